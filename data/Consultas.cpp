@@ -680,23 +680,9 @@ int ColumnaLeida(const TResultadoSQL& Filas, const QString& Columna) {
   return static_cast<int>(Filas.Columnas.indexOf(Columna.trimmed().toUpper()));
 }
 
-const QVariant& CeldaLeida(const QVariantList& Fila, int Columna) {
-  static const QVariant nulo;
-  return Columna >= 0 && Columna < Fila.size() ? Fila.at(Columna) : nulo;
-}
+double RealLeidoConvertido(const QVariant& Valor) { return ValorSegunTipo(Valor, ftFloat).toDouble(); }
 
-double RealLeido(const QVariant& Valor) {
-  switch (Valor.typeId()) {
-    case QMetaType::Double: return *static_cast<const double*>(Valor.constData());
-    case QMetaType::LongLong: return static_cast<double>(*static_cast<const qlonglong*>(Valor.constData()));
-    default: return ValorSegunTipo(Valor, ftFloat).toDouble();
-  }
-}
-
-qlonglong EnteroLeido(const QVariant& Valor) {
-  if (Valor.typeId() == QMetaType::LongLong) return *static_cast<const qlonglong*>(Valor.constData());
-  return ValorSegunTipo(Valor, ftInteger).toLongLong();
-}
+qlonglong EnteroLeidoConvertido(const QVariant& Valor) { return ValorSegunTipo(Valor, ftInteger).toLongLong(); }
 
 TSentenciaConsulta ConstruirConsultaTabla(const QString& Tabla, const QString& Orden, const QString& Campos,
                                           int Opciones, const TCadenaFiltro& Filtro) {
