@@ -223,7 +223,10 @@ void ImprimirCeldaListado(TInforme& Informe, TBandaReport& Banda, TCeldaReport& 
   const bool expresion = Celda.Clase == TClaseCelda::Expresion;
   const bool dato = Celda.Clase == TClaseCelda::Dato;
   const int columna = ColumnaDeControl(Celda);
-  Emisor.setObjectName(Celda.Nombre);
+  // A sender that already carries the cell's name (the same text) keeps it.
+  const QString nombre = Emisor.objectName();
+  if (nombre.constData() != Celda.Nombre.constData() || nombre.size() != Celda.Nombre.size())
+    Emisor.setObjectName(Celda.Nombre);
   if (auto* e = qobject_cast<TEmisorListado*>(&Emisor)) e->Tag = Celda.Tag;
   else Emisor.setProperty("Tag", Celda.Tag);
   if (expresion && !LeeComoNumero(Valor)) Valor = QStringLiteral("0");
