@@ -121,7 +121,6 @@ bool Deliberado(const QString& Ventana, const QString& Uno, const QString& Otro)
 // A screen whose Tab order its design gives is walked as any other: the
 // deductions screen goes by display slot, which runs down each column.
 const char* const kFaltasConocidas = R"lista(
-6:TF06: Tab goes back from Total/TEditVZK to Clave347/TEditVZK
 55:TF55: Tab goes back from FacturasTotales/QCheckBox to Libros1990/QCheckBox
 )lista";
 
