@@ -11,14 +11,7 @@
 #include <QString>
 
 #include "accounting/CierreEjercicio.h"
-#include "controls/Formulario.h"
-
-class QPushButton;
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TPantallaCierre : public TFormulario {
   Q_OBJECT

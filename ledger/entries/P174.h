@@ -5,14 +5,8 @@
 // working table, posted with F1 (the period record's save) and deleted with
 // function 2.
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class QPushButton;
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
 struct TRegularizacion89;
 
 class TF174 : public TFormulario {

@@ -7,13 +7,11 @@
 
 #include <QString>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
 class QFrame;
-class QLabel;
 class QPdfDocument;
 class QPdfView;
-class QToolButton;
 
 // The slider box's left edge (40 to 160) for a zoom in percent.
 int PosicionCuadroZoomPDF(int Zoom);

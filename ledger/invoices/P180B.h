@@ -7,12 +7,10 @@
 #include <QImage>
 #include <QPoint>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
 class QFrame;
-class QLabel;
 class QScrollArea;
-class QToolButton;
 
 // The slider box's left edge (40 to 160) on its track for a zoom in
 // percent (the zoom steps are the document viewer's, ZoomAcercado and
