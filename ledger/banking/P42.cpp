@@ -22,6 +22,7 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/banking/PasoProtegido.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -35,15 +36,6 @@ QStringList BotonesCabecera() {
       {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
       {QStringLiteral("Diskette*Grabar extracto bancario"), QStringLiteral("Borrado*Borrar extracto bancario"),
        QStringLiteral("Nuevo*Inicializar campos"), QString(), QStringLiteral("Proceso*Realizar punteo automático")});
-}
-
-template <typename F>
-void Protegido(F&& Paso) {
-  try {
-    Paso();
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
 }
 
 TEntrada* SoloLectura(TFormulario* F, const char* Nombre, const char* Campo, TEntradaTipo Tipo, int Left, int Top,

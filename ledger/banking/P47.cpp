@@ -25,6 +25,7 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/banking/PasoProtegido.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -43,15 +44,6 @@ QStringList BotonesCabecera() {
        QStringLiteral("Listado*Listado de pagarés o recibos de la remesa"),
        QStringLiteral("Documento*Emisión de pagaré o recibo seleccionado"), QString(),
        QStringLiteral("Proceso*Contabilización remesa")});
-}
-
-template <typename F>
-void Protegido(F&& Paso) {
-  try {
-    Paso();
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
 }
 
 QString Col(const char* Nombre, int n) { return QString::fromLatin1(Nombre) + QString::number(n); }

@@ -28,6 +28,7 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/banking/PasoProtegido.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -36,15 +37,6 @@
 namespace {
 
 const QString kFaltanDatos = QStringLiteral("Faltan datos para importar el fichero de extracto bancario");
-
-template <typename F>
-void Protegido(F&& Paso) {
-  try {
-    Paso();
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
-}
 
 // F1 save, F2 delete all, F5 pair the selection, F10 undo the group shown,
 // 16 automatic pairing.
