@@ -27,6 +27,7 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -275,15 +276,7 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
   Cargo->OnExit = [this](QObject*) { CargoExit(); };
   NombreFichero->OnSalidaconCambio = [this](QObject*) { NombreFicheroSalidaconCambio(); };
   for (TEntradaConsulta* c : {CuentaPrincipal, Subcuenta})
-    c->OnAntesdeLeer = [c](QObject*) {
-      const QString texto = c->Text().trimmed();
-      if (texto.isEmpty()) return;
-      try {
-        const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
-        if (!cuenta.isEmpty() && cuenta != texto) c->setText(cuenta);
-      } catch (const ErrorPrograma&) {
-      }
-    };
+    c->OnAntesdeLeer = [c](QObject*) { ExpandirSubcuentaEscrita(c); };
   connect(BotonAbrir, &QToolButton::clicked, this, [this] { BotonAbrirClick(); });
   CrearPanelDocumento();
   OnShow = MostrarVentana;

@@ -1,0 +1,18 @@
+#pragma once
+// Field steps the entries' selection screens share.
+
+#include <QString>
+#include <optional>
+
+class TEntrada;
+class TEntradaConsulta;
+
+// The dates of accounting period Codigo (file 20) into FechaInicial and
+// FechaFinal, and its start date given back; none, the fields unchanged,
+// for an empty or unknown code.
+std::optional<int> FechasPeriodoAsientos(const QString& Codigo, TEntrada* FechaInicial, TEntrada* FechaFinal);
+
+// A subaccount typed short in Campo expanded to the chart's digits before
+// the look-up reads it; what does not expand (not a number) is looked up
+// as typed, and the text is only rewritten when the code changes.
+void ExpandirSubcuentaEscrita(TEntradaConsulta* Campo);
