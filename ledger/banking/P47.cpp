@@ -26,6 +26,7 @@
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/banking/PasoProtegido.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -250,16 +251,7 @@ void TF47::PrimeraVez() {
 }
 
 bool TF47::ComprobarEjercicio() {
-  const QString periodo = Ejercicio->Text().trimmed();
-  if (periodo.isEmpty()) return false;
-  if (!LeerPeriodo(periodo)) {
-    QPointer<TF47> yo(this);
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    if (!yo) return false;
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return false;
-  }
+  if (!LeerPeriodoTecleado(Ejercicio)) return false;
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
   const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
   Total->Moneda = m;

@@ -29,6 +29,7 @@
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/banking/PasoProtegido.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -204,14 +205,7 @@ bool TF57::ConClaves() const {
 }
 
 bool TF57::ComprobarPeriodo() {
-  const QString periodo = Ejercicio->Text().trimmed();
-  if (periodo.isEmpty()) return false;
-  if (!LeerPeriodo(periodo)) {
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return false;
-  }
+  if (!LeerPeriodoTecleado(Ejercicio)) return false;
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
   const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
   for (TEntrada* e : {ImporteCargoBanco, ImporteIngresoBanco, ImporteDebeExtracto, ImporteHaberExtracto})

@@ -1,10 +1,13 @@
 #include "ledger/entries/CamposAsientos.h"
 
+#include <QPointer>
 #include <QVariant>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
 #include "accounting/RegistrosContables.h"
 #include "common/Errores.h"
+#include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -19,6 +22,27 @@ std::optional<int> FechasPeriodoAsientos(const QString& Codigo, TEntrada* FechaI
   FechaFinal->setValor(fin.toInt());
   return inicio.toInt();
 }
+
+namespace {
+
+template <typename TCampo>
+bool LeerPeriodoDe(TCampo* Campo) {
+  const QString codigo = Campo->Text().trimmed();
+  if (codigo.isEmpty()) return false;
+  if (LeerPeriodo(codigo)) return true;
+  QPointer<TCampo> campo(Campo);
+  MensajeAviso(QStringLiteral("Periodo contable inexistente"));
+  if (!campo) return false;
+  campo->setText(QString());
+  campo->Foco();
+  return false;
+}
+
+}  // namespace
+
+bool LeerPeriodoTecleado(TEntrada* Campo) { return LeerPeriodoDe(Campo); }
+
+bool LeerPeriodoTecleado(TEntradaConsulta* Campo) { return LeerPeriodoDe(Campo); }
 
 void ExpandirSubcuentaEscrita(TEntradaConsulta* Campo) {
   const QString texto = Campo->Text().trimmed();

@@ -12,6 +12,13 @@ class TEntradaConsulta;
 // for an empty or unknown code.
 std::optional<int> FechasPeriodoAsientos(const QString& Codigo, TEntrada* FechaInicial, TEntrada* FechaFinal);
 
+// Reads the period typed in Campo as the current one: an unknown one says
+// "Periodo contable inexistente" and leaves the field empty with the focus
+// (unless the message's window took the screen away). False for an empty
+// or unknown code.
+bool LeerPeriodoTecleado(TEntrada* Campo);
+bool LeerPeriodoTecleado(TEntradaConsulta* Campo);
+
 // A subaccount typed short in Campo expanded to the chart's digits before
 // the look-up reads it; what does not expand (not a number) is looked up
 // as typed, and the text is only rewritten when the code changes.

@@ -48,10 +48,6 @@ TClientDataSet* BarraPunteo(TBarra* Barra, const QStringList& Botones, TTabla* T
                             TEntrada* Visualizar, int& NumFicheroTemporal);
 // The grid shown again from the working table, laid out anew.
 void RefrescarPunteo(TBarra* Barra, TTabla* Tabla);
-// Reads the period typed in Ejercicio: an unknown one says "Periodo
-// contable inexistente" and leaves the field empty with the focus. False
-// for an empty or unknown code.
-bool LeerEjercicioPunteo(TEntrada* Ejercicio);
 // With the period read: its chart's subaccount file, its first and last
 // dates, and the bar's subaccount fields on that file.
 void AplicarEjercicioPunteo(TBarra* Barra, int& FicheroSubcuentas, int& IniciodelPeriodo, int& FinaldelPeriodo);

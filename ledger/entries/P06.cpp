@@ -25,6 +25,7 @@
 #include "data/SiguienteCodigo.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/DocumentoAdjunto.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -923,14 +924,7 @@ void TF06::CambiarCamposSubcuenta(int Barra, int NumeroFichero) {
 }
 
 void TF06::CambiarPeriodo() {
-  const QString periodo = Ejercicio->Text().trimmed();
-  if (periodo.isEmpty()) return;
-  if (!LeerPeriodo(periodo)) {
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return;
-  }
+  if (!LeerPeriodoTecleado(Ejercicio)) return;
   MonedaPeriodo();
   HayProrrata = PeriodoActual().Prorrata != 0;
   FicheroSubcuentas = FicheroSubcuentasPeriodo(PeriodoActual().AnoInicial);

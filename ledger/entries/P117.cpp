@@ -317,14 +317,7 @@ void TF117::PrimeraVez() {
 }
 
 bool TF117::ValidarPeriodo() {
-  const QString periodo = Ejercicio->Text().trimmed();
-  if (periodo.isEmpty()) return false;
-  if (!LeerPeriodo(periodo)) {
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return false;
-  }
+  if (!LeerPeriodoTecleado(Ejercicio)) return false;
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
   const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
   for (TEntrada* e : {Ingreso, Cargo, Saldo}) e->Moneda = m;

@@ -17,6 +17,7 @@
 #include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "ledger/entries/CamposPunteo.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -143,7 +144,7 @@ void TF81::PrimeraVez() {
 }
 
 void TF81::CargarEjercicio() {
-  if (!LeerEjercicioPunteo(Ejercicio)) return;
+  if (!LeerPeriodoTecleado(Ejercicio)) return;
   FijarMoneda();
   AplicarEjercicioPunteo(Barra1, FicheroSubcuentas, IniciodelPeriodo, FinaldelPeriodo);
 }
