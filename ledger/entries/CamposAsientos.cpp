@@ -6,11 +6,13 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "accounting/RegistrosContables.h"
+#include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
+#include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
 
 std::optional<int> FechasPeriodoAsientos(const QString& Codigo, TEntrada* FechaInicial, TEntrada* FechaFinal) {
@@ -52,4 +54,20 @@ void ExpandirSubcuentaEscrita(TEntradaConsulta* Campo) {
     if (!cuenta.isEmpty() && cuenta != texto) Campo->setText(cuenta);
   } catch (const ErrorPrograma&) {
   }
+}
+
+bool EnlazarListaConsulta(TClientDataSet* Lista, int& Slot, TEntradaConsulta* Consulta) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a || a->AbrirFicheroClientDataSet(Lista, Slot)) return false;
+  Consulta->FicheroDataSet = Lista;
+  Consulta->FicheroSalida = Slot;
+  return true;
+}
+
+void LiberarListaConsulta(TClientDataSet* Lista, int Slot) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (a && Slot)
+    a->CerrarFicheroClientDataSet(Lista, Slot);
+  else
+    delete Lista;
 }

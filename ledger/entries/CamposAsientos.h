@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class TClientDataSet;
 class TEntrada;
 class TEntradaConsulta;
 
@@ -23,3 +24,11 @@ bool LeerPeriodoTecleado(TEntradaConsulta* Campo);
 // the look-up reads it; what does not expand (not a number) is looked up
 // as typed, and the text is only rewritten when the code changes.
 void ExpandirSubcuentaEscrita(TEntradaConsulta* Campo);
+
+// Lista, an in-memory list, registered with the application in Slot and
+// read by Consulta's window; false (Consulta unchanged) when the
+// application is missing or could not register it.
+bool EnlazarListaConsulta(TClientDataSet* Lista, int& Slot, TEntradaConsulta* Consulta);
+// Lista freed: by the application when it is registered there (Slot),
+// otherwise here.
+void LiberarListaConsulta(TClientDataSet* Lista, int Slot);
