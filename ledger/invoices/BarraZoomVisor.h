@@ -53,6 +53,7 @@ class TVisorZoom : public TFormulario {
   QFrame* CuadroZoom = nullptr;
   QLabel* EtiPorcentaje = nullptr;
 
+  // The viewer's own steps up and down.
   virtual void BotonmasZoomClick() = 0;
   virtual void BotonmenosZoomClick() = 0;
 
