@@ -331,6 +331,19 @@ void TReportListado::Columnas() {
   primeroLaPrimera(p.BandaResumen.Celdas, 200);
 }
 
+TEmisorListado& TReportListado::EmisorCelda(const TBandaReport& Banda, const TCeldaReport& Celda) {
+  if (&Banda != bandaEmisores) {
+    bandaEmisores = &Banda;
+    emisoresBanda = &emisores[&Banda];
+  }
+  const qsizetype n = &Celda - Banda.Celdas.constData();
+  if (n < 0 || n >= Banda.Celdas.size()) return emisor;
+  if (emisoresBanda->size() <= size_t(n)) emisoresBanda->resize(size_t(Banda.Celdas.size()));
+  std::unique_ptr<TEmisorListado>& e = (*emisoresBanda)[size_t(n)];
+  if (!e) e = std::make_unique<TEmisorListado>();
+  return *e;
+}
+
 QList<TPaginaBandas> TReportListado::Preparar() {
   TInforme& i = informe;
   TPlantillaReport& p = Plantilla;
@@ -399,7 +412,7 @@ QList<TPaginaBandas> TReportListado::Preparar() {
     return si;
   };
   e.Imprimir = [&](TBandaReport& banda, TCeldaReport& celda, QString& texto) {
-    ImprimirCeldaListado(i, banda, celda, texto, emisor);
+    ImprimirCeldaListado(i, banda, celda, texto, EmisorCelda(banda, celda));
   };
   TDataSet* datos = i.DatosListado();
   if (datos) {
