@@ -350,6 +350,7 @@ QList<TPaginaBandas> TReportListado::Preparar() {
   TAplicacion* a = ObtenerAplicacion();
   if (!a) a = i.Aplicacion;
   const bool pijama = a && a->EfectoPijama;
+  const QColor colorPijama = ColorDeEntero(kColorPijama);
   int* contadores[4] = {&i.NumLineasGrupo1, &i.NumLineasGrupo2, &i.NumLineasGrupo3, &i.NumLineasGrupo4};
   using TChequeoCabecera = std::function<void(int, bool&)>;
   using TChequeo = std::function<void(bool&)>;
@@ -381,7 +382,7 @@ QList<TPaginaBandas> TReportListado::Preparar() {
   e.ChequeoLinea = [&] {
     bool si = true;
     if (i.OnChequeoLinea) i.OnChequeoLinea(si);
-    if (si && pijama) p.BandadeDetalle.Color = i.NumLineas % 2 != 0 ? ColorDeEntero(kColorPijama) : QColor(Qt::white);
+    if (si && pijama) p.BandadeDetalle.Color = i.NumLineas % 2 != 0 ? colorPijama : QColor(Qt::white);
     return si;
   };
   e.LineaImpresa = [&] {
