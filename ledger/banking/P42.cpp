@@ -23,6 +23,7 @@
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/banking/PasoProtegido.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -179,9 +180,7 @@ bool TF42::ComprobarPeriodo() {
   // key tells the user.
   const QString periodo = Ejercicio->Text().trimmed();
   if (periodo.isEmpty() || !LeerPeriodo(periodo)) return false;
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  for (TEntrada* e : {Cargo, Ingreso}) e->Moneda = m;
+  FijarMonedaPeriodo({Cargo, Ingreso});
   Desde = PeriodoActual().FechaInicial;
   Hasta = PeriodoActual().FechaFinal;
   FicheroSubcuentas = PeriodoActual().AnoInicial > 2007 ? 415 : 5;

@@ -252,10 +252,7 @@ void TF47::PrimeraVez() {
 
 bool TF47::ComprobarEjercicio() {
   if (!LeerPeriodoTecleado(Ejercicio)) return false;
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  Total->Moneda = m;
-  for (TEntrada* e : Importes) e->Moneda = m;
+  FijarMonedaPeriodo(QList<TEntrada*>(Importes.begin(), Importes.end()) << Total);
   FicheroSubcuentas = FicheroSubcuentasPeriodo(PeriodoActual().AnoInicial);
   Proveedor->FicheroSalida = FicheroSubcuentas;
   Banco->FicheroSalida = FicheroSubcuentas;

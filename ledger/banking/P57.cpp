@@ -206,10 +206,7 @@ bool TF57::ConClaves() const {
 
 bool TF57::ComprobarPeriodo() {
   if (!LeerPeriodoTecleado(Ejercicio)) return false;
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  for (TEntrada* e : {ImporteCargoBanco, ImporteIngresoBanco, ImporteDebeExtracto, ImporteHaberExtracto})
-    e->Moneda = m;
+  FijarMonedaPeriodo({ImporteCargoBanco, ImporteIngresoBanco, ImporteDebeExtracto, ImporteHaberExtracto});
   Desde = PeriodoActual().FechaInicial;
   Hasta = PeriodoActual().FechaFinal;
   FicheroSubcuentas = PeriodoActual().AnoInicial > 2007 ? 415 : 5;

@@ -46,6 +46,12 @@ bool LeerPeriodoTecleado(TEntrada* Campo) { return LeerPeriodoDe(Campo); }
 
 bool LeerPeriodoTecleado(TEntradaConsulta* Campo) { return LeerPeriodoDe(Campo); }
 
+void FijarMonedaPeriodo(const QList<TEntrada*>& Importes) {
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
+  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
+  for (TEntrada* e : Importes) e->Moneda = m;
+}
+
 void ExpandirSubcuentaEscrita(TEntradaConsulta* Campo) {
   const QString texto = Campo->Text().trimmed();
   if (texto.isEmpty()) return;

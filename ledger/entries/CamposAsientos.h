@@ -1,6 +1,7 @@
 #pragma once
 // Field steps the entries' selection screens share.
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -19,6 +20,10 @@ std::optional<int> FechasPeriodoAsientos(const QString& Codigo, TEntrada* FechaI
 // or unknown code.
 bool LeerPeriodoTecleado(TEntrada* Campo);
 bool LeerPeriodoTecleado(TEntradaConsulta* Campo);
+
+// The read period's currency for the application's rounding and for the
+// amount fields Importes.
+void FijarMonedaPeriodo(const QList<TEntrada*>& Importes);
 
 // A subaccount typed short in Campo expanded to the chart's digits before
 // the look-up reads it; what does not expand (not a number) is looked up

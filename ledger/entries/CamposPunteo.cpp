@@ -104,8 +104,3 @@ bool ReleerEjercicioPunteo(const TEntrada* Ejercicio) {
   return !Ejercicio->Text().trimmed().isEmpty() && LeerPeriodo(Ejercicio->Text().trimmed());
 }
 
-void FijarMonedaPunteo(const QList<TEntrada*>& Importes) {
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  for (TEntrada* e : Importes) e->Moneda = m;
-}

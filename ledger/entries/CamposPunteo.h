@@ -62,6 +62,3 @@ bool DatosPunteo(const TEntrada* Ejercicio, const TEntradaConsulta* Subcuenta, c
 // The typed period read again (on each show); false when none is typed or
 // it is not there.
 bool ReleerEjercicioPunteo(const TEntrada* Ejercicio);
-// The read period's currency for the application's rounding and for the
-// amounts Importes.
-void FijarMonedaPunteo(const QList<TEntrada*>& Importes);

@@ -318,9 +318,7 @@ void TF117::PrimeraVez() {
 
 bool TF117::ValidarPeriodo() {
   if (!LeerPeriodoTecleado(Ejercicio)) return false;
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  for (TEntrada* e : {Ingreso, Cargo, Saldo}) e->Moneda = m;
+  FijarMonedaPeriodo({Ingreso, Cargo, Saldo});
   FechaInicio = PeriodoActual().FechaInicial;
   FechaFinal = PeriodoActual().FechaFinal;
   FicheroSubcuentas = PeriodoActual().AnoInicial > 2007 ? 415 : 5;

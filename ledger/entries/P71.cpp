@@ -111,7 +111,7 @@ void TF71::showEvent(QShowEvent* Evento) {
 }
 
 void TF71::FijarMoneda() {
-  FijarMonedaPunteo({SumaDebe, SumaHaber, SumaSaldo});
+  FijarMonedaPeriodo({SumaDebe, SumaHaber, SumaSaldo});
 }
 
 void TF71::FormActivate() {

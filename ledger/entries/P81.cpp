@@ -128,7 +128,7 @@ void TF81::showEvent(QShowEvent* Evento) {
 }
 
 void TF81::FijarMoneda() {
-  FijarMonedaPunteo({SaldoTotal, SaldoPunteados0, SaldoPunteados1, SaldoPunteados2, SaldonoPunteados});
+  FijarMonedaPeriodo({SaldoTotal, SaldoPunteados0, SaldoPunteados1, SaldoPunteados2, SaldonoPunteados});
 }
 
 void TF81::FormActivate() {
