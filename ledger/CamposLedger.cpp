@@ -111,13 +111,8 @@ void ExpandirSubcuentaLedger(TEntradaConsulta* Campo) {
 }
 
 TEntradaConsulta* CampoSerieLedger(TFormulario* Pantalla, QWidget* Padre, PropiedadesEntradaConsulta p) {
-  p.FicheroSalida = 4;
-  p.CampoEntrada1 = QStringLiteral("COD");
-  p.CampoSalida1 = QStringLiteral("NOM");
-  p.CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)");
-  p.Mayusculas = true;
-  p.LongitudEdit = 5;
-  return new TEntradaConsulta(Pantalla, Padre, p);
+  return CampoCodigoNombre(Pantalla, Padre, p, 4, QStringLiteral("COD"), QStringLiteral("NOM"), 5,
+                           QStringLiteral("COD(60/Serie),NOM(250/Descripción)"));
 }
 
 TEntradaConsulta* CampoEjercicioLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp) {

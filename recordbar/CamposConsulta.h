@@ -8,6 +8,12 @@
 class QWidget;
 class TFormulario;
 
+// A look-up of file Fichero on Padre with the rest of Propiedades: its code
+// (column Codigo, typed in upper case, Longitud characters) with its name
+// (column Nombre) beside it, and the grid Grid.
+TEntradaConsulta* CampoCodigoNombre(TFormulario* Pantalla, QWidget* Padre, PropiedadesEntradaConsulta Propiedades,
+                                    int Fichero, const QString& Codigo, const QString& Nombre, int Longitud,
+                                    const QString& Grid);
 // The period look-up on Padre with the rest of Propiedades (name, place,
 // bar, captions and widths); its grid, unless Propiedades names one, the
 // code 60 wide as "Ejercicio" and the name 250 wide as "Descripción".
