@@ -28,6 +28,20 @@ void VaciarInforme() {
 
 }  // namespace
 
+TImpresionPlantilla ImpresionPlantillaIngresosGastos(const QString& Plantilla) {
+  TImpresionPlantilla d;
+  d.Plantilla = Plantilla;
+  d.Paginas = 1;
+  d.FondoPorPagina = false;
+  d.SufijoPagina = false;
+  d.OperacionEmpresa = 1;
+  d.PaginaEuros = 0;
+  d.LongitudCasilla = 5;
+  d.ListaPaginas = false;
+  d.AnoAnteriorTras2008 = true;
+  return d;
+}
+
 void ImprimirPlantillaEstado(TFEstadoDocumento& Pantalla, const TImpresionPlantilla& Impresion) {
   const TMiembroEstado& m = Pantalla.Miembro();
   if (!ComprobarPaqueteEstado(m.Descarga)) return;
