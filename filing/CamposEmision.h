@@ -8,22 +8,8 @@
 
 class QLabel;
 class QWidget;
-class TBarra;
-class TEntrada;
 class TEntradaConsulta;
 class TFormulario;
-class TRuta;
-
-// The head both screens fill in: the bar, the period, the format, the
-// issue date, paper or electronic, and the folder of the files.
-struct TCabeceraEmision {
-  TBarra* Barra1 = nullptr;
-  TEntradaConsulta* Periodo = nullptr;
-  TEntrada* Formato = nullptr;
-  TEntrada* FechaEmision = nullptr;
-  TEntrada* FormatoPapel = nullptr;
-  TRuta* RutaLibros = nullptr;
-};
 
 // The bar: four plain buttons and, at the 21st place, Pdf ("Adobe*…").
 QStringList BotonesEmision(const QString& Pdf);

@@ -8,20 +8,28 @@
 #include <QString>
 
 #include "controls/Formulario.h"
-#include "filing/CamposEmision.h"
 #include "filing/data/GeneracionLibros.h"
 
 class QEvent;
 class QGroupBox;
 class QLabel;
+class TBarra;
 class TEntrada;
+class TEntradaConsulta;
+class TRuta;
 
-class TF159 : public TFormulario, public TCabeceraEmision {
+class TF159 : public TFormulario {
   Q_OBJECT
 
  public:
   explicit TF159(QWidget* Propietario = nullptr);
 
+  TBarra* Barra1 = nullptr;
+  TEntradaConsulta* Periodo = nullptr;
+  TEntrada* Formato = nullptr;
+  TEntrada* FechaEmision = nullptr;
+  TEntrada* FormatoPapel = nullptr;
+  TRuta* RutaLibros = nullptr;
   QGroupBox* GrupoLibros = nullptr;
   TEntrada* Renumerar = nullptr;
   TEntrada* PortadaGeneral = nullptr;

@@ -8,21 +8,29 @@
 #include <QString>
 
 #include "controls/Formulario.h"
-#include "filing/CamposEmision.h"
 #include "filing/data/EmisionCuentas.h"
 
 class QEvent;
 class QGroupBox;
 class QLabel;
 class QToolButton;
+class TBarra;
 class TEntrada;
+class TEntradaConsulta;
+class TRuta;
 
-class TF160 : public TFormulario, public TCabeceraEmision {
+class TF160 : public TFormulario {
   Q_OBJECT
 
  public:
   explicit TF160(QWidget* Propietario = nullptr);
 
+  TBarra* Barra1 = nullptr;
+  TEntradaConsulta* Periodo = nullptr;
+  TEntrada* Formato = nullptr;
+  TEntrada* FechaEmision = nullptr;
+  TEntrada* FormatoPapel = nullptr;
+  TRuta* RutaLibros = nullptr;
   TEntrada* NumerarPaginas = nullptr;
   QGroupBox* GrupoCuentas = nullptr;
   QGroupBox* GrupoDocumentos = nullptr;

@@ -29,17 +29,8 @@ void VaciarInforme() {
 }  // namespace
 
 TImpresionPlantilla ImpresionPlantillaIngresosGastos(const QString& Plantilla) {
-  TImpresionPlantilla d;
-  d.Plantilla = Plantilla;
-  d.Paginas = 1;
-  d.FondoPorPagina = false;
-  d.SufijoPagina = false;
-  d.OperacionEmpresa = 1;
-  d.PaginaEuros = 0;
-  d.LongitudCasilla = 5;
-  d.ListaPaginas = false;
-  d.AnoAnteriorTras2008 = true;
-  return d;
+  return {.Plantilla = Plantilla, .Paginas = 1, .FondoPorPagina = false, .SufijoPagina = false, .OperacionEmpresa = 1,
+          .PaginaEuros = 0, .LongitudCasilla = 5, .ListaPaginas = false, .AnoAnteriorTras2008 = true};
 }
 
 void ImprimirPlantillaEstado(TFEstadoDocumento& Pantalla, const TImpresionPlantilla& Impresion) {
