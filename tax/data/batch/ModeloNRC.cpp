@@ -1,5 +1,7 @@
 #include "tax/data/batch/ModeloNRC.h"
 
+#include <cmath>
+
 #include "tax/data/DisenosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/FicheroAgencia.h"
@@ -46,6 +48,30 @@ void InicializarModeloNRC(RegistroModeloNRC& Registro) {
   Registro = RegistroModeloNRC{};
   Registro.TipodePeriodo = tpTrimestral;
   Registro.TipodeProceso = tpInternet;
+}
+
+RegistroModeloNRC SolicitudModeloNRC(const QString& Carpeta, const QString& NombreFichero, int Modelo, int Ejercicio,
+                                     int Periodo, bool Mensual, const QString& NIF, const QString& Letras,
+                                     int Administracion, double Importe, int Fecha, const QString& NRC) {
+  RegistroModeloNRC r;
+  InicializarModeloNRC(r);
+  r.RutaFichero = Carpeta;
+  r.NombreFichero = NombreFichero;
+  r.Modelo = Modelo;
+  r.Ejercicio = Ejercicio;
+  r.Periodo = Periodo;
+  r.TipodePeriodo = Mensual ? tpMensual : tpTrimestral;
+  r.NIF = NIF;
+  r.Letras = Letras;
+  r.Administracion = Administracion;
+  r.Importe = Importe;
+  r.Fecha = Fecha;
+  r.NRC = NRC;
+  return r;
+}
+
+bool PideLineaNRC(int FormaPago, const QString& NRC, double Importe) {
+  return FormaPago == 2 && !NRC.trimmed().isEmpty() && std::llround(Importe * 100.0) > 0;
 }
 
 QString ConstruirLineaNRC(const RegistroModeloNRC& Registro, QStringList& Rechazos) {
