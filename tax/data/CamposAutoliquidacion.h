@@ -13,9 +13,7 @@
 namespace campos_autoliquidacion {
 
 inline int Anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
-  const int siguiente = campo.Posicion + campo.Ancho;
-  campos.push_back(std::move(campo));
-  return siguiente;
+  return AnadirCampo(campos, std::move(campo));
 }
 
 // The head of a model's fixed record (the designs up to 2014): the model,
