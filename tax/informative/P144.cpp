@@ -100,28 +100,14 @@ TF144::TF144(QWidget* Propietario) : TFormulario(Propietario) {
                      {.Name = QStringLiteral("Ano"), .Left = 8, .Top = 40, .Barra = 1, .Field = QStringLiteral("ANO"),
                       .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true, .Titulo = QStringLiteral("Año"),
                       .TituloEsp = 35, .EdicionWidth = 50});
-  TipoDeclaracion = new TEntrada(
-      this, this,
-      {.Name = QStringLiteral("TipoDeclaracion"), .Left = 110, .Top = 40, .Barra = 1, .TipoEntrada = TeOpciones,
-       .Field = QStringLiteral("TIPDEC"), .Tipo = Entero, .Obligatorio = true,
-       .Titulo = QStringLiteral("Tipo de declaración"), .TituloEsp = 130, .ComboWidth = 200,
-       .Items = {QStringLiteral("Declaración ordinaria"), QStringLiteral("Declaración complementaria"),
-                 QStringLiteral("Declaración sustitutiva")}});
+  TipoDeclaracion = CampoTipoDeclaracionModelo(this, 110);
   Periodo = new TEntrada(this, this,
                          {.Name = QStringLiteral("Periodo"), .Left = 460, .Top = 40, .Barra = 1,
                           .TipoEntrada = TeOpciones, .Field = QStringLiteral("PER"), .Tipo = Entero,
                           .Obligatorio = true, .Titulo = QStringLiteral("Periodo"), .TituloEsp = 55,
                           .ComboWidth = 160, .Items = OpcionesPeriodo()});
-  Fecha = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Fecha"), .Left = 8, .Top = 70, .Barra = 1,
-                        .Field = QStringLiteral("FECEMI"), .Tipo = TEntradaTipo::Fecha,
-                        .Titulo = QStringLiteral("Fecha emisión"), .TituloEsp = 95, .EdicionWidth = 90});
-  DeclaracionAnterior = new TEntrada(this, this,
-                                     {.Name = QStringLiteral("DeclaracionAnterior"), .Left = 230, .Top = 70,
-                                      .Barra = 1, .Caracteres = QStringLiteral("0123456789"),
-                                      .Field = QStringLiteral("DECANT"), .LongitudEdit = 13,
-                                      .Titulo = QStringLiteral("Nº declaración anterior"), .TituloEsp = 150,
-                                      .EdicionWidth = 120, .Visible = false});
+  Fecha = CampoFechaEmisionModelo(this, 8, 70, false);
+  DeclaracionAnterior = CampoAnteriorModelo(this, QStringLiteral("DeclaracionAnterior"), 230, 70);
   Periodicidad = new TEntrada(this, this,
                               {.Name = QStringLiteral("Periodicidad"), .Left = 540, .Top = 70, .Barra = 1,
                                .TipoEntrada = TeCheck, .Field = QStringLiteral("CAMPER"),

@@ -132,22 +132,9 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
   Ejercicio = CampoEjercicioModelo(this);
-  TipoDeclaracion = new TEntrada(
-      this, this,
-      {.Name = QStringLiteral("TipoDeclaracion"), .Left = 150, .Top = 40, .Barra = 1, .TipoEntrada = TeOpciones,
-       .Field = QStringLiteral("TIPDEC"), .Tipo = Entero, .Obligatorio = true,
-       .Titulo = QStringLiteral("Tipo de declaración"), .TituloEsp = 130, .ComboWidth = 200,
-       .Items = {QStringLiteral("Declaración ordinaria"), QStringLiteral("Declaración complementaria"),
-                 QStringLiteral("Declaración sustitutiva")}});
-  Fecha = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Fecha"), .Left = 500, .Top = 40, .Barra = 1,
-                        .Field = QStringLiteral("FECEMI"), .Tipo = TEntradaTipo::Fecha, .Obligatorio = true,
-                        .Titulo = QStringLiteral("Fecha emisión"), .TituloEsp = 95, .EdicionWidth = 90});
-  DeclaracionAnterior = new TEntrada(this, this,
-                                     {.Name = QStringLiteral("DeclaracionAnterior"), .Left = 8, .Top = 68, .Barra = 1,
-                                      .Caracteres = QStringLiteral("0123456789"), .Field = QStringLiteral("DECANT"),
-                                      .LongitudEdit = 13, .Titulo = QStringLiteral("Nº declaración anterior"),
-                                      .TituloEsp = 150, .EdicionWidth = 120, .Visible = false});
+  TipoDeclaracion = CampoTipoDeclaracionModelo(this, 150);
+  Fecha = CampoFechaEmisionModelo(this, 500, 40, true);
+  DeclaracionAnterior = CampoAnteriorModelo(this, QStringLiteral("DeclaracionAnterior"), 8, 68);
 
   // "Declarados".
   Tabla1 = new TTabla(this, declarados,

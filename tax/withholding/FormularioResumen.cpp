@@ -39,14 +39,8 @@ void TFResumenModelo::CrearBarrasResumen(int AnchoBarra) {
 void TFResumenModelo::CrearClaveResumen(const QString& ColumnaTipo, const QStringList& Opciones,
                                         const QString& ColumnaFecha, const QString& TituloFecha) {
   Ejercicio = CampoEjercicioModelo(this);
-  TipoDeclaracion = new TEntrada(
-      this, this,
-      {.Name = QStringLiteral("TipoDeclaracion"), .Left = 150, .Top = 40, .Barra = 1, .TipoEntrada = TeOpciones,
-       .Field = ColumnaTipo, .Tipo = Entero, .Obligatorio = true, .Titulo = QStringLiteral("Tipo de declaración"),
-       .TituloEsp = 130, .ComboWidth = 200, .Items = Opciones});
-  Fecha = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Fecha"), .Left = 500, .Top = 40, .Barra = 1, .Field = ColumnaFecha,
-                        .Tipo = TEntradaTipo::Fecha, .Titulo = TituloFecha, .TituloEsp = 95, .EdicionWidth = 90});
+  TipoDeclaracion = CampoTipoDeclaracionModelo(this, 150, ColumnaTipo, Opciones);
+  Fecha = CampoFechaEmisionModelo(this, 500, 40, false, ColumnaFecha, TituloFecha);
 }
 
 void TFResumenModelo::CrearPanelesResumen() {

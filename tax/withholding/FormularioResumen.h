@@ -78,7 +78,8 @@ class TFResumenModelo : public TFormulario {
   // last bar of a window gets reach the return's bar; then the return's.
   void CrearBarrasResumen(int AnchoBarra);
   // The key (fiscal year; declaration type in column ColumnaTipo, one of
-  // Opciones) and the date of issue in column ColumnaFecha.
+  // Opciones or the three kinds of declaration) and the date of issue in
+  // column ColumnaFecha.
   void CrearClaveResumen(const QString& ColumnaTipo, const QStringList& Opciones, const QString& ColumnaFecha,
                          const QString& TituloFecha);
   void CrearPanelesResumen();

@@ -87,23 +87,9 @@ TF125::TF125(QWidget* Propietario) : TFormulario(Propietario) {
                            {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 40, .Barra = 1,
                             .Field = QStringLiteral("ANO"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,
                             .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 65, .EdicionWidth = 50});
-  TipoDeclaracion = new TEntrada(
-      this, this,
-      {.Name = QStringLiteral("TipoDeclaracion"), .Left = 140, .Top = 40, .Barra = 1, .TipoEntrada = TeOpciones,
-       .Field = QStringLiteral("TIPDEC"), .Tipo = Entero, .Obligatorio = true,
-       .Titulo = QStringLiteral("Tipo de declaración"), .TituloEsp = 130, .ComboWidth = 200,
-       .Items = {QStringLiteral("Declaración ordinaria"), QStringLiteral("Declaración complementaria"),
-                 QStringLiteral("Declaración sustitutiva")}});
-  Fecha = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Fecha"), .Left = 520, .Top = 40, .Barra = 1,
-                        .Field = QStringLiteral("FECEMI"), .Tipo = TEntradaTipo::Fecha, .Obligatorio = true,
-                        .Titulo = QStringLiteral("Fecha emisión"), .TituloEsp = 95, .EdicionWidth = 90});
-  DeclaracionAnterior = new TEntrada(this, this,
-                                     {.Name = QStringLiteral("DeclaracionAnterior"), .Left = 8, .Top = 68,
-                                      .Barra = 1, .Caracteres = QStringLiteral("0123456789"),
-                                      .Field = QStringLiteral("DECANT"), .LongitudEdit = 13,
-                                      .Titulo = QStringLiteral("Nº declaración anterior"), .TituloEsp = 150,
-                                      .EdicionWidth = 120, .Visible = false});
+  TipoDeclaracion = CampoTipoDeclaracionModelo(this, 140);
+  Fecha = CampoFechaEmisionModelo(this, 520, 40, true);
+  DeclaracionAnterior = CampoAnteriorModelo(this, QStringLiteral("DeclaracionAnterior"), 8, 68);
 
   Tabla1 = new TTabla(this, this,
                       {.Name = QStringLiteral("Tabla1"), .Left = 8 + kAnchoBarra, .Top = 100,

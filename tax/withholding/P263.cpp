@@ -69,10 +69,7 @@ TF263::TF263(QWidget* Propietario) : TFResumenModelo(Propietario) {
   Informe2->TamanoLetra = 8;
 
   CrearBarrasResumen(kAnchoBarra);
-  CrearClaveResumen(QStringLiteral("TIP"),
-                    {QStringLiteral("Declaración ordinaria"), QStringLiteral("Declaración complementaria"),
-                     QStringLiteral("Declaración sustitutiva")},
-                    QStringLiteral("FEC"), QStringLiteral("Fecha Emisión"));
+  CrearClaveResumen(QStringLiteral("TIP"), {}, QStringLiteral("FEC"), QStringLiteral("Fecha Emisión"));
   FechaGrabacion = new TEntrada(this, this,
                                 {.Name = QStringLiteral("FechaGrabacion"), .Left = 705, .Top = 40, .Barra = 1,
                                  .Field = QStringLiteral("GRA190"), .Tipo = TEntradaTipo::Fecha,
