@@ -3,9 +3,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QVarLengthArray>
 #include <cmath>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 
@@ -184,13 +186,16 @@ class TMotor {
     x0 = plantilla.MargenIzquierdo * kUnidadesMilimetro;
     NuevaPagina();
     bool hayFilas = false;
-    QList<QVariantList> claves(4);
+    // The break values of the row before and of this one (their lists
+    // swapped every row, so that neither is allocated again).
+    QVariantList claves[4], actuales[4];
     if (eventos.Primera && eventos.Fin && eventos.Siguiente) {
       for (eventos.Primera(); !eventos.Fin(); eventos.Siguiente()) {
-        QList<QVariantList> actuales(4);
-        for (int n = 0; n < 4; ++n)
+        for (int n = 0; n < 4; ++n) {
+          actuales[n].clear();
           if (plantilla.Grupo[n].Habilitada)
             for (const QString& campo : plantilla.Grupo[n].Expresion) actuales[n] << Valor(campo);
+        }
         // The outermost level whose break values changed.
         int cambio = hayFilas ? 4 : 0;
         if (hayFilas)
@@ -204,7 +209,7 @@ class TMotor {
             for (int n = 3; n >= cambio; --n) Pie(n);
           for (int n = cambio; n < 4; ++n) Cabecera(n);
         }
-        claves = actuales;
+        for (int n = 0; n < 4; ++n) claves[n].swap(actuales[n]);
         hayFilas = true;
         if (eventos.ChequeoLinea && !eventos.ChequeoLinea()) continue;
         Banda(plantilla.BandadeDetalle);
@@ -234,10 +239,12 @@ class TMotor {
     p.Numero = paginas.size() + 1;
     p.Ancho = plantilla.AnchoPagina();
     p.Alto = plantilla.AltoPagina();
-    paginas << p;
+    // Room for as many marks as the fullest page so far.
+    p.Marcas.reserve(marcasPagina);
+    paginas << std::move(p);
     y = plantilla.MargenSuperior * kUnidadesMilimetro;
-    if (eventos.InicioPagina) eventos.InicioPagina(p.Numero);
-    if (p.Numero == 1 || plantilla.TituloEnTodasLasPaginas) Dibujar(plantilla.BandadeTitulo);
+    if (eventos.InicioPagina) eventos.InicioPagina(paginas.size());
+    if (paginas.size() == 1 || plantilla.TituloEnTodasLasPaginas) Dibujar(plantilla.BandadeTitulo);
     Dibujar(plantilla.BandadePagina);
     Dibujar(plantilla.BandadeCabecera);
     contenido = false;
@@ -246,6 +253,7 @@ class TMotor {
   void FinPagina() {
     y = Limite();
     Dibujar(plantilla.QRBand1);
+    marcasPagina = qMax(marcasPagina, paginas.last().Marcas.size());
     if (eventos.FinPagina) eventos.FinPagina();
   }
 
@@ -281,11 +289,20 @@ class TMotor {
   }
 
   // Every sum of the footers and the summary takes the printed line.
+  // A field that several sums take is read once for the row.
   void Sumar() {
-    auto sumar = [this](TBandaReport& b) {
+    QVarLengthArray<std::pair<const QString*, double>, 8> leidos;
+    auto real = [&](const QString& campo) {
+      for (const auto& [nombre, valor] : leidos)
+        if (*nombre == campo) return valor;
+      const double valor = Real(Valor(campo));
+      leidos.append({&campo, valor});
+      return valor;
+    };
+    auto sumar = [&](TBandaReport& b) {
       if (!b.Habilitada) return;
       for (TCeldaReport& c : b.Celdas)
-        if (c.Clase == TClaseCelda::Expresion && !c.Campo.isEmpty()) sumas[&c] += Real(Valor(c.Campo));
+        if (c.Clase == TClaseCelda::Expresion && !c.Campo.isEmpty()) sumas[&c] += real(c.Campo);
     };
     for (TBandaReport& p : plantilla.PiedeGrupo) sumar(p);
     sumar(plantilla.BandaResumen);
@@ -394,6 +411,7 @@ class TMotor {
   const TEventosReport& eventos;
   QList<TPaginaBandas> paginas;
   QHash<const TCeldaReport*, double> sumas;
+  qsizetype marcasPagina = 0;
   double x0 = 0;
   double y = 0;
   bool contenido = false;  // a body band printed on this page

@@ -1,5 +1,6 @@
 #include "tax/vat/P138.h"
 
+#include "controls/OrdenTabulacion.h"
 #include "tax/PantallasModelos.h"
 #include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/vat/Borrador390.h"
@@ -85,4 +86,8 @@ const TDisenoPantalla390& DisenoPantalla138() {
   return d;
 }
 
-TF138::TF138(QWidget* Propietario) : TPantalla390(DisenoPantalla138(), Propietario) {}
+TF138::TF138(QWidget* Propietario) : TPantalla390(DisenoPantalla138(), Propietario) {
+  // Tab walks each page's boxes as they stand on the form, not in the
+  // order of the return's boxes.
+  OrdenarTabulacion(this);
+}

@@ -24,6 +24,7 @@
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "controls/Tabla.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -301,6 +302,9 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   for (int c = 80; c <= 88; ++c) Casilla[c]->OnSalidaconCambio = [this](QObject*) { CalculoActividades(); };
   ConectarLineasLiquidacion(lineas, [this](bool RecalcularCuota) { LineaSalidaconCambio(RecalcularCuota); });
 
+  // Tab walks the boxes as they stand on the form, not in the order of the
+  // return's boxes.
+  OrdenarTabulacion(this);
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
