@@ -282,14 +282,7 @@ QString DisqueteInformativa() {
 
 TResultadoModulo EjecutarProgramaAntiguo(const QString& Modelo, int Ano, const QString& Carpeta, const QString& Programa,
                                          const QStringList& Argumentos, const QString& Errores, bool Bandera) {
-  TEjecucionModulo e;
-  e.Modulo = TModuloAgencia::Generador;
-  e.Modelo = Modelo;
-  e.AnoCarpeta = Ano;
-  e.Carpeta = Carpeta;
-  e.Programa = Programa;
-  e.Argumentos = Argumentos;
-  e.FicheroErrores = Errores;
-  e.EsperarBandera = Bandera;
-  return EjecutarModuloAgencia(e);
+  return EjecutarModuloAgencia({.Modulo = TModuloAgencia::Generador, .Modelo = Modelo, .AnoCarpeta = Ano,
+                                .Carpeta = Carpeta, .Programa = Programa, .Argumentos = Argumentos,
+                                .FicheroErrores = Errores, .EsperarBandera = Bandera});
 }

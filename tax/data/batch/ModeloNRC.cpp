@@ -53,21 +53,10 @@ void InicializarModeloNRC(RegistroModeloNRC& Registro) {
 RegistroModeloNRC SolicitudModeloNRC(const QString& Carpeta, const QString& NombreFichero, int Modelo, int Ejercicio,
                                      int Periodo, bool Mensual, const QString& NIF, const QString& Letras,
                                      int Administracion, double Importe, int Fecha, const QString& NRC) {
-  RegistroModeloNRC r;
-  InicializarModeloNRC(r);
-  r.RutaFichero = Carpeta;
-  r.NombreFichero = NombreFichero;
-  r.Modelo = Modelo;
-  r.Ejercicio = Ejercicio;
-  r.Periodo = Periodo;
-  r.TipodePeriodo = Mensual ? tpMensual : tpTrimestral;
-  r.NIF = NIF;
-  r.Letras = Letras;
-  r.Administracion = Administracion;
-  r.Importe = Importe;
-  r.Fecha = Fecha;
-  r.NRC = NRC;
-  return r;
+  return {.TipodeProceso = tpInternet, .RutaFichero = Carpeta, .NombreFichero = NombreFichero, .Modelo = Modelo,
+          .Ejercicio = Ejercicio, .Periodo = Periodo, .Letras = Letras,
+          .TipodePeriodo = Mensual ? tpMensual : tpTrimestral, .Administracion = Administracion, .NIF = NIF,
+          .NRC = NRC, .Importe = Importe, .Fecha = Fecha};
 }
 
 bool PideLineaNRC(int FormaPago, const QString& NRC, double Importe) {

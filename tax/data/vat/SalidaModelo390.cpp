@@ -43,19 +43,9 @@ namespace {
 
 // The company as its own representative, from its parameters.
 TRepresentante390 RepresentanteParametros(const TParametrosActual& p) {
-  TRepresentante390 x;
-  x.NIF = p.CIF;
-  x.Nombre = p.Nombre;
-  x.TipoVia = p.TipodeVia;
-  x.Direccion = p.Domicilio;
-  x.Numero = p.NumeroVia;
-  x.Escalera = p.EscaleraVia;
-  x.Piso = p.PisoVia;
-  x.Puerta = p.PuertaVia;
-  x.CodigoPostal = p.CodigoPostal;
-  x.Poblacion = p.Poblacion;
-  x.Provincia = p.Provincia;
-  return x;
+  return {.NIF = p.CIF, .Nombre = p.Nombre, .TipoVia = p.TipodeVia, .Direccion = p.Domicilio, .Numero = p.NumeroVia,
+          .Escalera = p.EscaleraVia, .Piso = p.PisoVia, .Puerta = p.PuertaVia, .Poblacion = p.Poblacion,
+          .Provincia = p.Provincia, .CodigoPostal = p.CodigoPostal};
 }
 
 }  // namespace
