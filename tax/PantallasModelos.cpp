@@ -116,6 +116,19 @@ TPanelBarra* PanelListadosModelo(QWidget* Padre) {
   return p;
 }
 
+TEntrada* CampoLineaModelo(TFormulario* Pantalla, QWidget* Pagina, int Barra, PropiedadesEntrada p) {
+  p.Barra = Barra;
+  p.TipodeBarra = Detalle;
+  return new TEntrada(Pantalla, Pagina, p);
+}
+
+TEntrada* ClaveLineaModelo(TFormulario* Pantalla, QWidget* Pagina, int Barra, const char* Nombre, const char* Columna,
+                           int Top) {
+  return CampoLineaModelo(Pantalla, Pagina, Barra,
+                          {.Name = QLatin1String(Nombre), .Left = 4, .Top = Top, .Field = QLatin1String(Columna),
+                           .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+}
+
 TEntrada* CampoEjercicioModelo(TFormulario* Pantalla, const QString& Nombre) {
   return new TEntrada(Pantalla, Pantalla,
                       {.Name = Nombre, .Left = 8, .Top = 40, .Barra = 1,

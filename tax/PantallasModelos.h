@@ -9,12 +9,12 @@
 #include <QStringList>
 #include <functional>
 
+#include "controls/Entrada.h"
 #include "listings/PanelBarra.h"
 
 class QWidget;
 class TBarra;
 class TClientDataSet;
-class TEntrada;
 class TEntradaConsulta;
 class TFormulario;
 class TTabla;
@@ -81,6 +81,12 @@ TPanelBarra* PanelSalidaModelo(QWidget* Padre, const QString& Nombre, const QStr
 // 614): its options are the draft of the form, the checking listing and
 // the summary of returns.
 TPanelBarra* PanelListadosModelo(QWidget* Padre);
+
+// A field of the line bar Barra on Pagina.
+TEntrada* CampoLineaModelo(TFormulario* Pantalla, QWidget* Pagina, int Barra, PropiedadesEntrada p);
+// A line's key column Columna (an integer), hidden at Top on Pagina.
+TEntrada* ClaveLineaModelo(TFormulario* Pantalla, QWidget* Pagina, int Barra, const char* Nombre, const char* Columna,
+                           int Top);
 
 // The fiscal year of the return's key (ANO), first on the screen.
 TEntrada* CampoEjercicioModelo(TFormulario* Pantalla, const QString& Nombre = QStringLiteral("Ejercicio"));

@@ -127,14 +127,9 @@ TF144::TF144(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("RECANT"), QStringLiteral("Rect."), 40, Qt::AlignLeft}});
   Tabla1->OnEscritura = [this](const TColumna& c, QString& v) { Tabla1Escritura(c, v); };
 
-  auto campo = [this](QWidget* Padre, PropiedadesEntrada p) {
-    p.Barra = 2;
-    p.TipodeBarra = Detalle;
-    return new TEntrada(this, Padre, p);
-  };
-  auto oculto = [&](const char* Nombre, const char* Columna) {
-    return campo(this, {.Name = QLatin1String(Nombre), .Left = 4, .Top = 350, .Field = QLatin1String(Columna),
-                        .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+  auto campo = [this](QWidget* Padre, PropiedadesEntrada p) { return CampoLineaModelo(this, Padre, 2, p); };
+  auto oculto = [this](const char* Nombre, const char* Columna) {
+    return ClaveLineaModelo(this, this, 2, Nombre, Columna, 350);
   };
   AnoLinea = oculto("AnoLinea", "ANO");
   TipoLinea = oculto("TipoLinea", "TIPDEC");

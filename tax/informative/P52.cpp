@@ -151,14 +151,10 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("SEG"), QStringLiteral("Seguro"), 50, Qt::AlignLeft},
                       {QStringLiteral("LOC"), QStringLiteral("Local"), 45, Qt::AlignLeft}});
   auto campo = [this](QWidget* Pagina, int Barra, PropiedadesEntrada p) {
-    p.Barra = Barra;
-    p.TipodeBarra = Detalle;
-    return new TEntrada(this, Pagina, p);
+    return CampoLineaModelo(this, Pagina, Barra, p);
   };
-  auto oculto = [&](QWidget* Pagina, int Barra, const char* Nombre, const char* Columna) {
-    return campo(Pagina, Barra,
-                 {.Name = QLatin1String(Nombre), .Left = 4, .Top = 250, .Field = QLatin1String(Columna),
-                  .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+  auto oculto = [this](QWidget* Pagina, int Barra, const char* Nombre, const char* Columna) {
+    return ClaveLineaModelo(this, Pagina, Barra, Nombre, Columna, 250);
   };
   AnoDeclarado = oculto(declarados, 2, "AnoDeclarado", "ANO");
   TipoDeclarado = oculto(declarados, 2, "TipoDeclarado", "TIPDEC");

@@ -163,14 +163,10 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
   DeclaracionAnterior = CampoAnteriorModelo(this, QStringLiteral("DeclaracionAnterior"), 420, 68);
 
   auto campo = [this](QWidget* Pagina, int Barra, PropiedadesEntrada p) {
-    p.Barra = Barra;
-    p.TipodeBarra = Detalle;
-    return new TEntrada(this, Pagina, p);
+    return CampoLineaModelo(this, Pagina, Barra, p);
   };
-  auto oculto = [&](QWidget* Pagina, int Barra, const char* Nombre, const char* Columna) {
-    return campo(Pagina, Barra,
-                 {.Name = QLatin1String(Nombre), .Left = 4, .Top = 230, .Field = QLatin1String(Columna),
-                  .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+  auto oculto = [this](QWidget* Pagina, int Barra, const char* Nombre, const char* Columna) {
+    return ClaveLineaModelo(this, Pagina, Barra, Nombre, Columna, 230);
   };
   auto numero = [&](QWidget* Pagina, int Barra, const char* Nombre) {
     return campo(Pagina, Barra,

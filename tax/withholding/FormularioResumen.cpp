@@ -57,9 +57,7 @@ void TFResumenModelo::CrearTablaResumen(int Ancho, int AnchoBarra) {
 }
 
 TEntrada* TFResumenModelo::CampoLinea(QWidget* Padre, PropiedadesEntrada p) {
-  p.Barra = 2;
-  p.TipodeBarra = Detalle;
-  return new TEntrada(this, Padre, p);
+  return CampoLineaModelo(this, Padre, 2, p);
 }
 
 TEntrada* TFResumenModelo::TextoLinea(QWidget* Padre, const char* Nombre, const char* Columna, int Left, int Top,

@@ -101,14 +101,9 @@ TF125::TF125(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("RET"), QStringLiteral("Retención"), 100, Qt::AlignRight},
                       {QStringLiteral("DEV"), QStringLiteral("Año Devengo"), 100, Qt::AlignRight}});
 
-  auto campo = [this](PropiedadesEntrada p) {
-    p.Barra = 2;
-    p.TipodeBarra = Detalle;
-    return new TEntrada(this, this, p);
-  };
-  auto oculto = [&](const char* Nombre, const char* Columna) {
-    return campo({.Name = QLatin1String(Nombre), .Left = 4, .Top = 320, .Field = QLatin1String(Columna),
-                  .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+  auto campo = [this](PropiedadesEntrada p) { return CampoLineaModelo(this, this, 2, p); };
+  auto oculto = [this](const char* Nombre, const char* Columna) {
+    return ClaveLineaModelo(this, this, 2, Nombre, Columna, 320);
   };
   EjercicioDetalle = oculto("EjercicioDetalle", "ANO");
   TipoDetalle = oculto("TipoDetalle", "TIPDEC");

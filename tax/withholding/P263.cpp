@@ -86,9 +86,8 @@ TF263::TF263(QWidget* Propietario) : TFResumenModelo(Propietario) {
                       {QStringLiteral("SUBCLA"), QStringLiteral("Subclave"), 70, Qt::AlignRight},
                       {QStringLiteral("NIFCON"), QStringLiteral("Cónyuge"), 100, Qt::AlignLeft}});
 
-  auto oculto = [&](const char* Nombre, const char* Columna) {
-    return CampoLinea(this, {.Name = QLatin1String(Nombre), .Left = 4, .Top = 310, .Field = QLatin1String(Columna),
-                             .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+  auto oculto = [this](const char* Nombre, const char* Columna) {
+    return ClaveLineaModelo(this, this, 2, Nombre, Columna, 310);
   };
   EjercicioDetalle = oculto("EjercicioDetalle", "ANO");
   TipoDetalle = oculto("TipoDetalle", "TIP");

@@ -12,12 +12,6 @@
 #include "tax/withholding/FormularioResumen.h"
 
 class QGroupBox;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TInforme;
-class TPanelBarra;
-class TTabla;
 
 class TF263 : public TFResumenModelo {
   Q_OBJECT
