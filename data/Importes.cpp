@@ -56,7 +56,7 @@ bool TextoCentimos(bool ConSeparadores, double Importe, int d, const TFormatoReg
   // Pesetas keep the decimals as they come (none, one or two); euros two.
   const int decimales = d != 0 ? 2 : centimos == 0 ? 0 : centimos % 10 == 0 ? 1 : 2;
   const int grupos = ConSeparadores ? (k - 1) / 3 : 0;
-  r.resize(qsizetype(negativo) + k + grupos + (decimales != 0 ? 1 + decimales : 0));
+  r = QString(qsizetype(negativo) + k + grupos + (decimales != 0 ? 1 + decimales : 0), Qt::Uninitialized);
   char16_t* p = reinterpret_cast<char16_t*>(r.data());
   if (negativo) *p++ = u'-';
   for (int i = 0; i < k; ++i) {

@@ -327,19 +327,25 @@ QVariant TInforme::CampoSQL(const QString& Campo) const {
     visto.Indice = i;
     visto.Definicion = i >= 0 && i < definiciones.size() ? definiciones.at(i).Name : QString();
   }
-  const QVariant v = d->ValorCampo(i);
+  QVariant v = d->ValorCampo(i);
   // As the dataset's fields give them (TField::AsString, AsInteger,
   // AsFloat).
   switch (definiciones.at(i).DataType) {
     // The local engine reports its text columns as memos.
     case ftString:
     case ftMemo:
+      // A text already held as one is given as it is.
+      if (v.typeId() == QMetaType::QString) return v;
       if (v.isNull()) return QString();
       if (v.typeId() == QMetaType::Double)
         return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
       return v.toString();
-    case ftInteger: return ValorSegunTipo(v, ftInteger).toLongLong();
-    case ftFloat: return v.toDouble();
+    case ftInteger:
+      if (v.typeId() == QMetaType::LongLong) return v;
+      return ValorSegunTipo(v, ftInteger).toLongLong();
+    case ftFloat:
+      if (v.typeId() == QMetaType::Double) return v;
+      return v.toDouble();
     default: return QVariant();
   }
 }
