@@ -233,15 +233,8 @@ TFicheroModelo ConstruirModelo110(const RegistroModelo110& Registro) {
 
 void GenerarModelo110(RegistroModelo110& Registro) {
   Registro.LineaModelo.clear();
-  TSalidaAutoliquidacion salida;
-  salida.TipodeProceso = Registro.TipodeProceso;
+  TSalidaAutoliquidacion salida = SalidaAutoliquidacionModulo(Registro, 111);
   salida.PorModuloImpresion = Registro.Ejercicio <= 2012;
-  salida.Modelo = QStringLiteral("111");
-  salida.Ejercicio = Registro.Ejercicio;
-  salida.AnoCarpeta = AnoCarpetaModulo(111, Registro.Ejercicio, Registro.Periodo);
-  salida.HojaAdicional = Registro.HojaAdicional;
-  salida.RutaInternet = Registro.RutaInternet;
-  salida.NombreFichero = Registro.NombreFichero;
   const TFicheroModelo fichero = ConstruirModelo110(Registro);
   if (EnviarAutoliquidacion(salida, fichero, {Registro.NumeroErrores, Registro.Errores, Registro.Listado})) {
     Registro.LineaModelo = fichero.Lineas.value(0);
