@@ -116,19 +116,53 @@ TPanelBarra* PanelListadosModelo(QWidget* Padre) {
   return p;
 }
 
-TEntrada* CampoEjercicioModelo(TFormulario* Pantalla) {
+TEntrada* CampoLineaModelo(TFormulario* Pantalla, QWidget* Pagina, int Barra, PropiedadesEntrada p) {
+  p.Barra = Barra;
+  p.TipodeBarra = Detalle;
+  return new TEntrada(Pantalla, Pagina, p);
+}
+
+TEntrada* ClaveLineaModelo(TFormulario* Pantalla, QWidget* Pagina, int Barra, const char* Nombre, const char* Columna,
+                           int Top) {
+  return CampoLineaModelo(Pantalla, Pagina, Barra,
+                          {.Name = QLatin1String(Nombre), .Left = 4, .Top = Top, .Field = QLatin1String(Columna),
+                           .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+}
+
+TEntrada* CampoEjercicioModelo(TFormulario* Pantalla, const QString& Nombre) {
   return new TEntrada(Pantalla, Pantalla,
-                      {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 40, .Barra = 1,
+                      {.Name = Nombre, .Left = 8, .Top = 40, .Barra = 1,
                        .Field = QStringLiteral("ANO"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,
                        .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 70, .EdicionWidth = 50});
 }
 
-TEntrada* CampoAnteriorModelo(TFormulario* Pantalla) {
+TEntrada* CampoAnteriorModelo(TFormulario* Pantalla, const QString& Nombre, int Left, int Top) {
   return new TEntrada(Pantalla, Pantalla,
-                      {.Name = QStringLiteral("Anterior"), .Left = 8, .Top = 72, .Barra = 1,
+                      {.Name = Nombre, .Left = Left, .Top = Top, .Barra = 1,
                        .Caracteres = QStringLiteral("0123456789"), .Field = QStringLiteral("DECANT"),
                        .LongitudEdit = 13, .Titulo = QStringLiteral("Nº declaración anterior"), .TituloEsp = 150,
                        .EdicionWidth = 120, .Visible = false});
+}
+
+TEntrada* CampoTipoDeclaracionModelo(TFormulario* Pantalla, int Left, const QString& Columna,
+                                     const QStringList& Opciones) {
+  const QStringList tipos = Opciones.isEmpty() ? QStringList{QStringLiteral("Declaración ordinaria"),
+                                                             QStringLiteral("Declaración complementaria"),
+                                                             QStringLiteral("Declaración sustitutiva")}
+                                               : Opciones;
+  return new TEntrada(Pantalla, Pantalla,
+                      {.Name = QStringLiteral("TipoDeclaracion"), .Left = Left, .Top = 40, .Barra = 1,
+                       .TipoEntrada = TeOpciones, .Field = Columna, .Tipo = Entero, .Obligatorio = true,
+                       .Titulo = QStringLiteral("Tipo de declaración"), .TituloEsp = 130, .ComboWidth = 200,
+                       .Items = tipos});
+}
+
+TEntrada* CampoFechaEmisionModelo(TFormulario* Pantalla, int Left, int Top, bool Obligatorio, const QString& Columna,
+                                  const QString& Titulo) {
+  return new TEntrada(Pantalla, Pantalla,
+                      {.Name = QStringLiteral("Fecha"), .Left = Left, .Top = Top, .Barra = 1, .Field = Columna,
+                       .Tipo = TEntradaTipo::Fecha, .Obligatorio = Obligatorio, .Titulo = Titulo, .TituloEsp = 95,
+                       .EdicionWidth = 90});
 }
 
 void AplicarBarraLineasModelo(TBarra* Barra, TBarra* Principal, int Fichero, TTabla* Tabla, TEntrada* Ejercicio,

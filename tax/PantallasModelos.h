@@ -9,12 +9,12 @@
 #include <QStringList>
 #include <functional>
 
+#include "controls/Entrada.h"
 #include "listings/PanelBarra.h"
 
 class QWidget;
 class TBarra;
 class TClientDataSet;
-class TEntrada;
 class TEntradaConsulta;
 class TFormulario;
 class TTabla;
@@ -82,11 +82,27 @@ TPanelBarra* PanelSalidaModelo(QWidget* Padre, const QString& Nombre, const QStr
 // the summary of returns.
 TPanelBarra* PanelListadosModelo(QWidget* Padre);
 
+// A field of the line bar Barra on Pagina.
+TEntrada* CampoLineaModelo(TFormulario* Pantalla, QWidget* Pagina, int Barra, PropiedadesEntrada p);
+// A line's key column Columna (an integer), hidden at Top on Pagina.
+TEntrada* ClaveLineaModelo(TFormulario* Pantalla, QWidget* Pagina, int Barra, const char* Nombre, const char* Columna,
+                           int Top);
+
 // The fiscal year of the return's key (ANO), first on the screen.
-TEntrada* CampoEjercicioModelo(TFormulario* Pantalla);
+TEntrada* CampoEjercicioModelo(TFormulario* Pantalla, const QString& Nombre = QStringLiteral("Ejercicio"));
 // The number of the previous declaration (DECANT) under the key, shown for
-// a complementary or substitute return.
-TEntrada* CampoAnteriorModelo(TFormulario* Pantalla);
+// a complementary or substitute return; named Nombre, at Left and Top.
+TEntrada* CampoAnteriorModelo(TFormulario* Pantalla, const QString& Nombre = QStringLiteral("Anterior"), int Left = 8,
+                              int Top = 72);
+// The declaration type of the key at Left on its row, in column Columna:
+// the ordinary, complementary and substitute declaration, or Opciones.
+TEntrada* CampoTipoDeclaracionModelo(TFormulario* Pantalla, int Left, const QString& Columna = QStringLiteral("TIPDEC"),
+                                     const QStringList& Opciones = {});
+// The date of issue at Left and Top, in column Columna with the caption
+// Titulo.
+TEntrada* CampoFechaEmisionModelo(TFormulario* Pantalla, int Left, int Top, bool Obligatorio,
+                                  const QString& Columna = QStringLiteral("FECEMI"),
+                                  const QString& Titulo = QStringLiteral("Fecha emisión"));
 
 // The line bar Barra of a return with lines, bound to the return's bar
 // Principal: the lines of Fichero in Tabla, keyed by the return's fiscal

@@ -13,9 +13,7 @@
 namespace campos_autoliquidacion {
 
 inline int Anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
-  const int siguiente = campo.Posicion + campo.Ancho;
-  campos.push_back(std::move(campo));
-  return siguiente;
+  return AnadirCampo(campos, std::move(campo));
 }
 
 // The head of a model's fixed record (the designs up to 2014): the model,
@@ -119,9 +117,15 @@ int FechaFirma(std::vector<TCampoDiseno>& c, int p) {
   return Anadir(c, CampoFechaFirma(p, QStringLiteral("fecha de firma"), LeerDe<R>([](const R& r) { return r.FechaEmision; })));
 }
 
-// The start of page 01 from 2015: tag, declaration type, tax id, name.
+// Page 01 from 2015 of a model, 500 characters between its tags: its
+// start (tag, declaration type, tax id, name).
 template <typename R>
-int InicioPagina2015(std::vector<TCampoDiseno>& c, const QString& modelo) {
+int InicioPagina2015(TDiseno& d, const QString& modelo) {
+  d.Nombre = QStringLiteral("Modelo ") + modelo + QStringLiteral(" página 01");
+  d.Longitud = 500;
+  d.Etiquetas = {{1, QStringLiteral("<T") + modelo + QStringLiteral("01000>")},
+                 {489, QStringLiteral("</T") + modelo + QStringLiteral("01000>")}};
+  auto& c = d.Campos;
   int p = Anadir(c, CampoLiteral(1, QStringLiteral("<T") + modelo + QStringLiteral("01000>")));
   p = Anadir(c, CampoBlancos(p, 1));
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
@@ -149,6 +153,17 @@ int ComplementariaEIban2015(std::vector<TCampoDiseno>& c, int p) {
                            })));
   p = Anadir(c, CampoTexto(p, 24, QStringLiteral("IBAN"), 2, LeerDe<R>([](const R& r) { return r.IBAN; })));
   return Anadir(c, CampoBlancos(p, 10));
+}
+
+// Its end from Posicion: the complementary mark and the IBAN, Blancos
+// blanks, 13 reserved and the closing tag.
+template <typename R>
+void FinPagina2015(TDiseno& d, int p, int blancos, const QString& modelo) {
+  auto& c = d.Campos;
+  p = ComplementariaEIban2015<R>(c, p);
+  p = Anadir(c, CampoBlancos(p, blancos));
+  p = Anadir(c, CampoBlancos(p, 13));
+  Anadir(c, CampoLiteral(p, QStringLiteral("</T") + modelo + QStringLiteral("01000>")));
 }
 
 template <typename R>

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/Aplicacion.h"
+#include "app/ValoresConfigurados.h"
 #include "common/CodigosPagina.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
@@ -254,4 +255,34 @@ TGeneracionInformativa GeneracionDeMaestro(TDeclaranteInformativa& m, const QStr
   g.FinalLocal = QStringLiteral("M%1.TXT").arg(Modelo);
   g.FicheroPdf = QStringLiteral("P%1.PDF").arg(m.NumeroImpresion);
   return g;
+}
+
+QString ProgramasAntiguos(const QString& Base, const QString& Subcarpeta) {
+  return Base.isEmpty() ? QString() : BuscarSinMayusculas(Base, Subcarpeta);
+}
+
+QString SinProgramasInformativa(const char* Modelo) {
+  return QStringLiteral("No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo ") +
+         QLatin1String(Modelo);
+}
+
+QString TrabajoInformativa() {
+  const QString trabajo = CarpetaTrabajoLocal();
+  if (trabajo.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  return trabajo;
+}
+
+QString DisqueteInformativa() {
+  TAplicacion* aplicacion = ObtenerAplicacion();
+  const QString carpeta = aplicacion ? LeerValorConfigurado(aplicacion->DiscoPrograma, aplicacion->RutaRaiz,
+                                                            QStringLiteral("DISQUETEAEAT")).trimmed()
+                                     : QString();
+  return carpeta.isEmpty() || !QFileInfo(RutaPlataforma(carpeta)).isDir() ? QString() : carpeta;
+}
+
+TResultadoModulo EjecutarProgramaAntiguo(const QString& Modelo, int Ano, const QString& Carpeta, const QString& Programa,
+                                         const QStringList& Argumentos, const QString& Errores, bool Bandera) {
+  return EjecutarModuloAgencia({.Modulo = TModuloAgencia::Generador, .Modelo = Modelo, .AnoCarpeta = Ano,
+                                .Carpeta = Carpeta, .Programa = Programa, .Argumentos = Argumentos,
+                                .FicheroErrores = Errores, .EsperarBandera = Bandera});
 }

@@ -251,6 +251,36 @@ TGeneracionInformativa GeneracionDeColeccion(TMaestroInformativa& m, const QStri
 // "P<print number>.PDF".
 TGeneracionInformativa GeneracionDeMaestro(TDeclaranteInformativa& m, const QString& Modelo);
 
+// The sets up to 2005 run the agency's programs by themselves, from the
+// year's folder.
+// The programs' folder Subcarpeta ("IMPRIMIR", "VALIDAR") below Base, as
+// it is spelt there; empty with no Base.
+QString ProgramasAntiguos(const QString& Base, const QString& Subcarpeta);
+// The text told when that folder is not there.
+QString SinProgramasInformativa(const char* Modelo);
+// The local work folder; ErrorFichero when it cannot be made.
+QString TrabajoInformativa();
+// The diskette drive the installation names (DISQUETEAEAT); empty when it
+// is not a folder.
+QString DisqueteInformativa();
+// Runs the program Programa of Modelo from the folder Carpeta of the year
+// Ano with Argumentos, its error lines written to Errores; Bandera waits
+// for the flag file to go.
+TResultadoModulo EjecutarProgramaAntiguo(const QString& Modelo, int Ano, const QString& Carpeta, const QString& Programa,
+                                         const QStringList& Argumentos, const QString& Errores, bool Bandera = false);
+// The program's errors into a family's list: its messages through Error,
+// then its lines at the next places up to Limite through Poner(place,
+// line).
+template <typename E, typename P>
+void ErroresProgramaAntiguo(const TResultadoModulo& r, int& NumeroErrores, int Limite, E Error, P Poner) {
+  for (const QString& t : r.Errores) Error(t);
+  for (const QString& l : r.LineasErrores) {
+    const int i = PosicionErrorLimitada(NumeroErrores, Limite);
+    if (i == 0) break;
+    Poner(i, l);
+  }
+}
+
 // A fresh master record M: the collection file of the last one closed,
 // every field at its start and the generator's wait of Espera seconds.
 template <typename M>

@@ -68,13 +68,11 @@ struct TResultadoAutoliquidacion {
 bool EnviarAutoliquidacion(const TSalidaAutoliquidacion& Salida, const TFicheroModelo& Fichero,
                            TResultadoAutoliquidacion Resultado);
 
-// The output up to 2014 of a self-assessment record R of Modelo, built by
-// Construir: the listing kind through the printing module of the model's
-// folder year, otherwise the agency file; LineaModelo holds the line when
-// it stands and is empty otherwise.
+// The output up to 2014 of a self-assessment record R of Modelo: the
+// listing kind through the printing module of the model's folder year,
+// otherwise the agency file.
 template <typename R>
-void GenerarAutoliquidacionModulo(R& Registro, int Modelo, TFicheroModelo (*Construir)(const R&)) {
-  Registro.LineaModelo.clear();
+TSalidaAutoliquidacion SalidaAutoliquidacionModulo(const R& Registro, int Modelo) {
   TSalidaAutoliquidacion salida;
   salida.TipodeProceso = Registro.TipodeProceso;
   salida.PorModuloImpresion = true;
@@ -84,6 +82,15 @@ void GenerarAutoliquidacionModulo(R& Registro, int Modelo, TFicheroModelo (*Cons
   salida.HojaAdicional = Registro.HojaAdicional;
   salida.RutaInternet = Registro.RutaInternet;
   salida.NombreFichero = Registro.NombreFichero;
+  return salida;
+}
+
+// That output of the record built by Construir; LineaModelo holds the
+// line when it stands and is empty otherwise.
+template <typename R>
+void GenerarAutoliquidacionModulo(R& Registro, int Modelo, TFicheroModelo (*Construir)(const R&)) {
+  Registro.LineaModelo.clear();
+  const TSalidaAutoliquidacion salida = SalidaAutoliquidacionModulo(Registro, Modelo);
   const TFicheroModelo fichero = Construir(Registro);
   if (EnviarAutoliquidacion(salida, fichero, {Registro.NumeroErrores, Registro.Errores, Registro.Listado}))
     Registro.LineaModelo = fichero.Lineas.value(0);

@@ -20,6 +20,7 @@
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/informative/CalculoModelo347.h"
 #include "tax/data/informative/CartasModelo347.h"
 #include "tax/data/PeriodosDeclaracion.h"
@@ -63,11 +64,7 @@ TFModelo347::TFModelo347(QWidget* Propietario) : TF52(Propietario) {
 
   // The party line's further data, below the older screen's rows.
   QWidget* declarados = Cuaderno->widget(kPaginaDeclarados);
-  auto campo = [this, declarados](PropiedadesEntrada p) {
-    p.Barra = 2;
-    p.TipodeBarra = Detalle;
-    return new TEntrada(this, declarados, p);
-  };
+  auto campo = [this, declarados](PropiedadesEntrada p) { return CampoLineaModelo(this, declarados, 2, p); };
   constexpr int f6 = 402, f7 = 430;
   NIFIntracomunitario = campo({.Name = QStringLiteral("NIFIntracomunitario"), .Left = 4, .Top = f6,
                                .Field = QStringLiteral("NIFINT"), .LongitudEdit = 17, .Mayusculas = true,

@@ -100,28 +100,14 @@ TF144::TF144(QWidget* Propietario) : TFormulario(Propietario) {
                      {.Name = QStringLiteral("Ano"), .Left = 8, .Top = 40, .Barra = 1, .Field = QStringLiteral("ANO"),
                       .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true, .Titulo = QStringLiteral("Año"),
                       .TituloEsp = 35, .EdicionWidth = 50});
-  TipoDeclaracion = new TEntrada(
-      this, this,
-      {.Name = QStringLiteral("TipoDeclaracion"), .Left = 110, .Top = 40, .Barra = 1, .TipoEntrada = TeOpciones,
-       .Field = QStringLiteral("TIPDEC"), .Tipo = Entero, .Obligatorio = true,
-       .Titulo = QStringLiteral("Tipo de declaración"), .TituloEsp = 130, .ComboWidth = 200,
-       .Items = {QStringLiteral("Declaración ordinaria"), QStringLiteral("Declaración complementaria"),
-                 QStringLiteral("Declaración sustitutiva")}});
+  TipoDeclaracion = CampoTipoDeclaracionModelo(this, 110);
   Periodo = new TEntrada(this, this,
                          {.Name = QStringLiteral("Periodo"), .Left = 460, .Top = 40, .Barra = 1,
                           .TipoEntrada = TeOpciones, .Field = QStringLiteral("PER"), .Tipo = Entero,
                           .Obligatorio = true, .Titulo = QStringLiteral("Periodo"), .TituloEsp = 55,
                           .ComboWidth = 160, .Items = OpcionesPeriodo()});
-  Fecha = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Fecha"), .Left = 8, .Top = 70, .Barra = 1,
-                        .Field = QStringLiteral("FECEMI"), .Tipo = TEntradaTipo::Fecha,
-                        .Titulo = QStringLiteral("Fecha emisión"), .TituloEsp = 95, .EdicionWidth = 90});
-  DeclaracionAnterior = new TEntrada(this, this,
-                                     {.Name = QStringLiteral("DeclaracionAnterior"), .Left = 230, .Top = 70,
-                                      .Barra = 1, .Caracteres = QStringLiteral("0123456789"),
-                                      .Field = QStringLiteral("DECANT"), .LongitudEdit = 13,
-                                      .Titulo = QStringLiteral("Nº declaración anterior"), .TituloEsp = 150,
-                                      .EdicionWidth = 120, .Visible = false});
+  Fecha = CampoFechaEmisionModelo(this, 8, 70, false);
+  DeclaracionAnterior = CampoAnteriorModelo(this, QStringLiteral("DeclaracionAnterior"), 230, 70);
   Periodicidad = new TEntrada(this, this,
                               {.Name = QStringLiteral("Periodicidad"), .Left = 540, .Top = 70, .Barra = 1,
                                .TipoEntrada = TeCheck, .Field = QStringLiteral("CAMPER"),
@@ -141,14 +127,9 @@ TF144::TF144(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("RECANT"), QStringLiteral("Rect."), 40, Qt::AlignLeft}});
   Tabla1->OnEscritura = [this](const TColumna& c, QString& v) { Tabla1Escritura(c, v); };
 
-  auto campo = [this](QWidget* Padre, PropiedadesEntrada p) {
-    p.Barra = 2;
-    p.TipodeBarra = Detalle;
-    return new TEntrada(this, Padre, p);
-  };
-  auto oculto = [&](const char* Nombre, const char* Columna) {
-    return campo(this, {.Name = QLatin1String(Nombre), .Left = 4, .Top = 350, .Field = QLatin1String(Columna),
-                        .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+  auto campo = [this](QWidget* Padre, PropiedadesEntrada p) { return CampoLineaModelo(this, Padre, 2, p); };
+  auto oculto = [this](const char* Nombre, const char* Columna) {
+    return ClaveLineaModelo(this, this, 2, Nombre, Columna, 350);
   };
   AnoLinea = oculto("AnoLinea", "ANO");
   TipoLinea = oculto("TipoLinea", "TIPDEC");

@@ -132,22 +132,9 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
   Ejercicio = CampoEjercicioModelo(this);
-  TipoDeclaracion = new TEntrada(
-      this, this,
-      {.Name = QStringLiteral("TipoDeclaracion"), .Left = 150, .Top = 40, .Barra = 1, .TipoEntrada = TeOpciones,
-       .Field = QStringLiteral("TIPDEC"), .Tipo = Entero, .Obligatorio = true,
-       .Titulo = QStringLiteral("Tipo de declaración"), .TituloEsp = 130, .ComboWidth = 200,
-       .Items = {QStringLiteral("Declaración ordinaria"), QStringLiteral("Declaración complementaria"),
-                 QStringLiteral("Declaración sustitutiva")}});
-  Fecha = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Fecha"), .Left = 500, .Top = 40, .Barra = 1,
-                        .Field = QStringLiteral("FECEMI"), .Tipo = TEntradaTipo::Fecha, .Obligatorio = true,
-                        .Titulo = QStringLiteral("Fecha emisión"), .TituloEsp = 95, .EdicionWidth = 90});
-  DeclaracionAnterior = new TEntrada(this, this,
-                                     {.Name = QStringLiteral("DeclaracionAnterior"), .Left = 8, .Top = 68, .Barra = 1,
-                                      .Caracteres = QStringLiteral("0123456789"), .Field = QStringLiteral("DECANT"),
-                                      .LongitudEdit = 13, .Titulo = QStringLiteral("Nº declaración anterior"),
-                                      .TituloEsp = 150, .EdicionWidth = 120, .Visible = false});
+  TipoDeclaracion = CampoTipoDeclaracionModelo(this, 150);
+  Fecha = CampoFechaEmisionModelo(this, 500, 40, true);
+  DeclaracionAnterior = CampoAnteriorModelo(this, QStringLiteral("DeclaracionAnterior"), 8, 68);
 
   // "Declarados".
   Tabla1 = new TTabla(this, declarados,
@@ -164,14 +151,10 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("SEG"), QStringLiteral("Seguro"), 50, Qt::AlignLeft},
                       {QStringLiteral("LOC"), QStringLiteral("Local"), 45, Qt::AlignLeft}});
   auto campo = [this](QWidget* Pagina, int Barra, PropiedadesEntrada p) {
-    p.Barra = Barra;
-    p.TipodeBarra = Detalle;
-    return new TEntrada(this, Pagina, p);
+    return CampoLineaModelo(this, Pagina, Barra, p);
   };
-  auto oculto = [&](QWidget* Pagina, int Barra, const char* Nombre, const char* Columna) {
-    return campo(Pagina, Barra,
-                 {.Name = QLatin1String(Nombre), .Left = 4, .Top = 250, .Field = QLatin1String(Columna),
-                  .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+  auto oculto = [this](QWidget* Pagina, int Barra, const char* Nombre, const char* Columna) {
+    return ClaveLineaModelo(this, Pagina, Barra, Nombre, Columna, 250);
   };
   AnoDeclarado = oculto(declarados, 2, "AnoDeclarado", "ANO");
   TipoDeclarado = oculto(declarados, 2, "TipoDeclarado", "TIPDEC");

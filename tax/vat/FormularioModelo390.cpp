@@ -29,6 +29,7 @@
 #include "tax/vat/CamposModelo390.h"
 #include "tax/PaginaModelo.h"
 #include "tax/data/vat/CeldasModelo390.h"
+#include "tax/PantallasModelos.h"
 
 namespace {
 
@@ -117,10 +118,7 @@ TFModelo390::TFModelo390(QWidget* Propietario) : TFormulario(Propietario) {
   AnoVersion = Modo.AnoVersion ? Modo.AnoVersion() : 0;
 
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Ejercicio = new TEntrada(this, this,
-                           {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 40, .Barra = 1,
-                            .Field = QStringLiteral("ANO"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,
-                            .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 70, .EdicionWidth = 50});
+  Ejercicio = CampoEjercicioModelo(this);
   TipoDeclaracion = new TEntrada(this, this,
                                  {.Name = QStringLiteral("TipoDeclaracion"), .Left = 150, .Top = 40, .Barra = 1,
                                   .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPDEC"), .Tipo = Entero,

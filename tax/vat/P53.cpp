@@ -149,17 +149,8 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
   Barra5 = new TBarra(this, SitioBarra(PaginaBienes), {.Name = QStringLiteral("Barra5")});
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
-  Ano = new TEntrada(this, this,
-                     {.Name = QStringLiteral("Ano"), .Left = 8, .Top = 40, .Barra = 1, .Field = QStringLiteral("ANO"),
-                      .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true, .Titulo = QStringLiteral("Ejercicio"),
-                      .TituloEsp = 70, .EdicionWidth = 50});
-  TipoDeclaracion = new TEntrada(
-      this, this,
-      {.Name = QStringLiteral("TipoDeclaracion"), .Left = 150, .Top = 40, .Barra = 1, .TipoEntrada = TeOpciones,
-       .Field = QStringLiteral("TIPDEC"), .Tipo = Entero, .Obligatorio = true,
-       .Titulo = QStringLiteral("Tipo de declaración"), .TituloEsp = 130, .ComboWidth = 200,
-       .Items = {QStringLiteral("Declaración ordinaria"), QStringLiteral("Declaración complementaria"),
-                 QStringLiteral("Declaración sustitutiva")}});
+  Ano = CampoEjercicioModelo(this, QStringLiteral("Ano"));
+  TipoDeclaracion = CampoTipoDeclaracionModelo(this, 150);
   Periodo = new TEntrada(this, this,
                          {.Name = QStringLiteral("Periodo"), .Left = 500, .Top = 40, .Barra = 1,
                           .Field = QStringLiteral("PER"), .Tipo = Entero, .LongitudEdit = 2, .Obligatorio = true,
@@ -169,22 +160,13 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
                             .Field = QStringLiteral("COD303"), .LongitudEdit = 16,
                             .Titulo = QStringLiteral("Código electrónico del modelo 303"), .TituloEsp = 215,
                             .EdicionWidth = 140});
-  DeclaracionAnterior = new TEntrada(this, this,
-                                     {.Name = QStringLiteral("DeclaracionAnterior"), .Left = 420, .Top = 68,
-                                      .Barra = 1, .Caracteres = QStringLiteral("0123456789"),
-                                      .Field = QStringLiteral("DECANT"), .LongitudEdit = 13,
-                                      .Titulo = QStringLiteral("Nº declaración anterior"), .TituloEsp = 150,
-                                      .EdicionWidth = 120, .Visible = false});
+  DeclaracionAnterior = CampoAnteriorModelo(this, QStringLiteral("DeclaracionAnterior"), 420, 68);
 
   auto campo = [this](QWidget* Pagina, int Barra, PropiedadesEntrada p) {
-    p.Barra = Barra;
-    p.TipodeBarra = Detalle;
-    return new TEntrada(this, Pagina, p);
+    return CampoLineaModelo(this, Pagina, Barra, p);
   };
-  auto oculto = [&](QWidget* Pagina, int Barra, const char* Nombre, const char* Columna) {
-    return campo(Pagina, Barra,
-                 {.Name = QLatin1String(Nombre), .Left = 4, .Top = 230, .Field = QLatin1String(Columna),
-                  .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+  auto oculto = [this](QWidget* Pagina, int Barra, const char* Nombre, const char* Columna) {
+    return ClaveLineaModelo(this, Pagina, Barra, Nombre, Columna, 230);
   };
   auto numero = [&](QWidget* Pagina, int Barra, const char* Nombre) {
     return campo(Pagina, Barra,

@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QGroupBox>
-#include <QToolButton>
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -44,11 +43,7 @@ TFModelo180::TFModelo180(QWidget* Propietario) : TFResumenModelo(Propietario) {
   setTag(98);
   resize(kAncho, kAlto);
 
-  Informe1 = new TInforme(this);
-  Informe1->setObjectName(QStringLiteral("Informe1"));
-  Informe1->Fichero = 417;
-  Informe1->Nombre = QStringLiteral("Borrador modelo 180");
-  Informe1->Titulo = QStringLiteral("Borrador modelo 180");
+  CrearInformesResumen(180, 417);
   Informe1->Cabecera = {QStringLiteral("{1}1{4}LIN{5}Línea{7}1{9}2"),
                         QStringLiteral("{1}1{4}NIF{5}N.I.F.{7}100{9}1"),
                         QStringLiteral("{1}1{4}NOM{5}Nombre{7}200{9}1"),
@@ -57,32 +52,16 @@ TFModelo180::TFModelo180(QWidget* Propietario) : TFResumenModelo(Propietario) {
                         QStringLiteral("{1}1{4}PORRET{5}%{7}650{9}3"),
                         QStringLiteral("{1}1{4}RET{5}Retención{7}750{9}14{25}*"),
                         QStringLiteral("{1}1{4}DEV{5}Devengo{7}970{8}99{9}2")};
-  Informe2 = new TInforme(this);
-  Informe2->setObjectName(QStringLiteral("Informe2"));
-  Informe2->Nombre = QStringLiteral("Errores producidos en el Modelo 180");
-  Informe2->Titulo = Informe2->Nombre;
   Informe3 = new TInforme(this);
   Informe3->setObjectName(QStringLiteral("Informe3"));
   Informe3->Nombre = QStringLiteral("Informe de errores modelo 180");
   Informe3->Titulo = Informe3->Nombre;
   Informe3->TamanoLetra = 7;
 
-  auto* sitio = new QWidget(this);
-  sitio->setGeometry(4, 112, kAnchoBarra, 190);
-  Barra2 = new TBarra(this, sitio, {.Name = QStringLiteral("Barra2")});
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-
-  Ejercicio = CampoEjercicioModelo(this);
-  TipoDeclaracion = new TEntrada(
-      this, this,
-      {.Name = QStringLiteral("TipoDeclaracion"), .Left = 150, .Top = 40, .Barra = 1, .TipoEntrada = TeOpciones,
-       .Field = QStringLiteral("TIPDEC"), .Tipo = Entero, .Obligatorio = true,
-       .Titulo = QStringLiteral("Tipo de declaración"), .TituloEsp = 130, .ComboWidth = 200,
-       .Items = {QStringLiteral("Ordinaria"), QStringLiteral("Complementaria"), QStringLiteral("Sustitutiva")}});
-  Fecha = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Fecha"), .Left = 500, .Top = 40, .Barra = 1,
-                        .Field = QStringLiteral("FECEMI"), .Tipo = TEntradaTipo::Fecha,
-                        .Titulo = QStringLiteral("Fecha emisión"), .TituloEsp = 95, .EdicionWidth = 90});
+  CrearBarrasResumen(kAnchoBarra);
+  CrearClaveResumen(QStringLiteral("TIPDEC"),
+                    {QStringLiteral("Ordinaria"), QStringLiteral("Complementaria"), QStringLiteral("Sustitutiva")},
+                    QStringLiteral("FECEMI"), QStringLiteral("Fecha emisión"));
   Anterior = CampoAnteriorModelo(this);
   auto oculto = [this](const char* Nombre, const char* Columna, TEntradaTipo Clase, int Barra) {
     return new TEntrada(this, this,
@@ -100,14 +79,8 @@ TFModelo180::TFModelo180(QWidget* Propietario) : TFResumenModelo(Propietario) {
                           .Titulo = QString(), .TituloEsp = 0, .EdicionWidth = 40, .Enabled = false,
                           .Visible = false});
   Empresa->setValor(1);
-  const TPanelesResumen paneles = PanelesResumenModelo(this);
-  PanelBarra1 = paneles.Certificados;
-  PanelBarra2 = paneles.Listado;
-  PanelBarra3 = paneles.Fichero;
-
-  Tabla1 = new TTabla(this, this,
-                      {.Name = QStringLiteral("Tabla1"), .Left = 8 + kAnchoBarra, .Top = 112,
-                       .Width = kAncho - 24 - kAnchoBarra, .Lineas = 8});
+  CrearPanelesResumen();
+  CrearTablaResumen(kAncho, kAnchoBarra);
   Tabla1->setColumns({{QStringLiteral("NIF"), QStringLiteral("N.I.F."), 100, Qt::AlignLeft},
                       {QStringLiteral("NOM"), QStringLiteral("Nombre"), 280, Qt::AlignLeft},
                       {QStringLiteral("PRO"), QStringLiteral("Provincia"), 70, Qt::AlignRight},
@@ -117,21 +90,10 @@ TFModelo180::TFModelo180(QWidget* Propietario) : TFResumenModelo(Propietario) {
                       {QStringLiteral("RET"), QStringLiteral("Retención"), 100, Qt::AlignRight},
                       {QStringLiteral("DEV"), QStringLiteral("Año Devengo"), 80, Qt::AlignRight}});
 
-  auto campo = [this](QWidget* Padre, PropiedadesEntrada p) {
-    p.Barra = 2;
-    p.TipodeBarra = Detalle;
-    return new TEntrada(this, Padre, p);
-  };
   EjercicioDetalle = oculto("EjercicioDetalle", "ANO", Entero, 2);
   TipoDetalle = oculto("TipoDetalle", "TIPDEC", Entero, 2);
   LineaDetalle = oculto("LineaDetalle", "LIN", Entero, 2);
-  auto texto = [&](QWidget* Padre, const char* Nombre, const char* Columna, int Left, int Top, const QString& Titulo,
-                   int Esp, int Longitud, int Ancho, bool Obligatorio = false) {
-    return campo(Padre, {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Field = QLatin1String(Columna),
-                         .LongitudEdit = Longitud, .Mayusculas = true, .Obligatorio = Obligatorio, .Titulo = Titulo,
-                         .TituloEsp = Esp, .EdicionWidth = Ancho});
-  };
-  auto consulta = [&](QWidget* Padre, const char* Nombre, const char* Columna, int Left, int Top, int Fichero,
+  auto consulta = [this](QWidget* Padre, const char* Nombre, const char* Columna, int Left, int Top, int Fichero,
                       int Tipo, TEntradaConsultaTipo Clase, int Longitud, const QString& Titulo, int Esp, int Entrada,
                       int Salida, bool Ultimo = false) {
     PropiedadesEntradaConsulta p{
@@ -150,60 +112,64 @@ TFModelo180::TFModelo180(QWidget* Propietario) : TFResumenModelo(Propietario) {
   };
 
   constexpr int l1 = 320, l2 = 348, l3 = 376;
-  NIF = texto(this, "NIF", "NIF", 8, l1, QStringLiteral("N.I.F."), 50, 14, 120, true);
-  Representante = texto(this, "Representante", "NIFREP", 200, l1, QStringLiteral("N.I.F. Representante"), 130, 14, 120);
-  Entrada1 = texto(this, "Entrada1", "NOM", 470, l1, QStringLiteral("Nombre"), 55, 40, 290, true);
+  NIF = TextoLinea(this, "NIF", "NIF", 8, l1, QStringLiteral("N.I.F."), 50, 14, 120, true);
+  Representante =
+      TextoLinea(this, "Representante", "NIFREP", 200, l1, QStringLiteral("N.I.F. Representante"), 130, 14, 120);
+  Entrada1 = TextoLinea(this, "Entrada1", "NOM", 470, l1, QStringLiteral("Nombre"), 55, 40, 290, true);
   EntradaConsulta2 = consulta(this, "EntradaConsulta2", "PRO", 8, l2, 919, 1, ecEntero, 2,
                               QStringLiteral("Provincia"), 65, 35, 150);
-  Modalidad = campo(this, {.Name = QStringLiteral("Modalidad"), .Left = 300, .Top = l2, .TipoEntrada = TeOpciones,
-                           .Field = QStringLiteral("MOD"), .Tipo = Entero, .TabladeOpciones = 7,
-                           .Titulo = QStringLiteral("Modalidad"), .TituloEsp = 75, .ComboWidth = 120});
-  AnoDevengo = campo(this, {.Name = QStringLiteral("AnoDevengo"), .Left = 520, .Top = l2,
-                            .Field = QStringLiteral("DEV"), .Tipo = Entero, .LongitudEdit = 4,
-                            .Titulo = QStringLiteral("Año devengo"), .TituloEsp = 80, .EdicionWidth = 50});
-  Base = campo(this, {.Name = QStringLiteral("Base"), .Left = 8, .Top = l3, .Field = QStringLiteral("BAS"),
-                      .Tipo = TEntradaTipo::Importe, .Titulo = QStringLiteral("Base"), .TituloEsp = 50,
-                      .EdicionWidth = 100});
-  Porcentaje = campo(this, {.Name = QStringLiteral("Porcentaje"), .Left = 180, .Top = l3,
-                            .Field = QStringLiteral("PORRET"), .Tipo = Numero, .LongitudEdit = 6,
-                            .Titulo = QStringLiteral("% Retención"), .TituloEsp = 85, .EdicionWidth = 60});
-  Retencion = campo(this, {.Name = QStringLiteral("Retencion"), .Left = 350, .Top = l3, .Field = QStringLiteral("RET"),
-                           .Tipo = TEntradaTipo::Importe, .Titulo = QStringLiteral("Retención"), .TituloEsp = 70,
+  Modalidad = CampoLinea(this, {.Name = QStringLiteral("Modalidad"), .Left = 300, .Top = l2, .TipoEntrada = TeOpciones,
+                                .Field = QStringLiteral("MOD"), .Tipo = Entero, .TabladeOpciones = 7,
+                                .Titulo = QStringLiteral("Modalidad"), .TituloEsp = 75, .ComboWidth = 120});
+  AnoDevengo = CampoLinea(this, {.Name = QStringLiteral("AnoDevengo"), .Left = 520, .Top = l2,
+                                 .Field = QStringLiteral("DEV"), .Tipo = Entero, .LongitudEdit = 4,
+                                 .Titulo = QStringLiteral("Año devengo"), .TituloEsp = 80, .EdicionWidth = 50});
+  Base = CampoLinea(this, {.Name = QStringLiteral("Base"), .Left = 8, .Top = l3, .Field = QStringLiteral("BAS"),
+                           .Tipo = TEntradaTipo::Importe, .Titulo = QStringLiteral("Base"), .TituloEsp = 50,
                            .EdicionWidth = 100});
+  Porcentaje = CampoLinea(this, {.Name = QStringLiteral("Porcentaje"), .Left = 180, .Top = l3,
+                                 .Field = QStringLiteral("PORRET"), .Tipo = Numero, .LongitudEdit = 6,
+                                 .Titulo = QStringLiteral("% Retención"), .TituloEsp = 85, .EdicionWidth = 60});
+  Retencion = CampoLinea(this, {.Name = QStringLiteral("Retencion"), .Left = 350, .Top = l3,
+                                .Field = QStringLiteral("RET"), .Tipo = TEntradaTipo::Importe,
+                                .Titulo = QStringLiteral("Retención"), .TituloEsp = 70, .EdicionWidth = 100});
 
   DatosInmueble = new QGroupBox(QStringLiteral("Datos del inmueble"), this);
   DatosInmueble->setObjectName(QStringLiteral("DatosInmueble"));
   DatosInmueble->setGeometry(8, 410, 920, 52);
-  Entrada2 = campo(
+  Entrada2 = CampoLinea(
       DatosInmueble,
-      {.Name = QStringLiteral("Entrada2"), .Left = 8, .Top = 20, .TipoEntrada = TeOpciones, .Field = QStringLiteral("SIT"),
-       .Tipo = Entero, .Titulo = QStringLiteral("Situación inmueble"), .TituloEsp = 130, .ComboWidth = 420,
+      {.Name = QStringLiteral("Entrada2"), .Left = 8, .Top = 20, .TipoEntrada = TeOpciones,
+       .Field = QStringLiteral("SIT"), .Tipo = Entero, .Titulo = QStringLiteral("Situación inmueble"),
+       .TituloEsp = 130, .ComboWidth = 420,
        .Items = {QStringLiteral("Inmueble de cualquier punto de España, excepto País Vasco y Navarra"),
                  QStringLiteral("Inmueble situado en el País Vasco o Navarra"),
                  QStringLiteral("Inmueble en las situaciones anteriores pero sin referencia catastral")}});
-  Entrada3 = texto(DatosInmueble, "Entrada3", "REFCAT", 575, 20, QStringLiteral("Referencia catastral"), 130, 20, 180);
+  Entrada3 =
+      TextoLinea(DatosInmueble, "Entrada3", "REFCAT", 575, 20, QStringLiteral("Referencia catastral"), 130, 20, 180);
 
   DireccionInmueble = new QGroupBox(QStringLiteral("Dirección del inmueble"), this);
   DireccionInmueble->setObjectName(QStringLiteral("DireccionInmueble"));
   DireccionInmueble->setGeometry(8, 468, 920, 136);
   QWidget* d = DireccionInmueble;
   TipodeVia = consulta(d, "TipodeVia", "TIPVIA", 8, 20, 920, 2, ecTexto, 5, QStringLiteral("Tipo de vía"), 75, 50, 1);
-  DomicilioSocio = texto(d, "DomicilioSocio", "DIRVIA", 180, 20, QStringLiteral("Domicilio"), 65, 40, 260);
-  Entrada6 = texto(d, "Entrada6", "TIPNUM", 520, 20, QStringLiteral("Numeración"), 75, 3, 40);
-  DirNumeroSocio = texto(d, "DirNumeroSocio", "NUMVIA", 650, 20, QStringLiteral("Nº"), 25, 4, 45);
-  Entrada7 = texto(d, "Entrada7", "CALNUM", 735, 20, QStringLiteral("Calificador"), 70, 3, 40);
-  Entrada4 = texto(d, "Entrada4", "BLO", 8, 48, QStringLiteral("Bloque"), 50, 3, 40);
-  Entrada5 = texto(d, "Entrada5", "PORTAL", 115, 48, QStringLiteral("Portal"), 45, 3, 40);
-  DirEscaleraSocio = texto(d, "DirEscaleraSocio", "ESCVIA", 215, 48, QStringLiteral("Esc."), 35, 3, 40);
-  DirPisoSocio = texto(d, "DirPisoSocio", "PISVIA", 305, 48, QStringLiteral("Piso"), 35, 3, 40);
-  DirPuertaSocio = texto(d, "DirPuertaSocio", "PUEVIA", 395, 48, QStringLiteral("Pta."), 35, 3, 40);
-  Entrada10 = texto(d, "Entrada10", "COMPLE", 485, 48, QStringLiteral("Complemento a la dirección"), 175, 40, 250);
-  Poblacion = texto(d, "Poblacion", "POB", 8, 76, QStringLiteral("Población"), 70, 30, 230);
-  Municipio = texto(d, "Municipio", "MUNI", 325, 76, QStringLiteral("Municipio"), 70, 30, 200);
+  DomicilioSocio = TextoLinea(d, "DomicilioSocio", "DIRVIA", 180, 20, QStringLiteral("Domicilio"), 65, 40, 260);
+  Entrada6 = TextoLinea(d, "Entrada6", "TIPNUM", 520, 20, QStringLiteral("Numeración"), 75, 3, 40);
+  DirNumeroSocio = TextoLinea(d, "DirNumeroSocio", "NUMVIA", 650, 20, QStringLiteral("Nº"), 25, 4, 45);
+  Entrada7 = TextoLinea(d, "Entrada7", "CALNUM", 735, 20, QStringLiteral("Calificador"), 70, 3, 40);
+  Entrada4 = TextoLinea(d, "Entrada4", "BLO", 8, 48, QStringLiteral("Bloque"), 50, 3, 40);
+  Entrada5 = TextoLinea(d, "Entrada5", "PORTAL", 115, 48, QStringLiteral("Portal"), 45, 3, 40);
+  DirEscaleraSocio = TextoLinea(d, "DirEscaleraSocio", "ESCVIA", 215, 48, QStringLiteral("Esc."), 35, 3, 40);
+  DirPisoSocio = TextoLinea(d, "DirPisoSocio", "PISVIA", 305, 48, QStringLiteral("Piso"), 35, 3, 40);
+  DirPuertaSocio = TextoLinea(d, "DirPuertaSocio", "PUEVIA", 395, 48, QStringLiteral("Pta."), 35, 3, 40);
+  Entrada10 =
+      TextoLinea(d, "Entrada10", "COMPLE", 485, 48, QStringLiteral("Complemento a la dirección"), 175, 40, 250);
+  Poblacion = TextoLinea(d, "Poblacion", "POB", 8, 76, QStringLiteral("Población"), 70, 30, 230);
+  Municipio = TextoLinea(d, "Municipio", "MUNI", 325, 76, QStringLiteral("Municipio"), 70, 30, 200);
   CodMunicipio = consulta(d, "CodMunicipio", "CODMUN", 610, 76, 911, 0, ecEntero, 5, QStringLiteral("Cód."), 35, 60, 1);
-  Postal = campo(d, {.Name = QStringLiteral("Postal"), .Left = 8, .Top = 104, .Ceros = true,
-                     .Field = QStringLiteral("POS"), .Tipo = Entero, .LongitudEdit = 5,
-                     .Titulo = QStringLiteral("C. postal"), .TituloEsp = 65, .EdicionWidth = 60});
+  Postal = CampoLinea(d, {.Name = QStringLiteral("Postal"), .Left = 8, .Top = 104, .Ceros = true,
+                          .Field = QStringLiteral("POS"), .Tipo = Entero, .LongitudEdit = 5,
+                          .Titulo = QStringLiteral("C. postal"), .TituloEsp = 65, .EdicionWidth = 60});
   Provincia = consulta(d, "Provincia", "PROINM", 150, 104, 919, 1, ecEntero, 2, QStringLiteral("Provincia"), 65, 35,
                        150, true);
 
@@ -229,19 +195,14 @@ void TFModelo180::PrimeraVez() {
 }
 
 void TFModelo180::ReglasEjercicio(bool Sociedad) {
-  const int ano = Ejercicio->Valor().toInt();
-  if (QToolButton* b = Barra1->Icono(5)) b->setEnabled(!Sociedad && ano <= 2011);
-  if (QToolButton* b = Barra1->Icono(6)) b->setEnabled(!Sociedad && ano <= 2012);
-  Barra1->SacarGraficoIcono(6, ano <= 2011 ? QStringLiteral("BAR6") : QStringLiteral("BAR4"));
-  const bool inmueble = ano >= 2014;
+  ReglasBotonesResumen(Sociedad);
+  const bool inmueble = Ejercicio->Valor().toInt() >= 2014;
   DatosInmueble->setVisible(inmueble);
   DireccionInmueble->setVisible(inmueble);
   Retencion->setUltimoDetalle(!inmueble);
 }
 
 void TFModelo180::EjercicioSalidaconCambio() { ReglasEjercicio(false); }
-
-void TFModelo180::TipoDeclaracionSalidaconCambio() { Anterior->setVisible(TipoDeclaracion->Valor().toInt() >= 2); }
 
 void TFModelo180::Barra1DespuesdeLeer() {
   CargarEmpresaActual();
@@ -251,35 +212,26 @@ void TFModelo180::Barra1DespuesdeLeer() {
   Fecha->setValor(FechaHoy());
   if (!ConfirmarCalculoModelo(180, TipoDeclaracion->Valor().toInt(), QStringLiteral("¿Desea realizar el cálculo?")))
     return;
-  try {
-    CalcularModelo180();
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
+  AvisandoErrores([this] { CalcularModelo180(); });
 }
 
 void TFModelo180::CalcularModelo180() {
   const int ano = Ejercicio->Valor().toInt();
   const int tipo = TipoDeclaracion->Valor().toInt();
-  const QList<TLinea180> lineas = ::CalcularModelo180(ano);
-  Barra1->BorrarTemporal(1);
-  if (!lineas.isEmpty()) {
-    TResultadoSQL filas;
-    filas.Columnas = kColumnas.split(QLatin1Char(','));
-    int lin = 0;
-    for (const TLinea180& l : lineas) {
-      const TInmueble180& i = l.Inmueble;
-      filas.Filas << QVariantList{ano,         tipo,         ++lin,         l.NIF,        l.Nombre,   l.Provincia,
-                                  1,           l.Base,       l.Porcentaje,  l.Retencion,  i.Situacion, i.Catastral,
-                                  i.TipoVia,   i.Domicilio,  i.Numeracion,  i.Numero,     i.Calificador, i.Bloque,
-                                  i.Portal,    i.Escalera,   i.Piso,        i.Puerta,     i.Postal,   i.CodMunicipio,
-                                  i.Complemento, i.Poblacion, i.Municipio,  i.Provincia};
-    }
-    Barra1->AnadirLineasDetalle(1, filas);
+  TResultadoSQL filas;
+  filas.Columnas = kColumnas.split(QLatin1Char(','));
+  int lin = 0;
+  for (const TLinea180& l : ::CalcularModelo180(ano)) {
+    const TInmueble180& i = l.Inmueble;
+    filas.Filas << QVariantList{ano,         tipo,         ++lin,         l.NIF,        l.Nombre,   l.Provincia,
+                                1,           l.Base,       l.Porcentaje,  l.Retencion,  i.Situacion, i.Catastral,
+                                i.TipoVia,   i.Domicilio,  i.Numeracion,  i.Numero,     i.Calificador, i.Bloque,
+                                i.Portal,    i.Escalera,   i.Piso,        i.Puerta,     i.Postal,   i.CodMunicipio,
+                                i.Complemento, i.Poblacion, i.Municipio,  i.Provincia};
   }
+  PonerLineasResumen(filas);
   CalcularTotales180();
-  if (TClientDataSet* d = Barra1->FicheroDetalle(1); d && d->Active()) d->First();
-  Barra2->NuevoDetalle(false);
+  PrimeraLineaResumen();
 }
 
 void TFModelo180::CalcularTotales180() {
@@ -315,22 +267,15 @@ void TFModelo180::Barra1ComprobarListado(bool& SiListar) {
 void TFModelo180::Barra1AntesdeGrabar(bool& NoGrabar) {
   FechaGrabacion->setValor(FechaHoy());
   CalcularTotales180();
-  if (QueGenerar != 0 && Fecha->Valor().toInt() == 0) {
-    MensajeAviso(QStringLiteral("Falta indicar la fecha de emisión del modelo 180"));
-    NoGrabar = true;
-    Fecha->setFocus();
-  }
+  if (FaltaFechaResumen(180)) NoGrabar = true;
 }
 
 void TFModelo180::Barra1Funcion(int Funcion) {
   if (Funcion != 5 && Funcion != 6) return;
   const int ano = Ejercicio->Valor().toInt();
   if (ano == 0 || TipoDeclaracion->Valor().toInt() == 0 || Empresa->Valor().toInt() == 0) return;
-  if (ano < 2003 || ano > AnoVersion) {
-    MensajeAviso(QStringLiteral("El programa no permite generar modelos de ese ejercicio"));
-    return;
-  }
-  GenerarSalida(Funcion - 4);
+  if (EjercicioGenerable(AnoVersion, QStringLiteral("El programa no permite generar modelos de ese ejercicio")))
+    GenerarSalida(Funcion - 4);
 }
 
 void TFModelo180::GenerarSalida(int Salida) {
@@ -346,56 +291,29 @@ void TFModelo180::PanelBarra1Chequear(bool& NoSeguir) {
 }
 
 void TFModelo180::PanelBarra1BotonPulsado(int) {
-  int linea = 0;
-  if (!NIF->Text().trimmed().isEmpty()) {
-    linea = LineaDetalle->Valor().toInt();
-  } else if (!Confirmar(QStringLiteral("Confirme que se desean imprimir todos los certificados de retenciones"),
-                        QString(), true)) {
-    return;
-  }
-  try {
+  if (!CertificadosConfirmados()) return;
+  const int linea = NIF->Text().trimmed().isEmpty() ? 0 : LineaDetalle->Valor().toInt();
+  AvisandoErrores([&] {
     ListarCertificados180(Ejercicio->Valor().toInt(), TipoDeclaracion->Valor().toInt(), 3, linea);
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
+  });
 }
 
 void TFModelo180::PanelBarra2Chequear(bool& NoSeguir) {
-  NoSeguir = Ejercicio->Valor().toInt() == 0 || Empresa->Valor().toInt() == 0;
-  if (NoSeguir) MensajeAviso(QStringLiteral("Debe indicar el ejercicio y la empresa para generar el listado borrador"));
+  NoSeguir = !ClaveCompletaResumen(Ejercicio->Valor().toInt() == 0 || Empresa->Valor().toInt() == 0,
+                                   "el listado borrador");
 }
 
 void TFModelo180::PanelBarra2BotonPulsado(int Funcion) {
-  if (Funcion < 21 || Funcion > 25) return;
-  const int ano = Ejercicio->Valor().toInt();
-  const int tipo = TipoDeclaracion->Valor().toInt();
-  if (!Barra1->Grabacion()) return;
-  CargarEmpresaActual();
-  Informe1->Inicializar();
-  Informe1->Titulo = QStringLiteral("Modelo 180. ") + QString::number(ano) + QStringLiteral(". ") +
-                     DatosEmpresaActual().Nombre;
-  Informe1->Linea1 = TextoTipoDeclaracion(tipo);
-  if (Funcion == 24) Informe1->EMail = DatosEmpresaActual().EMail;
-  Informe1->Filtrado = TCadenaFiltro{Igual(QStringLiteral("ANO"), ano), Igual(QStringLiteral("TIPDEC"), tipo)};
-  try {
-    Informe1->Listar(Funcion, QStringLiteral("LIN"));
-  } catch (const std::exception& e) {
-    MensajeAviso(QString::fromLocal8Bit(e.what()));
-  }
+  ListarBorradorResumen(Funcion, QStringLiteral("TIPDEC"), [](int ano) {
+    CargarEmpresaActual();
+    const TEmpresaActual& e = DatosEmpresaActual();
+    return std::pair{QStringLiteral("Modelo 180. ") + QString::number(ano) + QStringLiteral(". ") + e.Nombre, e.EMail};
+  });
 }
 
 void TFModelo180::PanelBarra3Chequear(bool& NoSeguir) {
-  NoSeguir = true;
-  const int ano = Ejercicio->Valor().toInt();
-  if (ano == 0 || Empresa->Valor().toInt() == 0) {
-    MensajeAviso(QStringLiteral("Debe indicar el ejercicio y la empresa para generar el fichero"));
-    return;
-  }
-  if (ano < 2003 || ano > AnoVersion) {
-    MensajeAviso(QStringLiteral("El programa no permite generar modelos de ese ejercicio"));
-    return;
-  }
-  NoSeguir = false;
+  NoSeguir = !ClaveCompletaResumen(Ejercicio->Valor().toInt() == 0 || Empresa->Valor().toInt() == 0, "el fichero") ||
+             !EjercicioGenerable(AnoVersion, QStringLiteral("El programa no permite generar modelos de ese ejercicio"));
 }
 
 void TFModelo180::PanelBarra3BotonPulsado(int) { GenerarSalida(3); }

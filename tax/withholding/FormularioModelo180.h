@@ -12,12 +12,6 @@
 #include "tax/withholding/FormularioResumen.h"
 
 class QGroupBox;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TInforme;
-class TPanelBarra;
-class TTabla;
 
 class TFModelo180 : public TFResumenModelo, public TPantallaConAnos {
   Q_OBJECT
@@ -57,16 +51,14 @@ class TFModelo180 : public TFResumenModelo, public TPantallaConAnos {
   TEntrada* Postal = nullptr;
   TEntradaConsulta* Provincia = nullptr;  // PROINM
 
-  TInforme* Informe1 = nullptr;  // the draft
-  TInforme* Informe2 = nullptr;  // the writer's errors before 2012
-  TInforme* Informe3 = nullptr;  // the writer's errors from 2012
+  // Informe2 lists the writer's errors before 2012, Informe3 from 2012.
+  TInforme* Informe3 = nullptr;
 
   int NumeroModelo = 180;
   int FichaParametros = 184;
   QString LineaClaves = QStringLiteral("ANO,TIPDEC,LIN");
 
   void EjercicioSalidaconCambio() override;
-  void TipoDeclaracionSalidaconCambio() override;
   void Barra1DespuesdeLeer() override;
   void Barra1AntesdeGrabar(bool& NoGrabar) override;
   void Barra1ComprobarListado(bool& SiListar) override;

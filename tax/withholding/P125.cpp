@@ -87,23 +87,9 @@ TF125::TF125(QWidget* Propietario) : TFormulario(Propietario) {
                            {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 40, .Barra = 1,
                             .Field = QStringLiteral("ANO"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,
                             .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 65, .EdicionWidth = 50});
-  TipoDeclaracion = new TEntrada(
-      this, this,
-      {.Name = QStringLiteral("TipoDeclaracion"), .Left = 140, .Top = 40, .Barra = 1, .TipoEntrada = TeOpciones,
-       .Field = QStringLiteral("TIPDEC"), .Tipo = Entero, .Obligatorio = true,
-       .Titulo = QStringLiteral("Tipo de declaración"), .TituloEsp = 130, .ComboWidth = 200,
-       .Items = {QStringLiteral("Declaración ordinaria"), QStringLiteral("Declaración complementaria"),
-                 QStringLiteral("Declaración sustitutiva")}});
-  Fecha = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Fecha"), .Left = 520, .Top = 40, .Barra = 1,
-                        .Field = QStringLiteral("FECEMI"), .Tipo = TEntradaTipo::Fecha, .Obligatorio = true,
-                        .Titulo = QStringLiteral("Fecha emisión"), .TituloEsp = 95, .EdicionWidth = 90});
-  DeclaracionAnterior = new TEntrada(this, this,
-                                     {.Name = QStringLiteral("DeclaracionAnterior"), .Left = 8, .Top = 68,
-                                      .Barra = 1, .Caracteres = QStringLiteral("0123456789"),
-                                      .Field = QStringLiteral("DECANT"), .LongitudEdit = 13,
-                                      .Titulo = QStringLiteral("Nº declaración anterior"), .TituloEsp = 150,
-                                      .EdicionWidth = 120, .Visible = false});
+  TipoDeclaracion = CampoTipoDeclaracionModelo(this, 140);
+  Fecha = CampoFechaEmisionModelo(this, 520, 40, true);
+  DeclaracionAnterior = CampoAnteriorModelo(this, QStringLiteral("DeclaracionAnterior"), 8, 68);
 
   Tabla1 = new TTabla(this, this,
                       {.Name = QStringLiteral("Tabla1"), .Left = 8 + kAnchoBarra, .Top = 100,
@@ -115,14 +101,9 @@ TF125::TF125(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("RET"), QStringLiteral("Retención"), 100, Qt::AlignRight},
                       {QStringLiteral("DEV"), QStringLiteral("Año Devengo"), 100, Qt::AlignRight}});
 
-  auto campo = [this](PropiedadesEntrada p) {
-    p.Barra = 2;
-    p.TipodeBarra = Detalle;
-    return new TEntrada(this, this, p);
-  };
-  auto oculto = [&](const char* Nombre, const char* Columna) {
-    return campo({.Name = QLatin1String(Nombre), .Left = 4, .Top = 320, .Field = QLatin1String(Columna),
-                  .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+  auto campo = [this](PropiedadesEntrada p) { return CampoLineaModelo(this, this, 2, p); };
+  auto oculto = [this](const char* Nombre, const char* Columna) {
+    return ClaveLineaModelo(this, this, 2, Nombre, Columna, 320);
   };
   EjercicioDetalle = oculto("EjercicioDetalle", "ANO");
   TipoDetalle = oculto("TipoDetalle", "TIPDEC");

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QEvent>
 #include <QGroupBox>
-#include <QToolButton>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
@@ -54,11 +53,7 @@ TF263::TF263(QWidget* Propietario) : TFResumenModelo(Propietario) {
   setTag(263);
   resize(kAncho, kAlto);
 
-  Informe1 = new TInforme(this);
-  Informe1->setObjectName(QStringLiteral("Informe1"));
-  Informe1->Fichero = 191;
-  Informe1->Nombre = QStringLiteral("Borrador modelo 190");
-  Informe1->Titulo = QStringLiteral("Borrador modelo 190");
+  CrearInformesResumen(190, 191);
   Informe1->TipoLetra = QStringLiteral("Arial");
   Informe1->TamanoLetra = 7;
   Informe1->Cabecera = {QStringLiteral("{1}1{4}LIN{5}Línea{7}1{9}2"),
@@ -70,46 +65,19 @@ TF263::TF263(QWidget* Propietario) : TFResumenModelo(Propietario) {
                         QStringLiteral("{1}1{4}RETDIN{5}Retención{7}740{9}14{25}*"),
                         QStringLiteral("{1}1{4}GAS{5}Gastos{7}840{9}14{25}*"),
                         QStringLiteral("{1}1{4}DEV{5}Devengo{7}960{8}99{9}2")};
-  Informe2 = new TInforme(this);
-  Informe2->setObjectName(QStringLiteral("Informe2"));
-  Informe2->Nombre = QStringLiteral("Errores producidos en el Modelo 190");
-  Informe2->Titulo = QStringLiteral("Errores producidos en el Modelo 190");
   Informe2->TipoLetra = QStringLiteral("Arial");
   Informe2->TamanoLetra = 8;
 
-  // The line bar first, so that the keys the last bar of a window gets
-  // reach the return's bar.
-  auto* sitio = new QWidget(this);
-  sitio->setGeometry(4, 112, kAnchoBarra, 190);
-  Barra2 = new TBarra(this, sitio, {.Name = QStringLiteral("Barra2")});
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-
-  Ejercicio = CampoEjercicioModelo(this);
-  TipoDeclaracion = new TEntrada(
-      this, this,
-      {.Name = QStringLiteral("TipoDeclaracion"), .Left = 150, .Top = 40, .Barra = 1, .TipoEntrada = TeOpciones,
-       .Field = QStringLiteral("TIP"), .Tipo = Entero, .Obligatorio = true,
-       .Titulo = QStringLiteral("Tipo de declaración"), .TituloEsp = 130, .ComboWidth = 200,
-       .Items = {QStringLiteral("Declaración ordinaria"), QStringLiteral("Declaración complementaria"),
-                 QStringLiteral("Declaración sustitutiva")}});
-  Fecha = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Fecha"), .Left = 500, .Top = 40, .Barra = 1,
-                        .Field = QStringLiteral("FEC"), .Tipo = TEntradaTipo::Fecha,
-                        .Titulo = QStringLiteral("Fecha Emisión"), .TituloEsp = 95, .EdicionWidth = 90});
+  CrearBarrasResumen(kAnchoBarra);
+  CrearClaveResumen(QStringLiteral("TIP"), {}, QStringLiteral("FEC"), QStringLiteral("Fecha Emisión"));
   FechaGrabacion = new TEntrada(this, this,
                                 {.Name = QStringLiteral("FechaGrabacion"), .Left = 705, .Top = 40, .Barra = 1,
                                  .Field = QStringLiteral("GRA190"), .Tipo = TEntradaTipo::Fecha,
                                  .Titulo = QStringLiteral("Grabación 190"), .TituloEsp = 95, .EdicionWidth = 90,
                                  .Enabled = false});
   Anterior = CampoAnteriorModelo(this);
-  const TPanelesResumen paneles = PanelesResumenModelo(this);
-  PanelBarra1 = paneles.Certificados;
-  PanelBarra2 = paneles.Listado;
-  PanelBarra3 = paneles.Fichero;
-
-  Tabla1 = new TTabla(this, this,
-                      {.Name = QStringLiteral("Tabla1"), .Left = 8 + kAnchoBarra, .Top = 112,
-                       .Width = kAncho - 24 - kAnchoBarra, .Lineas = 8});
+  CrearPanelesResumen();
+  CrearTablaResumen(kAncho, kAnchoBarra);
   Tabla1->setColumns({{QStringLiteral("NIF"), QStringLiteral("N.I.F."), 100, Qt::AlignLeft},
                       {QStringLiteral("NOM"), QStringLiteral("Apellidos y Nombre o Denominación"), 300, Qt::AlignLeft},
                       {QStringLiteral("PRO"), QStringLiteral("Provincia"), 70, Qt::AlignRight},
@@ -118,45 +86,33 @@ TF263::TF263(QWidget* Propietario) : TFResumenModelo(Propietario) {
                       {QStringLiteral("SUBCLA"), QStringLiteral("Subclave"), 70, Qt::AlignRight},
                       {QStringLiteral("NIFCON"), QStringLiteral("Cónyuge"), 100, Qt::AlignLeft}});
 
-  auto campo = [this](QWidget* Padre, PropiedadesEntrada p) {
-    p.Barra = 2;
-    p.TipodeBarra = Detalle;
-    return new TEntrada(this, Padre, p);
-  };
-  auto oculto = [&](const char* Nombre, const char* Columna) {
-    return campo(this, {.Name = QLatin1String(Nombre), .Left = 4, .Top = 310, .Field = QLatin1String(Columna),
-                        .Tipo = Entero, .Titulo = QLatin1String(Columna), .Enabled = false, .Visible = false});
+  auto oculto = [this](const char* Nombre, const char* Columna) {
+    return ClaveLineaModelo(this, this, 2, Nombre, Columna, 310);
   };
   EjercicioDetalle = oculto("EjercicioDetalle", "ANO");
   TipoDetalle = oculto("TipoDetalle", "TIP");
   Linea = oculto("Linea", "LIN");
-  auto texto = [&](QWidget* Padre, const char* Nombre, const char* Columna, int Left, int Top, const QString& Titulo,
-                   int Esp, int Longitud, int Ancho, bool Obligatorio = false) {
-    return campo(Padre, {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Field = QLatin1String(Columna),
-                         .LongitudEdit = Longitud, .Mayusculas = true, .Obligatorio = Obligatorio, .Titulo = Titulo,
-                         .TituloEsp = Esp, .EdicionWidth = Ancho});
-  };
   auto importe = [&](QWidget* Padre, const char* Nombre, const char* Columna, int Left, int Top,
                      const QString& Titulo, int Esp) {
-    return campo(Padre, {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Field = QLatin1String(Columna),
-                         .Tipo = TEntradaTipo::Importe, .Titulo = Titulo, .TituloEsp = Esp, .EdicionWidth = 100});
+    return CampoLinea(Padre, {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Field = QLatin1String(Columna),
+                              .Tipo = TEntradaTipo::Importe, .Titulo = Titulo, .TituloEsp = Esp, .EdicionWidth = 100});
   };
   auto entero = [&](QWidget* Padre, const char* Nombre, const char* Columna, int Left, int Top, const QString& Titulo,
                     int Esp, int Longitud = 2) {
-    return campo(Padre, {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Field = QLatin1String(Columna),
-                         .Tipo = Entero, .LongitudEdit = Longitud, .Titulo = Titulo, .TituloEsp = Esp,
-                         .EdicionWidth = Longitud == 4 ? 50 : 30});
+    return CampoLinea(Padre, {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Field = QLatin1String(Columna),
+                              .Tipo = Entero, .LongitudEdit = Longitud, .Titulo = Titulo, .TituloEsp = Esp,
+                              .EdicionWidth = Longitud == 4 ? 50 : 30});
   };
   auto marca = [&](QWidget* Padre, const char* Nombre, const char* Columna, int Left, int Top, const QString& Titulo,
                    int Esp) {
-    return campo(Padre, {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .TipoEntrada = TeCheck,
-                         .Field = QLatin1String(Columna), .Titulo = Titulo, .TituloEsp = Esp});
+    return CampoLinea(Padre, {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .TipoEntrada = TeCheck,
+                              .Field = QLatin1String(Columna), .Titulo = Titulo, .TituloEsp = Esp});
   };
   auto opciones = [&](QWidget* Padre, const char* Nombre, const char* Columna, int Left, int Top, int Tabla,
                       const QString& Titulo, int Esp, int Ancho) {
-    return campo(Padre, {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .TipoEntrada = TeOpciones,
-                         .Field = QLatin1String(Columna), .Tipo = Entero, .TabladeOpciones = Tabla, .Titulo = Titulo,
-                         .TituloEsp = Esp, .ComboWidth = Ancho});
+    return CampoLinea(Padre, {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .TipoEntrada = TeOpciones,
+                              .Field = QLatin1String(Columna), .Tipo = Entero, .TabladeOpciones = Tabla,
+                              .Titulo = Titulo, .TituloEsp = Esp, .ComboWidth = Ancho});
   };
   // A look-up in system table 919 (integer codes) or 920 (text codes) of
   // the table type Tipo; NoExiste accepts a code the table lacks.
@@ -175,10 +131,11 @@ TF263::TF263(QWidget* Propietario) : TFResumenModelo(Propietario) {
   };
 
   constexpr int l1 = 320, l2 = 348, l3 = 376, l4 = 404, l5 = 432;
-  NIF = texto(this, "NIF", "NIF", 8, l1, QStringLiteral("N.I.F. Perceptor"), 110, 14, 120, true);
-  Representante = texto(this, "Representante", "NIFREP", 260, l1, QStringLiteral("N.I.F. Representante"), 130, 14, 120);
-  Entrada1 = texto(this, "Entrada1", "NOM", 8, l2, QStringLiteral("Apellidos y Nombre o Denominación"), 215, 40, 290,
-                   true);
+  NIF = TextoLinea(this, "NIF", "NIF", 8, l1, QStringLiteral("N.I.F. Perceptor"), 110, 14, 120, true);
+  Representante =
+      TextoLinea(this, "Representante", "NIFREP", 260, l1, QStringLiteral("N.I.F. Representante"), 130, 14, 120);
+  Entrada1 = TextoLinea(this, "Entrada1", "NOM", 8, l2, QStringLiteral("Apellidos y Nombre o Denominación"), 215, 40,
+                        290, true);
   EntradaConsulta2 = consulta("EntradaConsulta2", "PRO", 530, l2, 1, ecEntero, 2, QStringLiteral("Provincia"), 65, 180);
   Clave = consulta("Clave", "CLA", 8, l3, 6, ecTexto, 1, QStringLiteral("Clave de percepción"), 125, 190, true, true);
   Subclave = consulta("Subclave", "SUBCLA", 400, l3, 9, ecEntero, 2, QStringLiteral("Subclave"), 60, 190, false, true);
@@ -204,7 +161,7 @@ TF263::TF263(QWidget* Propietario) : TFResumenModelo(Propietario) {
   AnoNacimiento = entero(DatosPersonales, "AnoNacimiento", "ANONAC", 8, 48, QStringLiteral("Año nacimiento"), 95, 4);
   Minusvalia = opciones(DatosPersonales, "Minusvalia", "GRAMIN", 165, 48, 55, QStringLiteral("Minusvalía"), 80, 200);
   Situacion = opciones(DatosPersonales, "Situacion", "SITFAM", 8, 76, 54, QStringLiteral("Situación"), 95, 180);
-  NIFConyuge = texto(DatosPersonales, "NIFConyuge", "NIFCON", 290, 76, QStringLiteral("Cónyuge"), 55, 14, 100);
+  NIFConyuge = TextoLinea(DatosPersonales, "NIFConyuge", "NIFCON", 290, 76, QStringLiteral("Cónyuge"), 55, 14, 100);
 
   OtrosImportes = grupo("OtrosImportes", QStringLiteral("Otros Importes"), 470, 462, 80);
   Reducciones = importe(OtrosImportes, "Reducciones", "RED", 8, 20, QStringLiteral("Reducciones"), 85);
@@ -272,47 +229,27 @@ bool TF263::event(QEvent* Evento) {
   return TFormulario::event(Evento);
 }
 
-void TF263::ReglasEjercicio(bool Sociedad) {
-  const int ano = Ejercicio->Valor().toInt();
-  QToolButton* b5 = Barra1->Icono(5);
-  QToolButton* b6 = Barra1->Icono(6);
-  if (b5) b5->setEnabled(!Sociedad && ano <= 2011);
-  if (b6) b6->setEnabled(!Sociedad && ano <= 2012);
-  Barra1->SacarGraficoIcono(6, ano <= 2011 ? QStringLiteral("BAR6") : QStringLiteral("BAR4"));
-}
-
-void TF263::EjercicioSalidaconCambio() { ReglasEjercicio(false); }
-
-void TF263::TipoDeclaracionSalidaconCambio() { Anterior->setVisible(TipoDeclaracion->Valor().toInt() >= 2); }
+void TF263::EjercicioSalidaconCambio() { ReglasBotonesResumen(false); }
 
 void TF263::Barra1DespuesdeLeer() {
-  ReglasEjercicio(ParametrosActual().EsSociedad);
+  ReglasBotonesResumen(ParametrosActual().EsSociedad);
   TipoDeclaracionSalidaconCambio();
   if (!Barra1->Insertar) return;
   if (!ConfirmarCalculoModelo(190, TipoDeclaracion->Valor().toInt())) return;
-  try {
-    CalcularModelo190();
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
+  AvisandoErrores([this] { CalcularModelo190(); });
 }
 
 void TF263::CalcularModelo190() {
   const int ano = Ejercicio->Valor().toInt();
   const int tipo = TipoDeclaracion->Valor().toInt();
-  const QList<TPerceptor190> perceptores = ::CalcularModelo190(ano);
-  Barra1->BorrarTemporal(1);
-  if (!perceptores.isEmpty()) {
-    TResultadoSQL filas;
-    filas.Columnas = QStringLiteral("ANO,TIP,LIN,NIF,NOM,PRO,CLA,SUBCLA,PERDIN,RETDIN").split(QLatin1Char(','));
-    int lin = 0;
-    for (const TPerceptor190& p : perceptores)
-      filas.Filas << QVariantList{ano,       tipo,        ++lin,      p.NIF,    p.Nombre,
-                                  p.Provincia, p.Clave, p.Subclave, p.Base, p.Retencion};
-    Barra1->AnadirLineasDetalle(1, filas);
-  }
-  if (TClientDataSet* d = Barra1->FicheroDetalle(1); d && d->Active()) d->First();
-  Barra2->NuevoDetalle(false);
+  TResultadoSQL filas;
+  filas.Columnas = QStringLiteral("ANO,TIP,LIN,NIF,NOM,PRO,CLA,SUBCLA,PERDIN,RETDIN").split(QLatin1Char(','));
+  int lin = 0;
+  for (const TPerceptor190& p : ::CalcularModelo190(ano))
+    filas.Filas << QVariantList{ano,       tipo,        ++lin,      p.NIF,    p.Nombre,
+                                p.Provincia, p.Clave, p.Subclave, p.Base, p.Retencion};
+  PonerLineasResumen(filas);
+  PrimeraLineaResumen();
   Fecha->setValor(FechaHoy());
 }
 
@@ -363,22 +300,16 @@ void TF263::Barra1ComprobarListado(bool& SiListar) {
 
 void TF263::Barra1AntesdeGrabar(bool& NoGrabar) {
   FechaGrabacion->setValor(FechaHoy());
-  if (QueGenerar != 0 && Fecha->Valor().toInt() == 0) {
-    MensajeAviso(QStringLiteral("Falta indicar la fecha de emisión del modelo 190"));
-    NoGrabar = true;
-    Fecha->setFocus();
-  }
+  if (FaltaFechaResumen(190)) NoGrabar = true;
 }
 
 void TF263::Barra1Funcion(int Funcion) {
   if (Funcion != 5 && Funcion != 6) return;
   const int ano = Ejercicio->Valor().toInt();
   if (ano == 0 || TipoDeclaracion->Valor().toInt() == 0 || Fecha->Valor().toInt() == 0) return;
-  if (ano < 2003 || ano > DatosPrincipal().AnoVersion1) {
-    MensajeAviso(QStringLiteral("El programa no permite emitir el modelo 190 del ejercicio indicado"));
-    return;
-  }
-  GenerarSalida(Funcion - 4);
+  if (EjercicioGenerable(DatosPrincipal().AnoVersion1,
+                         QStringLiteral("El programa no permite emitir el modelo 190 del ejercicio indicado")))
+    GenerarSalida(Funcion - 4);
 }
 
 void TF263::GenerarSalida(int Salida) {
@@ -395,51 +326,28 @@ void TF263::PanelBarra1Chequear(bool& NoSeguir) {
 }
 
 void TF263::PanelBarra1BotonPulsado(int) {
-  const QString nif = NIF->Text().trimmed();
-  if (nif.isEmpty() && !Confirmar(QStringLiteral("Confirme que se desean imprimir todos los certificados de retenciones"),
-                                  QString(), true))
-    return;
-  try {
-    ListarCertificados190(Ejercicio->Valor().toInt(), TipoDeclaracion->Valor().toInt(), nif);
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
+  if (!CertificadosConfirmados()) return;
+  AvisandoErrores([this] {
+    ListarCertificados190(Ejercicio->Valor().toInt(), TipoDeclaracion->Valor().toInt(), NIF->Text().trimmed());
+  });
 }
 
 void TF263::PanelBarra2Chequear(bool& NoSeguir) {
-  NoSeguir = Ejercicio->Valor().toInt() == 0 || TipoDeclaracion->Valor().toInt() == 0;
-  if (NoSeguir) MensajeAviso(QStringLiteral("Debe indicar el ejercicio y la empresa para generar el listado borrador"));
+  NoSeguir = !ClaveCompletaResumen(Ejercicio->Valor().toInt() == 0 || TipoDeclaracion->Valor().toInt() == 0,
+                                   "el listado borrador");
 }
 
 void TF263::PanelBarra2BotonPulsado(int Funcion) {
-  if (Funcion < 21 || Funcion > 25) return;
-  const int ano = Ejercicio->Valor().toInt();
-  const int tipo = TipoDeclaracion->Valor().toInt();
-  if (!Barra1->Grabacion()) return;
-  Informe1->Inicializar();
-  Informe1->Titulo = QStringLiteral("Borrador 190. Ejercicio ") + QString::number(ano);
-  Informe1->Linea1 = TextoTipoDeclaracion(tipo);
-  if (Funcion == 24) Informe1->EMail = ParametrosActual().EMail;
-  Informe1->Filtrado = TCadenaFiltro{Igual(QStringLiteral("ANO"), ano), Igual(QStringLiteral("TIP"), tipo)};
-  try {
-    Informe1->Listar(Funcion, QStringLiteral("LIN"));
-  } catch (const std::exception& e) {
-    MensajeAviso(QString::fromLocal8Bit(e.what()));
-  }
+  ListarBorradorResumen(Funcion, QStringLiteral("TIP"), [](int ano) {
+    return std::pair{QStringLiteral("Borrador 190. Ejercicio ") + QString::number(ano), ParametrosActual().EMail};
+  });
 }
 
 void TF263::PanelBarra3Chequear(bool& NoSeguir) {
-  NoSeguir = true;
-  const int ano = Ejercicio->Valor().toInt();
-  if (ano == 0 || TipoDeclaracion->Valor().toInt() == 0) {
-    MensajeAviso(QStringLiteral("Debe indicar el ejercicio y la empresa para generar el fichero"));
-    return;
-  }
-  if (ano < 2003 || ano > DatosPrincipal().AnoVersion1) {
-    MensajeAviso(QStringLiteral("El programa no permite generar modelos del ejercicio indicado"));
-    return;
-  }
-  NoSeguir = false;
+  NoSeguir = !ClaveCompletaResumen(Ejercicio->Valor().toInt() == 0 || TipoDeclaracion->Valor().toInt() == 0,
+                                   "el fichero") ||
+             !EjercicioGenerable(DatosPrincipal().AnoVersion1,
+                                 QStringLiteral("El programa no permite generar modelos del ejercicio indicado"));
 }
 
 void TF263::PanelBarra3BotonPulsado(int) { GenerarSalida(3); }

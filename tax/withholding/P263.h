@@ -12,12 +12,6 @@
 #include "tax/withholding/FormularioResumen.h"
 
 class QGroupBox;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TInforme;
-class TPanelBarra;
-class TTabla;
 
 class TF263 : public TFResumenModelo {
   Q_OBJECT
@@ -61,13 +55,8 @@ class TF263 : public TFResumenModelo {
   TEntrada* Pensiones = nullptr;
   TEntrada* Anualidades = nullptr;
 
-  // The draft and the validation errors.
-  TInforme* Informe1 = nullptr;
-  TInforme* Informe2 = nullptr;
-
 
   void EjercicioSalidaconCambio() override;
-  void TipoDeclaracionSalidaconCambio() override;
   void Barra1DespuesdeLeer() override;
   void Barra2DespuesdeLeer();
   void ClaveSalidaconCambio();
@@ -91,8 +80,6 @@ class TF263 : public TFResumenModelo {
   bool event(QEvent* Evento) override;
 
  private:
-  // The year rules of buttons 5 and 6; the corporation test after a read.
-  void ReglasEjercicio(bool Sociedad);
   // Saves the return with QueGenerar set and, once it is committed,
   // validates its stored lines and produces the output.
   void GenerarSalida(int Salida);

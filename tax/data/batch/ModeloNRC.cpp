@@ -1,5 +1,7 @@
 #include "tax/data/batch/ModeloNRC.h"
 
+#include <cmath>
+
 #include "tax/data/DisenosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/FicheroAgencia.h"
@@ -46,6 +48,19 @@ void InicializarModeloNRC(RegistroModeloNRC& Registro) {
   Registro = RegistroModeloNRC{};
   Registro.TipodePeriodo = tpTrimestral;
   Registro.TipodeProceso = tpInternet;
+}
+
+RegistroModeloNRC SolicitudModeloNRC(const QString& Carpeta, const QString& NombreFichero, int Modelo, int Ejercicio,
+                                     int Periodo, bool Mensual, const QString& NIF, const QString& Letras,
+                                     int Administracion, double Importe, int Fecha, const QString& NRC) {
+  return {.TipodeProceso = tpInternet, .RutaFichero = Carpeta, .NombreFichero = NombreFichero, .Modelo = Modelo,
+          .Ejercicio = Ejercicio, .Periodo = Periodo, .Letras = Letras,
+          .TipodePeriodo = Mensual ? tpMensual : tpTrimestral, .Administracion = Administracion, .NIF = NIF,
+          .NRC = NRC, .Importe = Importe, .Fecha = Fecha};
+}
+
+bool PideLineaNRC(int FormaPago, const QString& NRC, double Importe) {
+  return FormaPago == 2 && !NRC.trimmed().isEmpty() && std::llround(Importe * 100.0) > 0;
 }
 
 QString ConstruirLineaNRC(const RegistroModeloNRC& Registro, QStringList& Rechazos) {

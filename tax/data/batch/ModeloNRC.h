@@ -29,6 +29,18 @@ struct RegistroModeloNRC {
 
 void InicializarModeloNRC(RegistroModeloNRC& Registro);
 
+// The line of a return paid with a payment code, to be written as the file
+// Carpeta / NombreFichero: the return's model, year and period (Mensual:
+// monthly, quarterly otherwise), the taxpayer's tax id, letters and tax
+// administration, the amount paid, the date of issue and the code.
+RegistroModeloNRC SolicitudModeloNRC(const QString& Carpeta, const QString& NombreFichero, int Modelo, int Ejercicio,
+                                     int Periodo, bool Mensual, const QString& NIF, const QString& Letras,
+                                     int Administracion, double Importe, int Fecha, const QString& NRC);
+
+// A return takes that line when it is paid from an account (payment form
+// 2) with a code given and something to pay.
+bool PideLineaNRC(int FormaPago, const QString& NRC, double Importe);
+
 // The line; Rechazos gets the values that do not fit their fields.
 QString ConstruirLineaNRC(const RegistroModeloNRC& Registro, QStringList& Rechazos);
 

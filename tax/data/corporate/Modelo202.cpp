@@ -276,15 +276,8 @@ TFicheroModelo ConstruirModelo202(const RegistroModelo202& Registro) {
 
 void GenerarModelo202(RegistroModelo202& Registro) {
   Registro.LineaModelo.clear();
-  TSalidaAutoliquidacion salida;
-  salida.TipodeProceso = Registro.TipodeProceso;
+  TSalidaAutoliquidacion salida = SalidaAutoliquidacionModulo(Registro, 202);
   salida.PorModuloImpresion = Registro.Ejercicio <= 2012;
-  salida.Modelo = QStringLiteral("202");
-  salida.Ejercicio = Registro.Ejercicio;
-  salida.AnoCarpeta = AnoCarpetaModulo(202, Registro.Ejercicio, Registro.Periodo);
-  salida.HojaAdicional = Registro.HojaAdicional;
-  salida.RutaInternet = Registro.RutaInternet;
-  salida.NombreFichero = Registro.NombreFichero;
   if (Registro.TipodeProceso == tpListado && Registro.Ejercicio < 2010 &&
       MarcadorModuloImpresion(salida.AnoCarpeta).isEmpty()) {
     // The module is never downloaded: whatever the answer, the run then

@@ -461,52 +461,32 @@ void GenerarModelo347_2002(RegistroMaestro347& Maestro) {
   const bool internet = Maestro.TipodeProceso == tpInternet;
   const QString generador = CarpetaGenerador(QStringLiteral("347"), ano);
   const QString programas =
-      generador.isEmpty() ? QString()
-                          : BuscarSinMayusculas(generador, listado ? QStringLiteral("IMPRIMIR") : QStringLiteral("VALIDAR"));
+      ProgramasAntiguos(generador, listado ? QStringLiteral("IMPRIMIR") : QStringLiteral("VALIDAR"));
   // Nothing of the agency's is fetched: without the programs' folder the
   // model cannot be made.
   if (!QFileInfo(programas).isDir()) {
-    errorUnico(Maestro, QStringLiteral(
-                            "No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo 347"));
+    errorUnico(Maestro, SinProgramasInformativa("347"));
     Maestro.Fichero.Cerrar();
     return;
   }
-  const QString trabajo = CarpetaTrabajoLocal();
-  if (trabajo.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString trabajo = TrabajoInformativa();
   const QString errores = QDir(trabajo).filePath(QStringLiteral("ERRORES.TXT"));
   const QString m347 = QDir(trabajo).filePath(QStringLiteral("M347.TXT"));
   // The diskette drive of these designs is a folder the installation names.
-  QString carpetaPortada = trabajo;
-  if (Maestro.TipodeProceso == tpDiskette) {
-    TAplicacion* aplicacion = ObtenerAplicacion();
-    carpetaPortada = aplicacion ? LeerValorConfigurado(aplicacion->DiscoPrograma, aplicacion->RutaRaiz,
-                                                       QStringLiteral("DISQUETEAEAT")).trimmed()
-                                : QString();
-    if (carpetaPortada.isEmpty() || !QFileInfo(RutaPlataforma(carpetaPortada)).isDir()) {
+  const bool disquete = Maestro.TipodeProceso == tpDiskette;
+  const QString carpetaPortada = disquete ? DisqueteInformativa() : trabajo;
+  if (disquete) {
+    if (carpetaPortada.isEmpty()) {
       errorUnico(Maestro, QStringLiteral("La unidad de disquete no está disponible"));
       Maestro.Fichero.Cerrar();
       return;
     }
   }
-  auto leerErrores = [&](const TResultadoModulo& r) {
-    for (const QString& e : r.Errores) anadirError(Maestro, e);
-    for (const QString& l : r.LineasErrores) {
-      const int i = PosicionErrorLimitada(Maestro.NumeroErrores, 50);
-      if (i == 0) break;
-      Maestro.Errores[i] = l;
-    }
-  };
   auto ejecutar = [&](const char* programa, const QStringList& argumentos, bool bandera) {
-    TEjecucionModulo e;
-    e.Modulo = TModuloAgencia::Generador;
-    e.Modelo = QStringLiteral("347");
-    e.AnoCarpeta = ano;
-    e.Carpeta = programas;
-    e.Programa = QString::fromLatin1(programa);
-    e.Argumentos = argumentos;
-    e.FicheroErrores = errores;
-    e.EsperarBandera = bandera;
-    leerErrores(EjecutarModuloAgencia(e));
+    ErroresProgramaAntiguo(EjecutarProgramaAntiguo(QStringLiteral("347"), ano, programas, QString::fromLatin1(programa),
+                                                   argumentos, errores, bandera),
+                           Maestro.NumeroErrores, 50, [&Maestro](const QString& t) { anadirError(Maestro, t); },
+                           [&Maestro](int i, const QString& l) { Maestro.Errores[i] = l; });
   };
 
   if (!Maestro.UltimaEmpresa) {

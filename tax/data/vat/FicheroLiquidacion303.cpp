@@ -54,25 +54,13 @@ RegistroModelo303 RellenarModelo303(const TDatosFicheroLiquidacion303& d) {
 }
 
 bool PideNRC303(const TDatosFicheroLiquidacion303& d) {
-  return d.ModoPago == 2 && !d.NRC.trimmed().isEmpty() && std::llround(d.Casillas.ImporteIngresar * 100.0) > 0;
+  return PideLineaNRC(d.ModoPago, d.NRC, d.Casillas.ImporteIngresar);
 }
 
 RegistroModeloNRC RellenarModeloNRC303(const TDatosFicheroLiquidacion303& d) {
-  RegistroModeloNRC r;
-  InicializarModeloNRC(r);
-  r.RutaFichero = d.Carpeta;
-  r.NombreFichero = NombreFicheroNRC303(d.Empresa, d.Periodo, d.Ejercicio);
-  r.Modelo = 303;
-  r.Ejercicio = d.Ejercicio;
-  r.Periodo = d.Periodo;
-  r.TipodePeriodo = d.Mensual ? tpMensual : tpTrimestral;
-  r.NIF = d.CIF;
-  r.Letras = d.Letras;
-  r.Administracion = d.Administracion;
-  r.Importe = d.Casillas.ImporteIngresar;
-  r.Fecha = d.FechaEmision;
-  r.NRC = d.NRC.trimmed();
-  return r;
+  return SolicitudModeloNRC(d.Carpeta, NombreFicheroNRC303(d.Empresa, d.Periodo, d.Ejercicio), 303, d.Ejercicio,
+                            d.Periodo, d.Mensual, d.CIF, d.Letras, d.Administracion, d.Casillas.ImporteIngresar,
+                            d.FechaEmision, d.NRC.trimmed());
 }
 
 bool GenerarFichero303(TInforme& Listado, const TDatosFicheroLiquidacion303& Datos) {

@@ -76,26 +76,12 @@ RegistroModelo303_2014 RegistroFichero303(const TDatosFichero303& d) {
   return r;
 }
 
-bool LlevaFicheroNRC303(const TDatosFichero303& d) {
-  return d.FormaPago == 2 && !d.NRC.trimmed().isEmpty() && std::llround(d.Casillas.AIngresar * 100.0) > 0;
-}
+bool LlevaFicheroNRC303(const TDatosFichero303& d) { return PideLineaNRC(d.FormaPago, d.NRC, d.Casillas.AIngresar); }
 
 RegistroModeloNRC RegistroNRC303(const TDatosFichero303& d) {
-  RegistroModeloNRC r;
-  InicializarModeloNRC(r);
-  r.RutaFichero = d.Carpeta;
-  r.NombreFichero = NombreFicheroNRC303(d.Empresa, d.Periodo, d.Ejercicio);
-  r.Modelo = 303;
-  r.Ejercicio = d.Ejercicio;
-  r.Periodo = d.Periodo;
-  r.TipodePeriodo = d.Mensual ? tpMensual : tpTrimestral;
-  r.Letras = d.LetrasEtiqueta;
-  r.Administracion = d.CodigoAdministracion;
-  r.NIF = d.CIF;
-  r.NRC = d.NRC.trimmed();
-  r.Importe = d.Casillas.AIngresar;
-  r.Fecha = d.FechaEmision;
-  return r;
+  return SolicitudModeloNRC(d.Carpeta, NombreFicheroNRC303(d.Empresa, d.Periodo, d.Ejercicio), 303, d.Ejercicio,
+                            d.Periodo, d.Mensual, d.CIF, d.LetrasEtiqueta, d.CodigoAdministracion, d.Casillas.AIngresar,
+                            d.FechaEmision, d.NRC.trimmed());
 }
 
 void AnotarSalida303(int Ejercicio, int Periodo, int TipoDeclaracion, TSalida303 Salida, int Fecha) {

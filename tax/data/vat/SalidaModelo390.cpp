@@ -39,6 +39,17 @@ QList<TRepresentante390> LeerRepresentantes390() {
   return r;
 }
 
+namespace {
+
+// The company as its own representative, from its parameters.
+TRepresentante390 RepresentanteParametros(const TParametrosActual& p) {
+  return {.NIF = p.CIF, .Nombre = p.Nombre, .TipoVia = p.TipodeVia, .Direccion = p.Domicilio, .Numero = p.NumeroVia,
+          .Escalera = p.EscaleraVia, .Piso = p.PisoVia, .Puerta = p.PuertaVia, .Poblacion = p.Poblacion,
+          .Provincia = p.Provincia, .CodigoPostal = p.CodigoPostal};
+}
+
+}  // namespace
+
 void RepresentanteModelo390(RegistroModelo390& r, const TRepresentante390& x) {
   r.NIFRep = x.NIF;
   r.NombreRep = x.Nombre;
@@ -91,39 +102,12 @@ void DeclaranteModelo390(RegistroModelo390& r, const TParametrosActual& p, const
   }
   const bool comunidad = p.TipoEmpresa == 5 || p.TipoEmpresa == 8 || (ConTipo7 && p.TipoEmpresa == 7);
   if (comunidad) r.TipodeEmpresa = TiposdeEmpresa::tpComunidad;
-  if (comunidad && !Rep.isEmpty()) {
-    RepresentanteModelo390(r, Rep.first());
-    return;
-  }
-  r.NIFRep = p.CIF;
-  r.NombreRep = p.Nombre;
-  r.TipoViaRep = p.TipodeVia;
-  r.DireccionRep = p.Domicilio;
-  r.NumeroRep = p.NumeroVia;
-  r.EscaleraRep = p.EscaleraVia;
-  r.PisoRep = p.PisoVia;
-  r.PuertaRep = p.PuertaVia;
-  r.CodigoPostalRep = p.CodigoPostal;
-  r.PoblacionRep = p.Poblacion;
+  RepresentanteModelo390(r, comunidad && !Rep.isEmpty() ? Rep.first() : RepresentanteParametros(p));
 }
 
 void PersonaFisicaBorrador390(RegistroBorrador390& r, const TParametrosActual& p, const QList<TRepresentante390>& Rep) {
   r.TelefonoFisicas = p.Telefono;
-  if (!Rep.isEmpty()) {
-    RepresentanteBorrador390(r, Rep.first());
-    return;
-  }
-  r.NIFFisicas = p.CIF;
-  r.NombreFisicas = p.Nombre;
-  r.TipoViaFisicas = p.TipodeVia;
-  r.DireccionFisicas = p.Domicilio;
-  r.NumeroFisicas = p.NumeroVia;
-  r.EscaleraFisicas = p.EscaleraVia;
-  r.PisoFisicas = p.PisoVia;
-  r.PuertaFisicas = p.PuertaVia;
-  r.PoblacionFisicas = p.Poblacion;
-  r.ProvinciaFisicas = p.Provincia;
-  r.PostalFisicas = CincoCifras(p.CodigoPostal);
+  RepresentanteBorrador390(r, Rep.isEmpty() ? RepresentanteParametros(p) : Rep.first());
 }
 
 QString ErroresModelo390(const RegistroModelo390& Registro) {

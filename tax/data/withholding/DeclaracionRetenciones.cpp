@@ -272,25 +272,13 @@ QString NombreFicheroNRCRetenciones(int Modelo, int Ejercicio, int Periodo) {
 RegistroModeloNRC RegistroNRCRetenciones(int Modelo, int Ejercicio, int Periodo, bool Mensual, const QString& Carpeta,
                                          const TEmpresaActual& Empresa, double Importe, int Fecha,
                                          const QString& NRC) {
-  RegistroModeloNRC n;
-  InicializarModeloNRC(n);
-  n.RutaFichero = Carpeta;
-  n.NombreFichero = NombreFicheroNRCRetenciones(Modelo, Ejercicio, Periodo);
-  n.Modelo = Modelo;
-  n.Ejercicio = Ejercicio;
-  n.Periodo = Periodo;
-  n.TipodePeriodo = Mensual ? tpMensual : tpTrimestral;
-  n.NIF = Empresa.NIF;
-  n.Letras = Empresa.LetrasFiscales;
-  n.Administracion = Empresa.AdminHacienda;
-  n.Importe = Importe;
-  n.Fecha = Fecha;
-  n.NRC = NRC;
-  return n;
+  return SolicitudModeloNRC(Carpeta, NombreFicheroNRCRetenciones(Modelo, Ejercicio, Periodo), Modelo, Ejercicio,
+                            Periodo, Mensual, Empresa.NIF, Empresa.LetrasFiscales, Empresa.AdminHacienda, Importe,
+                            Fecha, NRC);
 }
 
 bool LlevaLineaNRCRetenciones(int FormaPago, const QString& NRC, double Importe) {
-  return FormaPago == 2 && !NRC.trimmed().isEmpty() && std::llround(Importe * 100.0) > 0;
+  return PideLineaNRC(FormaPago, NRC, Importe);
 }
 
 QString AsuntoBorradorRetenciones(int Modelo, int Periodo, bool Mensual, int Ejercicio, int TipoDeclaracion) {

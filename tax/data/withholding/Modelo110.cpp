@@ -51,14 +51,7 @@ int anadirIdentificacion(std::vector<TCampoDiseno>& c, int p) {
 int anadirFirma(std::vector<TCampoDiseno>& c, int p) {
   p = AnadirCampo(c, CampoTexto(p, 16, QStringLiteral("localidad de la firma"), 6,
                            lee([](const R& r) { return r.Localidad; })));
-  return AnadirCampo(c, CampoFechaFirma(p, QStringLiteral("fecha de firma"), lee([](const R& r) { return r.FechaEmision; })));
-}
-
-int anadirContacto(std::vector<TCampoDiseno>& c, int p) {
-  p = AnadirCampo(c, CampoTexto(p, 100, QStringLiteral("persona de contacto"), 7,
-                           lee([](const R& r) { return r.PersonaContacto; })));
-  return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
-                              lee([](const R& r) { return r.TelefonoContacto; })));
+  return campos_autoliquidacion::FechaFirma<R>(c, p);
 }
 
 int anadirTotales(std::vector<TCampoDiseno>& c, int p, int enteros, bool importeDelIngreso) {
@@ -102,7 +95,7 @@ TDiseno disenoPagina(bool desde2011) {
                              return r.Complementaria ? TValorCampo(r.Justificante) : TValorCampo::Blancos();
                            })));
   p = AnadirCampo(c, CampoBlancos(p, 16));
-  p = anadirContacto(c, p);
+  p = campos_autoliquidacion::Contacto<R>(c, p);
   p = AnadirCampo(c, CampoBlancos(p, 9));
   p = AnadirCampo(c, CampoBlancos(p, 50));
   p = AnadirCampo(c, CampoBlancos(p, 13));
@@ -125,12 +118,7 @@ TDiseno diseno2007() {
   int p = campos_autoliquidacion::CabeceraFija(d, "110");
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            lee([](const R& r) { return tipoDeclaracion(r, true); })));
-  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("administración"), lee([](const R& r) { return r.Administracion; })));
-  p = anadirIdentificacion(c, p);
-  p = AnadirCampo(c, CampoTexto(p, 4, QStringLiteral("letras"), 2, lee([](const R& r) { return r.Letras; })));
-  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
-                           lee([](const R& r) { return r.RazonSocial; })));
-  p = AnadirCampo(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, lee([](const R& r) { return r.Nombre; })));
+  p = campos_autoliquidacion::Identificacion<R>(c, p, true);
   p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), lee([](const R& r) { return r.Ejercicio; })));
   p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
                            lee([](const R& r) { return TextoPeriodo(tpTrimestral, r.Periodo); })));
@@ -154,7 +142,7 @@ TDiseno diseno2007() {
                            lee([](const R& r) { return justificanteDe(r, false); })));
   p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7,
                            lee([](const R& r) { return justificanteDe(r, true); })));
-  p = anadirContacto(c, p);
+  p = campos_autoliquidacion::Contacto<R>(c, p);
   p = AnadirCampo(c, CampoBlancos(p, 350));
   anadirFirma(c, p);
   return d;
@@ -169,18 +157,8 @@ TDiseno diseno2006() {
   int p = campos_autoliquidacion::CabeceraFija(d, "110");
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            lee([](const R& r) { return r.Negativa ? QStringLiteral("N") : QStringLiteral(" "); })));
-  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("administración"), lee([](const R& r) { return r.Administracion; })));
-  p = anadirIdentificacion(c, p);
-  p = AnadirCampo(c, CampoBlancos(p, 4));
-  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
-                           lee([](const R& r) { return r.RazonSocial; })));
-  p = AnadirCampo(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, lee([](const R& r) { return r.Nombre; })));
-  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("tipo de vía"), 6, lee([](const R& r) { return r.TipoVia; })));
-  p = AnadirCampo(c, CampoTexto(p, 17, QStringLiteral("domicilio"), 7, lee([](const R& r) { return r.Domicilio; })));
-  p = AnadirCampo(c, CampoTexto(p, 4, QStringLiteral("número"), 7, lee([](const R& r) { return r.Numero; })));
-  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("escalera"), 7, lee([](const R& r) { return r.Escalera; })));
-  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("piso"), 7, lee([](const R& r) { return r.Piso; })));
-  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("puerta"), 7, lee([](const R& r) { return r.Puerta; })));
+  p = campos_autoliquidacion::Identificacion<R>(c, p, false);
+  p = campos_autoliquidacion::Via<R>(c, p);
   p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal"), lee([](const R& r) { return r.CodigoPostal; })));
   p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("población"), 6, lee([](const R& r) { return r.Poblacion; })));
   p = AnadirCampo(c, CampoTexto(p, 15, QStringLiteral("provincia"), 6, lee([](const R& r) { return r.Provincia; })));
@@ -206,7 +184,7 @@ TDiseno diseno2006() {
   p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, lee([](const R& r) {
                              return r.Complementaria ? TValorCampo(r.Justificante) : TValorCampo::Blancos();
                            })));
-  p = anadirContacto(c, p);
+  p = campos_autoliquidacion::Contacto<R>(c, p);
   p = AnadirCampo(c, CampoBlancos(p, 350));
   anadirFirma(c, p);
   return d;
@@ -255,15 +233,8 @@ TFicheroModelo ConstruirModelo110(const RegistroModelo110& Registro) {
 
 void GenerarModelo110(RegistroModelo110& Registro) {
   Registro.LineaModelo.clear();
-  TSalidaAutoliquidacion salida;
-  salida.TipodeProceso = Registro.TipodeProceso;
+  TSalidaAutoliquidacion salida = SalidaAutoliquidacionModulo(Registro, 111);
   salida.PorModuloImpresion = Registro.Ejercicio <= 2012;
-  salida.Modelo = QStringLiteral("111");
-  salida.Ejercicio = Registro.Ejercicio;
-  salida.AnoCarpeta = AnoCarpetaModulo(111, Registro.Ejercicio, Registro.Periodo);
-  salida.HojaAdicional = Registro.HojaAdicional;
-  salida.RutaInternet = Registro.RutaInternet;
-  salida.NombreFichero = Registro.NombreFichero;
   const TFicheroModelo fichero = ConstruirModelo110(Registro);
   if (EnviarAutoliquidacion(salida, fichero, {Registro.NumeroErrores, Registro.Errores, Registro.Listado})) {
     Registro.LineaModelo = fichero.Lineas.value(0);

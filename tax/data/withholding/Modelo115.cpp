@@ -56,11 +56,8 @@ TDiseno disenoFijo() {
 
 TDiseno disenoPagina2015() {
   TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 115 página 01");
-  d.Longitud = 500;
-  d.Etiquetas = {{1, QStringLiteral("<T11501000>")}, {489, QStringLiteral("</T11501000>")}};
   auto& c = d.Campos;
-  int p = InicioPagina2015<R>(c, QStringLiteral("115"));
+  int p = InicioPagina2015<R>(d, QStringLiteral("115"));
   p = Anadir(c, CampoBlancos(p, 20));
   p = EjercicioYPeriodo<R>(c, p);
   p = Perceptores2015<R>(c, p);
@@ -68,10 +65,7 @@ TDiseno disenoPagina2015() {
   p = Importe<R>(c, p, 15, "retención", &R::Retencion);
   p = Importe<R>(c, p, 15, "a deducir", &R::ADeducir);
   p = Importe<R>(c, p, 15, "a ingresar", &R::AIngresar);
-  p = ComplementariaEIban2015<R>(c, p);
-  p = Anadir(c, CampoBlancos(p, 236));
-  p = Anadir(c, CampoBlancos(p, 13));
-  Anadir(c, CampoLiteral(p, QStringLiteral("</T11501000>")));
+  FinPagina2015<R>(d, p, 236, QStringLiteral("115"));
   return d;
 }
 

@@ -98,19 +98,13 @@ TDiseno diseno2008() {
 
 TDiseno disenoPagina2015() {
   TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 123 página 01");
-  d.Longitud = 500;
-  d.Etiquetas = {{1, QStringLiteral("<T12301000>")}, {489, QStringLiteral("</T12301000>")}};
   auto& c = d.Campos;
-  int p = InicioPagina2015<R>(c, QStringLiteral("123"));
+  int p = InicioPagina2015<R>(d, QStringLiteral("123"));
   p = Anadir(c, CampoTexto(p, 20, QStringLiteral("nombre"), 7, LeerDe<R>([](const R& r) { return r.Nombre; })));
   p = EjercicioYPeriodo<R>(c, p);
   p = Perceptores2015<R>(c, p);
   p = importesConSuma(c, p, 15);
-  p = ComplementariaEIban2015<R>(c, p);
-  p = Anadir(c, CampoBlancos(p, 185));
-  p = Anadir(c, CampoBlancos(p, 13));
-  Anadir(c, CampoLiteral(p, QStringLiteral("</T12301000>")));
+  FinPagina2015<R>(d, p, 185, QStringLiteral("123"));
   return d;
 }
 

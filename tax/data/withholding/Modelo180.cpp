@@ -208,16 +208,13 @@ void GenerarModelo180_2003(RegistroMaestro180& Maestro) {
   // The programs live in the IMPRIMIR folder of the year; before 2005 an
   // internet file has no program to validate it with.
   const QString generador = CarpetaGenerador(QStringLiteral("180"), ano);
-  const QString programas = generador.isEmpty() || (internet && ano < 2005)
-                                ? QString()
-                                : BuscarSinMayusculas(generador, QStringLiteral("IMPRIMIR"));
+  const QString programas =
+      internet && ano < 2005 ? QString() : ProgramasAntiguos(generador, QStringLiteral("IMPRIMIR"));
   if (!QFileInfo(programas).isDir()) {
-    errorUnico(Maestro,
-               QStringLiteral("No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo 180"));
+    errorUnico(Maestro, SinProgramasInformativa("180"));
     return;
   }
-  const QString trabajo = CarpetaTrabajoLocal();
-  if (trabajo.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString trabajo = TrabajoInformativa();
   const QString errores = QDir(trabajo).filePath(QStringLiteral("ERRORES.TXT"));
   const QString portada = QDir(trabajo).filePath(QStringLiteral("CAR180.TXT"));
   QStringList rechazos;
@@ -228,27 +225,18 @@ void GenerarModelo180_2003(RegistroMaestro180& Maestro) {
   const QString carpeta = internet ? Maestro.RutaFichero : trabajo;
   const QString nombre = internet ? Maestro.NombreFichero : QStringLiteral("M180.TXT");
   GrabarFicheroInformativa(carpeta, nombre, QStringList{tipo1} + Maestro.Fichero.Lineas());
-  TEjecucionModulo e;
-  e.Modulo = TModuloAgencia::Generador;
-  e.Modelo = QStringLiteral("180");
-  e.AnoCarpeta = ano;
-  e.Carpeta = programas;
-  e.Programa = internet ? QStringLiteral("VI180") : QStringLiteral("180PDF");
-  e.Argumentos << QStringLiteral("/E:") + QDir(RutaPlataforma(carpeta)).filePath(nombre)
-               << QStringLiteral("/R:") + errores;
+  QStringList argumentos{QStringLiteral("/E:") + QDir(RutaPlataforma(carpeta)).filePath(nombre),
+                         QStringLiteral("/R:") + errores};
   if (!internet) {
-    e.Argumentos << QStringLiteral("/A:") + portada;
-    if (Maestro.HojaAdicional) e.Argumentos << QStringLiteral("/C:S");
+    argumentos << QStringLiteral("/A:") + portada;
+    if (Maestro.HojaAdicional) argumentos << QStringLiteral("/C:S");
   }
-  e.FicheroErrores = errores;
-  e.EsperarBandera = false;
-  const TResultadoModulo r = EjecutarModuloAgencia(e);
-  for (const QString& texto : r.Errores) anadirError(Maestro, texto);
-  for (const QString& l : r.LineasErrores) {
-    const int i = PosicionErrorLimitada(Maestro.NumeroErrores, 50);
-    if (i == 0) break;
-    Maestro.Errores[i] = l;
-  }
+  const TResultadoModulo r =
+      EjecutarProgramaAntiguo(QStringLiteral("180"), ano, programas,
+                              internet ? QStringLiteral("VI180") : QStringLiteral("180PDF"), argumentos, errores);
+  ErroresProgramaAntiguo(
+      r, Maestro.NumeroErrores, 50, [&Maestro](const QString& t) { anadirError(Maestro, t); },
+      [&Maestro](int i, const QString& l) { Maestro.Errores[i] = l; });
   if (!internet && r.Errores.isEmpty() && !r.HayFicheroErrores)
     MensajeAviso(QStringLiteral("La impresión del modelo 180 se ha realizado correctamente"));
 }

@@ -219,6 +219,18 @@ void errorUnico(RM& m, const QString& texto) {
   anadirError(m, texto);
 }
 
+// The agency program's errors, each line with its company and, without
+// the error control, told as it comes.
+void erroresPrograma(RM& m, const TResultadoModulo& r) {
+  ErroresProgramaAntiguo(
+      r, m.NumeroErrores, kErroresModelo190, [&m](const QString& t) { anadirError(m, t); },
+      [&m](int i, const QString& l) {
+        m.Errores[i] = l;
+        m.ErroresEmpresa[i] = m.Empresa;
+        if (!m.ControlErrores) MensajeAviso(l);
+      });
+}
+
 void rechazar(RM& m, const QStringList& rechazos) {
   RechazarInformativa(m, rechazos, [&m](const QString& r) { anadirError(m, r); });
 }
@@ -364,17 +376,14 @@ void GenerarModelo190_2004(RegistroMaestro190& Maestro) {
   const bool internet = Maestro.Internet;
   const QString generador = CarpetaGenerador(QStringLiteral("190"), ano);
   const QString programas =
-      generador.isEmpty() ? QString()
-                          : BuscarSinMayusculas(generador, internet ? QStringLiteral("VALIDAR") : QStringLiteral("IMPRIMIR"));
+      ProgramasAntiguos(generador, internet ? QStringLiteral("VALIDAR") : QStringLiteral("IMPRIMIR"));
   // Nothing of the agency's is fetched: without the programs' folder the
   // model cannot be made.
   if (!QFileInfo(programas).isDir()) {
-    errorUnico(Maestro,
-               QStringLiteral("No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo 190"));
+    errorUnico(Maestro, SinProgramasInformativa("190"));
     return;
   }
-  const QString trabajo = CarpetaTrabajoLocal();
-  if (trabajo.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString trabajo = TrabajoInformativa();
   const QString errores = QDir(trabajo).filePath(QStringLiteral("ERRORES.TXT"));
   const QString portada = QDir(trabajo).filePath(QStringLiteral("CAR190.TXT"));
   QStringList rechazos;
@@ -392,30 +401,21 @@ void GenerarModelo190_2004(RegistroMaestro190& Maestro) {
     MensajeAviso(QStringLiteral("Se generó el fichero del modelo 190 Vizcaya"));
     return;
   }
-  TEjecucionModulo e;
-  e.Modulo = TModuloAgencia::Generador;
-  e.Modelo = QStringLiteral("190");
-  e.AnoCarpeta = ano;
-  e.Carpeta = programas;
-  e.Programa = internet ? QStringLiteral("VI190") : QStringLiteral("190PDF");
-  e.Argumentos << QStringLiteral("/E:") + definitivo << QStringLiteral("/R:") + errores;
+  QStringList argumentos{QStringLiteral("/E:") + definitivo, QStringLiteral("/R:") + errores};
   if (!internet) {
-    e.Argumentos << QStringLiteral("/A:") + portada;
-    if (Maestro.HojaAdicional) e.Argumentos << QStringLiteral("/C:S");
+    argumentos << QStringLiteral("/A:") + portada;
+    if (Maestro.HojaAdicional) argumentos << QStringLiteral("/C:S");
   }
-  e.FicheroErrores = errores;
-  e.EsperarBandera = false;
-  const TResultadoModulo r = EjecutarModuloAgencia(e);
-  for (const QString& texto : r.Errores) anadirError(Maestro, texto);
-  for (const QString& l : r.LineasErrores) {
-    // The validation's summary lines are not errors of the return.
-    if (internet && l.startsWith(QLatin1String("INDCM1"))) continue;
-    const int i = PosicionErrorLimitada(Maestro.NumeroErrores, kErroresModelo190);
-    if (i == 0) break;
-    Maestro.Errores[i] = l;
-    Maestro.ErroresEmpresa[i] = Maestro.Empresa;
-    if (!Maestro.ControlErrores) MensajeAviso(l);
-  }
+  const TResultadoModulo r =
+      EjecutarProgramaAntiguo(QStringLiteral("190"), ano, programas,
+                              internet ? QStringLiteral("VI190") : QStringLiteral("190PDF"), argumentos, errores);
+  // The validation's summary lines are not errors of the return.
+  const TResultadoModulo deLaDeclaracion = [&] {
+    TResultadoModulo d = r;
+    if (internet) d.LineasErrores.removeIf([](const QString& l) { return l.startsWith(QLatin1String("INDCM1")); });
+    return d;
+  }();
+  erroresPrograma(Maestro, deLaDeclaracion);
   if (!internet) return;
   // A validation that found errors leaves no file to file.
   if (r.HayFicheroErrores) QFile::remove(definitivo);
@@ -449,29 +449,22 @@ void generarColectivo(RM& m, bool De2002) {
                                                                   : QStringLiteral("VZKIMP/PDF/1902001"));
   else
     base = CarpetaGenerador(QStringLiteral("190"), ano);
-  const QString programas =
-      base.isEmpty() ? QString()
-                     : BuscarSinMayusculas(base, internet ? QStringLiteral("VALIDAR") : QStringLiteral("IMPRIMIR"));
+  const QString programas = ProgramasAntiguos(base, internet ? QStringLiteral("VALIDAR") : QStringLiteral("IMPRIMIR"));
   // Nothing of the agency's is fetched: without the programs' folder the
   // model cannot be made.
   if (!QFileInfo(programas).isDir()) {
-    errorUnico(m, QStringLiteral("No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo 190"));
+    errorUnico(m, SinProgramasInformativa("190"));
     m.Fichero.Cerrar();
     return;
   }
-  const QString trabajo = CarpetaTrabajoLocal();
-  if (trabajo.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString trabajo = TrabajoInformativa();
   const QString errores = QDir(trabajo).filePath(QStringLiteral("ERRORES.TXT"));
   const QString m190 = QDir(trabajo).filePath(QStringLiteral("M190.TXT"));
   // The diskette drive of the 2002 design is a folder the installation names.
   const bool disquete = De2002 && internet;
-  QString carpetaPortada = trabajo;
+  const QString carpetaPortada = disquete ? DisqueteInformativa() : trabajo;
   if (disquete) {
-    TAplicacion* aplicacion = ObtenerAplicacion();
-    carpetaPortada = aplicacion ? LeerValorConfigurado(aplicacion->DiscoPrograma, aplicacion->RutaRaiz,
-                                                       QStringLiteral("DISQUETEAEAT")).trimmed()
-                                : QString();
-    if (carpetaPortada.isEmpty() || !QFileInfo(RutaPlataforma(carpetaPortada)).isDir()) {
+    if (carpetaPortada.isEmpty()) {
       errorUnico(m, QStringLiteral("La unidad de disquete no está disponible"));
       m.Fichero.Cerrar();
       return;
@@ -513,24 +506,10 @@ void generarColectivo(RM& m, bool De2002) {
   }
   argumentos << QStringLiteral("/R:") + errores << QStringLiteral("/A:") + portada;
   if (m.HojaAdicional) argumentos << QStringLiteral("/C:S");
-  TEjecucionModulo e;
-  e.Modulo = TModuloAgencia::Generador;
-  e.Modelo = QStringLiteral("190");
-  e.AnoCarpeta = ano;
-  e.Carpeta = programas;
-  e.Programa = internet ? QStringLiteral("VS190") : QStringLiteral("190PDF");
-  e.Argumentos = argumentos;
-  e.FicheroErrores = errores;
-  e.EsperarBandera = false;
-  const TResultadoModulo r = EjecutarModuloAgencia(e);
-  for (const QString& texto : r.Errores) anadirError(m, texto);
-  for (const QString& l : r.LineasErrores) {
-    const int i = PosicionErrorLimitada(m.NumeroErrores, kErroresModelo190);
-    if (i == 0) break;
-    m.Errores[i] = l;
-    m.ErroresEmpresa[i] = m.Empresa;
-    if (!m.ControlErrores) MensajeAviso(l);
-  }
+  const TResultadoModulo r =
+      EjecutarProgramaAntiguo(QStringLiteral("190"), ano, programas,
+                              internet ? QStringLiteral("VS190") : QStringLiteral("190PDF"), argumentos, errores);
+  erroresPrograma(m, r);
   // The 2003 validation that found errors leaves no file to file.
   if (!De2002 && internet && r.HayFicheroErrores) QFile::remove(definitivo);
 }

@@ -239,27 +239,15 @@ RegistroModelo130 RegistroFichero130(const TDatosSalidaRetenciones& d, const TPa
 }
 
 bool LlevaLineaNRCRetenciones(const TDatosSalidaRetenciones& d) {
-  return FormaPagoRetenciones(d) == 2 && !Texto(d.Declaracion, QStringLiteral("NRC")).isEmpty() &&
-         Centimos(ImporteRetenciones(d)) > 0;
+  return PideLineaNRC(FormaPagoRetenciones(d), Texto(d.Declaracion, QStringLiteral("NRC")), ImporteRetenciones(d));
 }
 
 RegistroModeloNRC RegistroNRCRetenciones(const TDatosSalidaRetenciones& d, const TParametrosActual& p,
                                          const QString& NIF, const QString& Letras) {
-  RegistroModeloNRC r;
-  InicializarModeloNRC(r);
-  r.RutaFichero = d.Carpeta;
-  r.NombreFichero = NombreFicheroNRCRetenciones(d.Empresa, d.Clave);
-  r.Modelo = d.Clave.Modelo;
-  r.Ejercicio = d.Clave.Ejercicio;
-  r.Periodo = d.Clave.Periodo;
-  r.TipodePeriodo = d.Mensual && d.Clave.Modelo != 130 ? tpMensual : tpTrimestral;
-  r.NIF = NIF;
-  r.Letras = Letras;
-  r.Administracion = p.CodigoAdministracion;
-  r.Importe = ImporteRetenciones(d);
-  r.Fecha = Entero(d.Declaracion, ColumnaFecha(d.Clave.Modelo));
-  r.NRC = Texto(d.Declaracion, QStringLiteral("NRC"));
-  return r;
+  const TClaveRetenciones& k = d.Clave;
+  return SolicitudModeloNRC(d.Carpeta, NombreFicheroNRCRetenciones(d.Empresa, k), k.Modelo, k.Ejercicio, k.Periodo,
+                            d.Mensual && k.Modelo != 130, NIF, Letras, p.CodigoAdministracion, ImporteRetenciones(d),
+                            Entero(d.Declaracion, ColumnaFecha(k.Modelo)), Texto(d.Declaracion, QStringLiteral("NRC")));
 }
 
 void AnotarSalidaRetenciones(const TClaveRetenciones& Clave, bool Fichero, int Fecha) {
