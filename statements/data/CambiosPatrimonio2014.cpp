@@ -17,12 +17,7 @@ QList<TFilaPatrimonio> Filas2014(QList<TFilaPatrimonio> Filas) {
 
 void Flujo2014(TMiembroPatrimonio& m) {
   m.Filas = Filas2014(m.Filas);
-  m.SinContabilidad = true;
-  m.MarcaCambio = false;
-  m.LimpiarTrasSalida = false;
-  m.EnlaceImpuesto = false;
-  m.Actividad = true;
-  m.FuncionConfiguracion = 13;
+  FlujoRejilla2014(m);
   m.TotalesTecleables = {514, 611, 614, 531, 532, 631, 632};
 }
 
@@ -57,6 +52,15 @@ TMiembroPatrimonio ConstruirAbreviado() {
 }
 
 }  // namespace
+
+void FlujoRejilla2014(TMiembroPatrimonio& m) {
+  m.SinContabilidad = true;
+  m.MarcaCambio = false;
+  m.LimpiarTrasSalida = false;
+  m.EnlaceImpuesto = false;
+  m.Actividad = true;
+  m.FuncionConfiguracion = 13;
+}
 
 const TMiembroPatrimonio& MiembroPatrimonioPyme2014() {
   static const TMiembroPatrimonio m = ConstruirPyme();

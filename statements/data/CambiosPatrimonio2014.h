@@ -11,4 +11,8 @@
 #include "statements/data/CambiosPatrimonio.h"
 
 const TMiembroPatrimonio& MiembroPatrimonioPyme2014();
+// The 2014 grids' switches (also the cooperative grids'): no ledger-less
+// mode of their own, no change mark, the boxes kept after an exit, no
+// return link, the activity's series, the definitions on function 13.
+void FlujoRejilla2014(TMiembroPatrimonio& m);
 const TMiembroPatrimonio& MiembroPatrimonioAbreviado2014();

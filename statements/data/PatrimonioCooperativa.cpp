@@ -1,5 +1,7 @@
 #include "statements/data/PatrimonioCooperativa.h"
 
+#include "statements/data/CambiosPatrimonio2014.h"
+
 namespace {
 
 QString Txt(const char* Texto) { return QString::fromUtf8(Texto); }
@@ -33,12 +35,7 @@ void Comun(TMiembroPatrimonio& m) {
   m.Familia = TFamiliaCasillas::Rejilla4;
   m.ColumnaResultado = 6;
   m.Copias.clear();
-  m.SinContabilidad = true;
-  m.MarcaCambio = false;
-  m.LimpiarTrasSalida = false;
-  m.EnlaceImpuesto = false;
-  m.Actividad = true;
-  m.FuncionConfiguracion = 13;
+  FlujoRejilla2014(m);
   m.ImpresionPlantilla = true;
   m.AnchoCasilla = 60;
   m.ArribaRejilla = 35;
