@@ -18,6 +18,22 @@ QString EnteroATexto(qint64 Valor, int Ancho) {
 }
 
 qint64 TextoAEntero(const QString& Texto) {
+  // Plain digits with an optional minus, at most 18: read directly.
+  const qsizetype n = Texto.size();
+  if (n > 0 && n <= 18) {
+    const QChar* c = Texto.constData();
+    const bool negativo = c[0] == QLatin1Char('-');
+    qsizetype i = negativo ? 1 : 0;
+    qint64 valor = 0;
+    if (i < n) {
+      for (; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u < u'0' || u > u'9') break;
+        valor = valor * 10 + (u - u'0');
+      }
+      if (i == n) return negativo ? -valor : valor;
+    }
+  }
   bool ok = false;
   const qint64 valor = Texto.trimmed().toLongLong(&ok, 10);
   return ok ? valor : 0;
@@ -142,9 +158,14 @@ namespace {
 // without the general writer: the double nearest to n/100 (n cents) is
 // within half a unit of its last bit of n/100, far closer than the half
 // unit of the 15th digit, so the 15 digits are n/100's own, trailing
-// zeros dropped. False for any other value.
+// zeros dropped; zero is "0". False for any other value (and -0).
 bool textoCentimos(double Valor, QString& Texto) {
-  if (!(std::fabs(Valor) < 1e13) || Valor == 0) return false;
+  if (!(std::fabs(Valor) < 1e13)) return false;
+  if (Valor == 0) {
+    if (std::signbit(Valor)) return false;
+    Texto = QStringLiteral("0");
+    return true;
+  }
   const qint64 n = std::llround(Valor * 100.0);
   if (n == 0 || double(n) / 100.0 != Valor) return false;
   const qint64 a = n < 0 ? -n : n;

@@ -31,9 +31,52 @@ double RedondearImporte(double Importe) {
   return RedondearDecimal(2, Importe, "4999");
 }
 
+namespace {
+// An amount of whole cents below 10^13 (or zero) written straight into its
+// text, one character at a time: the general format's digits of n/100 are
+// n's own (trailing zero cents dropped), so the text is the one the general
+// path below builds. False for any other amount.
+bool TextoCentimos(bool ConSeparadores, double Importe, int d, const TFormatoRegional& formato, QString& r) {
+  if (!(std::fabs(Importe) < 1e13) || (std::signbit(Importe) && Importe == 0)) return false;
+  const qint64 n = std::llround(Importe * 100.0);
+  if (double(n) / 100.0 != Importe) return false;
+  const QChar separador = formato.SeparadorDecimal;
+  const QChar miles = formato.SeparadorMiles;
+  if (separador.isDigit() || separador == QLatin1Char('-')) return false;
+  const bool negativo = n < 0;
+  const qint64 a = negativo ? -n : n;
+  qint64 entero = a / 100;
+  const int centimos = int(a % 100);
+  char16_t cifras[16];
+  int k = 0;
+  do {
+    cifras[k++] = char16_t(u'0' + entero % 10);
+    entero /= 10;
+  } while (entero != 0);
+  // Pesetas keep the decimals as they come (none, one or two); euros two.
+  const int decimales = d != 0 ? 2 : centimos == 0 ? 0 : centimos % 10 == 0 ? 1 : 2;
+  const int grupos = ConSeparadores ? (k - 1) / 3 : 0;
+  r = QString(qsizetype(negativo) + k + grupos + (decimales != 0 ? 1 + decimales : 0), Qt::Uninitialized);
+  char16_t* p = reinterpret_cast<char16_t*>(r.data());
+  if (negativo) *p++ = u'-';
+  for (int i = 0; i < k; ++i) {
+    if (ConSeparadores && i > 0 && (k - i) % 3 == 0) *p++ = miles.unicode();
+    *p++ = cifras[k - 1 - i];
+  }
+  if (decimales != 0) {
+    *p++ = separador.unicode();
+    *p++ = char16_t(u'0' + centimos / 10);
+    if (decimales == 2) *p++ = char16_t(u'0' + centimos % 10);
+  }
+  return true;
+}
+}  // namespace
+
 QString ImporteATexto(bool ConSeparadores, double Importe) {
   const TFormatoRegional& formato = FormatoRegional();
   const int d = MonedaActual() == MoPesetas ? 0 : 2;
+  QString r;
+  if (TextoCentimos(ConSeparadores, Importe, d, formato, r)) return r;
   // Fifteen significant digits: every cent of an amount below 10^13.
   QString s = TextoGeneral(Importe, 15);
   // Very large or very small amounts: fixed notation instead of exponents.
@@ -52,7 +95,6 @@ QString ImporteATexto(bool ConSeparadores, double Importe) {
   const qsizetype coma = v.indexOf(separador);
   const QStringView entero = coma < 0 ? v : v.left(coma);
   const QStringView fraccion = coma < 0 ? QStringView() : v.mid(coma, 6);
-  QString r;
   r.reserve(entero.size() + entero.size() / 3 + 8);
   if (negativo) r += QLatin1Char('-');
   const qsizetype n = entero.size();

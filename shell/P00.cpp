@@ -7,8 +7,10 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -158,6 +160,68 @@ class TDesplazamientoPantalla final : public QScrollArea {
   QMetaObject::Connection liberada;
 };
 
+// Whether a screen of this size, in a window of the work area, is larger
+// than the area.
+bool MayorQueArea(QSize Pantalla, QSize Area) {
+  const QSize entera = Pantalla + MarcoVentanaPantalla();
+  return entera.height() > Area.height() || entera.width() > Area.width();
+}
+
+// A screen that fits the work area when it opens and later grows past it
+// (it shows a panel, adds rows) moves, as it grows, into the scroll area it
+// would have opened in: the window fits the area, the field being typed
+// keeps the focus and the screen is not shown afresh (its opening steps do
+// not run again).
+class TVigiaTamanoPantalla final : public QObject {
+ public:
+  TVigiaTamanoPantalla(TFormulario* Pantalla, QMdiSubWindow* Ventana, QMdiArea* Area)
+      : QObject(Ventana), pantalla(Pantalla), ventana(Ventana), area(Area) {
+    Pantalla->installEventFilter(this);
+  }
+  ~TVigiaTamanoPantalla() override {
+    if (pantalla) pantalla->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+    if (Objeto == pantalla && Evento->type() == QEvent::Resize) Revisar();
+    return QObject::eventFilter(Objeto, Evento);
+  }
+
+ private:
+  void Revisar() {
+    if (!pantalla || !ventana || !area || ventana->widget() != pantalla) return;
+    if (ventana->isMaximized() || ventana->isMinimized() || !ventana->isVisible()) return;
+    if (!MayorQueArea(pantalla->size(), area->viewport()->size())) return;
+    TFormulario* f = pantalla;
+    pantalla->removeEventFilter(this);
+    pantalla = nullptr;
+    QPointer<QWidget> foco = QApplication::focusWidget();
+    if (foco && !f->isAncestorOf(foco)) foco = nullptr;
+    const QString titulo = f->windowTitle();
+    // The window lets the screen go without hiding itself with it, and the
+    // screen is moved without its opening steps.
+    f->removeEventFilter(ventana);
+    const QScopedValueRollback<TNotifyEvent> alMostrar(f->OnShow, TNotifyEvent());
+    auto* desplazamiento = new TDesplazamientoPantalla(f, area);
+    ventana->setWidget(desplazamiento);
+    ventana->setWindowTitle(titulo);
+    desplazamiento->show();
+    f->show();
+    if (QLayout* l = ventana->layout()) l->activate();
+    desplazamiento->Ajustar();
+    if (foco) {
+      foco->setFocus();
+      desplazamiento->ensureWidgetVisible(foco);
+    }
+    deleteLater();
+  }
+
+  QPointer<TFormulario> pantalla;
+  QPointer<QMdiSubWindow> ventana;
+  QPointer<QMdiArea> area;
+};
+
 QPointer<TF00> principal;
 
 // The work space: the background picture stretched over the whole area.
@@ -249,20 +313,19 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
     const QSize vista = area->viewport()->size();
     // A screen larger than the area scrolls inside its window.
     TDesplazamientoPantalla* desplazamiento = nullptr;
-    if (propio.isValid() && !vista.isEmpty()) {
-      const QSize entera = propio + MarcoVentanaPantalla();
-      if (entera.height() > vista.height() || entera.width() > vista.width())
-        desplazamiento = new TDesplazamientoPantalla(&Formulario, area);
-    }
+    if (propio.isValid() && !vista.isEmpty() && MayorQueArea(propio, vista))
+      desplazamiento = new TDesplazamientoPantalla(&Formulario, area);
     QMdiSubWindow* sub = desplazamiento ? area->addSubWindow(desplazamiento) : area->addSubWindow(&Formulario);
     sub->setWindowTitle(Formulario.windowTitle());
     sub->setWindowIcon(windowIcon());
     Formulario.show();
     sub->show();
-    if (desplazamiento)
+    if (desplazamiento) {
       desplazamiento->Ajustar();
-    else
+    } else {
       ColocarVentanaPantalla(sub, propio, vista);
+      new TVigiaTamanoPantalla(&Formulario, sub, area);
+    }
     area->setActiveSubWindow(sub);
   };
   // The company screen, owned by the main window, for a hosted company

@@ -1,6 +1,7 @@
 #include "listings/data/CeldasListado.h"
 
 #include <QObject>
+#include <charconv>
 
 #include "app/Aplicacion.h"
 #include "common/FuncionesFechas.h"
@@ -62,6 +63,14 @@ QString TextoValorCrudo(const QVariant& Valor) {
     case QMetaType::Double:
     case QMetaType::Float: return FormatearNumero(99, QString(), false, 0, Valor.toDouble());
     case QMetaType::Bool: return Valor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::QString: return *static_cast<const QString*>(Valor.constData());
+    // Whole numbers in plain decimal digits, as QString::number writes them.
+    case QMetaType::LongLong:
+    case QMetaType::Int: {
+      char texto[24];
+      const char* fin = std::to_chars(texto, texto + sizeof texto, Valor.toLongLong()).ptr;
+      return QString::fromLatin1(texto, fin - texto);
+    }
     default: return Valor.toString();
   }
 }
@@ -223,7 +232,10 @@ void ImprimirCeldaListado(TInforme& Informe, TBandaReport& Banda, TCeldaReport& 
   const bool expresion = Celda.Clase == TClaseCelda::Expresion;
   const bool dato = Celda.Clase == TClaseCelda::Dato;
   const int columna = ColumnaDeControl(Celda);
-  Emisor.setObjectName(Celda.Nombre);
+  // A sender that already carries the cell's name (the same text) keeps it.
+  const QString nombre = Emisor.objectName();
+  if (nombre.constData() != Celda.Nombre.constData() || nombre.size() != Celda.Nombre.size())
+    Emisor.setObjectName(Celda.Nombre);
   if (auto* e = qobject_cast<TEmisorListado*>(&Emisor)) e->Tag = Celda.Tag;
   else Emisor.setProperty("Tag", Celda.Tag);
   if (expresion && !LeeComoNumero(Valor)) Valor = QStringLiteral("0");
@@ -235,5 +247,7 @@ void ImprimirCeldaListado(TInforme& Informe, TBandaReport& Banda, TCeldaReport& 
     if (dato && m.Fichero != 0 && !Informe.EnlazadoImpresion(columna - 1)) BuscarDescripcion(Informe, m.Linea, Valor);
   }
   if (dato && Informe.OnListaLinea) Informe.OnListaLinea(&Emisor, Valor);
-  if (dato && enDiseno && Celda.Nombre.startsWith(QLatin1String("REL"))) ColocarDescripcion(Informe, Banda, Celda, Valor);
+  if (dato && enDiseno && Celda.Nombre.size() >= 3 && Celda.Nombre.at(0) == QLatin1Char('R') &&
+      Celda.Nombre.startsWith(QLatin1String("REL")))
+    ColocarDescripcion(Informe, Banda, Celda, Valor);
 }

@@ -281,20 +281,35 @@ QVariant TInforme::CampoSQL(const QString& Campo) const {
     posicionesCampos.clear();
     for (TCampoVisto& c : camposVistos) c = {};
   }
-  // A row's fields are asked for in the same turn every row: the search
-  // starts after the name found last.
-  int i = -1;
+  // The names asked for are kept by their storage, in a small table of
+  // places found from it. A name kept here holds its storage, so no other
+  // text can take it: the same storage and size is the same name, and the
+  // column's name kept beside it tells that the column in that place is
+  // still the one found.
   const int vistos = int(std::size(camposVistos));
-  for (int k = 0, j = campoVistoUltimo; k < vistos; ++k) {
-    if (++j == vistos) j = 0;
+  const quintptr clave = quintptr(Campo.constData());
+  const int inicio = int((clave >> 3) ^ (clave >> 10)) & (vistos - 1);
+  int i = -1;
+  int hallado = -1;
+  int libre = -1;
+  for (int k = 0, j = inicio; k < 4; ++k, j = (j + 1) & (vistos - 1)) {
     const TCampoVisto& c = camposVistos[j];
     if (c.Nombre.constData() == Campo.constData() && c.Nombre.size() == Campo.size() && !Campo.isNull()) {
-      i = c.Indice;
-      campoVistoUltimo = j;
+      hallado = j;
+      if (c.Indice >= 0 && c.Indice < definiciones.size()) {
+        const QString& nombre = definiciones.at(c.Indice).Name;
+        if ((nombre.constData() == c.Definicion.constData() && nombre.size() == c.Definicion.size()) ||
+            nombre == Campo)
+          i = c.Indice;
+      }
+      break;
+    }
+    if (c.Nombre.isNull()) {
+      libre = j;
       break;
     }
   }
-  if (i < 0 || i >= definiciones.size() || definiciones.at(i).Name != Campo) {
+  if (i < 0) {
     auto p = posicionesCampos.constFind(Campo);
     i = p != posicionesCampos.constEnd() ? *p : -1;
     if (i < 0 || i >= definiciones.size() ||
@@ -307,25 +322,30 @@ QVariant TInforme::CampoSQL(const QString& Campo) const {
       i = d->IndiceCampo(Campo);
       posicionesCampos.insert(Campo, i);
     }
-    campoVistoUltimo = siguienteCampoVisto;
-    TCampoVisto& visto = camposVistos[siguienteCampoVisto];
-    siguienteCampoVisto = (siguienteCampoVisto + 1) % vistos;
+    TCampoVisto& visto = camposVistos[hallado >= 0 ? hallado : libre >= 0 ? libre : inicio];
     visto.Nombre = Campo;
     visto.Indice = i;
+    visto.Definicion = i >= 0 && i < definiciones.size() ? definiciones.at(i).Name : QString();
   }
-  const QVariant v = d->ValorCampo(i);
+  QVariant v = d->ValorCampo(i);
   // As the dataset's fields give them (TField::AsString, AsInteger,
   // AsFloat).
   switch (definiciones.at(i).DataType) {
     // The local engine reports its text columns as memos.
     case ftString:
     case ftMemo:
+      // A text already held as one is given as it is.
+      if (v.typeId() == QMetaType::QString) return v;
       if (v.isNull()) return QString();
       if (v.typeId() == QMetaType::Double)
         return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
       return v.toString();
-    case ftInteger: return ValorSegunTipo(v, ftInteger).toLongLong();
-    case ftFloat: return v.toDouble();
+    case ftInteger:
+      if (v.typeId() == QMetaType::LongLong) return v;
+      return ValorSegunTipo(v, ftInteger).toLongLong();
+    case ftFloat:
+      if (v.typeId() == QMetaType::Double) return v;
+      return v.toDouble();
     default: return QVariant();
   }
 }

@@ -239,14 +239,14 @@ class TInforme : public QObject {
   mutable const TDataSet* conjuntoCampos = nullptr;
   mutable QHash<QString, int> posicionesCampos;
   // The names asked for most (a cell's field, a handler's literal), known
-  // by their storage: the same text object is the same field.
+  // by their storage: the same text object is the same field. Their places
+  // follow from the storage's address.
   struct TCampoVisto {
     QString Nombre;
     int Indice = -1;
+    QString Definicion;  // the name of the column found
   };
-  mutable TCampoVisto camposVistos[24];
-  mutable int siguienteCampoVisto = 0;
-  mutable int campoVistoUltimo = 0;
+  mutable TCampoVisto camposVistos[128];
   mutable const TFieldDef* definicionesVistas = nullptr;
   QList<TMarcasImpresion> marcasImpresion;
 };

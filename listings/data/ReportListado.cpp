@@ -331,12 +331,26 @@ void TReportListado::Columnas() {
   primeroLaPrimera(p.BandaResumen.Celdas, 200);
 }
 
+TEmisorListado& TReportListado::EmisorCelda(const TBandaReport& Banda, const TCeldaReport& Celda) {
+  if (&Banda != bandaEmisores) {
+    bandaEmisores = &Banda;
+    emisoresBanda = &emisores[&Banda];
+  }
+  const qsizetype n = &Celda - Banda.Celdas.constData();
+  if (n < 0 || n >= Banda.Celdas.size()) return emisor;
+  if (emisoresBanda->size() <= size_t(n)) emisoresBanda->resize(size_t(Banda.Celdas.size()));
+  std::unique_ptr<TEmisorListado>& e = (*emisoresBanda)[size_t(n)];
+  if (!e) e = std::make_unique<TEmisorListado>();
+  return *e;
+}
+
 QList<TPaginaBandas> TReportListado::Preparar() {
   TInforme& i = informe;
   TPlantillaReport& p = Plantilla;
   TAplicacion* a = ObtenerAplicacion();
   if (!a) a = i.Aplicacion;
   const bool pijama = a && a->EfectoPijama;
+  const QColor colorPijama = ColorDeEntero(kColorPijama);
   int* contadores[4] = {&i.NumLineasGrupo1, &i.NumLineasGrupo2, &i.NumLineasGrupo3, &i.NumLineasGrupo4};
   using TChequeoCabecera = std::function<void(int, bool&)>;
   using TChequeo = std::function<void(bool&)>;
@@ -368,7 +382,7 @@ QList<TPaginaBandas> TReportListado::Preparar() {
   e.ChequeoLinea = [&] {
     bool si = true;
     if (i.OnChequeoLinea) i.OnChequeoLinea(si);
-    if (si && pijama) p.BandadeDetalle.Color = i.NumLineas % 2 != 0 ? ColorDeEntero(kColorPijama) : QColor(Qt::white);
+    if (si && pijama) p.BandadeDetalle.Color = i.NumLineas % 2 != 0 ? colorPijama : QColor(Qt::white);
     return si;
   };
   e.LineaImpresa = [&] {
@@ -399,7 +413,7 @@ QList<TPaginaBandas> TReportListado::Preparar() {
     return si;
   };
   e.Imprimir = [&](TBandaReport& banda, TCeldaReport& celda, QString& texto) {
-    ImprimirCeldaListado(i, banda, celda, texto, emisor);
+    ImprimirCeldaListado(i, banda, celda, texto, EmisorCelda(banda, celda));
   };
   TDataSet* datos = i.DatosListado();
   if (datos) {

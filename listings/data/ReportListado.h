@@ -9,6 +9,9 @@
 
 #include <QList>
 #include <QObject>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "listings/data/Informe.h"
 #include "listings/data/PlantillaReport.h"
@@ -49,7 +52,14 @@ class TReportListado {
   void TextosCabecera();
   void Columnas();
 
+  // The sender of a cell's value events, named after the cell once.
+  TEmisorListado& EmisorCelda(const TBandaReport& Banda, const TCeldaReport& Celda);
+
   TInforme& informe;
-  // The sender of the value events: its "Tag" names the column.
+  // The sender of the value events: its "Tag" names the column. Each cell
+  // of a band has its own, so that its name is set once for the run.
   TEmisorListado emisor;
+  std::unordered_map<const TBandaReport*, std::vector<std::unique_ptr<TEmisorListado>>> emisores;
+  const TBandaReport* bandaEmisores = nullptr;
+  std::vector<std::unique_ptr<TEmisorListado>>* emisoresBanda = nullptr;
 };

@@ -3,9 +3,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QVarLengthArray>
 #include <cmath>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 
@@ -184,13 +186,16 @@ class TMotor {
     x0 = plantilla.MargenIzquierdo * kUnidadesMilimetro;
     NuevaPagina();
     bool hayFilas = false;
-    QList<QVariantList> claves(4);
+    // The break values of the row before and of this one (their lists
+    // swapped every row, so that neither is allocated again).
+    QVariantList claves[4], actuales[4];
     if (eventos.Primera && eventos.Fin && eventos.Siguiente) {
       for (eventos.Primera(); !eventos.Fin(); eventos.Siguiente()) {
-        QList<QVariantList> actuales(4);
-        for (int n = 0; n < 4; ++n)
+        for (int n = 0; n < 4; ++n) {
+          actuales[n].clear();
           if (plantilla.Grupo[n].Habilitada)
             for (const QString& campo : plantilla.Grupo[n].Expresion) actuales[n] << Valor(campo);
+        }
         // The outermost level whose break values changed.
         int cambio = hayFilas ? 4 : 0;
         if (hayFilas)
@@ -204,7 +209,7 @@ class TMotor {
             for (int n = 3; n >= cambio; --n) Pie(n);
           for (int n = cambio; n < 4; ++n) Cabecera(n);
         }
-        claves = actuales;
+        for (int n = 0; n < 4; ++n) claves[n].swap(actuales[n]);
         hayFilas = true;
         if (eventos.ChequeoLinea && !eventos.ChequeoLinea()) continue;
         Banda(plantilla.BandadeDetalle);
@@ -234,10 +239,12 @@ class TMotor {
     p.Numero = paginas.size() + 1;
     p.Ancho = plantilla.AnchoPagina();
     p.Alto = plantilla.AltoPagina();
-    paginas << p;
+    // Room for as many marks as the fullest page so far.
+    p.Marcas.reserve(marcasPagina);
+    paginas << std::move(p);
     y = plantilla.MargenSuperior * kUnidadesMilimetro;
-    if (eventos.InicioPagina) eventos.InicioPagina(p.Numero);
-    if (p.Numero == 1 || plantilla.TituloEnTodasLasPaginas) Dibujar(plantilla.BandadeTitulo);
+    if (eventos.InicioPagina) eventos.InicioPagina(paginas.size());
+    if (paginas.size() == 1 || plantilla.TituloEnTodasLasPaginas) Dibujar(plantilla.BandadeTitulo);
     Dibujar(plantilla.BandadePagina);
     Dibujar(plantilla.BandadeCabecera);
     contenido = false;
@@ -246,6 +253,7 @@ class TMotor {
   void FinPagina() {
     y = Limite();
     Dibujar(plantilla.QRBand1);
+    marcasPagina = qMax(marcasPagina, paginas.last().Marcas.size());
     if (eventos.FinPagina) eventos.FinPagina();
   }
 
@@ -281,11 +289,20 @@ class TMotor {
   }
 
   // Every sum of the footers and the summary takes the printed line.
+  // A field that several sums take is read once for the row.
   void Sumar() {
-    auto sumar = [this](TBandaReport& b) {
+    QVarLengthArray<std::pair<const QString*, double>, 8> leidos;
+    auto real = [&](const QString& campo) {
+      for (const auto& [nombre, valor] : leidos)
+        if (*nombre == campo) return valor;
+      const double valor = Real(Valor(campo));
+      leidos.append({&campo, valor});
+      return valor;
+    };
+    auto sumar = [&](TBandaReport& b) {
       if (!b.Habilitada) return;
       for (TCeldaReport& c : b.Celdas)
-        if (c.Clase == TClaseCelda::Expresion && !c.Campo.isEmpty()) sumas[&c] += Real(Valor(c.Campo));
+        if (c.Clase == TClaseCelda::Expresion && !c.Campo.isEmpty()) sumas[&c] += real(c.Campo);
     };
     for (TBandaReport& p : plantilla.PiedeGrupo) sumar(p);
     sumar(plantilla.BandaResumen);
@@ -304,55 +321,124 @@ class TMotor {
       fondo.Grosor = 0;
       pagina.Marcas << fondo;
     }
+    TBandaFija* fija = BandaFija(b);
+    if (fija && (fija->Nombre != b.Nombre || fija->Fuente != b.Fuente || fija->Puntos != b.Puntos ||
+                 fija->Alto != b.Alto || fija->Celdas.size() != b.Celdas.size())) {
+      fija->Nombre = b.Nombre;
+      fija->Fuente = b.Fuente;
+      fija->Puntos = b.Puntos;
+      fija->Alto = b.Alto;
+      fija->Celdas = QList<TCeldaFija>(b.Celdas.size());
+    }
     for (int i = 0; i < b.Celdas.size(); ++i) {
       TCeldaReport& c = b.Celdas[i];
       if (!c.Visible) continue;
-      auto marca = [&](TMarcaPagina::Tipo Clase, const QRectF& Caja) -> TMarcaPagina& {
-        TMarcaPagina& m = pagina.Marcas.emplaceBack();
-        m.Clase = Clase;
-        m.Banda = b.Nombre;
-        m.Nombre = c.Nombre;
-        m.Tag = c.Tag;
-        m.Caja = Caja;
-        return m;
-      };
-      if (c.Clase == TClaseCelda::Linea) {
-        if (c.Grosor <= 0) continue;
-        marca(TMarcaPagina::Linea, QRectF(x0 + c.Izquierda, y + c.Arriba, c.Ancho, 0)).Grosor = c.Grosor;
+      TCeldaFija* f = fija && CeldaFija(c) ? &fija->Celdas[i] : nullptr;
+      if (f && f->Valida && Iguales(f->Celda, c)) {
+        if (f->ConMarca) {
+          TMarcaPagina& m = pagina.Marcas.emplaceBack(f->Marca);
+          m.Caja = QRectF(x0 + c.Izquierda, y + c.Arriba, f->Marca.Caja.width(), f->Marca.Caja.height());
+        }
         continue;
       }
-      if (c.Clase == TClaseCelda::Imagen) {
-        if (c.Figura.isNull()) continue;
-        marca(TMarcaPagina::Imagen, QRectF(x0 + c.Izquierda, y + c.Arriba, c.Ancho, c.Alto)).Figura = c.Figura;
-        continue;
+      const TMarcaPagina* m = DibujarCelda(b, c, pagina);
+      if (f) {
+        f->Celda = c;
+        f->Valida = true;
+        f->ConMarca = m != nullptr;
+        if (m) f->Marca = *m;
       }
-      QString texto;
-      switch (c.Clase) {
-        case TClaseCelda::Dato: texto = Texto(Valor(c.Campo)); break;
-        case TClaseCelda::Expresion:
-          if (!c.Campo.isEmpty()) texto = Texto(QVariant(NormalizarSuma(sumas.value(&c))));
-          break;
-        default: texto = c.Texto; break;
-      }
-      if (c.ConManejador && eventos.Imprimir) eventos.Imprimir(b, c, texto);
-      if (texto.isEmpty() || !c.Visible) continue;
-      const double puntos = c.Puntos > 0 ? c.Puntos : b.Puntos;
-      const double ancho_ = c.AutoAjuste ? AnchoTextoReport(b.Fuente, puntos, c.Negrita, c.Cursiva, texto) : c.Ancho;
-      if (ancho_ <= 0) continue;
-      double alto = qMax(c.Alto, AltoLinea(b.Fuente, puntos, c.Negrita, c.Cursiva));
-      // Cells are clipped to their band: bands do not stretch.
-      alto = qMin(alto, b.Alto - c.Arriba);
-      if (alto <= 0) continue;
-      TMarcaPagina& m = marca(TMarcaPagina::Texto, QRectF(x0 + c.Izquierda, y + c.Arriba, ancho_, alto));
-      m.Cadena = std::move(texto);
-      m.Fuente = b.Fuente;
-      m.Puntos = puntos;
-      m.Negrita = c.Negrita;
-      m.Cursiva = c.Cursiva;
-      m.Alineacion = c.Alineacion;
-      m.Ajustar = c.Ajustar;
     }
     y += b.Alto;
+  }
+
+  // A cell's mark on the page, or none.
+  const TMarcaPagina* DibujarCelda(TBandaReport& b, TCeldaReport& c, TPaginaBandas& pagina) {
+    auto marca = [&](TMarcaPagina::Tipo Clase, const QRectF& Caja) -> TMarcaPagina& {
+      TMarcaPagina& m = pagina.Marcas.emplaceBack();
+      m.Clase = Clase;
+      m.Banda = b.Nombre;
+      m.Nombre = c.Nombre;
+      m.Tag = c.Tag;
+      m.Caja = Caja;
+      return m;
+    };
+    if (c.Clase == TClaseCelda::Linea) {
+      if (c.Grosor <= 0) return nullptr;
+      TMarcaPagina& m = marca(TMarcaPagina::Linea, QRectF(x0 + c.Izquierda, y + c.Arriba, c.Ancho, 0));
+      m.Grosor = c.Grosor;
+      return &m;
+    }
+    if (c.Clase == TClaseCelda::Imagen) {
+      if (c.Figura.isNull()) return nullptr;
+      TMarcaPagina& m = marca(TMarcaPagina::Imagen, QRectF(x0 + c.Izquierda, y + c.Arriba, c.Ancho, c.Alto));
+      m.Figura = c.Figura;
+      return &m;
+    }
+    QString texto;
+    switch (c.Clase) {
+      case TClaseCelda::Dato: texto = Texto(Valor(c.Campo)); break;
+      case TClaseCelda::Expresion:
+        if (!c.Campo.isEmpty()) texto = Texto(QVariant(NormalizarSuma(sumas.value(&c))));
+        break;
+      default: texto = c.Texto; break;
+    }
+    if (c.ConManejador && eventos.Imprimir) eventos.Imprimir(b, c, texto);
+    if (texto.isEmpty() || !c.Visible) return nullptr;
+    const double puntos = c.Puntos > 0 ? c.Puntos : b.Puntos;
+    const double ancho = c.AutoAjuste ? AnchoTextoReport(b.Fuente, puntos, c.Negrita, c.Cursiva, texto) : c.Ancho;
+    if (ancho <= 0) return nullptr;
+    double alto = qMax(c.Alto, AltoLinea(b.Fuente, puntos, c.Negrita, c.Cursiva));
+    // Cells are clipped to their band: bands do not stretch.
+    alto = qMin(alto, b.Alto - c.Arriba);
+    if (alto <= 0) return nullptr;
+    TMarcaPagina& m = marca(TMarcaPagina::Texto, QRectF(x0 + c.Izquierda, y + c.Arriba, ancho, alto));
+    m.Cadena = std::move(texto);
+    m.Fuente = b.Fuente;
+    m.Puntos = puntos;
+    m.Negrita = c.Negrita;
+    m.Cursiva = c.Cursiva;
+    m.Alineacion = c.Alineacion;
+    m.Ajustar = c.Ajustar;
+    return &m;
+  }
+
+  // The page's own bands (title, second header, column header, footer)
+  // print the same labels on every page: what each fixed cell (a label, a
+  // line or a picture that no handler sees) laid out last is kept, and the
+  // same cell again gives the same mark at the band's new top. A cell that
+  // changed (the page number) is laid out again.
+  struct TCeldaFija {
+    TCeldaReport Celda;
+    bool Valida = false;
+    bool ConMarca = false;
+    TMarcaPagina Marca;
+  };
+  struct TBandaFija {
+    QString Nombre, Fuente;
+    double Puntos = 0, Alto = 0;
+    QList<TCeldaFija> Celdas;
+  };
+
+  TBandaFija* BandaFija(const TBandaReport& b) {
+    if (&b == &plantilla.BandadeTitulo) return &fijas[0];
+    if (&b == &plantilla.BandadePagina) return &fijas[1];
+    if (&b == &plantilla.BandadeCabecera) return &fijas[2];
+    if (&b == &plantilla.QRBand1) return &fijas[3];
+    return nullptr;
+  }
+
+  static bool CeldaFija(const TCeldaReport& c) {
+    return !c.ConManejador && c.Clase != TClaseCelda::Dato && c.Clase != TClaseCelda::Expresion;
+  }
+
+  // Everything of a fixed cell that its mark follows.
+  static bool Iguales(const TCeldaReport& a, const TCeldaReport& b) {
+    return a.Clase == b.Clase && a.Tag == b.Tag && a.Izquierda == b.Izquierda && a.Arriba == b.Arriba &&
+           a.Ancho == b.Ancho && a.Alto == b.Alto && a.AutoAjuste == b.AutoAjuste && a.Alineacion == b.Alineacion &&
+           a.Ajustar == b.Ajustar && a.Negrita == b.Negrita && a.Cursiva == b.Cursiva && a.Puntos == b.Puntos &&
+           a.Visible == b.Visible && a.ConManejador == b.ConManejador && a.Grosor == b.Grosor &&
+           a.Figura.cacheKey() == b.Figura.cacheKey() && a.Nombre == b.Nombre && a.Texto == b.Texto;
   }
 
   // A sum as the readers give reals: 12 significant digits, so that adding
@@ -394,6 +480,8 @@ class TMotor {
   const TEventosReport& eventos;
   QList<TPaginaBandas> paginas;
   QHash<const TCeldaReport*, double> sumas;
+  qsizetype marcasPagina = 0;
+  TBandaFija fijas[4];
   double x0 = 0;
   double y = 0;
   bool contenido = false;  // a body band printed on this page

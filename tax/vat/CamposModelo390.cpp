@@ -88,3 +88,35 @@ QStringList SerieCampos390(const char* Prefijo, std::initializer_list<std::pair<
     for (int n = desde; n <= hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
   return l;
 }
+
+QSet<int> TotalesModelo390_2010(int SumaResultados) {
+  return {33,  34,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59,  64,
+          65,  84,  86,  94,  108, 155, 172, 189, 512, 513, 520, 521, 597, 598, SumaResultados};
+}
+
+QSet<int> SinTotalesModelo390_2010() { return {64, 65, 115, 116, 906, 907, 908, 909, 927, 928, 929, 934}; }
+
+QStringList CamposPagina6Modelo390_2010(int SumaResultados) {
+  return SerieCampos390("Importe", {{84, 86},
+                                    {92, 108},
+                                    {110, 110},
+                                    {112, 112},
+                                    {227, 228},
+                                    {524, 524},
+                                    {SumaResultados, SumaResultados}}) +
+         SerieCampos390("Numero", {{1, 5}});
+}
+
+QStringList CamposPagina7Modelo390_2010() {
+  return SerieCampos390("Texto", {{46, 50}, {55, 59}, {64, 68}}) +
+         SerieCampos390("Importe", {{109, 109},
+                                    {111, 111},
+                                    {113, 113},
+                                    {115, 116},
+                                    {230, 232},
+                                    {523, 523},
+                                    {906, 909},
+                                    {927, 929},
+                                    {934, 934}}) +
+         SerieCampos390("Numero", {{47, 51}});
+}

@@ -4,6 +4,7 @@
 // Numero and the number), moved to and from the cells and the box map.
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <initializer_list>
 #include <utility>
@@ -29,3 +30,14 @@ void CasillasACampos390(QObject* Formulario, const TCasillas390& Casillas);
 // The names of a run of cell fields: Prefijo followed by each number of
 // each range (both ends included), in order.
 QStringList SerieCampos390(const char* Prefijo, std::initializer_list<std::pair<int, int>> Rangos);
+
+// The boxes of the 2010-2013 form: those the screen computes (shown
+// disabled), the last being the sum of results (605 to 2011, 999 from
+// 2012), and the amount boxes whose exit does not recompute the totals
+// (the pro-rata amounts and boxes 64 and 65).
+QSet<int> TotalesModelo390_2010(int SumaResultados);
+QSet<int> SinTotalesModelo390_2010();
+// The fields of pages 6 (results and territories) and 7 (pro-rata and
+// special regimes) of the 2010-2013 form, in creation order.
+QStringList CamposPagina6Modelo390_2010(int SumaResultados);
+QStringList CamposPagina7Modelo390_2010();

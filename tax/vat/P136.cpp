@@ -28,16 +28,8 @@ const QList<TPagina136>& Paginas136() {
       {2, Serie("Importe", {{1, 14}, {21, 47}, {500, 505}, {527, 554}}), QStringLiteral("Importe1")},
       {3, Serie("Importe", {{48, 55}, {190, 213}, {506, 521}, {555, 578}}), QStringLiteral("Importe190")},
       {4, Serie("Importe", {{56, 65}, {214, 225}, {522, 522}, {579, 598}}), QStringLiteral("Importe214")},
-      {6,
-       Serie("Importe", {{84, 86}, {92, 108}, {110, 110}, {112, 112}, {227, 228}, {524, 524}, {605, 605}}) +
-           Serie("Numero", {{1, 5}}),
-       QStringLiteral("Importe85")},
-      {7,
-       Serie("Texto", {{46, 50}, {55, 59}, {64, 68}}) +
-           Serie("Importe", {{109, 109}, {111, 111}, {113, 113}, {115, 116}, {230, 232}, {523, 523}, {906, 909},
-                             {927, 929}, {934, 934}}) +
-           Serie("Numero", {{47, 51}}),
-       QStringLiteral("Importe230")},
+      {6, CamposPagina6Modelo390_2010(605), QStringLiteral("Importe85")},
+      {7, CamposPagina7Modelo390_2010(), QStringLiteral("Importe230")},
       {8, Serie("Importe", {{139, 189}}), QStringLiteral("Importe139")},
   };
   return p;
@@ -51,9 +43,8 @@ const TDisenoPantalla390& DisenoPantalla136() {
       .Descarga = QStringLiteral("390_10"),
       .Definicion = QStringLiteral("ZIDUDU/MODELOS/MODELO390_10/MODELO390_10.JSON"),
       .Paginas = Paginas136(),
-      .SinTotales = {64, 65, 115, 116, 906, 907, 908, 909, 927, 928, 929, 934},
-      .Totales = {33, 34, 47, 48, 49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59, 64,
-                  65, 84, 86, 94, 108, 155, 172, 189, 512, 513, 520, 521, 597, 598, 605},
+      .SinTotales = SinTotalesModelo390_2010(),
+      .Totales = TotalesModelo390_2010(605),
       .NumerosCalculados = {},
       .Botones = Botones136(),
       .NoExcel = true,

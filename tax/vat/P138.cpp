@@ -1,5 +1,6 @@
 #include "tax/vat/P138.h"
 
+#include "controls/OrdenTabulacion.h"
 #include "tax/PantallasModelos.h"
 #include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/vat/Borrador390.h"
@@ -32,16 +33,8 @@ const QList<TPagina138>& Paginas138() {
        QStringLiteral("Importe190")},
       {4, Serie("Importe", {{54, 65}, {208, 225}, {522, 522}, {575, 598}, {623, 639}}),
        QStringLiteral("Importe214")},
-      {6,
-       Serie("Importe", {{84, 86}, {92, 108}, {110, 110}, {112, 112}, {227, 228}, {524, 524}, {999, 999}}) +
-           Serie("Numero", {{1, 5}}),
-       QStringLiteral("Importe85")},
-      {7,
-       Serie("Texto", {{46, 50}, {55, 59}, {64, 68}}) +
-           Serie("Importe", {{109, 109}, {111, 111}, {113, 113}, {115, 116}, {230, 232}, {523, 523}, {906, 909},
-                             {927, 929}, {934, 934}}) +
-           Serie("Numero", {{47, 51}}),
-       QStringLiteral("Importe230")},
+      {6, CamposPagina6Modelo390_2010(999), QStringLiteral("Importe85")},
+      {7, CamposPagina7Modelo390_2010(), QStringLiteral("Importe230")},
       {8, Serie("Importe", {{139, 189}, {640, 642}}), QStringLiteral("Importe139")},
   };
   return p;
@@ -55,9 +48,8 @@ const TDisenoPantalla390& DisenoPantalla138() {
       .Descarga = QStringLiteral("390_12"),
       .Definicion = QStringLiteral("ZIDUDU/MODELOS/MODELO390_12/MODELO390_12.JSON"),
       .Paginas = Paginas138(),
-      .SinTotales = {},
-      .Totales = {33, 34, 47, 48, 49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59, 64,
-                  65, 84, 86, 94, 108, 155, 172, 189, 512, 513, 520, 521, 597, 598, 999},
+      .SinTotales = SinTotalesModelo390_2010(),
+      .Totales = TotalesModelo390_2010(999),
       .NumerosCalculados = {},
       .Botones = Botones138(),
       .NoExcel = true,
@@ -85,4 +77,8 @@ const TDisenoPantalla390& DisenoPantalla138() {
   return d;
 }
 
-TF138::TF138(QWidget* Propietario) : TPantalla390(DisenoPantalla138(), Propietario) {}
+TF138::TF138(QWidget* Propietario) : TPantalla390(DisenoPantalla138(), Propietario) {
+  // Tab walks each page's boxes as they stand on the form, not in the
+  // order of the return's boxes.
+  OrdenarTabulacion(this);
+}

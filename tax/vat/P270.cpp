@@ -24,6 +24,7 @@
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "controls/Tabla.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -40,6 +41,7 @@
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/PaginaModelo.h"
 #include "tax/PantallasModelos.h"
+#include "tax/vat/AsientoPantallaLiquidacion.h"
 #include "tax/vat/PaginaLineasLiquidacion.h"
 #include "app/PasoPantalla.h"
 #include "tax/data/vat/ArrendadoresLiquidacion303.h"
@@ -209,12 +211,7 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   PeriodoDetalle = lineas.Claves[1];
   TipoDetalle = lineas.Claves[2];
   LineaDetalle = lineas.Claves[3];
-  TipoIVA = lineas.TipoIVA;
-  TipoFactura = lineas.TipoFactura;
-  BaseRepercutido = lineas.BaseRepercutido;
-  PorcentajeRepercutido = lineas.PorcentajeRepercutido;
-  CuotaRepercutido = lineas.CuotaRepercutido;
-  ProrrataSoportado = lineas.ProrrataSoportado;
+  static_cast<TCamposLineaLiquidacion&>(*this) = lineas;
   for (int i = 0; i < 7; ++i) {
     const bool visible = kTiposProrratas[i] == 10 || kTiposProrratas[i] == 21;
     CasillaProrratas << new TEntrada(this, liquidacion,
@@ -301,6 +298,9 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   for (int c = 80; c <= 88; ++c) Casilla[c]->OnSalidaconCambio = [this](QObject*) { CalculoActividades(); };
   ConectarLineasLiquidacion(lineas, [this](bool RecalcularCuota) { LineaSalidaconCambio(RecalcularCuota); });
 
+  // Tab walks the boxes as they stand on the form, not in the order of the
+  // return's boxes.
+  OrdenarTabulacion(this);
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
@@ -474,13 +474,8 @@ void TF270::Barra1AntesdeLeer(bool& NoLeer) {
     return;
   }
   Prorrata = ProrrataLiquidacionDelPeriodo(PeriodoActual(), periodo == UltimoPeriodo());
-  const bool conProrrata = Prorrata.TipoProrrata != 0;
-  ProrrataSoportado->setTitulo(conProrrata ? QStringLiteral("       Prorrata") : QStringLiteral("    No deducible"));
-  QList<TColumna> columnas = Tabla1->Columns();
-  if (columnas.size() == 6) {
-    columnas[5].Titulo = conProrrata ? QStringLiteral("Prorrata") : QStringLiteral("No deducible");
-    Tabla1->setColumns(columnas);
-  }
+  TitularNoDeducibleLineas(ProrrataSoportado, Tabla1, Prorrata.TipoProrrata != 0, QStringLiteral("       Prorrata"),
+                           QStringLiteral("    No deducible"));
 }
 
 void TF270::Barra1DespuesdeLeer() {
@@ -565,9 +560,8 @@ void TF270::Barra1AntesdeGrabar(bool& NoGrabar) {
   };
   try {
     if (rehusar(ComprobarBloqueos303(EjercicioContable->Text(), FechaFinal))) return;
-    const TParametrosActual& p = ParametrosActual();
-    Serie303 = p.SerieAutomatica.trimmed();
-    const TParametrosAsiento303 parametros{p.SerieAutomatica, p.CuentaIVADeudor, p.CuentaIVAAcreedor, p.CuentaProrrata};
+    const TParametrosAsiento303 parametros = ParametrosAsientoLiquidacion();
+    Serie303 = parametros.SerieAutomatica.trimmed();
     const TCasillas303 c = LeerCasillas();
     if (rehusar(ComprobarParametros303(parametros, c.Casilla[71]))) return;
     // A period whose rates do not fit the form is never saved as if whole.
@@ -579,13 +573,9 @@ void TF270::Barra1AntesdeGrabar(bool& NoGrabar) {
       return;
     }
     GenerarAsiento = true;
-    if (TipoDeclaracion->Valor().toInt() <= 1) {
-      const double esperado = ResultadoAsientoEsperado(LineasDeBarra(), Prorrata.TipoProrrata, c.Casilla[67]);
-      if (!AsientoCoincide(esperado, c) &&
-          !Confirmar(QStringLiteral("El asiento contable no coincide con la liquidación"),
-                     QStringLiteral("Indique <SI> si quiere generarlo"), false))
-        GenerarAsiento = false;
-    }
+    if (TipoDeclaracion->Valor().toInt() <= 1)
+      GenerarAsiento = GenerarAsientoLiquidacion(
+          ResultadoAsientoEsperado(LineasDeBarra(), Prorrata.TipoProrrata, c.Casilla[67]), c);
     if (rehusar(ComprobarCuentaProrrata303(parametros, ProrrataAsiento303(UltimoCalculo)))) return;
   } catch (const ErrorPrograma& e) {
     rehusar({e.Mensaje()});
@@ -605,18 +595,9 @@ void TF270::Barra1OtrosProcesos() {
     AvisoComplementaria = true;
     GenerarAsiento = false;
   }
-  TDatosAsiento303 d;
-  d.Ejercicio = Ejercicio->Valor().toInt();
-  d.Periodo = Periodo->Valor().toInt();
+  TDatosAsiento303 d = DatosAsientoLiquidacion(Ejercicio->Valor().toInt(), Periodo->Valor().toInt(), Mensual(),
+                                               EjercicioContable->Text(), FechaFinal, Prorrata, Serie303);
   d.TipoDeclaracion = tipo;
-  d.Mensual = Mensual();
-  d.EjercicioContable = EjercicioContable->Text().trimmed();
-  d.FechaFinal = FechaFinal;
-  d.TipoProrrata = Prorrata.TipoProrrata;
-  d.TipoCalculoProrrata = Prorrata.TipoCalculoProrrata;
-  const TParametrosActual& p = ParametrosActual();
-  d.Parametros = {Serie303.isEmpty() ? p.SerieAutomatica : Serie303, p.CuentaIVADeudor, p.CuentaIVAAcreedor,
-                  p.CuentaProrrata};
   ContabilizarLiquidacion303(d, GenerarAsiento);
   TipoTemporal = tipo;
   DatosGrabados = DatosFichero();

@@ -12,6 +12,7 @@
 #include "controls/Formulario.h"
 #include "tax/data/vat/LiquidacionIVA303.h"
 #include "tax/data/vat/SalidaModelo303.h"
+#include "tax/vat/PaginaLineasLiquidacion.h"
 
 class QLabel;
 class QScrollArea;
@@ -25,7 +26,7 @@ class TPaginaModelo;
 class TPanelBarra;
 class TTabla;
 
-class TF270 : public TFormulario {
+class TF270 : public TFormulario, public TCamposLineaLiquidacion {
   Q_OBJECT
 
  public:
@@ -80,12 +81,6 @@ class TF270 : public TFormulario {
   TEntrada* PeriodoDetalle = nullptr;
   TEntrada* TipoDetalle = nullptr;
   TEntrada* LineaDetalle = nullptr;
-  TEntrada* TipoIVA = nullptr;
-  TEntrada* TipoFactura = nullptr;
-  TEntrada* BaseRepercutido = nullptr;
-  TEntrada* PorcentajeRepercutido = nullptr;
-  TEntrada* CuotaRepercutido = nullptr;
-  TEntrada* ProrrataSoportado = nullptr;
 
   // Screen state.
   bool NoGraficos = false;

@@ -36,6 +36,7 @@
 #include "tax/PaginaModelo.h"
 #include "listings/data/Informe.h"
 #include "tax/PantallasModelos.h"
+#include "tax/vat/AsientoPantallaLiquidacion.h"
 #include "tax/vat/PaginaLineasLiquidacion.h"
 #include "tax/data/vat/AsientoLiquidacion303.h"
 #include "tax/data/vat/FicheroLiquidacion303.h"
@@ -207,12 +208,7 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
   EjercicioDetalle = lineas.Claves[0];
   PeriodoDetalle = lineas.Claves[1];
   LineaDetalle = lineas.Claves[2];
-  TipoIVA = lineas.TipoIVA;
-  TipoFactura = lineas.TipoFactura;
-  BaseRepercutido = lineas.BaseRepercutido;
-  PorcentajeRepercutido = lineas.PorcentajeRepercutido;
-  CuotaRepercutido = lineas.CuotaRepercutido;
-  ProrrataSoportado = lineas.ProrrataSoportado;
+  static_cast<TCamposLineaLiquidacion&>(*this) = lineas;
   for (int i = 0; i < 7; ++i)
     CasillaProrratas << new TEntrada(this, liquidacion,
                                      {.Name = QStringLiteral("CasillaProrratas%1").arg(kTiposProrratas[i]),
@@ -373,13 +369,8 @@ void TF70::Barra1AntesdeLeer(bool& NoLeer) {
     return;
   }
   Prorrata = ProrrataLiquidacionDelPeriodo(PeriodoActual(), periodo == (Mensual() ? 12 : 4));
-  const QString titulo = Prorrata.TipoProrrata != 0 ? QStringLiteral("Prorrata") : QStringLiteral("No deducible");
-  ProrrataSoportado->setTitulo(titulo);
-  QList<TColumna> columnas = Tabla1->Columns();
-  if (columnas.size() == 6) {
-    columnas[5].Titulo = titulo;
-    Tabla1->setColumns(columnas);
-  }
+  TitularNoDeducibleLineas(ProrrataSoportado, Tabla1, Prorrata.TipoProrrata != 0, QStringLiteral("Prorrata"),
+                           QStringLiteral("No deducible"));
 }
 
 void TF70::Barra1DespuesdeLeer() {
@@ -428,9 +419,8 @@ void TF70::Barra1AntesdeGrabar(bool& NoGrabar) {
   try {
     const int fechaFinal = FechaFinal->Valor().toInt();
     if (rehusar(ComprobarBloqueos303(EjercicioContable->Text(), fechaFinal))) return;
-    const TParametrosActual& p = ParametrosActual();
-    Serie303 = p.SerieAutomatica.trimmed();
-    const TParametrosAsiento303 parametros{p.SerieAutomatica, p.CuentaIVADeudor, p.CuentaIVAAcreedor, p.CuentaProrrata};
+    const TParametrosAsiento303 parametros = ParametrosAsientoLiquidacion();
+    Serie303 = parametros.SerieAutomatica.trimmed();
     const TCasillasLiquidacion c = LeerCasillas();
     if (rehusar(ComprobarParametros303(parametros, c.Casilla[48]))) return;
     const double esperado =
@@ -439,11 +429,7 @@ void TF70::Barra1AntesdeGrabar(bool& NoGrabar) {
     resultado.AIngresar = c.ImporteIngresar;
     resultado.ADevolver = c.ADevolver;
     resultado.ACompensar = c.ACompensar;
-    GenerarAsiento = true;
-    if (!AsientoCoincide(esperado, resultado) &&
-        !Confirmar(QStringLiteral("El asiento contable no coincide con la liquidación"),
-                   QStringLiteral("Indique <SI> si quiere generarlo"), false))
-      GenerarAsiento = false;
+    GenerarAsiento = GenerarAsientoLiquidacion(esperado, resultado);
     double prorrata = 0;
     for (const QList<TFilaTipoRecibido>* filas : {&ProrrataIVA, &ProrrataRecargo})
       for (int i = 0; i < filas->size() && i < 3; ++i) prorrata = RedondearImporte(prorrata + filas->at(i).Prorrata);
@@ -457,17 +443,9 @@ void TF70::Barra1AntesdeGrabar(bool& NoGrabar) {
 // entry. A refusal (ErrorRechazo) rolls the whole save back and the bar
 // shows why.
 void TF70::Barra1OtrosProcesos() {
-  TDatosAsiento303 d;
-  d.Ejercicio = Ejercicio->Valor().toInt();
-  d.Periodo = Periodo->Valor().toInt();
-  d.Mensual = Mensual();
-  d.EjercicioContable = EjercicioContable->Text().trimmed();
-  d.FechaFinal = FechaFinal->Valor().toInt();
-  d.TipoProrrata = Prorrata.TipoProrrata;
-  d.TipoCalculoProrrata = Prorrata.TipoCalculoProrrata;
-  const TParametrosActual& p = ParametrosActual();
-  d.Parametros = {Serie303.isEmpty() ? p.SerieAutomatica : Serie303, p.CuentaIVADeudor, p.CuentaIVAAcreedor,
-                  p.CuentaProrrata};
+  const TDatosAsiento303 d =
+      DatosAsientoLiquidacion(Ejercicio->Valor().toInt(), Periodo->Valor().toInt(), Mensual(),
+                              EjercicioContable->Text(), FechaFinal->Valor().toInt(), Prorrata, Serie303);
   ContabilizarLiquidacion409(d, PeriodoFichero->Valor().toInt(), GenerarAsiento);
   // What the agency file needs is taken as it is stored; the file itself
   // is written once the save has committed.

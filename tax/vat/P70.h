@@ -12,6 +12,7 @@
 #include "controls/Formulario.h"
 #include "tax/data/vat/CalculoLiquidacionIVA.h"
 #include "tax/data/vat/FicheroLiquidacion303.h"
+#include "tax/vat/PaginaLineasLiquidacion.h"
 
 class QLabel;
 class QScrollArea;
@@ -23,7 +24,7 @@ class TInforme;
 class TPaginaModelo;
 class TTabla;
 
-class TF70 : public TFormulario {
+class TF70 : public TFormulario, public TCamposLineaLiquidacion {
   Q_OBJECT
 
  public:
@@ -70,12 +71,6 @@ class TF70 : public TFormulario {
   TEntrada* EjercicioDetalle = nullptr;
   TEntrada* PeriodoDetalle = nullptr;
   TEntrada* LineaDetalle = nullptr;
-  TEntrada* TipoIVA = nullptr;
-  TEntrada* TipoFactura = nullptr;
-  TEntrada* BaseRepercutido = nullptr;
-  TEntrada* PorcentajeRepercutido = nullptr;
-  TEntrada* CuotaRepercutido = nullptr;
-  TEntrada* ProrrataSoportado = nullptr;
 
   // Screen state.
   bool NoGraficos = false;

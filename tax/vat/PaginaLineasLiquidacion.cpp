@@ -79,3 +79,13 @@ void ConectarLineasLiquidacion(const TPaginaLineasLiquidacion& Lineas, std::func
 void RecalcularCuotaLinea(const TEntrada* Base, const TEntrada* Porcentaje, TEntrada* Cuota) {
   Cuota->setValor(RedondearImporte(ValorDe(Base) * ValorDe(Porcentaje) / 100.0));
 }
+
+void TitularNoDeducibleLineas(TEntrada* Campo, TTabla* Tabla, bool ConProrrata, const QString& CampoProrrata,
+                              const QString& CampoNoDeducible) {
+  Campo->setTitulo(ConProrrata ? CampoProrrata : CampoNoDeducible);
+  QList<TColumna> columnas = Tabla->Columns();
+  if (columnas.size() == 6) {
+    columnas[5].Titulo = ConProrrata ? QStringLiteral("Prorrata") : QStringLiteral("No deducible");
+    Tabla->setColumns(columnas);
+  }
+}

@@ -16,15 +16,19 @@ class TEntrada;
 class TFormulario;
 class TTabla;
 
-struct TPaginaLineasLiquidacion {
+// A line's fields: the VAT and invoice types, base, rate, fee and the
+// non-deductible part. The screens that show the page hold them as their
+// own.
+struct TCamposLineaLiquidacion {
+  TEntrada *TipoIVA = nullptr, *TipoFactura = nullptr, *BaseRepercutido = nullptr;
+  TEntrada *PorcentajeRepercutido = nullptr, *CuotaRepercutido = nullptr, *ProrrataSoportado = nullptr;
+};
+
+struct TPaginaLineasLiquidacion : TCamposLineaLiquidacion {
   QWidget* Hoja = nullptr;  // the scrolled sheet; the screen adds its own fields to it
   TBarra* Barra2 = nullptr;
   TTabla* Tabla1 = nullptr;
   QList<TEntrada*> Claves;  // in the order given
-  // A line's fields: the VAT and invoice types, base, rate, fee and the
-  // non-deductible part.
-  TEntrada *TipoIVA = nullptr, *TipoFactura = nullptr, *BaseRepercutido = nullptr;
-  TEntrada *PorcentajeRepercutido = nullptr, *CuotaRepercutido = nullptr, *ProrrataSoportado = nullptr;
 };
 
 // Builds the page over Pagina, a page of Cuaderno. Claves are the key
@@ -41,3 +45,10 @@ void ConectarLineasLiquidacion(const TPaginaLineasLiquidacion& Lineas, std::func
 
 // The line's fee: its base by its rate, to the cent.
 void RecalcularCuotaLinea(const TEntrada* Base, const TEntrada* Porcentaje, TEntrada* Cuota);
+
+// The captions of a line's non-deductible part for the period read: the
+// grid's column "Prorrata" when the period applies a prorrata and "No
+// deducible" otherwise; the line's field (Campo) CampoProrrata or
+// CampoNoDeducible.
+void TitularNoDeducibleLineas(TEntrada* Campo, TTabla* Tabla, bool ConProrrata, const QString& CampoProrrata,
+                              const QString& CampoNoDeducible);

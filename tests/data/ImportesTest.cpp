@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "app/Aplicacion.h"
 #include "common/FuncionesNumeros.h"
@@ -151,6 +152,70 @@ TEST(Importes, OtroFormatoDeNumeros) {
   FormatoRegional().SeparadorDecimal = QLatin1Char('.');
   FormatoRegional().SeparadorMiles = QLatin1Char(',');
   EXPECT_EQ(ImporteATexto(true, -1234567.5), "-1,234,567.50");
+}
+
+// The amount's text as the general writer gives it: its 15 significant
+// digits (fixed notation), the integer digits grouped by thousands, then the
+// separator with at most five decimals and at least the currency's.
+QString TextoDelEscritorGeneral(bool ConSeparadores, double Importe, int Decimales) {
+  const QChar separador = FormatoRegional().SeparadorDecimal;
+  QString s = TextoGeneral(Importe, 15);
+  if (s.contains(QLatin1Char('e'))) {
+    s = QString::number(Importe, 'f', Decimales);
+    if (QString(s).remove(QLatin1Char('-')).remove(QLatin1Char('0')).remove(QLatin1Char('.')).isEmpty())
+      s.remove(QLatin1Char('-'));
+    s.replace(QLatin1Char('.'), separador);
+  }
+  const bool negativo = s.startsWith(QLatin1Char('-'));
+  if (negativo) s.remove(0, 1);
+  const qsizetype coma = s.indexOf(separador);
+  const QString entero = coma < 0 ? s : s.left(coma);
+  QString fraccion = coma < 0 ? QString() : s.mid(coma + 1, 5);
+  QString r = negativo ? QStringLiteral("-") : QString();
+  for (qsizetype i = 0; i < entero.size(); ++i) {
+    if (ConSeparadores && i > 0 && (entero.size() - i) % 3 == 0) r += FormatoRegional().SeparadorMiles;
+    r += entero[i];
+  }
+  while (fraccion.size() < Decimales) fraccion += QLatin1Char('0');
+  if (!fraccion.isEmpty()) r += separador + fraccion;
+  return r;
+}
+
+// Every cent to 300,00 either sign, whole cents of every magnitude up to
+// 10^13 and past it, the doubles next to them, running sums and zero, in
+// both currencies, with and without separators and in two number formats:
+// the same text as the general writer's, character for character.
+TEST(Importes, ElTextoDeCentimosEsElDelEscritorGeneral) {
+  TAplicacion aplicacion;
+  QList<double> valores = {0.0, -0.0, 1e13, -1e13, 9999999999999.99, 1e13 + 0.5, 1e15, 0.005, 1e-5, 2.675};
+  for (int c = -30000; c <= 30000; ++c) valores << c / 100.0;
+  quint64 x = 88172645463325252ULL;
+  double suma = 0;
+  for (int i = 0; i < 40000; ++i) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    const qint64 n = qint64(x % 10000000000000000ULL) / (qint64(1) << (i % 54));
+    const double v = (i % 2 ? -1.0 : 1.0) * double(n) / 100.0;
+    suma += v / 7.0;
+    valores << v << std::nextafter(v, 0.0) << std::nextafter(v, 1e300) << suma;
+  }
+  int errores = 0;
+  for (const auto& [decimal, miles] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
+    FormatoRegional().SeparadorDecimal = QLatin1Char(decimal);
+    FormatoRegional().SeparadorMiles = QLatin1Char(miles);
+    for (TMoneda moneda : {MoEuros, MoPesetas}) {
+      aplicacion.Moneda = moneda;
+      for (bool separadores : {true, false})
+        for (double v : valores) {
+          const QString esperado = TextoDelEscritorGeneral(separadores, v, moneda == MoEuros ? 2 : 0);
+          if (ImporteATexto(separadores, v) != esperado && ++errores < 10)
+            ADD_FAILURE() << qPrintable(QString::number(v, 'g', 17)) << " " << qPrintable(esperado);
+        }
+    }
+  }
+  EXPECT_EQ(errores, 0);
+  RestablecerFormatoRegional();
 }
 
 TEST(Importes, SinAplicacionSonPesetas) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <limits>
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
@@ -81,6 +82,18 @@ TEST(TextoPorTipo, PesetasEnUnaEmpresaDePesetas) {
   TAplicacion a;
   a.Moneda = MoPesetas;
   EXPECT_EQ(TextoSegunTipo("{9}14", "1234567", false, MiPesetas), "1.234.567");
+}
+
+// A field's raw text: whole numbers and texts as the general conversion
+// writes them, across signs, widths and the limits.
+TEST(TextoValorCrudo, EnterosYTextosComoLaConversionGeneral) {
+  QList<QVariant> valores = {QVariant(0), QVariant(-1), QVariant(qint64(0)), QVariant(std::numeric_limits<int>::min()),
+                             QVariant(std::numeric_limits<qint64>::min()), QVariant(std::numeric_limits<qint64>::max()),
+                             QVariant(QString()), QVariant(QStringLiteral(" 430.1 ")), QVariant(QStringLiteral("ñ"))};
+  qint64 x = 1;
+  for (int i = 0; i < 62; ++i, x *= 2) valores << QVariant(x) << QVariant(-x) << QVariant(x - 1) << QVariant(int(x));
+  for (int d = 20150101; d < 20150101 + 400; ++d) valores << QVariant(d);
+  for (const QVariant& v : valores) EXPECT_EQ(TextoValorCrudo(v), v.toString()) << v.toString().toStdString();
 }
 
 TEST(ColumnaDeControl, LasExpresionesPorSusDosUltimasCifras) {

@@ -3,6 +3,7 @@
 // their messages), no screen before the company is open, and the menu.
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMap>
@@ -110,6 +111,33 @@ class TPantallaAlta : public TFormulario {
   bool Cerrar = false;
 };
 
+// A screen that opens smaller than the work area and grows past it when it
+// shows its lower panel, as a screen does when a page or a panel appears;
+// it counts its showings.
+class TPantallaCreciente : public TFormulario {
+ public:
+  explicit TPantallaCreciente(QWidget* p) : TFormulario(p) {
+    resize(500, 300);
+    Arriba = new QLineEdit(this);
+    Arriba->setObjectName(QStringLiteral("Arriba"));
+    Arriba->setGeometry(10, 10, 100, 21);
+    Abajo = new QLineEdit(this);
+    Abajo->setObjectName(QStringLiteral("Abajo"));
+    Abajo->setGeometry(10, 1360, 100, 21);
+    Abajo->hide();
+    OnShow = [this](QObject*) { ++Mostrada; };
+    OnClose = [this](QObject*, TCloseAction& Accion) { Accion = Cerrar ? caFree : caNone; };
+  }
+  void MostrarPanel(int Alto) {
+    Abajo->show();
+    resize(width(), Alto);
+  }
+  QLineEdit* Arriba;
+  QLineEdit* Abajo;
+  int Mostrada = 0;
+  bool Cerrar = false;
+};
+
 // The main window over scripted start-up steps that record their calls.
 class PrincipalTest : public ::testing::Test {
  protected:
@@ -118,6 +146,7 @@ class PrincipalTest : public ::testing::Test {
     registro.Registrar(6, QStringLiteral("TF06"), &CrearPantalla<TPantallaSimple>);
     registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TPantallaSimple>);
     registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TPantallaAlta>);
+    registro.Registrar(22, QStringLiteral("TF22"), &CrearPantalla<TPantallaCreciente>);
     ventana = std::make_unique<TF00>(registro);
     TF00::TPasos& p = ventana->Pasos;
     p.Inicializar = [this] {
@@ -299,6 +328,57 @@ TEST_F(PrincipalTest, UnaPantallaMasAltaQueElAreaSeDesplazaDentroDeSuVentana) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ventana->Pantalla(21), nullptr);
+  EXPECT_TRUE(ventana->AreaTrabajo()->subWindowList().isEmpty());
+}
+
+TEST_F(PrincipalTest, UnaPantallaQueCreceMasQueElAreaPasaASerDesplazadaSinAbrirseDeNuevo) {
+  ASSERT_TRUE(Arrancar());
+  ventana->showNormal();
+  ventana->resize(1000, 700);
+  QCoreApplication::processEvents();
+  ventana->Aplicacion1->OnCrear(22, QStringLiteral("Pantalla creciente"), 0);
+  auto* f = dynamic_cast<TPantallaCreciente*>(ventana->Pantalla(22));
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->Mostrada, 1);
+  QMdiSubWindow* sub = VentanaDePantalla(f);
+  ASSERT_NE(sub, nullptr);
+  const QWidget* vista = ventana->AreaTrabajo()->viewport();
+  f->Arriba->setFocus();
+  f->Arriba->setText(QStringLiteral("tecleado"));
+
+  // Growing within the area: the window grows with it, the screen its own.
+  f->MostrarPanel(400);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sub->widget(), f);
+
+  // Past the area: the same window, inside the area, scrolls over the whole
+  // screen; the field being typed keeps the focus and its text.
+  f->MostrarPanel(1400);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(VentanaDePantalla(f), sub);
+  EXPECT_NE(sub->widget(), f);
+  EXPECT_EQ(ventana->AreaTrabajo()->subWindowList().size(), 1);
+  EXPECT_TRUE(vista->rect().contains(sub->geometry())) << sub->geometry().height() << " in " << vista->height();
+  EXPECT_EQ(f->size(), QSize(500, 1400));
+  EXPECT_EQ(sub->windowTitle(), QStringLiteral("Pantalla creciente"));
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), f->Arriba);
+  EXPECT_EQ(f->Arriba->text(), QStringLiteral("tecleado"));
+  EXPECT_EQ(f->Mostrada, 1);
+  f->Abajo->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f->Abajo->visibleRegion().isEmpty());
+  EXPECT_TRUE(f->Arriba->visibleRegion().isEmpty());
+
+  // The screen still decides its closing.
+  sub->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(ventana->Pantalla(22), f);
+  f->Cerrar = true;
+  f->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ventana->Pantalla(22), nullptr);
   EXPECT_TRUE(ventana->AreaTrabajo()->subWindowList().isEmpty());
 }
 
