@@ -267,8 +267,11 @@ void TF213::ColocarDeducciones() {
   for (const TColocacionDeduccion& d : c) {
     TEntrada* e = Deduccion[d.Numero];
     e->move(kIzquierda[d.Columna], (d.Fila - 1) * 22 + 20);
-    if (anterior) QWidget::setTabOrder(anterior, e);
-    anterior = e;
+    // Tab goes by slot, from one field's edit box to the next's: the field
+    // itself takes no focus, and Tab order is not set on such a widget.
+    QWidget* parada = e->focusProxy() ? e->focusProxy() : e;
+    if (anterior) QWidget::setTabOrder(anterior, parada);
+    anterior = parada;
     columnas = d.Columna;
   }
   if (columnas == 2) {

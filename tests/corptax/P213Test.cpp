@@ -195,6 +195,30 @@ TEST_F(F213Test, ElAnoDelPeriodoDecideCamposAnchoYTitulos) {
   EXPECT_EQ(Mensajes().Textos(), QStringList());
 }
 
+// Tab walks the shown deductions by slot, as they are placed: down each
+// column in turn, whatever their numbers.
+TEST_F(F213Test, TabRecorreLasDeduccionesPorSuHueco) {
+  Abrir();
+  for (const char* periodo : {"P12", "P10"}) {
+    ElegirPeriodo(periodo);
+    std::vector<int> esperado, recorrido;
+    for (int n = 1; n <= 71; ++n)
+      if (!p->Deduccion[n]->isHidden()) esperado.push_back(n);
+    const std::vector<TColocacionDeduccion> c = ColocacionDeducciones(esperado);
+    esperado.clear();
+    for (const TColocacionDeduccion& d : c) esperado.push_back(d.Numero);
+    p->Deduccion[esperado.front()]->Foco();
+    for (std::size_t i = 0; i < esperado.size(); ++i) {
+      int enfocada = 0;
+      for (int n = 1; n <= 71; ++n)
+        if (p->Deduccion[n]->isAncestorOf(QApplication::focusWidget())) enfocada = n;
+      recorrido.push_back(enfocada);
+      Teclado::Pulsar(Qt::Key_Tab);
+    }
+    EXPECT_EQ(recorrido, esperado) << periodo;
+  }
+}
+
 TEST_F(F213Test, LosLimitesSeCopianEnSusDeducciones) {
   Abrir();
   Escribir(p->Deduccion[3], "250");

@@ -118,27 +118,12 @@ bool Deliberado(const QString& Ventana, const QString& Uno, const QString& Otro)
 // 347 key, made last, is reached after the total; the parameters page walks
 // its right-hand column before the lower groups of the left one). Each line
 // goes when its screen is mended; no line is added for a new screen.
+// A screen whose Tab order its design gives is walked as any other: the
+// deductions screen goes by display slot, which runs down each column.
 const char* const kFaltasConocidas = R"lista(
 6:TF06: Tab goes back from Total/TEditVZK to Clave347/TEditVZK
 55:TF55: Tab goes back from FacturasTotales/QCheckBox to Libros1990/QCheckBox
 )lista";
-
-// The screens whose Tab order is part of their design rather than the
-// reading order of their fields: they are not walked for it.
-struct TTabulacionPropia {
-  int Pantalla;
-  const char* Motivo;
-};
-const TTabulacionPropia kTabulacionesPropias[] = {
-    {213, "the deductions take the Tab order of their display slots, walked down each column in turn, "
-          "and a deduction's title reaches into the next column"},
-};
-
-bool TabulacionPropia(int Pantalla) {
-  for (const TTabulacionPropia& t : kTabulacionesPropias)
-    if (t.Pantalla == Pantalla) return true;
-  return false;
-}
 
 // Widgets whose children are their own machinery (scroll bars, viewports,
 // the spin box's editor, the tab bar's buttons): neither compared nor walked
@@ -437,7 +422,7 @@ TEST_P(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
       ++abiertas;
       const QString ruta = QStringLiteral("%1:%2").arg(e.Numero).arg(e.Clase);
       Revisar(e.Clase, f, ruta, faltas);
-      if (!TabulacionPropia(e.Numero)) RevisarTabulacionPaginas(QPointer<QWidget>(f.data()), ruta, faltas);
+      RevisarTabulacionPaginas(QPointer<QWidget>(f.data()), ruta, faltas);
       if (!f) {
         faltas << TFalta{ruta + QStringLiteral(" closes when a page is shown"), QString()};
         continue;
