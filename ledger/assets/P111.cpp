@@ -12,8 +12,8 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/banking/SalidaListado.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
@@ -101,11 +101,7 @@ TF111::TF111(QWidget* Propietario) : TFormulario(Propietario) {
   for (TEntrada* e : {TipoListado, Ordenacion, Agrupar}) e->setComboWidth(230);
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Pantalla*Listado por Pantalla"),
-                                                    QStringLiteral("Listado*Listado por Impresora"),
-                                                    QStringLiteral("Adobe*Generación de Fichero PDF"),
-                                                    QStringLiteral("Excel*Generación de Fichero Excel"),
-                                                    QStringLiteral("Mail*Envío por Correo Electrónico")}),
+                   .Botones = BotonesSalidaListado(),
                    .CampoFoco = Periodo,
                    .Construir = true});
   // The look-up file is opened here: the bar has no file of its own.
@@ -254,16 +250,5 @@ void TF111::Listar(int Funcion) {
     Informe->Titulo = QStringLiteral("Relación de elementos de inmovilizado ");
     Informe->Linea1 = QStringLiteral("En alta al ") + FechaATexto(p.FechaAlta);
   }
-  if (Funcion == 5) {
-    Informe->EMail = ParametrosActual().EMail;
-    Informe->Asunto = Informe->Titulo;
-  } else {
-    Informe->EMail.clear();
-  }
-  Informe->FicheroDataSet = tabla.get();
-  const struct Fin {
-    TInforme* i;
-    ~Fin() { i->FicheroDataSet = nullptr; }
-  } fin{Informe};
-  Informe->Listar(Funcion, QStringLiteral("LIN"));
+  ListarTablaSalida(*Informe, Funcion, tabla.get(), QStringLiteral("LIN"));
 }

@@ -12,12 +12,7 @@
 #include <QString>
 
 #include "accounting/ListadoInmovilizado.h"
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TInforme;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF111 : public TFormulario {
   Q_OBJECT

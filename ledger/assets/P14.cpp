@@ -254,19 +254,11 @@ void TF14::Barra1Funcion(int Funcion) {
 
 void TF14::Generar() {
   if (CampoPeriodo.isEmpty()) return;
-  const TTramoAmortizacion tramo{FechaInicial, FechaFinal, Ejercicio, CampoTipo,
-                                 CampoTipo == 3 ? 0 : Mes->Valor().toInt(), CampoPeriodo};
-  TResultadoAmortizacion r;
-  try {
-    r = GenerarAsientosAmortizacion(Lineas(), tramo, Fecha->Valor().toInt(), ParametrosActual().SerieAutomatica);
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
+  if (!EjecutarTramo([this](const TTramoAmortizacion& Tramo) {
+        return GenerarAsientosAmortizacion(Lineas(), Tramo, Fecha->Valor().toInt(),
+                                           ParametrosActual().SerieAutomatica);
+      }))
     return;
-  }
-  Mostrar(r.Avisos);
-  if (!r.Avisos.isEmpty()) return;
-  if (r.Rechazada != 0) MensajeAviso(r.Rechazo.Mensaje1, r.Rechazo.Mensaje2);
-  Recalcular();
   Barra1->Inicializar(false, false);
   Restaurar();
   Codigo->Foco();
@@ -280,17 +272,24 @@ void TF14::Borrar() {
   }
   if (!Confirmar(QStringLiteral("¿Está seguro de que desea borrar la amortización ya generada?"), QString(), false))
     return;
+  EjecutarTramo([this](const TTramoAmortizacion& Tramo) {
+    return BorrarAsientosAmortizacion(Lineas(), Tramo, Fecha->Valor().toInt());
+  });
+}
+
+bool TF14::EjecutarTramo(const std::function<TResultadoAmortizacion(const TTramoAmortizacion&)>& Paso) {
   const TTramoAmortizacion tramo{FechaInicial, FechaFinal, Ejercicio, CampoTipo,
                                  CampoTipo == 3 ? 0 : Mes->Valor().toInt(), CampoPeriodo};
   TResultadoAmortizacion r;
   try {
-    r = BorrarAsientosAmortizacion(Lineas(), tramo, Fecha->Valor().toInt());
+    r = Paso(tramo);
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
-    return;
+    return false;
   }
   Mostrar(r.Avisos);
-  if (!r.Avisos.isEmpty()) return;
+  if (!r.Avisos.isEmpty()) return false;
   if (r.Rechazada != 0) MensajeAviso(r.Rechazo.Mensaje1, r.Rechazo.Mensaje2);
   Recalcular();
+  return true;
 }

@@ -6,15 +6,13 @@
 // function 5 posts one entry per card, function 7 deletes what was posted.
 
 #include <QList>
+#include <functional>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
 struct TLineaAmortizacion;
+struct TResultadoAmortizacion;
+struct TTramoAmortizacion;
 
 class TF14 : public TFormulario {
   Q_OBJECT
@@ -63,4 +61,8 @@ class TF14 : public TFormulario {
   void Recalcular();
   void Generar();
   void Borrar();
+  // Paso (posting or deleting) over the span on screen: an error, the
+  // warnings and a refusal are shown; with no warning the span is set up
+  // again. False when an error or a warning stopped it.
+  bool EjecutarTramo(const std::function<TResultadoAmortizacion(const TTramoAmortizacion&)>& Paso);
 };

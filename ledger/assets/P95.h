@@ -8,17 +8,10 @@
 
 #include <QList>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class QLabel;
-class QPushButton;
-class QGroupBox;
 class QTabWidget;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
 class TPanelBarra;
-class TTabla;
 
 class TF95 : public TFormulario {
   Q_OBJECT

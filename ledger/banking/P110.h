@@ -4,11 +4,7 @@
 // with "Recuperar punteo" ticked, puts the last snapshot back
 // (accounting/PunteoAislado.h). F1 starts either after a confirmation.
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF110 : public TFormulario {
   Q_OBJECT

@@ -16,8 +16,8 @@
 #include "data/Condiciones.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/banking/SalidaListado.h"
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -105,11 +105,8 @@ TF114::TF114(QWidget* Propietario) : TFormulario(Propietario) {
                                  .EdicionWidth = 90});
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Pantalla*Emisión de Extrado por pantalla"),
-                                                    QStringLiteral("Listado*Emisión de Extrado por impresora"),
-                                                    QStringLiteral("Adobe*Generación de Fichero PDF"),
-                                                    QStringLiteral("Excel*Generación de Fichero Excel"),
-                                                    QStringLiteral("Mail*Envío por Correo Electrónico")}),
+                   .Botones = BotonesSalidaListado(QStringLiteral("Emisión de Extrado por pantalla"),
+                                                    QStringLiteral("Emisión de Extrado por impresora")),
                    .CampoFoco = FechaEmisionInicial,
                    .Construir = true});
   // The subaccounts of the company's newer chart when it holds any.

@@ -10,13 +10,7 @@
 #include <QString>
 
 #include "accounting/ResumenPagares.h"
-#include "controls/Formulario.h"
-
-class QGroupBox;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TInforme;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF114 : public TFormulario {
   Q_OBJECT

@@ -17,6 +17,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/banking/PasoProtegido.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "platform/rtl/Reloj.h"
@@ -25,19 +26,6 @@
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
-
-// A refusal from below (an engine error) is shown; the screen stays as it
-// was.
-template <typename F>
-void Protegido(F&& Paso) {
-  try {
-    Paso();
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  } catch (const EDatabaseError& e) {
-    MensajeAviso(e.Mensaje);
-  }
-}
 
 // No standard buttons; functions 1 to 16.
 QStringList BotonesF146() {
@@ -180,14 +168,14 @@ TF146::TF146(QWidget* Propietario) : TFormulario(Propietario) {
     Barra1->setHayModificacion(false);
     ConfirmarCierreVentana(Sender, Accion);
   };
-  Protegido([] {
+  ProtegidoConBase([] {
     if (TAplicacion* a = ObtenerAplicacion()) a->AbrirFicheroTemporal(FicheroTrabajoRemesa);
   });
   Loaded();
 }
 
 void TF146::PrimeraVez() {
-  Protegido([this] {
+  ProtegidoConBase([this] {
     Remesa->setVe(static_cast<int>(SiguienteRemesa()));
     RemesaSalida();
   });
@@ -214,7 +202,7 @@ void TF146::ColumnasLista(bool ConIban) {
 
 void TF146::Barra1Funcion(int Funcion) {
   QPointer<TF146> yo(this);
-  Protegido([&] {
+  ProtegidoConBase([&] {
     switch (Funcion) {
       case 1:
       case 6:

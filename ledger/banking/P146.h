@@ -11,14 +11,9 @@
 #include <QString>
 
 #include "accounting/RemesasPagos.h"
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
 class TIban;
-class TInforme;
-class TTabla;
 
 class TF146 : public TFormulario {
   Q_OBJECT

@@ -6,10 +6,8 @@
 // the company's parameters, so the remittance screen takes the new folder
 // at once.
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class TBarra;
-class TEntrada;
 class TRuta;
 
 class TF185 : public TFormulario {

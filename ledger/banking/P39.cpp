@@ -12,8 +12,8 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/TablasMemoria.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/banking/SalidaListado.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -143,11 +143,7 @@ void TF39::Construir() {
         FecFinValidacion, "FecIniValidacion", "FecFinValidacion");
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Pantalla*Listado por Pantalla"),
-                                                    QStringLiteral("Listado*Listado por Impresora"),
-                                                    QStringLiteral("Adobe*Generación de Fichero PDF"),
-                                                    QStringLiteral("Excel*Generación de Fichero Excel"),
-                                                    QStringLiteral("Mail*Envío por Correo Electrónico")}),
+                   .Botones = BotonesSalidaListado(),
                    .CampoFoco = Situacion,
                    .Construir = true});
   // The look-up files are opened here: the bar has no file of its own.
@@ -292,18 +288,7 @@ void TF39::ListadoTotalizado(int Funcion) {
   Informe2->Linea3 = cabecera.value(2);
   const QString titulo = TituloTotalVencimientos(Pagos, s.Agrupacion1);
   if (!titulo.isEmpty()) Informe2->AsignarTitulo(0, titulo);
-  if (Funcion == 5) {
-    Informe2->EMail = ParametrosActual().EMail;
-    Informe2->Asunto = Informe2->Titulo;
-  } else {
-    Informe2->EMail.clear();
-  }
-  Informe2->FicheroDataSet = tabla.get();
-  const struct Fin {
-    TInforme* i;
-    ~Fin() { i->FicheroDataSet = nullptr; }
-  } fin{Informe2};
-  Informe2->Listar(Funcion, QStringLiteral("CLA1"));
+  ListarTablaSalida(*Informe2, Funcion, tabla.get(), QStringLiteral("CLA1"));
 }
 
 void TF39::ChequeoLinea(bool& SiImprime) {

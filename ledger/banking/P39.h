@@ -12,13 +12,7 @@
 #include <QString>
 
 #include "accounting/ListadoVencimientos.h"
-#include "controls/Formulario.h"
-
-class QGroupBox;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TInforme;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF39 : public TFormulario {
   Q_OBJECT

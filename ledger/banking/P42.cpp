@@ -22,6 +22,8 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/banking/PasoProtegido.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -35,15 +37,6 @@ QStringList BotonesCabecera() {
       {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
       {QStringLiteral("Diskette*Grabar extracto bancario"), QStringLiteral("Borrado*Borrar extracto bancario"),
        QStringLiteral("Nuevo*Inicializar campos"), QString(), QStringLiteral("Proceso*Realizar punteo automático")});
-}
-
-template <typename F>
-void Protegido(F&& Paso) {
-  try {
-    Paso();
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
 }
 
 TEntrada* SoloLectura(TFormulario* F, const char* Nombre, const char* Campo, TEntradaTipo Tipo, int Left, int Top,
@@ -187,9 +180,7 @@ bool TF42::ComprobarPeriodo() {
   // key tells the user.
   const QString periodo = Ejercicio->Text().trimmed();
   if (periodo.isEmpty() || !LeerPeriodo(periodo)) return false;
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  for (TEntrada* e : {Cargo, Ingreso}) e->Moneda = m;
+  FijarMonedaPeriodo({Cargo, Ingreso});
   Desde = PeriodoActual().FechaInicial;
   Hasta = PeriodoActual().FechaFinal;
   FicheroSubcuentas = PeriodoActual().AnoInicial > 2007 ? 415 : 5;

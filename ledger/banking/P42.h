@@ -13,14 +13,9 @@
 #include <QString>
 #include <functional>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class QToolButton;
 class TApuntesLibres;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
 struct TExtractoNorma43;
 struct TMovimientoExtracto;
 

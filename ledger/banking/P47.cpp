@@ -25,6 +25,8 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/banking/PasoProtegido.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -43,15 +45,6 @@ QStringList BotonesCabecera() {
        QStringLiteral("Listado*Listado de pagarés o recibos de la remesa"),
        QStringLiteral("Documento*Emisión de pagaré o recibo seleccionado"), QString(),
        QStringLiteral("Proceso*Contabilización remesa")});
-}
-
-template <typename F>
-void Protegido(F&& Paso) {
-  try {
-    Paso();
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
 }
 
 QString Col(const char* Nombre, int n) { return QString::fromLatin1(Nombre) + QString::number(n); }
@@ -258,20 +251,8 @@ void TF47::PrimeraVez() {
 }
 
 bool TF47::ComprobarEjercicio() {
-  const QString periodo = Ejercicio->Text().trimmed();
-  if (periodo.isEmpty()) return false;
-  if (!LeerPeriodo(periodo)) {
-    QPointer<TF47> yo(this);
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    if (!yo) return false;
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return false;
-  }
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  Total->Moneda = m;
-  for (TEntrada* e : Importes) e->Moneda = m;
+  if (!LeerPeriodoTecleado(Ejercicio)) return false;
+  FijarMonedaPeriodo(QList<TEntrada*>(Importes.begin(), Importes.end()) << Total);
   FicheroSubcuentas = FicheroSubcuentasPeriodo(PeriodoActual().AnoInicial);
   Proveedor->FicheroSalida = FicheroSubcuentas;
   Banco->FicheroSalida = FicheroSubcuentas;

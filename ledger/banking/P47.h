@@ -11,13 +11,7 @@
 #include <array>
 
 #include "accounting/RemesasPagares.h"
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TInforme;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF47 : public TFormulario {
   Q_OBJECT

@@ -11,8 +11,8 @@
 #include "accounting/PlanCuentas.h"
 #include "accounting/RegistrosContables.h"
 #include "accounting/Vencimientos.h"
-#include "app/Aplicacion.h"
 #include "app/AlturaVentanas.h"
+#include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
@@ -20,6 +20,7 @@
 #include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -259,15 +260,7 @@ void TF48::ConceptoSalidaconCambio() {
   Concepto->Foco();
 }
 
-void TF48::ExpandirSubcuenta(TEntradaConsulta* Campo) {
-  const QString texto = Campo->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
-    if (!cuenta.isEmpty() && cuenta != texto) Campo->setText(cuenta);
-  } catch (const ErrorPrograma&) {
-  }
-}
+void TF48::ExpandirSubcuenta(TEntradaConsulta* Campo) { ExpandirSubcuentaEscrita(Campo); }
 
 void TF48::Barra1Funcion(int Funcion) {
   if (ValorTexto(Ejercicio).isEmpty() || ValorTexto(Serie).isEmpty()) return;

@@ -11,12 +11,7 @@
 
 #include <QString>
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF48 : public TFormulario {
   Q_OBJECT

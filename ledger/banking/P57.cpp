@@ -28,6 +28,8 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/banking/PasoProtegido.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -36,15 +38,6 @@
 namespace {
 
 const QString kFaltanDatos = QStringLiteral("Faltan datos para importar el fichero de extracto bancario");
-
-template <typename F>
-void Protegido(F&& Paso) {
-  try {
-    Paso();
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
-}
 
 // F1 save, F2 delete all, F5 pair the selection, F10 undo the group shown,
 // 16 automatic pairing.
@@ -212,18 +205,8 @@ bool TF57::ConClaves() const {
 }
 
 bool TF57::ComprobarPeriodo() {
-  const QString periodo = Ejercicio->Text().trimmed();
-  if (periodo.isEmpty()) return false;
-  if (!LeerPeriodo(periodo)) {
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return false;
-  }
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  for (TEntrada* e : {ImporteCargoBanco, ImporteIngresoBanco, ImporteDebeExtracto, ImporteHaberExtracto})
-    e->Moneda = m;
+  if (!LeerPeriodoTecleado(Ejercicio)) return false;
+  FijarMonedaPeriodo({ImporteCargoBanco, ImporteIngresoBanco, ImporteDebeExtracto, ImporteHaberExtracto});
   Desde = PeriodoActual().FechaInicial;
   Hasta = PeriodoActual().FechaFinal;
   FicheroSubcuentas = PeriodoActual().AnoInicial > 2007 ? 415 : 5;

@@ -9,16 +9,10 @@
 
 #include <QString>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
 class QCheckBox;
-class QLabel;
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
 class TRuta;
-class TTabla;
 struct TExtractoNorma43;
 
 class TF57 : public TFormulario {

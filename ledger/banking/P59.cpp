@@ -7,8 +7,8 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "accounting/PlanCuentas.h"
-#include "accounting/RegistrosContables.h"
 #include "accounting/PunteoBancario.h"
+#include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
@@ -20,8 +20,8 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TransaccionAsiento.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/banking/SalidaListado.h"
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -114,11 +114,7 @@ TF59::TF59(QWidget* Propietario) : TFormulario(Propietario) {
   BotonGrafico1->setGeometry(340, 22, 60, 26);
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Pantalla*Listado por Pantalla"),
-                                                    QStringLiteral("Listado*Listado por Impresora"),
-                                                    QStringLiteral("Adobe*Generación de Fichero PDF"),
-                                                    QStringLiteral("Excel*Generación de Fichero Excel"),
-                                                    QStringLiteral("Mail*Envío por Correo Electrónico")}),
+                   .Botones = BotonesSalidaListado(),
                    .CampoFoco = FechaInicial,
                    .Construir = true});
   // The look-up files are opened here: the bar has no file of its own.

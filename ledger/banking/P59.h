@@ -9,14 +9,7 @@
 
 #include <QString>
 
-#include "controls/Formulario.h"
-
-class QGroupBox;
-class QPushButton;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TInforme;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF59 : public TFormulario {
   Q_OBJECT

@@ -7,12 +7,7 @@
 // dates, or validation dates, the first one given.
 
 #include "accounting/DocumentosPago.h"
-#include "controls/Formulario.h"
-
-class QGroupBox;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF60 : public TFormulario {
   Q_OBJECT

@@ -12,8 +12,8 @@
 #include "accounting/RegistrosContables.h"
 #include "accounting/Vencimientos.h"
 #include "accounting/VentanaProceso.h"
-#include "app/Aplicacion.h"
 #include "app/AlturaVentanas.h"
+#include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
@@ -23,8 +23,9 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/ModificarRegistros.h"
-#include "platform/rtl/Reloj.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/banking/PasoProtegido.h"
+#include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -32,17 +33,6 @@
 namespace {
 
 const QChar kY(0x00FF);
-
-// A handler's refusal from below (an engine error) is shown; the screen
-// stays as it was.
-template <typename F>
-void Protegido(F&& Paso) {
-  try {
-    Paso();
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
-}
 
 // Button 1 alone: save the due date's data.
 QStringList BotonesF85() {

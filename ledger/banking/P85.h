@@ -10,13 +10,7 @@
 #include <QPointer>
 
 #include "accounting/ValidacionVencimientos.h"
-#include "controls/Formulario.h"
-
-class QGroupBox;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF85 : public TFormulario {
   Q_OBJECT

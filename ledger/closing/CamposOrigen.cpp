@@ -3,6 +3,8 @@
 #include "accounting/EmpresaOrigen.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
+#include "ledger/BotonesLedger.h"
+#include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 
 TEntradaConsulta* CampoEmpresaOrigen(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
@@ -37,4 +39,21 @@ int DigitosEmpresaOrigen(const QString& Codigo) {
   TEmpresaOrigen origen(*a, {});
   origen.Elegir(codigo);
   return origen.DigitosOrigen();
+}
+
+void AplicarBarraImportacion(TBarra* Barra, TControlDatos* Foco) {
+  Barra->Aplicar({.Name = QStringLiteral("Barra1"),
+                  .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar importación")}),
+                  .CampoFoco = Foco,
+                  .Construir = true});
+}
+
+void ImportarDeOrigen(TEntradaConsulta* Campo, const QList<int>& Ficheros,
+                      const std::function<void(TEmpresaOrigen& Origen)>& Paso) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  TEmpresaOrigen origen(*a, Ficheros);
+  const QString codigo = Campo->Valor().toString().trimmed();
+  if (!codigo.isEmpty()) origen.Elegir(codigo);
+  Paso(origen);
 }

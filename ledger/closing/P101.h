@@ -9,14 +9,9 @@
 #include <QString>
 #include <memory>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class QGroupBox;
-class TBarra;
 class TEmpresaOrigen;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
 
 class TF101 : public TFormulario {
   Q_OBJECT

@@ -8,13 +8,7 @@
 #include <QList>
 
 #include "accounting/ImportacionTexto.h"
-#include "controls/Formulario.h"
-
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF137 : public TFormulario {
   Q_OBJECT

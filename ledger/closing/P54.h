@@ -3,11 +3,7 @@
 // throughout one accounting period and date range (accounting/
 // CambioCuentas.h), started by the bar's function 1, in one transaction.
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF54 : public TFormulario {
   Q_OBJECT

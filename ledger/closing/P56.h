@@ -7,13 +7,7 @@
 
 #include <QString>
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF56 : public TFormulario {
   Q_OBJECT

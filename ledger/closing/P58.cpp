@@ -2,8 +2,6 @@
 
 #include "accounting/EmpresaOrigen.h"
 #include "accounting/ImportacionInmovilizado.h"
-#include "app/Aplicacion.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/closing/CamposOrigen.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -16,10 +14,7 @@ TF58::TF58(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Origen = CampoEmpresaOrigen(this, this, "Origen", QStringLiteral("B.D. Origen"), 10, 56, 90,
                               QStringLiteral("DAT(50/B.Datos),EMP(300/Denominación)"));
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar importación")}),
-                   .CampoFoco = Origen,
-                   .Construir = true});
+  AplicarBarraImportacion(Barra1, Origen);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
@@ -33,10 +28,5 @@ void TF58::PrimeraVez() {
 
 void TF58::Barra1Funcion(int Funcion) {
   if (Funcion != 1) return;
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  TEmpresaOrigen origen(*a, FicherosOrigenFichas());
-  const QString codigo = Origen->Valor().toString().trimmed();
-  if (!codigo.isEmpty()) origen.Elegir(codigo);
-  TraspasarFichasInmovilizado(origen);
+  ImportarDeOrigen(Origen, FicherosOrigenFichas(), [](TEmpresaOrigen& origen) { TraspasarFichasInmovilizado(origen); });
 }

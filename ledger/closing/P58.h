@@ -4,10 +4,7 @@
 // numbers, posting nothing (accounting/ImportacionInmovilizado.h); started
 // by the bar's function 1.
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF58 : public TFormulario {
   Q_OBJECT

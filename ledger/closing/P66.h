@@ -3,11 +3,7 @@
 // dates or document numbers, of one series or all, deleted by function 1
 // after a confirmation (accounting/BorradoAsientos.h).
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF66 : public TFormulario {
   Q_OBJECT

@@ -5,10 +5,8 @@
 #include "accounting/EmpresaOrigen.h"
 #include "accounting/ImportacionSubcuentas.h"
 #include "accounting/ParametrosEmpresa.h"
-#include "app/Aplicacion.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/closing/CamposOrigen.h"
 #include "recordbar/Barra.h"
@@ -46,10 +44,7 @@ TF79::TF79(QWidget* Propietario) : TFormulario(Propietario) {
                          QStringLiteral("Plan de cuentas y plan de cuentas 1990")},
                         10, 126, 150);
   Plan->setComboWidth(260);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar importación")}),
-                   .CampoFoco = Origen,
-                   .Construir = true});
+  AplicarBarraImportacion(Barra1, Origen);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Origen->OnSalidaconCambio = [this](QObject*) { OrigenSalidaconCambio(); };
   SubcuentaInicial->OnSalidaconCambio = [this](QObject*) { SubcuentaSalidaconCambio(SubcuentaInicial); };
@@ -79,15 +74,12 @@ void TF79::SubcuentaSalidaconCambio(TEntrada* Campo) {
 
 void TF79::Barra1Funcion(int Funcion) {
   if (Funcion != 1) return;
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  TEmpresaOrigen origen(*a, FicherosOrigenSubcuentas());
-  const QString codigo = Origen->Valor().toString().trimmed();
-  if (!codigo.isEmpty()) origen.Elegir(codigo);
-  TPeticionSubcuentas p;
-  p.Opcion = Opciones->Valor().toInt();
-  p.Plan = Plan->Valor().toInt();
-  p.SubcuentaInicial = SubcuentaInicial->Valor().toString().trimmed();
-  p.SubcuentaFinal = SubcuentaFinal->Valor().toString().trimmed();
-  ImportarSubcuentas(origen, p, ParametrosActual().DigitosPlan, ParametrosActual().DigitosAuxiliar);
+  ImportarDeOrigen(Origen, FicherosOrigenSubcuentas(), [this](TEmpresaOrigen& origen) {
+    TPeticionSubcuentas p;
+    p.Opcion = Opciones->Valor().toInt();
+    p.Plan = Plan->Valor().toInt();
+    p.SubcuentaInicial = SubcuentaInicial->Valor().toString().trimmed();
+    p.SubcuentaFinal = SubcuentaFinal->Valor().toString().trimmed();
+    ImportarSubcuentas(origen, p, ParametrosActual().DigitosPlan, ParametrosActual().DigitosAuxiliar);
+  });
 }

@@ -4,12 +4,7 @@
 // company's digits, with the chart levels above them
 // (accounting/ImportacionSubcuentas.h); started by the bar's function 1.
 
-#include "controls/Formulario.h"
-
-class QGroupBox;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF79 : public TFormulario {
   Q_OBJECT

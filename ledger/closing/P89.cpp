@@ -5,9 +5,7 @@
 #include "accounting/EmpresaOrigen.h"
 #include "accounting/ImportacionAsientos.h"
 #include "accounting/ParametrosEmpresa.h"
-#include "app/Aplicacion.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/closing/CamposOrigen.h"
 #include "recordbar/Barra.h"
@@ -45,10 +43,7 @@ TF89::TF89(QWidget* Propietario) : TFormulario(Propietario) {
                              .Titulo = QStringLiteral("Fecha Final"), .TituloEsp = 90});
   Analitica = CasillaLedger(this, GrupoDatos, "Analitica", QStringLiteral("Importar datos analítica"), 10, 150, 160);
   Vencimientos = CasillaLedger(this, GrupoDatos, "Vencimientos", QStringLiteral("Importar vencimientos"), 10, 180, 160);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar importación")}),
-                   .CampoFoco = Origen,
-                   .Construir = true});
+  AplicarBarraImportacion(Barra1, Origen);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
@@ -63,18 +58,15 @@ void TF89::PrimeraVez() {
 
 void TF89::Barra1Funcion(int Funcion) {
   if (Funcion != 1) return;
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  TEmpresaOrigen origen(*a, FicherosOrigenAsientos());
-  const QString codigo = Origen->Valor().toString().trimmed();
-  if (!codigo.isEmpty()) origen.Elegir(codigo);
-  TPeticionAsientos p;
-  p.Opcion = Opciones->Valor().toInt();
-  p.Periodo = Periodo->Valor().toString().trimmed();
-  p.Serie = Serie->Valor().toString().trimmed();
-  p.FechaInicial = FechaInicial->Valor().toInt();
-  p.FechaFinal = FechaFinal->Valor().toInt();
-  p.Analitica = CasillaMarcada(Analitica);
-  p.Vencimientos = CasillaMarcada(Vencimientos);
-  ImportarAsientos(origen, p);
+  ImportarDeOrigen(Origen, FicherosOrigenAsientos(), [this](TEmpresaOrigen& origen) {
+    TPeticionAsientos p;
+    p.Opcion = Opciones->Valor().toInt();
+    p.Periodo = Periodo->Valor().toString().trimmed();
+    p.Serie = Serie->Valor().toString().trimmed();
+    p.FechaInicial = FechaInicial->Valor().toInt();
+    p.FechaFinal = FechaFinal->Valor().toInt();
+    p.Analitica = CasillaMarcada(Analitica);
+    p.Vencimientos = CasillaMarcada(Vencimientos);
+    ImportarAsientos(origen, p);
+  });
 }

@@ -4,12 +4,7 @@
 // numbers, with what hangs on them (accounting/ImportacionAsientos.h);
 // started by the bar's function 1.
 
-#include "controls/Formulario.h"
-
-class QGroupBox;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF89 : public TFormulario {
   Q_OBJECT

@@ -4,10 +4,7 @@
 // confirmations lengthens every subaccount code of the company
 // (accounting/CambioDigitos.h).
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF97 : public TFormulario {
   Q_OBJECT

@@ -4,12 +4,7 @@
 // database to another's (accounting/TraspasoAsientos.h), both reached only
 // through the other-company helper; started by the bar's function 1.
 
-#include "controls/Formulario.h"
-
-class QGroupBox;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF99 : public TFormulario {
   Q_OBJECT

@@ -33,14 +33,6 @@ const QChar kY(0x00FF);
 
 QString TextoDe(const char* t) { return QString::fromUtf8(t); }
 
-TEntrada* CampoImporte(TFormulario* f, const char* Nombre, int Barra, const char* Campo, const QString& Titulo,
-                       int Left, int Top, bool Activo) {
-  return new TEntrada(f, f,
-                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = Top, .Barra = Barra,
-                       .Field = QString::fromLatin1(Campo), .Tipo = Importe, .LongitudEdit = 15, .Titulo = Titulo,
-                       .TituloEsp = 80, .EdicionWidth = 110, .NoGrabar = !Activo, .Enabled = Activo});
-}
-
 TEntrada* CampoSerie(TFormulario* f, const char* Nombre, const char* Campo, int Left, bool Visible) {
   return new TEntrada(f, f,
                       {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = 118, .Barra = 1,
@@ -59,7 +51,7 @@ TEntrada* CampoDocumento(TFormulario* f, const char* Nombre, const char* Campo, 
 }  // namespace
 
 TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
-    : TFormulario(Propietario), Descriptor(DescriptorCierre(Tipo)) {
+    : TPantallaLineasAsiento(Propietario), Descriptor(DescriptorCierre(Tipo)) {
   const bool existencias = Tipo == TAsientoFinal::Existencias;
   setObjectName(QStringLiteral("F%1").arg(Descriptor.Pantalla));
   setWindowTitle(TextoDe(Descriptor.Titulo));
@@ -74,55 +66,22 @@ TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
     Doble = OpcionesLedger(this, this, "Doble", QStringLiteral("Tipo Contabilidad"),
                            {QStringLiteral("Normal"), QStringLiteral("Contabilidad \"D\"")}, 400, 118, 110);
   }
-  BotonAsiento = new QPushButton(QStringLiteral("?"), this);
-  BotonAsiento->setObjectName(QStringLiteral("BotonAsiento"));
-  BotonAsiento->setGeometry(350, 118, 24, 22);
-  BotonAsiento->hide();
-  Barra2 = new TBarra(this, this, {.Name = QStringLiteral("Barra2")});
-  Linea = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Linea"), .Barra = 2, .Field = QStringLiteral("LIN"), .Tipo = Entero,
-                        .Visible = false});
-  Nombre = new TEntrada(this, this,
-                        {.Name = QStringLiteral("Nombre"), .Barra = 2, .Field = QStringLiteral("NOMCTA"),
-                         .LongitudEdit = 60, .Visible = false});
-  Subcuenta = new TEntradaConsulta(
-      this, this,
-      {.Name = QStringLiteral("Subcuenta"),
-       .Left = 10,
-       .Top = 160,
-       .Barra = 2,
-       .Field = QStringLiteral("CTA"),
-       .Obligatorio = true,
-       .FicheroSalida = 5,
-       .CampoEntrada1 = QStringLiteral("COD"),
-       .CampoSalida1 = QStringLiteral("NOM"),
-       .CamposGrid = QStringLiteral("COD(92),NOM"),
-       .SQLGrid = Tipo == TAsientoFinal::Apertura
-                      ? TCadenaFiltro("(GRU<>6 AND GRU<>7 AND GRU<>8 AND GRU<>9) AND (NOACT<>'*' OR NOACT IS NULL)"_sql)
-                  : existencias ? TCadenaFiltro("(NOACT<>'*' OR NOACT IS NULL)"_sql)
-                                : TCadenaFiltro(),
-       .Caracteres = QStringLiteral("0123456789"),
-       .LongitudEdit = 12,
-       .Titulo = QStringLiteral("Subcuenta"),
-       .TituloEsp = 100});
-  CampoDebe = CampoImporte(this, existencias ? "SaldoInicial" : "CampoDebe", 2, "SALDEU",
-                           existencias ? QStringLiteral("Saldo Inicial") : QStringLiteral("Debe"), 10, 188, true);
-  CampoHaber = CampoImporte(this, existencias ? "SaldoFinal" : "CampoHaber", 2, "SALACR",
-                            existencias ? QStringLiteral("Saldo Final") : QStringLiteral("Haber"), 250, 188, true);
-  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 220, .Width = 670, .Lineas = 12});
-  Tabla1->setColumns({{QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
-                      // The name's column has no title.
-                      {QStringLiteral("NOMCTA"), QStringLiteral(" "), 300, Qt::AlignLeft},
-                      {QStringLiteral("SALDEU"), existencias ? QStringLiteral("Saldo inicial") : QStringLiteral("Debe"),
-                       110, Qt::AlignRight},
-                      {QStringLiteral("SALACR"), existencias ? QStringLiteral("Saldo final") : QStringLiteral("Haber"),
-                       110, Qt::AlignRight}});
-  auto* totales = new QLabel(QStringLiteral("_______________ TOTALES _______________"), this);
-  totales->setObjectName(QStringLiteral("EtiquetaTotales"));
-  totales->setGeometry(10, 516, 400, 18);
-  TotalDebe = CampoImporte(this, "TotalDebe", 1, "", QStringLiteral("Debe"), 10, 540, false);
-  TotalHaber = CampoImporte(this, "TotalHaber", 1, "", QStringLiteral("Haber"), 230, 540, false);
-  Descuadre = CampoImporte(this, "Descuadre", 1, "", QStringLiteral("DESCUADRE"), 450, 540, false);
+  QLabel* totales = ConstruirLineas(
+      350, {.CamposGrid = QStringLiteral("COD(92),NOM"),
+            .Filtro = Tipo == TAsientoFinal::Apertura
+                          ? TCadenaFiltro(
+                                "(GRU<>6 AND GRU<>7 AND GRU<>8 AND GRU<>9) AND (NOACT<>'*' OR NOACT IS NULL)"_sql)
+                      : existencias ? TCadenaFiltro("(NOACT<>'*' OR NOACT IS NULL)"_sql)
+                                    : TCadenaFiltro(),
+            .NombreDebe = existencias ? "SaldoInicial" : "CampoDebe",
+            .NombreHaber = existencias ? "SaldoFinal" : "CampoHaber",
+            .TituloDebe = existencias ? QStringLiteral("Saldo Inicial") : QStringLiteral("Debe"),
+            .TituloHaber = existencias ? QStringLiteral("Saldo Final") : QStringLiteral("Haber"),
+            // The name's column has no title.
+            .ColumnaNombre = QStringLiteral(" "),
+            .ColumnaDebe = existencias ? QStringLiteral("Saldo inicial") : QStringLiteral("Debe"),
+            .ColumnaHaber = existencias ? QStringLiteral("Saldo final") : QStringLiteral("Haber"),
+            .TopEtiquetaTotales = 516});
   if (existencias) {
     totales->hide();
     TotalDebe->hide();
@@ -144,36 +103,8 @@ TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
   if (Doble) Doble->OnSalidaconCambio = [this](QObject*) { DobleSalidaconCambio(); };
-  Subcuenta->OnAntesdeLeer = [this](QObject*) { ExpandirSubcuentaLedger(Subcuenta); };
-  Subcuenta->OnSalidaconCambio = [this](QObject*) {
-    const QString codigo = Subcuenta->Valor().toString().trimmed();
-    if (codigo.isEmpty() || !LocalizarRegistro(FicheroSubcuentas, codigo)) return;
-    QVariant v;
-    LeerCampo(FicheroSubcuentas, QStringLiteral("NOM"), v);
-    Nombre->setText(v.toString().trimmed());
-  };
-  CampoDebe->OnSalidaconCambio = [this](QObject*) { GrabarLinea(); };
-  CampoHaber->OnExit = [this](QObject*) { GrabarLinea(); };
-  QObject::connect(BotonAsiento, &QPushButton::clicked, this, [this] { BotonAsientoClick(); });
-  OnShow = MostrarVentana;
-  CierreConTemporalLedger(this, FicheroTemporal, NumeroTemporal);
-  FicheroTemporal = CrearTablaMemoria(QStringLiteral("Temporal%1").arg(Descriptor.Pantalla),
-                                      QStringLiteral("I_LIN*,S12_CTA,S60_NOMCTA,R_SALDEU,R_SALACR"));
-  if (TAplicacion* a = ObtenerAplicacion()) Barra2->setAplicacion(a);
-  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Borrado*Borrar Subcuenta")}),
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = Linea,
-                   .CampoFoco = Subcuenta,
-                   .Ultimo = true,
-                   .Construir = true});
-  Barra2->AsignarTemporalaBarra(FicheroTemporal, NumeroTemporal);
-  Barra2->OnFuncion = [this](QObject*, int) {
-    if (Barra2->Insertar) return;
-    Barra2->BorradoMaestro(false);
-    ActualizarTotales();
-  };
-  Loaded();
+  EnlazarLineas(QStringLiteral("Temporal%1").arg(Descriptor.Pantalla),
+                QStringLiteral("I_LIN*,S12_CTA,S60_NOMCTA,R_SALDEU,R_SALACR"));
 }
 
 TPantallaCierre::~TPantallaCierre() { Cerrar(); }
@@ -309,12 +240,6 @@ void TPantallaCierre::DobleSalidaconCambio() {
   Barra1->Inicializar(false, false);
 }
 
-void TPantallaCierre::GrabarLinea() {
-  if (Subcuenta->Valor().toString().trimmed().isEmpty()) return;
-  Barra2->Grabacion();
-  ActualizarTotales();
-}
-
 void TPantallaCierre::Barra1AntesdeGrabar(bool& NoGrabar) {
   if (ProcesoBorrado) return;
   QString m1, m2;
@@ -398,15 +323,4 @@ void TPantallaCierre::Barra1Funcion(int Funcion) {
   BotonAsiento->hide();
 }
 
-void TPantallaCierre::BotonAsientoClick() {
-  const QString periodo = CodigoPeriodo();
-  const QString serie = Serie->Text().trimmed();
-  const int numero = Documento->Valor().toInt();
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a || periodo.isEmpty() || serie.isEmpty() || numero == 0) return;
-  TPasoPantalla paso;
-  paso.EjercicioPaso = periodo;
-  paso.SeriePaso = serie;
-  paso.NumeroPaso = numero;
-  a->EntrarenOpcion(6, paso);
-}
+void TPantallaCierre::BotonAsientoClick() { AbrirAsientoGenerado(); }

@@ -11,16 +11,9 @@
 #include <QString>
 
 #include "accounting/CierreEjercicio.h"
-#include "controls/Formulario.h"
+#include "ledger/closing/PantallaLineasAsiento.h"
 
-class QPushButton;
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
-
-class TPantallaCierre : public TFormulario {
+class TPantallaCierre : public TPantallaLineasAsiento {
   Q_OBJECT
 
  public:
@@ -29,31 +22,9 @@ class TPantallaCierre : public TFormulario {
 
   const TDescriptorCierre& Descriptor;
 
-  TBarra* Barra1 = nullptr;
-  TEntradaConsulta* Periodo = nullptr;
-  TEntrada* Serie = nullptr;
-  TEntrada* Documento = nullptr;
   TEntrada* SerieB = nullptr;      // none for the stock
   TEntrada* DocumentoB = nullptr;  // none for the stock
   TEntrada* Doble = nullptr;       // none for the stock
-  QPushButton* BotonAsiento = nullptr;
-  TBarra* Barra2 = nullptr;
-  TTabla* Tabla1 = nullptr;
-  TEntrada* Linea = nullptr;
-  TEntrada* Nombre = nullptr;
-  TEntradaConsulta* Subcuenta = nullptr;
-  TEntrada* CampoDebe = nullptr;
-  TEntrada* CampoHaber = nullptr;
-  TEntrada* TotalDebe = nullptr;
-  TEntrada* TotalHaber = nullptr;
-  TEntrada* Descuadre = nullptr;
-
-  int FechaInicial = 0;
-  int FechaFinal = 0;
-  bool ProcesoBorrado = false;
-  int FicheroSubcuentas = 5;
-  TClientDataSet* FicheroTemporal = nullptr;
-  int NumeroTemporal = 0;
 
   void PeriodoSalidaconCambio();
   void DobleSalidaconCambio();
@@ -78,6 +49,7 @@ class TPantallaCierre : public TFormulario {
 
  protected:
   void showEvent(QShowEvent* Evento) override;
+  void TotalizarLineas() override { ActualizarTotales(); }
   void PrimeraVez() override;
   void VaciarLineas();
   // After the generated message and before the screen closes.
@@ -94,6 +66,5 @@ class TPantallaCierre : public TFormulario {
 
  private:
   void FormActivate();
-  void GrabarLinea();
   void Cerrar();
 };

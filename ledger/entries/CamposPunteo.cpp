@@ -76,18 +76,6 @@ void RefrescarPunteo(TBarra* Barra, TTabla* Tabla) {
   Tabla->resize(Tabla->width(), Tabla->height() - 1);
 }
 
-bool LeerEjercicioPunteo(TEntrada* Ejercicio) {
-  const QString codigo = Ejercicio->Text().trimmed();
-  if (codigo.isEmpty()) return false;
-  if (!LeerPeriodo(codigo)) {
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return false;
-  }
-  return true;
-}
-
 void AplicarEjercicioPunteo(TBarra* Barra, int& FicheroSubcuentas, int& IniciodelPeriodo, int& FinaldelPeriodo) {
   FicheroSubcuentas = FicheroSubcuentasPeriodo(PeriodoActual().AnoInicial);
   IniciodelPeriodo = PeriodoActual().FechaInicial;
@@ -116,8 +104,3 @@ bool ReleerEjercicioPunteo(const TEntrada* Ejercicio) {
   return !Ejercicio->Text().trimmed().isEmpty() && LeerPeriodo(Ejercicio->Text().trimmed());
 }
 
-void FijarMonedaPunteo(const QList<TEntrada*>& Importes) {
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  for (TEntrada* e : Importes) e->Moneda = m;
-}

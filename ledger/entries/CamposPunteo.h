@@ -48,10 +48,6 @@ TClientDataSet* BarraPunteo(TBarra* Barra, const QStringList& Botones, TTabla* T
                             TEntrada* Visualizar, int& NumFicheroTemporal);
 // The grid shown again from the working table, laid out anew.
 void RefrescarPunteo(TBarra* Barra, TTabla* Tabla);
-// Reads the period typed in Ejercicio: an unknown one says "Periodo
-// contable inexistente" and leaves the field empty with the focus. False
-// for an empty or unknown code.
-bool LeerEjercicioPunteo(TEntrada* Ejercicio);
 // With the period read: its chart's subaccount file, its first and last
 // dates, and the bar's subaccount fields on that file.
 void AplicarEjercicioPunteo(TBarra* Barra, int& FicheroSubcuentas, int& IniciodelPeriodo, int& FinaldelPeriodo);
@@ -66,6 +62,3 @@ bool DatosPunteo(const TEntrada* Ejercicio, const TEntradaConsulta* Subcuenta, c
 // The typed period read again (on each show); false when none is typed or
 // it is not there.
 bool ReleerEjercicioPunteo(const TEntrada* Ejercicio);
-// The read period's currency for the application's rounding and for the
-// amounts Importes.
-void FijarMonedaPunteo(const QList<TEntrada*>& Importes);

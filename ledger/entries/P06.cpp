@@ -25,6 +25,7 @@
 #include "data/SiguienteCodigo.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/DocumentoAdjunto.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -83,16 +84,8 @@ TF06::TF06(QWidget* Parent) : TFormulario(Parent) {
 TF06::~TF06() {
   DatosPrincipal().AbiertoAsientos = false;
   CerrarExtracto();
-  // The lists registered with the application object are freed by it.
-  TAplicacion* app = ObtenerAplicacion();
-  if (app && SlotCapitulos)
-    app->CerrarFicheroClientDataSet(FicheroCapitulos, SlotCapitulos);
-  else
-    delete FicheroCapitulos;
-  if (app && SlotSubCapitulos)
-    app->CerrarFicheroClientDataSet(FicheroSubCapitulos, SlotSubCapitulos);
-  else
-    delete FicheroSubCapitulos;
+  LiberarListaConsulta(FicheroCapitulos, SlotCapitulos);
+  LiberarListaConsulta(FicheroSubCapitulos, SlotSubCapitulos);
 }
 
 // ---- Layout ----
@@ -803,14 +796,8 @@ void TF06::FormCreate() {
   // With chapters kept per work their look-ups read these lists, filled
   // from the work's chapters as each look-up opens.
   if (CapitulosdeObra && app && !DatosPrincipal().EnlaceBrenqa) {
-    if (!app->AbrirFicheroClientDataSet(FicheroCapitulos, SlotCapitulos)) {
-      Capitulo->FicheroDataSet = FicheroCapitulos;
-      Capitulo->FicheroSalida = SlotCapitulos;
-    }
-    if (!app->AbrirFicheroClientDataSet(FicheroSubCapitulos, SlotSubCapitulos)) {
-      Subcapitulo->FicheroDataSet = FicheroSubCapitulos;
-      Subcapitulo->FicheroSalida = SlotSubCapitulos;
-    }
+    EnlazarListaConsulta(FicheroCapitulos, SlotCapitulos, Capitulo);
+    EnlazarListaConsulta(FicheroSubCapitulos, SlotSubCapitulos, Subcapitulo);
   }
   CrearPanelDocumento();
   // Step 7.
@@ -923,14 +910,7 @@ void TF06::CambiarCamposSubcuenta(int Barra, int NumeroFichero) {
 }
 
 void TF06::CambiarPeriodo() {
-  const QString periodo = Ejercicio->Text().trimmed();
-  if (periodo.isEmpty()) return;
-  if (!LeerPeriodo(periodo)) {
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return;
-  }
+  if (!LeerPeriodoTecleado(Ejercicio)) return;
   MonedaPeriodo();
   HayProrrata = PeriodoActual().Prorrata != 0;
   FicheroSubcuentas = FicheroSubcuentasPeriodo(PeriodoActual().AnoInicial);

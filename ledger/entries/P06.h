@@ -18,19 +18,16 @@
 
 #include "app/FicherosGD.h"
 #include "controls/Entrada.h"
-#include "controls/Formulario.h"
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
 #include "ledger/DocumentoAdjunto.h"
+#include "ledger/entries/CabeceraPantalla.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 
 class QFrame;
 class QTabWidget;
-class QToolButton;
-class TClientDataSet;
 class TDataSource;
-class TInforme;
 struct TApunteComprobado;
 class TAsiento;
 

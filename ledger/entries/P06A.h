@@ -6,15 +6,11 @@
 // entry screen's BuscarEjercicio, BuscarSerie, BuscarDocumento (0: none
 // chosen) and BuscaroCopiar (true: search).
 
-#include "controls/Formulario.h"
+#include "ledger/entries/DialogoBusquedaDocumento.h"
 
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
 class TF06;
-class TTabla;
 
-class TF06A : public TFormulario {
+class TF06A : public TDialogoBusquedaDocumento {
   Q_OBJECT
 
  public:
@@ -26,15 +22,6 @@ class TF06A : public TFormulario {
   // listing their entries.
   void Preparar();
 
-  TBarra* Barra1 = nullptr;
-  TEntradaConsulta* Ejercicio = nullptr;
-  TEntradaConsulta* Serie = nullptr;
-  TEntrada* Documento = nullptr;
-  TTabla* Tabla1 = nullptr;
-
  private:
-  void EjercicioSalidaconCambio();
-  void SerieSalidaconCambio();
-  void Barra1DespuesdeLeer();
   TF06* FDuena = nullptr;
 };

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 
 #include "controls/Entrada.h"
-#include "controls/Teclas.h"
+#include "ledger/entries/DialogoBusquedaDocumento.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
@@ -26,13 +26,7 @@ TF06B::TF06B(TFormulario* Duena) : TFormulario(Duena), FDuena(Duena) {
   TransmisionInmuebles = casilla("TransmisionInmuebles", " Transmisión de inmuebles", 150, 150);
   Intracomunitaria = casilla("Intracomunitaria", "Operaciones intracomunitarias modelo 340", 320, 250);
   Prorrata = casilla("Prorrata", "Aplicar prorrata de I.V.A.", 294, 150);
-  setKeyPreview(true);
-  OnKeyDown = [this](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      Close();
-    }
-  };
+  CerrarConEscape(this);
   OnShow = MostrarVentana;
   Loaded();
 }

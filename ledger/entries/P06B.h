@@ -6,10 +6,7 @@
 // the entry screen when it opens and gives them back when it closes, which
 // it does on Escape or as soon as it stops being the active window.
 
-#include "controls/Formulario.h"
-
-class QGroupBox;
-class TEntrada;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF06B : public TFormulario {
   Q_OBJECT

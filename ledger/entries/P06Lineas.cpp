@@ -21,6 +21,7 @@
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "ledger/entries/P06.h"
 #include "ledger/entries/P06B.h"
 #include "platform/db/ClientDataSet.h"
@@ -105,16 +106,7 @@ void TF06::ActualizarTotales() {
 
 // ---- The subaccount of a line ----
 
-void TF06::SubcuentaAntesdeLeer(TEntradaConsulta* Campo) {
-  const QString texto = Campo->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
-    if (!cuenta.isEmpty() && cuenta != texto) Campo->setText(cuenta);
-  } catch (const ErrorPrograma&) {
-    // Not a number: looked up as typed, and found nowhere.
-  }
-}
+void TF06::SubcuentaAntesdeLeer(TEntradaConsulta* Campo) { ExpandirSubcuentaEscrita(Campo); }
 
 bool TF06::LineaAdmitida() {
   const QString cuenta = Subcuenta->Text().trimmed();

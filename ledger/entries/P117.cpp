@@ -27,6 +27,7 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -275,15 +276,7 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
   Cargo->OnExit = [this](QObject*) { CargoExit(); };
   NombreFichero->OnSalidaconCambio = [this](QObject*) { NombreFicheroSalidaconCambio(); };
   for (TEntradaConsulta* c : {CuentaPrincipal, Subcuenta})
-    c->OnAntesdeLeer = [c](QObject*) {
-      const QString texto = c->Text().trimmed();
-      if (texto.isEmpty()) return;
-      try {
-        const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
-        if (!cuenta.isEmpty() && cuenta != texto) c->setText(cuenta);
-      } catch (const ErrorPrograma&) {
-      }
-    };
+    c->OnAntesdeLeer = [c](QObject*) { ExpandirSubcuentaEscrita(c); };
   connect(BotonAbrir, &QToolButton::clicked, this, [this] { BotonAbrirClick(); });
   CrearPanelDocumento();
   OnShow = MostrarVentana;
@@ -324,17 +317,8 @@ void TF117::PrimeraVez() {
 }
 
 bool TF117::ValidarPeriodo() {
-  const QString periodo = Ejercicio->Text().trimmed();
-  if (periodo.isEmpty()) return false;
-  if (!LeerPeriodo(periodo)) {
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return false;
-  }
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  for (TEntrada* e : {Ingreso, Cargo, Saldo}) e->Moneda = m;
+  if (!LeerPeriodoTecleado(Ejercicio)) return false;
+  FijarMonedaPeriodo({Ingreso, Cargo, Saldo});
   FechaInicio = PeriodoActual().FechaInicial;
   FechaFinal = PeriodoActual().FechaFinal;
   FicheroSubcuentas = PeriodoActual().AnoInicial > 2007 ? 415 : 5;

@@ -11,14 +11,9 @@
 
 #include "app/FicherosGD.h"
 #include "ledger/DocumentoAdjunto.h"
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class QToolButton;
 class QWidget;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
 struct TExtractoNorma43;
 struct TMovimientoExtracto;
 

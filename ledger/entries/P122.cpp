@@ -19,6 +19,7 @@
 #include "data/TablasMemoria.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -102,16 +103,7 @@ TF122::TF122(QWidget* Propietario) : TFormulario(Propietario) {
          .CamposGrid = QStringLiteral("COD,NOM,NOMCOM,NIF"), .CampoSubcuenta = true,
          .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12, .Titulo = Titulo, .TituloEsp = 90,
          .WidthEntrada = 100});
-    c->OnAntesdeLeer = [c](QObject*) {
-      const QString texto = c->Text().trimmed();
-      if (texto.isEmpty()) return;
-      try {
-        const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
-        if (!cuenta.isEmpty() && cuenta != texto) c->setText(cuenta);
-      } catch (const ErrorPrograma&) {
-        // Not a number: looked up as typed.
-      }
-    };
+    c->OnAntesdeLeer = [c](QObject*) { ExpandirSubcuentaEscrita(c); };
     return c;
   };
   Subcuenta = subcuenta("Subcuenta", QStringLiteral("Subcuenta"), 172);
@@ -164,14 +156,10 @@ void TF122::PrimeraVez() {
 void TF122::PeriodoSalidaconCambio() { CargarPeriodoBusqueda(); }
 
 void TF122::CargarPeriodoBusqueda() {
-  const QString codigo = Periodo->Valor().toString().trimmed();
-  if (codigo.isEmpty() || !LocalizarRegistro(20, codigo)) return;
-  QVariant inicio, fin;
-  LeerCampo(20, QStringLiteral("INI"), inicio);
-  LeerCampo(20, QStringLiteral("FIN"), fin);
-  FechaInicial->setValor(inicio.toInt());
-  FechaFinal->setValor(fin.toInt());
-  FicheroSubcuentas = FicheroSubcuentasPeriodo(inicio.toInt() / 10000);
+  const std::optional<int> inicio =
+      FechasPeriodoAsientos(Periodo->Valor().toString().trimmed(), FechaInicial, FechaFinal);
+  if (!inicio) return;
+  FicheroSubcuentas = FicheroSubcuentasPeriodo(*inicio / 10000);
   Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
 }
 

@@ -10,14 +10,8 @@
 #include <QString>
 #include <functional>
 
-#include "controls/Formulario.h"
 #include "data/Condiciones.h"
-
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TInforme;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF122 : public TFormulario {
   Q_OBJECT

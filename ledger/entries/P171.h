@@ -6,14 +6,7 @@
 // share supplier, payment subaccount, due date and due-date type
 // (accounting/AgrupacionPagos.h) and lists the groups made.
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
-class TInforme;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF171 : public TFormulario {
   Q_OBJECT

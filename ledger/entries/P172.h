@@ -4,13 +4,7 @@
 // (dialog TF172A) and function 1 releases the selected group after the
 // user confirms (accounting/AgrupacionPagos.h).
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF172 : public TFormulario {
   Q_OBJECT

@@ -2,13 +2,7 @@
 // Dialog "Desglose del recibo": the receipts that a grouped payment of
 // screen 172 absorbed, with their invoices and amounts.
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TTabla;
-class QLabel;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF172A : public TFormulario {
   Q_OBJECT

@@ -36,29 +36,17 @@ QStringList BotonesBarra1() {
                                  QStringLiteral("Borrado*Borrar asiento de pérdidas y ganancias")});
 }
 
-// The lines' bar: its one function button deletes the current line.
-QStringList BotonesBarra2() {
-  return BotonesProcesoLedger({QStringLiteral("Borrado*Borrar Subcuenta")});
-}
-
-TEntrada* CampoImporte(TFormulario* f, const char* Nombre, int Barra, const char* Campo, const char* Titulo, int Left,
-                  int Top, bool Activo) {
-  return new TEntrada(f, f,
-                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = Top, .Barra = Barra,
-                       .Field = QString::fromLatin1(Campo), .Tipo = Importe, .LongitudEdit = 15,
-                       .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 80, .EdicionWidth = 110,
-                       .NoGrabar = !Activo, .Enabled = Activo});
-}
-
 const QChar kY(0x00FF);
 
 }  // namespace
 
-TF174::TF174(QWidget* Propietario) : TFormulario(Propietario) {
+TF174::TF174(QWidget* Propietario) : TPantallaLineasAsiento(Propietario) {
   setObjectName(QStringLiteral("F174"));
   setWindowTitle(QStringLiteral("Cierre grupos 8 y 9"));
   // The fields stand below the line bar, which sits under the record bar.
   resize(700, 600);
+  // The lines' subaccounts are those of file 415.
+  FicheroSubcuentas = 415;
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Periodo = CampoPeriodoContableLedger(this, 1, 10, 90, 100);
   Serie = new TEntrada(this, this,
@@ -70,45 +58,12 @@ TF174::TF174(QWidget* Propietario) : TFormulario(Propietario) {
                             .Field = QStringLiteral("DOC89"), .Tipo = Entero, .LongitudEdit = 9,
                             .Titulo = QStringLiteral("Documento"), .TituloEsp = 80, .EdicionWidth = 80,
                             .Enabled = false});
-  BotonAsiento = new QPushButton(QStringLiteral("?"), this);
-  BotonAsiento->setObjectName(QStringLiteral("BotonAsiento"));
-  BotonAsiento->setGeometry(380, 118, 24, 22);
-  BotonAsiento->hide();
-  Barra2 = new TBarra(this, this, {.Name = QStringLiteral("Barra2")});
-  Linea = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Linea"), .Barra = 2, .Field = QStringLiteral("LIN"), .Tipo = Entero,
-                        .Visible = false});
-  Nombre = new TEntrada(this, this,
-                        {.Name = QStringLiteral("Nombre"), .Barra = 2, .Field = QStringLiteral("NOMCTA"),
-                         .LongitudEdit = 40, .Visible = false});
-  Subcuenta = new TEntradaConsulta(this, this,
-                                   {.Name = QStringLiteral("Subcuenta"),
-                                    .Left = 10,
-                                    .Top = 160,
-                                    .Barra = 2,
-                                    .Field = QStringLiteral("CTA"),
-                                    .Obligatorio = true,
-                                    .FicheroSalida = 415,
-                                    .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
-                                    .SQLGrid = TCadenaFiltro("GRU=8 OR GRU=9 OR SUB=11 OR SUB=13"_sql),
-                                    .Caracteres = QStringLiteral("0123456789"),
-                                    .LongitudEdit = 12,
-                                    .Titulo = QStringLiteral("Subcuenta"),
-                                    .TituloEsp = 100});
-  CampoDebe = CampoImporte(this, "CampoDebe", 2, "SALDEU", "Debe", 10, 188, true);
-  CampoDebe->setToolTip(QStringLiteral("Importe Apertura Deudora"));
-  CampoHaber = CampoImporte(this, "CampoHaber", 2, "SALACR", "Haber", 250, 188, true);
-  CampoHaber->setToolTip(QStringLiteral("Importe Apertura Acreedora"));
-  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 220, .Width = 670, .Lineas = 12});
-  Tabla1->setColumns({{QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
-                      {QStringLiteral("NOMCTA"), QString(), 300, Qt::AlignLeft},
-                      {QStringLiteral("SALDEU"), QStringLiteral("Debe"), 110, Qt::AlignRight},
-                      {QStringLiteral("SALACR"), QStringLiteral("Haber"), 110, Qt::AlignRight}});
-  TotalDebe = CampoImporte(this, "TotalDebe", 1, "", "Debe", 10, 520, false);
-  TotalHaber = CampoImporte(this, "TotalHaber", 1, "", "Haber", 230, 520, false);
-  Descuadre = CampoImporte(this, "Descuadre", 1, "", "DESCUADRE", 450, 520, false);
+  ConstruirLineas(380, {.CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
+                        .Filtro = TCadenaFiltro("GRU=8 OR GRU=9 OR SUB=11 OR SUB=13"_sql),
+                        .LongitudNombre = 40,
+                        .AyudaDebe = QStringLiteral("Importe Apertura Deudora"),
+                        .AyudaHaber = QStringLiteral("Importe Apertura Acreedora"),
+                        .TopTotales = 520});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 20,
                    .Botones = BotonesBarra1(),
@@ -120,47 +75,7 @@ TF174::TF174(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnDespuesdeGrabar = [this](QObject*) { VaciarLineas(); };
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
-  Subcuenta->OnAntesdeLeer = [this](QObject*) { ExpandirSubcuentaLedger(Subcuenta); };
-  Subcuenta->OnSalidaconCambio = [this](QObject*) {
-    const QString codigo = Subcuenta->Valor().toString().trimmed();
-    if (codigo.isEmpty() || !LocalizarRegistro(415, codigo)) return;
-    QVariant v;
-    LeerCampo(415, QStringLiteral("NOM"), v);
-    Nombre->setText(v.toString().trimmed());
-  };
-  CampoDebe->OnSalidaconCambio = [this](QObject*) { GrabarLinea(); };
-  CampoHaber->OnExit = [this](QObject*) { GrabarLinea(); };
-  QObject::connect(BotonAsiento, &QPushButton::clicked, this, [this] {
-    const QString periodo = Periodo->Valor().toString().trimmed();
-    const QString serie = Serie->Text().trimmed();
-    const int numero = Documento->Valor().toInt();
-    TAplicacion* a = ObtenerAplicacion();
-    if (!a || periodo.isEmpty() || serie.isEmpty() || numero == 0) return;
-    TPasoPantalla paso;
-    paso.EjercicioPaso = periodo;
-    paso.SeriePaso = serie;
-    paso.NumeroPaso = numero;
-    a->EntrarenOpcion(6, paso);
-  });
-  OnShow = MostrarVentana;
-  CierreConTemporalLedger(this, FicheroTemporal, NumeroTemporal);
-  FicheroTemporal =
-      CrearTablaMemoria(QStringLiteral("Temporal174"), QStringLiteral("I_LIN*,S12_CTA,S40_NOMCTA,R_SALDEU,R_SALACR"));
-  if (TAplicacion* a = ObtenerAplicacion()) Barra2->setAplicacion(a);
-  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Botones = BotonesBarra2(),
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = Linea,
-                   .CampoFoco = Subcuenta,
-                   .Ultimo = true,
-                   .Construir = true});
-  Barra2->AsignarTemporalaBarra(FicheroTemporal, NumeroTemporal);
-  Barra2->OnFuncion = [this](QObject*, int) {
-    if (Barra2->Insertar) return;
-    Barra2->BorradoMaestro(false);
-    CalcularDescuadre();
-  };
-  Loaded();
+  EnlazarLineas(QStringLiteral("Temporal174"), QStringLiteral("I_LIN*,S12_CTA,S40_NOMCTA,R_SALDEU,R_SALACR"));
 }
 
 TF174::~TF174() { Cerrar(); }
@@ -254,14 +169,6 @@ void TF174::CalcularRegularizacion89() {
 
 void TF174::LeerAsientoRegularizacion89() {
   MostrarAsiento(::LeerAsientoRegularizacion89(Periodo->Valor().toString().trimmed()));
-}
-
-void TF174::GrabarLinea() {
-  if (Subcuenta->Valor().toString().trimmed().isEmpty()) return;
-  Barra2->Grabacion();
-  // Hand edits refresh the totals, so that the unbalanced check and the
-  // header's amount use the lines as they stand.
-  CalcularDescuadre();
 }
 
 void TF174::Barra1AntesdeGrabar(bool& NoGrabar) {

@@ -5,44 +5,16 @@
 // working table, posted with F1 (the period record's save) and deleted with
 // function 2.
 
-#include "controls/Formulario.h"
+#include "ledger/closing/PantallaLineasAsiento.h"
 
-class QPushButton;
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
 struct TRegularizacion89;
 
-class TF174 : public TFormulario {
+class TF174 : public TPantallaLineasAsiento {
   Q_OBJECT
 
  public:
   explicit TF174(QWidget* Propietario = nullptr);
   ~TF174() override;
-
-  TBarra* Barra1 = nullptr;
-  TEntradaConsulta* Periodo = nullptr;
-  TEntrada* Serie = nullptr;
-  TEntrada* Documento = nullptr;
-  QPushButton* BotonAsiento = nullptr;
-  TBarra* Barra2 = nullptr;
-  TTabla* Tabla1 = nullptr;
-  TEntrada* Linea = nullptr;
-  TEntrada* Nombre = nullptr;
-  TEntradaConsulta* Subcuenta = nullptr;
-  TEntrada* CampoDebe = nullptr;
-  TEntrada* CampoHaber = nullptr;
-  TEntrada* TotalDebe = nullptr;
-  TEntrada* TotalHaber = nullptr;
-  TEntrada* Descuadre = nullptr;
-
-  int FechaInicial = 0;
-  int FechaFinal = 0;
-  bool ProcesoBorrado = false;
-  TClientDataSet* FicheroTemporal = nullptr;
-  int NumeroTemporal = 0;
 
   void PeriodoSalidaconCambio();
   void Barra1AntesdeGrabar(bool& NoGrabar);
@@ -55,11 +27,11 @@ class TF174 : public TFormulario {
 
  protected:
   void showEvent(QShowEvent* Evento) override;
+  void TotalizarLineas() override { CalcularDescuadre(); }
   void PrimeraVez() override;
 
  private:
   void FormActivate();
-  void GrabarLinea();
   void MostrarAsiento(const TRegularizacion89& Asiento);
   TRegularizacion89 Lineas() const;
   void VaciarLineas();

@@ -4,13 +4,7 @@
 // file 9 (rows of kind 99, accounting/Regularizacion89.h) when the screen
 // closes; function 5 builds the default list from the official chart.
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF175 : public TFormulario {
   Q_OBJECT

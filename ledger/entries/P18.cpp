@@ -15,6 +15,7 @@
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/ListadoLedger.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -240,13 +241,4 @@ void TF18::Barra2AntesdeGrabar(bool& NoGrabar) {
     NoGrabar = true;
 }
 
-void TF18::SubcuentaAntesdeLeer() {
-  const QString texto = Subcuenta->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
-    if (!cuenta.isEmpty() && cuenta != texto) Subcuenta->setText(cuenta);
-  } catch (const ErrorPrograma&) {
-    // Not a number: looked up as typed, and found nowhere.
-  }
-}
+void TF18::SubcuentaAntesdeLeer() { ExpandirSubcuentaEscrita(Subcuenta); }

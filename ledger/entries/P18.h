@@ -6,15 +6,9 @@
 
 #include <QList>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class QLabel;
 class QTabWidget;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TInforme;
-class TTabla;
 
 class TF18 : public TFormulario {
   Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "accounting/Asientos.h"
+#include "accounting/AsientosPredefinidos.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "accounting/PlanCuentas.h"
@@ -15,8 +16,9 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
-#include "accounting/AsientosPredefinidos.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/banking/PasoProtegido.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -29,19 +31,6 @@ namespace {
 QStringList BotonesF19() {
   return BotonesProcesoLedger(
       {QStringLiteral("Diskette*Generar Asiento"), QString(), QStringLiteral("Nuevo*Insertar Nuevo Registro")});
-}
-
-// A handler's refusal from below (an engine error, a number that cannot be
-// taken) is shown; the screen stays as it was.
-template <typename F>
-void Protegido(F&& Paso) {
-  try {
-    Paso();
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  } catch (const EDatabaseError& e) {
-    MensajeAviso(e.Mensaje);
-  }
 }
 
 }  // namespace
@@ -140,7 +129,7 @@ TF19::TF19(QWidget* Propietario) : TFormulario(Propietario) {
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   // The working table of this workstation, empty.
-  Protegido([] {
+  ProtegidoConBase([] {
     if (TAplicacion* a = ObtenerAplicacion()) a->AbrirFicheroTemporal(FicheroLineasPredefinidas);
   });
   Loaded();
@@ -213,17 +202,9 @@ void TF19::RefrescarLineas() {
 void TF19::TipoSalidaconCambio() {
   QPointer<TF19> yo(this);
   TPlantillaPredefinida plantilla;
-  Protegido([&] {
+  ProtegidoConBase([&] {
     CampoEjercicio.clear();
-    CampoTipo.clear();
-    CampoSerie.clear();
-    CampoDocumento = 0;
-    CampoFecha = 0;
-    CampoConcepto.clear();
-    CampoDoble.clear();
-    PosicionConcepto = 0;
-    LineaContrapartida = 0;
-    TipoContrapartida = 0;
+    VaciarPlantilla();
     CampoEjercicio = Ejercicio->Text().trimmed();
     CampoTipo = Tipo->Text().trimmed();
     LeerPlantillaPredefinida(CampoTipo, FicheroSubcuentas, plantilla);
@@ -249,7 +230,7 @@ void TF19::TipoSalidaconCambio() {
 }
 
 void TF19::SerieSalidaconCambio() {
-  Protegido([this] {
+  ProtegidoConBase([this] {
     CampoSerie = Serie->Text().trimmed();
     CampoDocumento = CampoSerie.isEmpty() ? 0 : ObtenerNumeroDocumento(true, CampoEjercicio, CampoSerie);
   });
@@ -285,7 +266,7 @@ void TF19::FechaSalidaconCambio() {
 void TF19::ConceptoSalidaconCambio() {
   CampoConcepto = Concepto->Text().trimmed();
   QPointer<TF19> yo(this);
-  Protegido([this] { CambiarConceptoLineas(CampoConcepto); });
+  ProtegidoConBase([this] { CambiarConceptoLineas(CampoConcepto); });
   if (!yo) return;
   RefrescarLineas();
   IrALinea(1);
@@ -305,7 +286,7 @@ void TF19::Barra1DespuesdeLeer() {
     // The balance of the lines above it; those below take no part.
     double importe = 0.0;
     bool leido = false;
-    Protegido([&] {
+    ProtegidoConBase([&] {
       importe = ImporteContrapartida(LeerLineasTrabajo(), LineaContrapartida, TipoContrapartida);
       leido = true;
     });
@@ -328,16 +309,7 @@ void TF19::Barra1DespuesdeLeer() {
     Importe->Foco();
 }
 
-void TF19::SubcuentaAntesdeLeer() {
-  const QString texto = Subcuenta->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
-    if (!cuenta.isEmpty() && cuenta != texto) Subcuenta->setText(cuenta);
-  } catch (const ErrorPrograma&) {
-    // Not a number: looked up as typed, and found nowhere.
-  }
-}
+void TF19::SubcuentaAntesdeLeer() { ExpandirSubcuentaEscrita(Subcuenta); }
 
 void TF19::SubcuentaSalidaconCambio() {
   QPointer<TF19> yo(this);
@@ -357,7 +329,7 @@ void TF19::ImporteSalidaconCambio() {
   if (linea == 0) return;
   if (!Barra1->Grabacion() || !yo) return;
   bool hayOtra = false;
-  Protegido([&] {
+  ProtegidoConBase([&] {
     for (const TLineaPredefinida& l : LeerLineasTrabajo())
       if (l.Linea == linea + 1) hayOtra = true;
   });
@@ -398,7 +370,7 @@ void TF19::GenerarAsiento() {
   asiento.Doble = CampoDoble == QLatin1String("*");
   QList<TLineaPredefinida> lineas;
   bool leidas = false;
-  Protegido([&] {
+  ProtegidoConBase([&] {
     lineas = LeerLineasTrabajo();
     leidas = true;
   });
@@ -409,12 +381,18 @@ void TF19::GenerarAsiento() {
 
 void TF19::Reiniciar() {
   QPointer<TF19> yo(this);
-  Protegido([] {
+  ProtegidoConBase([] {
     if (TAplicacion* a = ObtenerAplicacion()) a->InicializarFicheroTemporal(FicheroLineasPredefinidas);
   });
   if (!yo) return;
   Barra1->Inicializar(false, false);
   RefrescarLineas();
+  VaciarPlantilla();
+  MostrarCabecera();
+  Tipo->Foco();
+}
+
+void TF19::VaciarPlantilla() {
   CampoTipo.clear();
   CampoSerie.clear();
   CampoDocumento = 0;
@@ -424,6 +402,4 @@ void TF19::Reiniciar() {
   PosicionConcepto = 0;
   LineaContrapartida = 0;
   TipoContrapartida = 0;
-  MostrarCabecera();
-  Tipo->Foco();
 }

@@ -8,12 +8,7 @@
 
 #include <QString>
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF19 : public TFormulario {
   Q_OBJECT
@@ -77,4 +72,6 @@ class TF19 : public TFormulario {
   // The bar reads line N of the working table.
   void IrALinea(int N);
   void GenerarAsiento();
+  // The entry being prepared cleared but for its period.
+  void VaciarPlantilla();
 };

@@ -7,13 +7,7 @@
 // (accounting/LocalizacionErrores.h). Functions 1 to 5 send the fault list
 // to the screen, a printer, a PDF, a spreadsheet or by e-mail.
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TInforme;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF25 : public TFormulario {
   Q_OBJECT

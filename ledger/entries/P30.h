@@ -4,11 +4,7 @@
 // the issued- and received-invoice order numbers from 1
 // (accounting/Renumeracion.h), in one transaction.
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF30 : public TFormulario {
   Q_OBJECT

@@ -9,14 +9,9 @@
 
 #include <memory>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class QGroupBox;
-class QLabel;
-class TBarra;
 class TEmpresaAdjunta;
-class TEntrada;
-class TEntradaConsulta;
 
 class TF65 : public TFormulario {
   Q_OBJECT

@@ -9,6 +9,7 @@
 #include "controls/Entrada.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -65,13 +66,7 @@ void TF69::PrimeraVez() {
 void TF69::PeriodoSalidaconCambio() { MostrarFechas(); }
 
 void TF69::MostrarFechas() {
-  const QString codigo = Periodo->Valor().toString().trimmed();
-  if (codigo.isEmpty() || !LocalizarRegistro(20, codigo)) return;
-  QVariant inicio, fin;
-  LeerCampo(20, QStringLiteral("INI"), inicio);
-  LeerCampo(20, QStringLiteral("FIN"), fin);
-  FechaInicial->setValor(inicio.toInt());
-  FechaFinal->setValor(fin.toInt());
+  FechasPeriodoAsientos(Periodo->Valor().toString().trimmed(), FechaInicial, FechaFinal);
 }
 
 void TF69::Barra1Funcion(int Funcion) {

@@ -3,11 +3,7 @@
 // for information) and F1, which copies every data file of the company into
 // its hosted copy (accounting/SubidaDatos.h).
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF69 : public TFormulario {
   Q_OBJECT

@@ -17,8 +17,9 @@
 #include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
-#include "ledger/entries/CamposPunteo.h"
 #include "ledger/chart/PantallasPlan.h"
+#include "ledger/entries/CamposAsientos.h"
+#include "ledger/entries/CamposPunteo.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -110,7 +111,7 @@ void TF71::showEvent(QShowEvent* Evento) {
 }
 
 void TF71::FijarMoneda() {
-  FijarMonedaPunteo({SumaDebe, SumaHaber, SumaSaldo});
+  FijarMonedaPeriodo({SumaDebe, SumaHaber, SumaSaldo});
 }
 
 void TF71::FormActivate() {
@@ -126,7 +127,7 @@ void TF71::PrimeraVez() {
 }
 
 void TF71::ComprobarPeriodo() {
-  if (!LeerEjercicioPunteo(Ejercicio)) return;
+  if (!LeerPeriodoTecleado(Ejercicio)) return;
   FijarMoneda();
   AplicarEjercicioPunteo(Barra1, FicheroSubcuentas, IniciodelPeriodo, FinaldelPeriodo);
 }

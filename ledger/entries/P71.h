@@ -7,13 +7,7 @@
 // chosen (screen 6, 7 or 8 by its origin and kind), F7 and F8 step to the
 // previous or next subaccount.
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF71 : public TFormulario {
   Q_OBJECT

@@ -5,11 +5,7 @@
 // side carries the same amount, and function 5 removes those marks again
 // (accounting/Conciliacion.h).
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF76 : public TFormulario {
   Q_OBJECT

@@ -17,6 +17,7 @@
 #include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "ledger/entries/CamposPunteo.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -127,7 +128,7 @@ void TF81::showEvent(QShowEvent* Evento) {
 }
 
 void TF81::FijarMoneda() {
-  FijarMonedaPunteo({SaldoTotal, SaldoPunteados0, SaldoPunteados1, SaldoPunteados2, SaldonoPunteados});
+  FijarMonedaPeriodo({SaldoTotal, SaldoPunteados0, SaldoPunteados1, SaldoPunteados2, SaldonoPunteados});
 }
 
 void TF81::FormActivate() {
@@ -143,7 +144,7 @@ void TF81::PrimeraVez() {
 }
 
 void TF81::CargarEjercicio() {
-  if (!LeerEjercicioPunteo(Ejercicio)) return;
+  if (!LeerPeriodoTecleado(Ejercicio)) return;
   FijarMoneda();
   AplicarEjercicioPunteo(Barra1, FicheroSubcuentas, IniciodelPeriodo, FinaldelPeriodo);
 }

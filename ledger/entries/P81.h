@@ -7,13 +7,7 @@
 // 7 and 8 step to the previous or next subaccount with lines, 10 and 12
 // unmark or mark every row shown.
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF81 : public TFormulario {
   Q_OBJECT

@@ -5,10 +5,7 @@
 // listed at the end with their line and reason.
 
 #include "accounting/ImportacionFacturas.h"
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF94 : public TFormulario {
   Q_OBJECT

@@ -6,10 +6,7 @@
 
 #include <QList>
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TEntrada;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF96 : public TFormulario {
   Q_OBJECT

@@ -1,8 +1,11 @@
 #include "ledger/invoices/BarraZoomVisor.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QWidget>
 
@@ -26,33 +29,64 @@ QToolButton* Boton(QWidget* Padre, const char* Nombre, const char* Texto, int X)
 
 }  // namespace
 
-TBarraZoomVisor CrearBarraZoomVisor(QWidget* Propietario, QObject* Filtro, int XCuadro) {
-  TBarraZoomVisor z;
-  z.Panel = new QWidget(Propietario);
-  z.Panel->setObjectName(QStringLiteral("Panel1"));
-  z.Panel->setFixedHeight(36);
-  auto* fila = new QHBoxLayout(z.Panel);
+bool TArrastreZoom::Filtrar(QFrame* Cuadro, QEvent* Evento, QMouseEvent* Raton,
+                            const std::function<void(int Posicion)>& Mover) {
+  if (Evento->type() == QEvent::MouseButtonPress) {
+    componenteX = int(Raton->position().x());
+    moviendo = true;
+    Cuadro->setStyleSheet(QLatin1String(kCuadroArrastrado));
+    return true;
+  }
+  if (Evento->type() == QEvent::MouseMove && moviendo) {
+    Mover(Cuadro->x() + int(Raton->position().x()) - componenteX);
+    return true;
+  }
+  if (Evento->type() == QEvent::MouseButtonRelease) {
+    moviendo = false;
+    Cuadro->setStyleSheet(QLatin1String(kCuadroSuelto));
+    return true;
+  }
+  return false;
+}
+
+void TVisorZoom::MontarBarraZoom(QBoxLayout* Columna, int XCuadro) {
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFixedHeight(36);
+  auto* fila = new QHBoxLayout(panel);
   fila->setContentsMargins(0, 2, 0, 2);
-  auto* panelZoom = new QWidget(z.Panel);
+  auto* panelZoom = new QWidget(panel);
   panelZoom->setObjectName(QStringLiteral("PanelZoom"));
   panelZoom->setFixedSize(260, 32);
-  z.Menos = Boton(panelZoom, "BotonmenosZoom", "-", 0);
-  z.Barra = new QFrame(panelZoom);
-  z.Barra->setObjectName(QStringLiteral("BarraZoom"));
-  z.Barra->setFrameShape(QFrame::Panel);
-  z.Barra->setFrameShadow(QFrame::Sunken);
-  z.Barra->setGeometry(kInicioBarra - 5, 14, 130, 4);
-  z.Cuadro = new QFrame(panelZoom);
-  z.Cuadro->setObjectName(QStringLiteral("CuadroZoom"));
-  z.Cuadro->setStyleSheet(QLatin1String(kCuadroSuelto));
-  z.Cuadro->setGeometry(XCuadro, 6, 10, 20);
-  z.Cuadro->installEventFilter(Filtro);
-  z.Mas = Boton(panelZoom, "BotonmasZoom", "+", kFinBarra + 20);
-  z.Porcentaje = new QLabel(panelZoom);
-  z.Porcentaje->setObjectName(QStringLiteral("EtiPorcentaje"));
-  z.Porcentaje->setGeometry(kFinBarra + 55, 6, 50, 19);
+  BotonmenosZoom = Boton(panelZoom, "BotonmenosZoom", "-", 0);
+  BarraZoom = new QFrame(panelZoom);
+  BarraZoom->setObjectName(QStringLiteral("BarraZoom"));
+  BarraZoom->setFrameShape(QFrame::Panel);
+  BarraZoom->setFrameShadow(QFrame::Sunken);
+  BarraZoom->setGeometry(kInicioBarra - 5, 14, 130, 4);
+  CuadroZoom = new QFrame(panelZoom);
+  CuadroZoom->setObjectName(QStringLiteral("CuadroZoom"));
+  CuadroZoom->setStyleSheet(QLatin1String(kCuadroSuelto));
+  CuadroZoom->setGeometry(XCuadro, 6, 10, 20);
+  CuadroZoom->installEventFilter(this);
+  BotonmasZoom = Boton(panelZoom, "BotonmasZoom", "+", kFinBarra + 20);
+  EtiPorcentaje = new QLabel(panelZoom);
+  EtiPorcentaje->setObjectName(QStringLiteral("EtiPorcentaje"));
+  EtiPorcentaje->setGeometry(kFinBarra + 55, 6, 50, 19);
   fila->addStretch(1);
   fila->addWidget(panelZoom);
   fila->addStretch(1);
-  return z;
+  Columna->addWidget(panel);
+  connect(BotonmasZoom, &QToolButton::clicked, this, [this] { BotonmasZoomClick(); });
+  connect(BotonmenosZoom, &QToolButton::clicked, this, [this] { BotonmenosZoomClick(); });
+}
+
+void TVisorZoom::keyPressEvent(QKeyEvent* Evento) {
+  if (Evento->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  if (Evento->text() == QLatin1String("+")) return BotonmasZoomClick();
+  if (Evento->text() == QLatin1String("-")) return BotonmenosZoomClick();
+  TFormulario::keyPressEvent(Evento);
 }

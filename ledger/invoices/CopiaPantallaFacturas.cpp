@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QToolButton>
-#include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "common/Errores.h"
@@ -48,24 +47,7 @@ void TPantallaFacturas::ConectarCopia() {
 void TPantallaFacturas::PanelBarraCopiarBotonPulsado() {
   // A copy fills a new invoice only.
   if (!Barra1->Insertar) return;
-  // 1.
-  BuscarEjercicio = Ejercicio->Text().trimmed();
-  BuscarSerie = Serie->Text().trimmed();
-  BuscarDocumento = 0;
-  BuscaroCopiar = false;
-  // 2.
-  QPointer<TPantallaFacturas> yo(this);
-  bool elegido = false;
-  {
-    std::unique_ptr<TDialogoDocumentoFactura> d;
-    if (lado.Recibida)
-      d = std::make_unique<TF08B>(this);
-    else
-      d = std::make_unique<TF07A>(this);
-    elegido = d->Ejecutar();
-  }
-  // 3.
-  if (!yo || !elegido) return;
+  if (!ElegirDocumentoFactura(false)) return;
   try {
     CopiarDocumentoContable();
   } catch (const ErrorPrograma& e) {

@@ -17,6 +17,7 @@
 #include "common/Mensajes.h"
 #include "data/Importes.h"
 #include "data/InsertarRegistros.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "ledger/invoices/PantallaFacturas.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/FormatoRegional.h"
@@ -112,13 +113,8 @@ void TPantallaFacturas::CrearListasCapitulos() {
   TAplicacion* app = ObtenerAplicacion();
   if (!CapitulosdeObra || !app) return;
   // Chapters kept per works: both look-ups read the lists.
-  if (!app->AbrirFicheroClientDataSet(FicheroCapitulos, SlotCapitulos)) {
-    Capitulo->FicheroDataSet = FicheroCapitulos;
-    Capitulo->FicheroSalida = SlotCapitulos;
-  }
-  if (!app->AbrirFicheroClientDataSet(FicheroSubCapitulos, SlotSubCapitulos)) {
-    Subcapitulo->FicheroDataSet = FicheroSubCapitulos;
-    Subcapitulo->FicheroSalida = SlotSubCapitulos;
+  EnlazarListaConsulta(FicheroCapitulos, SlotCapitulos, Capitulo);
+  if (EnlazarListaConsulta(FicheroSubCapitulos, SlotSubCapitulos, Subcapitulo)) {
     Subcapitulo->CampoEntrada1 = QStringLiteral("COD");
     Subcapitulo->CampoEntrada2.clear();
     Subcapitulo->EntradaSegundaCampo = nullptr;
@@ -126,15 +122,8 @@ void TPantallaFacturas::CrearListasCapitulos() {
 }
 
 void TPantallaFacturas::CerrarListasCapitulos() {
-  TAplicacion* app = ObtenerAplicacion();
-  if (app && SlotCapitulos)
-    app->CerrarFicheroClientDataSet(FicheroCapitulos, SlotCapitulos);
-  else
-    delete FicheroCapitulos;
-  if (app && SlotSubCapitulos)
-    app->CerrarFicheroClientDataSet(FicheroSubCapitulos, SlotSubCapitulos);
-  else
-    delete FicheroSubCapitulos;
+  LiberarListaConsulta(FicheroCapitulos, SlotCapitulos);
+  LiberarListaConsulta(FicheroSubCapitulos, SlotSubCapitulos);
   FicheroCapitulos = FicheroSubCapitulos = nullptr;
   SlotCapitulos = SlotSubCapitulos = 0;
 }

@@ -12,15 +12,11 @@
 
 #include <QPointer>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/DialogoBusquedaDocumento.h"
 
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
 class TPantallaFacturas;
-class TTabla;
 
-class TDialogoDocumentoFactura : public TFormulario {
+class TDialogoDocumentoFactura : public TDialogoBusquedaDocumento {
   Q_OBJECT
 
  public:
@@ -32,20 +28,11 @@ class TDialogoDocumentoFactura : public TFormulario {
   // Shows the dialog modally; true when a document was chosen.
   bool Ejecutar();
 
-  TBarra* Barra1 = nullptr;
-  TEntradaConsulta* Ejercicio = nullptr;
-  TEntradaConsulta* Serie = nullptr;
-  TEntrada* Documento = nullptr;
-  TTabla* Tabla1 = nullptr;
-
  protected:
   // First activation only: the caption by BuscaroCopiar.
   void PrimeraVez() override;
 
  private:
-  void EjercicioSalidaconCambio();
-  void SerieSalidaconCambio();
-  void Barra1DespuesdeLeer();
   QPointer<TPantallaFacturas> FFactura;
 };
 

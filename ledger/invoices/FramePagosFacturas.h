@@ -8,11 +8,7 @@
 
 #include <QFrame>
 
-#include "controls/Formulario.h"
-
-class QToolButton;
-class TEntrada;
-class TEntradaConsulta;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TPagosFacturas : public QFrame, public TComponente {
   Q_OBJECT

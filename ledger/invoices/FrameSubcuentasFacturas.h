@@ -7,10 +7,8 @@
 
 #include <QFrame>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class TEntrada;
-class TEntradaConsulta;
 struct TLadoFactura;
 
 class TSubcuentasFacturas : public QFrame, public TComponente {

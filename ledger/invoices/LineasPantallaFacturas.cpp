@@ -33,6 +33,20 @@
 
 namespace {
 
+// The code of a predefined concept typed in Concepto replaced by the
+// concept's text, the cursor at its "*" (where the varying part goes).
+void PonerConceptoPredefinido(TEntrada* Concepto) {
+  const QString codigo = CodigoConceptoPredefinido(Concepto->Text());
+  QString nombre;
+  if (codigo.isEmpty() || !BuscarConceptoPredefinido(codigo, nombre)) return;
+  Concepto->setText(nombre);
+  const int asterisco = static_cast<int>(nombre.indexOf(QLatin1Char('*')));
+  if (asterisco >= 0) {
+    Concepto->Foco();
+    Concepto->setPosicionar(asterisco);
+  }
+}
+
 QString ValorTexto(const TCampoTitulado* Campo) { return Campo ? Campo->Text().trimmed() : QString(); }
 
 bool Marcado(const QString& Valor) { return Valor.trimmed() == QLatin1String("*"); }
@@ -162,15 +176,7 @@ void TPantallaFacturas::SubcuentaDetalleSalidaconCambio(QObject* Sender) {
 void TPantallaFacturas::ConceptoDetalleSalidaconCambio(QObject* Sender) {
   const TCamposContrapartida c = CamposContrapartida(LineaDeControl(Sender));
   if (!c.Concepto) return;
-  const QString codigo = CodigoConceptoPredefinido(c.Concepto->Text());
-  QString nombre;
-  if (codigo.isEmpty() || !BuscarConceptoPredefinido(codigo, nombre)) return;
-  c.Concepto->setText(nombre);
-  const int asterisco = static_cast<int>(nombre.indexOf(QLatin1Char('*')));
-  if (asterisco >= 0) {
-    c.Concepto->Foco();
-    c.Concepto->setPosicionar(asterisco);
-  }
+  PonerConceptoPredefinido(c.Concepto);
 }
 
 void TPantallaFacturas::ImporteDetalleSalidaconCambio(QObject* Sender) {
@@ -619,15 +625,7 @@ void TPantallaFacturas::ConceptoPagoSalidaconCambio(QObject* Sender) {
   const TCamposPago c = CamposPago(k);
   if (!c.Concepto) return;
   MarcarPago(k);
-  const QString codigo = CodigoConceptoPredefinido(c.Concepto->Text());
-  QString nombre;
-  if (codigo.isEmpty() || !BuscarConceptoPredefinido(codigo, nombre)) return;
-  c.Concepto->setText(nombre);
-  const int asterisco = static_cast<int>(nombre.indexOf(QLatin1Char('*')));
-  if (asterisco >= 0) {
-    c.Concepto->Foco();
-    c.Concepto->setPosicionar(asterisco);
-  }
+  PonerConceptoPredefinido(c.Concepto);
 }
 
 void TPantallaFacturas::ImportePagoSalidaconCambio(QObject* Sender) {

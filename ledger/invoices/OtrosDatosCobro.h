@@ -9,9 +9,7 @@
 
 #include <QString>
 
-#include "controls/Formulario.h"
-
-class TEntrada;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TOtrosDatosCobro : public TFormulario {
   Q_OBJECT

@@ -8,13 +8,8 @@
 // it closes, the values go back to the invoice screen, marked as modified
 // when they were not saved.
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class QGroupBox;
-class QLabel;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
 class TPantallaFacturas;
 
 class TDialogoOtrosDatos : public TFormulario {

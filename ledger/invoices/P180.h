@@ -12,13 +12,11 @@
 #include <QString>
 
 #include "app/DialogosDigitalizacion.h"
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 #include "ledger/invoices/DocumentosPendientes.h"
 
 class QFrame;
-class QLabel;
 class QScrollArea;
-class QToolButton;
 
 class TF180 : public TFormulario, public TPantallaDigitalizacion {
   Q_OBJECT

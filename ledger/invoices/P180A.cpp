@@ -40,7 +40,7 @@ TPasoZoomPDF PasoZoomArrastrePDF(int Posicion) {
   return {Posicion, Arriba(Posicion * 300 / 160.0)};
 }
 
-TF180A::TF180A(QWidget* Propietario) : TFormulario(Propietario) {
+TF180A::TF180A(QWidget* Propietario) : TVisorZoom(Propietario) {
   setObjectName(QStringLiteral("F180A"));
   setWindowTitle(QStringLiteral("Visualización de factura"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -62,15 +62,7 @@ TF180A::TF180A(QWidget* Propietario) : TFormulario(Propietario) {
   Visor->setContextMenuPolicy(Qt::NoContextMenu);
   columna->addWidget(Visor, 1);
 
-  const TBarraZoomVisor zoom = CrearBarraZoomVisor(this, this, 100);
-  BotonmenosZoom = zoom.Menos;
-  BarraZoom = zoom.Barra;
-  CuadroZoom = zoom.Cuadro;
-  BotonmasZoom = zoom.Mas;
-  EtiPorcentaje = zoom.Porcentaje;
-  columna->addWidget(zoom.Panel);
-  connect(BotonmasZoom, &QToolButton::clicked, this, [this] { BotonmasZoomClick(); });
-  connect(BotonmenosZoom, &QToolButton::clicked, this, [this] { BotonmenosZoomClick(); });
+  MontarBarraZoom(columna, 100);
   Loaded();
 }
 
@@ -113,16 +105,6 @@ void TF180A::BotonmenosZoomClick() {
   MostrarPorcentaje();
 }
 
-void TF180A::keyPressEvent(QKeyEvent* Evento) {
-  if (Evento->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  if (Evento->text() == QLatin1String("+")) return BotonmasZoomClick();
-  if (Evento->text() == QLatin1String("-")) return BotonmenosZoomClick();
-  TFormulario::keyPressEvent(Evento);
-}
-
 void TF180A::resizeEvent(QResizeEvent* Evento) {
   TFormulario::resizeEvent(Evento);
   if (!Visor) return;
@@ -132,26 +114,13 @@ void TF180A::resizeEvent(QResizeEvent* Evento) {
 
 bool TF180A::eventFilter(QObject* Objeto, QEvent* Evento) {
   auto* raton = dynamic_cast<QMouseEvent*>(Evento);
-  if (Objeto == CuadroZoom && raton) {
-    if (Evento->type() == QEvent::MouseButtonPress) {
-      componenteX = int(raton->position().x());
-      moviendo = true;
-      CuadroZoom->setStyleSheet(QLatin1String(kCuadroArrastrado));
-      return true;
-    }
-    if (Evento->type() == QEvent::MouseMove && moviendo) {
-      const TPasoZoomPDF paso = PasoZoomArrastrePDF(CuadroZoom->x() + int(raton->position().x()) - componenteX);
-      Visor->setZoomMode(QPdfView::ZoomMode::Custom);
-      Visor->setZoomFactor(paso.Zoom / 100.0);
-      EtiPorcentaje->setText(QStringLiteral("%1 %").arg(paso.Zoom));
-      CuadroZoom->move(paso.Posicion, CuadroZoom->y());
-      return true;
-    }
-    if (Evento->type() == QEvent::MouseButtonRelease) {
-      moviendo = false;
-      CuadroZoom->setStyleSheet(QLatin1String(kCuadroSuelto));
-      return true;
-    }
-  }
+  if (Objeto == CuadroZoom && raton && arrastre.Filtrar(CuadroZoom, Evento, raton, [this](int Posicion) {
+        const TPasoZoomPDF paso = PasoZoomArrastrePDF(Posicion);
+        Visor->setZoomMode(QPdfView::ZoomMode::Custom);
+        Visor->setZoomFactor(paso.Zoom / 100.0);
+        EtiPorcentaje->setText(QStringLiteral("%1 %").arg(paso.Zoom));
+        CuadroZoom->move(paso.Posicion, CuadroZoom->y());
+      }))
+    return true;
   return TFormulario::eventFilter(Objeto, Evento);
 }

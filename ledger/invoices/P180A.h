@@ -7,13 +7,12 @@
 
 #include <QString>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
+#include "ledger/invoices/BarraZoomVisor.h"
 
 class QFrame;
-class QLabel;
 class QPdfDocument;
 class QPdfView;
-class QToolButton;
 
 // The slider box's left edge (40 to 160) for a zoom in percent.
 int PosicionCuadroZoomPDF(int Zoom);
@@ -26,7 +25,7 @@ TPasoZoomPDF PasoZoomArrastrePDF(int Posicion);
 // The viewer's own zoom step, as a factor.
 constexpr double kPasoZoomPDF = 1.25;
 
-class TF180A : public TFormulario {
+class TF180A : public TVisorZoom {
   Q_OBJECT
 
  public:
@@ -36,28 +35,20 @@ class TF180A : public TFormulario {
   bool setFichero(const QString& Ruta);
   QPdfDocument* DocumentoPDF = nullptr;
   QPdfView* Visor = nullptr;
-  QToolButton* BotonmenosZoom = nullptr;
-  QToolButton* BotonmasZoom = nullptr;
-  QFrame* BarraZoom = nullptr;
-  QFrame* CuadroZoom = nullptr;
-  QLabel* EtiPorcentaje = nullptr;
 
   // The zoom shown, in percent (the viewer's, rounded up).
   int ZoomMostrado() const;
-  void BotonmasZoomClick();
-  void BotonmenosZoomClick();
+  void BotonmasZoomClick() override;
+  void BotonmenosZoomClick() override;
   // The zoom in percent given to the viewer, shown and placed.
   void PonerZoom(int Zoom);
   void MostrarPorcentaje();
   void ColocarCuadroZoom(int Zoom);
 
  protected:
-  void keyPressEvent(QKeyEvent* Evento) override;
   void resizeEvent(QResizeEvent* Evento) override;
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
  private:
   bool Cargado() const;
-  int componenteX = 0;
-  bool moviendo = false;
 };

@@ -39,7 +39,7 @@ TPasoZoomImagen PasoZoomArrastreImagen(int Posicion) {
   return {caja, caja <= 100 ? caja : 100 + (caja - 100) / 10 * 40};
 }
 
-TF180B::TF180B(QWidget* Propietario) : TFormulario(Propietario) {
+TF180B::TF180B(QWidget* Propietario) : TVisorZoom(Propietario) {
   setObjectName(QStringLiteral("F180B"));
   setWindowTitle(QStringLiteral("Visualización de factura"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -66,15 +66,7 @@ TF180B::TF180B(QWidget* Propietario) : TFormulario(Propietario) {
   columna->addWidget(Contenedor, 1);
 
   // The box starts at half the track's width, rounded up, plus 40.
-  const TBarraZoomVisor zoom = CrearBarraZoomVisor(this, this, (130 + 1) / 2 + kInicioBarra);
-  BotonmenosZoom = zoom.Menos;
-  BarraZoom = zoom.Barra;
-  CuadroZoom = zoom.Cuadro;
-  BotonmasZoom = zoom.Mas;
-  EtiPorcentaje = zoom.Porcentaje;
-  columna->addWidget(zoom.Panel);
-  connect(BotonmasZoom, &QToolButton::clicked, this, [this] { BotonmasZoomClick(); });
-  connect(BotonmenosZoom, &QToolButton::clicked, this, [this] { BotonmenosZoomClick(); });
+  MontarBarraZoom(columna, (130 + 1) / 2 + kInicioBarra);
 
   AnchoZoom100 = Ancho - 17;
   AltoZoom100 = Alto - 68;
@@ -113,16 +105,6 @@ void TF180B::BotonmenosZoomClick() {
   ColocarCuadroZoom(ZoomActual);
 }
 
-void TF180B::keyPressEvent(QKeyEvent* Evento) {
-  if (Evento->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  if (Evento->text() == QLatin1String("+")) return BotonmasZoomClick();
-  if (Evento->text() == QLatin1String("-")) return BotonmenosZoomClick();
-  TFormulario::keyPressEvent(Evento);
-}
-
 void TF180B::resizeEvent(QResizeEvent* Evento) {
   TFormulario::resizeEvent(Evento);
   if (!Image1 || AnchoZoom100 <= 0) return;
@@ -135,27 +117,13 @@ void TF180B::resizeEvent(QResizeEvent* Evento) {
 bool TF180B::eventFilter(QObject* Objeto, QEvent* Evento) {
   auto* raton = dynamic_cast<QMouseEvent*>(Evento);
   if (!raton) return TFormulario::eventFilter(Objeto, Evento);
-  if (Objeto == CuadroZoom) {
-    if (Evento->type() == QEvent::MouseButtonPress) {
-      componenteX = int(raton->position().x());
-      moviendo = true;
-      CuadroZoom->setStyleSheet(QLatin1String(kCuadroArrastrado));
-      return true;
-    }
-    if (Evento->type() == QEvent::MouseMove && moviendo) {
-      const int p = CuadroZoom->x() + int(raton->position().x()) - componenteX;
-      const TPasoZoomImagen paso = PasoZoomArrastreImagen(p);
-      CuadroZoom->move(paso.Posicion, CuadroZoom->y());
-      ZoomActual = paso.Zoom;
-      AplicarZoom(ZoomActual);
-      return true;
-    }
-    if (Evento->type() == QEvent::MouseButtonRelease) {
-      moviendo = false;
-      CuadroZoom->setStyleSheet(QLatin1String(kCuadroSuelto));
-      return true;
-    }
-  }
+  if (Objeto == CuadroZoom && arrastre.Filtrar(CuadroZoom, Evento, raton, [this](int Posicion) {
+        const TPasoZoomImagen paso = PasoZoomArrastreImagen(Posicion);
+        CuadroZoom->move(paso.Posicion, CuadroZoom->y());
+        ZoomActual = paso.Zoom;
+        AplicarZoom(ZoomActual);
+      }))
+    return true;
   if (Objeto == Image1) {
     if (Evento->type() == QEvent::MouseButtonPress) {
       ClickPos = raton->position().toPoint();

@@ -7,12 +7,11 @@
 #include <QImage>
 #include <QPoint>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
+#include "ledger/invoices/BarraZoomVisor.h"
 
 class QFrame;
-class QLabel;
 class QScrollArea;
-class QToolButton;
 
 // The slider box's left edge (40 to 160) on its track for a zoom in
 // percent (the zoom steps are the document viewer's, ZoomAcercado and
@@ -25,7 +24,7 @@ struct TPasoZoomImagen {
 };
 TPasoZoomImagen PasoZoomArrastreImagen(int Posicion);
 
-class TF180B : public TFormulario {
+class TF180B : public TVisorZoom {
   Q_OBJECT
 
  public:
@@ -34,11 +33,6 @@ class TF180B : public TFormulario {
   void setImagen(const QImage& Imagen);
   QLabel* Image1 = nullptr;
   QScrollArea* Contenedor = nullptr;
-  QToolButton* BotonmenosZoom = nullptr;
-  QToolButton* BotonmasZoom = nullptr;
-  QFrame* BarraZoom = nullptr;
-  QFrame* CuadroZoom = nullptr;
-  QLabel* EtiPorcentaje = nullptr;
 
   int Alto = 0;
   int Ancho = 0;
@@ -47,18 +41,15 @@ class TF180B : public TFormulario {
   int ZoomActual = 100;
   QPoint ClickPos;
 
-  void BotonmasZoomClick();
-  void BotonmenosZoomClick();
+  void BotonmasZoomClick() override;
+  void BotonmenosZoomClick() override;
   void AplicarZoom(int Zoom);
   void ColocarCuadroZoom(int Zoom);
 
  protected:
-  void keyPressEvent(QKeyEvent* Evento) override;
   void resizeEvent(QResizeEvent* Evento) override;
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
  private:
   QImage imagen;
-  int componenteX = 0;
-  bool moviendo = false;
 };

@@ -16,13 +16,10 @@
 #include <QImage>
 #include <QList>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 #include "platform/scan/Escaneo.h"
 
-class QLabel;
 class QScrollArea;
-class QToolButton;
-class TClientDataSet;
 
 class TF183 : public TFormulario {
   Q_OBJECT

@@ -5,13 +5,7 @@
 // progress window and lists the run's errors, warnings and posted invoices
 // (accounting/RecogidaFacturas.h). It reads and writes no data file.
 
-#include "controls/Formulario.h"
-
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TInforme;
-class TTabla;
+#include "ledger/entries/CabeceraPantalla.h"
 
 class TF193 : public TFormulario {
   Q_OBJECT

@@ -10,12 +10,8 @@
 #include <QString>
 #include <array>
 
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 
-class QGroupBox;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
 struct TDatosAnticipo;
 
 // What differs between the issued and the received screen.

@@ -30,6 +30,7 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/DocumentoAdjunto.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -1251,14 +1252,7 @@ void TPantallaFacturas::CambiarCamposSubcuenta(int NumeroFichero) {
 }
 
 void TPantallaFacturas::CargarPeriodoContable() {
-  const QString periodo = Ejercicio->Text().trimmed();
-  if (periodo.isEmpty()) return;
-  if (!LeerPeriodo(periodo)) {
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return;
-  }
+  if (!LeerPeriodoTecleado(Ejercicio)) return;
   MonedaPeriodo();
   if (lado.Recibida) {
     const TEstadoProrrata e = EstadoProrrata(PeriodoActual().TipoCalculoProrrata, PeriodoActual().Prorrata);

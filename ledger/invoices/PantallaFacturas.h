@@ -18,20 +18,16 @@
 
 #include "app/FicherosGD.h"
 #include "controls/Entrada.h"
-#include "controls/Formulario.h"
+#include "ledger/entries/CabeceraPantalla.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 
-class QLabel;
 class QTabWidget;
 class TPagosFacturas;
 class TSubcuentasFacturas;
 struct TLineaContrapartida;
 struct TLineaPago;
-class QToolButton;
-class TClientDataSet;
 class TPestana;
-class TTabla;
 class TVisorDocumento;
 struct TImportesFactura;
 struct TDatosRegistroFactura;
@@ -505,6 +501,10 @@ class TPantallaFacturas : public TFormulario {
   QString BuscarSerie;
   int BuscarDocumento = 0;
   bool BuscaroCopiar = false;
+  // The search (Buscar) or copy dialog of the invoice's side, proposing
+  // the period and series on screen; false when nothing was chosen or the
+  // screen went meanwhile (SaldoPantallaFacturas.cpp).
+  bool ElegirDocumentoFactura(bool Buscar);
   // "Copiar": the dialog, then the copy of the document chosen.
   void PanelBarraCopiarBotonPulsado();
   // The document BuscarEjercicio/BuscarSerie/BuscarDocumento of file 6

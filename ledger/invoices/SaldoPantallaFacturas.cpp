@@ -110,11 +110,11 @@ void TPantallaFacturas::PanelBarraClienteBotonPulsado() {
   if (TAplicacion* a = ObtenerAplicacion()) a->EntrarenOpcion(152, TPasoPantalla{.SubcuentaPaso = cuenta});
 }
 
-void TPantallaFacturas::BotonBusquedaClick() {
+bool TPantallaFacturas::ElegirDocumentoFactura(bool Buscar) {
   BuscarEjercicio = Ejercicio->Text().trimmed();
   BuscarSerie = Serie->Text().trimmed();
   BuscarDocumento = 0;
-  BuscaroCopiar = true;
+  BuscaroCopiar = Buscar;
   QPointer<TPantallaFacturas> yo(this);
   bool elegido = false;
   {
@@ -125,7 +125,11 @@ void TPantallaFacturas::BotonBusquedaClick() {
       d = std::make_unique<TF07A>(this);
     elegido = d->Ejecutar();
   }
-  if (!yo || !elegido) return;
+  return yo && elegido;
+}
+
+void TPantallaFacturas::BotonBusquedaClick() {
+  if (!ElegirDocumentoFactura(true)) return;
   Ejercicio->setText(BuscarEjercicio);
   Serie->setText(BuscarSerie);
   Documento->setVe(BuscarDocumento);

@@ -1,0 +1,27 @@
+#include "ledger/banking/SalidaListado.h"
+
+#include "accounting/ParametrosEmpresa.h"
+#include "ledger/BotonesLedger.h"
+#include "listings/data/Informe.h"
+
+QStringList BotonesSalidaListado(const QString& Pantalla, const QString& Impresora) {
+  return BotonesProcesoLedger({QStringLiteral("Pantalla*") + Pantalla, QStringLiteral("Listado*") + Impresora,
+                               QStringLiteral("Adobe*Generación de Fichero PDF"),
+                               QStringLiteral("Excel*Generación de Fichero Excel"),
+                               QStringLiteral("Mail*Envío por Correo Electrónico")});
+}
+
+void ListarTablaSalida(TInforme& Informe, int Funcion, TClientDataSet* Tabla, const QString& Orden) {
+  if (Funcion == 5) {
+    Informe.EMail = ParametrosActual().EMail;
+    Informe.Asunto = Informe.Titulo;
+  } else {
+    Informe.EMail.clear();
+  }
+  Informe.FicheroDataSet = Tabla;
+  const struct Fin {
+    TInforme& i;
+    ~Fin() { i.FicheroDataSet = nullptr; }
+  } fin{Informe};
+  Informe.Listar(Funcion, Orden);
+}

@@ -1,0 +1,79 @@
+#include "ledger/entries/CamposAsientos.h"
+
+#include <QPointer>
+#include <QVariant>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "accounting/RegistrosContables.h"
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "common/Mensajes.h"
+#include "controls/Entrada.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "platform/db/ClientDataSet.h"
+#include "recordbar/EntradaConsulta.h"
+
+std::optional<int> FechasPeriodoAsientos(const QString& Codigo, TEntrada* FechaInicial, TEntrada* FechaFinal) {
+  if (Codigo.isEmpty() || !LocalizarRegistro(20, Codigo)) return std::nullopt;
+  QVariant inicio, fin;
+  LeerCampo(20, QStringLiteral("INI"), inicio);
+  LeerCampo(20, QStringLiteral("FIN"), fin);
+  FechaInicial->setValor(inicio.toInt());
+  FechaFinal->setValor(fin.toInt());
+  return inicio.toInt();
+}
+
+namespace {
+
+template <typename TCampo>
+bool LeerPeriodoDe(TCampo* Campo) {
+  const QString codigo = Campo->Text().trimmed();
+  if (codigo.isEmpty()) return false;
+  if (LeerPeriodo(codigo)) return true;
+  QPointer<TCampo> campo(Campo);
+  MensajeAviso(QStringLiteral("Periodo contable inexistente"));
+  if (!campo) return false;
+  campo->setText(QString());
+  campo->Foco();
+  return false;
+}
+
+}  // namespace
+
+bool LeerPeriodoTecleado(TEntrada* Campo) { return LeerPeriodoDe(Campo); }
+
+bool LeerPeriodoTecleado(TEntradaConsulta* Campo) { return LeerPeriodoDe(Campo); }
+
+void FijarMonedaPeriodo(const QList<TEntrada*>& Importes) {
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
+  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
+  for (TEntrada* e : Importes) e->Moneda = m;
+}
+
+void ExpandirSubcuentaEscrita(TEntradaConsulta* Campo) {
+  const QString texto = Campo->Text().trimmed();
+  if (texto.isEmpty()) return;
+  try {
+    const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
+    if (!cuenta.isEmpty() && cuenta != texto) Campo->setText(cuenta);
+  } catch (const ErrorPrograma&) {
+  }
+}
+
+bool EnlazarListaConsulta(TClientDataSet* Lista, int& Slot, TEntradaConsulta* Consulta) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a || a->AbrirFicheroClientDataSet(Lista, Slot)) return false;
+  Consulta->FicheroDataSet = Lista;
+  Consulta->FicheroSalida = Slot;
+  return true;
+}
+
+void LiberarListaConsulta(TClientDataSet* Lista, int Slot) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (a && Slot)
+    a->CerrarFicheroClientDataSet(Lista, Slot);
+  else
+    delete Lista;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Field steps the entries' selection screens share.
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class TClientDataSet;
+class TEntrada;
+class TEntradaConsulta;
+
+// The dates of accounting period Codigo (file 20) into FechaInicial and
+// FechaFinal, and its start date given back; none, the fields unchanged,
+// for an empty or unknown code.
+std::optional<int> FechasPeriodoAsientos(const QString& Codigo, TEntrada* FechaInicial, TEntrada* FechaFinal);
+
+// Reads the period typed in Campo as the current one: an unknown one says
+// "Periodo contable inexistente" and leaves the field empty with the focus
+// (unless the message's window took the screen away). False for an empty
+// or unknown code.
+bool LeerPeriodoTecleado(TEntrada* Campo);
+bool LeerPeriodoTecleado(TEntradaConsulta* Campo);
+
+// The read period's currency for the application's rounding and for the
+// amount fields Importes.
+void FijarMonedaPeriodo(const QList<TEntrada*>& Importes);
+
+// A subaccount typed short in Campo expanded to the chart's digits before
+// the look-up reads it; what does not expand (not a number) is looked up
+// as typed, and the text is only rewritten when the code changes.
+void ExpandirSubcuentaEscrita(TEntradaConsulta* Campo);
+
+// Lista, an in-memory list, registered with the application in Slot and
+// read by Consulta's window; false (Consulta unchanged) when the
+// application is missing or could not register it.
+bool EnlazarListaConsulta(TClientDataSet* Lista, int& Slot, TEntradaConsulta* Consulta);
+// Lista freed: by the application when it is registered there (Slot),
+// otherwise here.
+void LiberarListaConsulta(TClientDataSet* Lista, int Slot);
