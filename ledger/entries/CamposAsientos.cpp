@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QVariant>
+#include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -12,6 +13,7 @@
 #include "controls/Entrada.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
+#include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
 
@@ -76,4 +78,49 @@ void LiberarListaConsulta(TClientDataSet* Lista, int Slot) {
     a->CerrarFicheroClientDataSet(Lista, Slot);
   else
     delete Lista;
+}
+
+bool AbrirExtractoConsulta(const QString& Nombre, const QString& Definicion, TEntradaConsulta* Consulta,
+                           TClientDataSet*& Tabla, int& Slot, bool& Abierto) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return false;
+  std::unique_ptr<TClientDataSet> tabla(CrearTablaMemoria(Nombre, Definicion));
+  tabla->CreateDataSet();
+  int slot = 0;
+  if (a->AbrirFicheroClientDataSet(tabla.get(), slot)) return false;
+  Tabla = tabla.release();
+  Slot = slot;
+  Abierto = true;
+  Consulta->FicheroDataSet = Tabla;
+  Consulta->FicheroSalida = slot;
+  Consulta->RefrescarFicherosTemporales();
+  return true;
+}
+
+bool LeerExtractoConsulta(const std::function<void()>& Leer) {
+  AbrirMensajeProceso(QStringLiteral("Leyendo movimientos de la subcuenta"), true);
+  try {
+    Leer();
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+    return false;
+  }
+  CerrarMensajeProceso();
+  return true;
+}
+
+void CerrarExtractoConsulta(TEntradaConsulta* Consulta, TClientDataSet*& Tabla, int& Slot, bool& Abierto) {
+  if (!Abierto) return;
+  Abierto = false;
+  if (Consulta) {
+    Consulta->FicheroDataSet = nullptr;
+    Consulta->PrimeraPasada = false;
+  }
+  if (TAplicacion* a = ObtenerAplicacion())
+    a->CerrarFicheroClientDataSet(Tabla, Slot);
+  else
+    delete Tabla;
+  Tabla = nullptr;
+  Slot = 0;
 }

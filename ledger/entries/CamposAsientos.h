@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class TClientDataSet;
@@ -37,3 +38,16 @@ bool EnlazarListaConsulta(TClientDataSet* Lista, int& Slot, TEntradaConsulta* Co
 // Lista freed: by the application when it is registered there (Slot),
 // otherwise here.
 void LiberarListaConsulta(TClientDataSet* Lista, int Slot);
+
+// The statement of a subaccount in Consulta's window, over an in-memory
+// table of its own. Abrir: the table (Nombre, Definicion) made, registered
+// with the application in Slot and read by Consulta, Abierto set; false
+// (nothing made) without the application or when it cannot register it.
+bool AbrirExtractoConsulta(const QString& Nombre, const QString& Definicion, TEntradaConsulta* Consulta,
+                           TClientDataSet*& Tabla, int& Slot, bool& Abierto);
+// Leer fills it under the progress window "Leyendo movimientos de la
+// subcuenta"; an error is shown and false given back.
+bool LeerExtractoConsulta(const std::function<void()>& Leer);
+// The table let go by Consulta (whose next statement builds a new one) and
+// freed; nothing when none is open.
+void CerrarExtractoConsulta(TEntradaConsulta* Consulta, TClientDataSet*& Tabla, int& Slot, bool& Abierto);

@@ -16,6 +16,7 @@
 #include "data/Condiciones.h"
 #include "data/Importes.h"
 #include "data/TablasMemoria.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "ledger/entries/P06.h"
 #include "ledger/entries/P06A.h"
 #include "platform/db/ClientDataSet.h"
@@ -145,18 +146,7 @@ void TF06::CopiarDocumento(const QString& EjercicioOrigen, const QString& SerieO
 // ---- Account statement ----
 
 void TF06::CerrarExtracto() {
-  if (!DataSetAbierto) return;
-  DataSetAbierto = false;
-  // The look-up window kept from the last statement reads the table being
-  // freed: the next statement builds a new one.
-  EntradaConsultaExtracto->FicheroDataSet = nullptr;
-  EntradaConsultaExtracto->PrimeraPasada = false;
-  if (TAplicacion* a = ObtenerAplicacion())
-    a->CerrarFicheroClientDataSet(FicheroExtracto, NumFicheroExtracto);
-  else
-    delete FicheroExtracto;
-  FicheroExtracto = nullptr;
-  NumFicheroExtracto = 0;
+  CerrarExtractoConsulta(EntradaConsultaExtracto, FicheroExtracto, NumFicheroExtracto, DataSetAbierto);
 }
 
 bool TF06::LeerExtracto(TClientDataSet* Tabla) {
@@ -172,31 +162,13 @@ bool TF06::LeerExtracto(TClientDataSet* Tabla) {
 void TF06::BotonExtractoClick() {
   if (Subcuenta->Text().trimmed().isEmpty()) return;
   CerrarExtracto();
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  std::unique_ptr<TClientDataSet> tabla(CrearTablaMemoria(
-      QStringLiteral("Extracto"),
-      QStringLiteral("I_COD*,S5_EJE,S5_SER,I_DOC,I_FEC,S40_DES,S12_CONTRA,R_DEB,R_HAB,R_SAL,I_ASITIP,I_TIPINT")));
-  tabla->CreateDataSet();
-  int slot = 0;
-  if (a->AbrirFicheroClientDataSet(tabla.get(), slot)) return;
-  FicheroExtracto = tabla.release();
-  NumFicheroExtracto = slot;
-  DataSetAbierto = true;
-  EntradaConsultaExtracto->FicheroDataSet = FicheroExtracto;
-  EntradaConsultaExtracto->FicheroSalida = slot;
-  EntradaConsultaExtracto->RefrescarFicherosTemporales();
-  QPointer<TF06> yo(this);
-  AbrirMensajeProceso(QStringLiteral("Leyendo movimientos de la subcuenta"), true);
-  try {
-    LeerExtracto(FicheroExtracto);
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
+  if (!AbrirExtractoConsulta(
+          QStringLiteral("Extracto"),
+          QStringLiteral("I_COD*,S5_EJE,S5_SER,I_DOC,I_FEC,S40_DES,S12_CONTRA,R_DEB,R_HAB,R_SAL,I_ASITIP,I_TIPINT"),
+          EntradaConsultaExtracto, FicheroExtracto, NumFicheroExtracto, DataSetAbierto))
     return;
-  }
-  CerrarMensajeProceso();
-  if (!yo) return;
+  QPointer<TF06> yo(this);
+  if (!LeerExtractoConsulta([this] { LeerExtracto(FicheroExtracto); }) || !yo) return;
   FicheroExtracto->First();
   EntradaConsultaExtracto->ClickenBoton();
 }

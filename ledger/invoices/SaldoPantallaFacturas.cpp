@@ -17,6 +17,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/TablasMemoria.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "ledger/invoices/DocumentoFactura.h"
 #include "ledger/invoices/PantallaFacturas.h"
 #include "platform/db/ClientDataSet.h"
@@ -47,59 +48,28 @@ void TPantallaFacturas::CalcularSaldoFecha() {
 }
 
 void TPantallaFacturas::CerrarExtracto() {
-  if (!DataSetAbierto) return;
-  DataSetAbierto = false;
-  // The look-up window kept from the last statement reads the table being
-  // freed: the next statement builds a new one.
-  if (EntradaConsultaExtracto) {
-    EntradaConsultaExtracto->FicheroDataSet = nullptr;
-    EntradaConsultaExtracto->PrimeraPasada = false;
-  }
-  if (TAplicacion* a = ObtenerAplicacion())
-    a->CerrarFicheroClientDataSet(FicheroExtracto, NumFicheroExtracto);
-  else
-    delete FicheroExtracto;
-  FicheroExtracto = nullptr;
-  NumFicheroExtracto = 0;
+  CerrarExtractoConsulta(EntradaConsultaExtracto, FicheroExtracto, NumFicheroExtracto, DataSetAbierto);
 }
 
 void TPantallaFacturas::BotonExtractoClick() {
   // 1 and 2.
   if (Subcuenta->Text().trimmed().isEmpty()) return;
   CerrarExtracto();
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  // 3.
-  std::unique_ptr<TClientDataSet> tabla(CrearTablaMemoria(
-      lado.Recibida ? QStringLiteral("ExtractoRecibidas") : QStringLiteral("ExtractoEmitidas"),
-      QString::fromLatin1(kCamposExtracto)));
-  tabla->CreateDataSet();
-  int slot = 0;
-  if (a->AbrirFicheroClientDataSet(tabla.get(), slot)) return;
-  FicheroExtracto = tabla.release();
-  NumFicheroExtracto = slot;
-  DataSetAbierto = true;
-  EntradaConsultaExtracto->FicheroDataSet = FicheroExtracto;
-  EntradaConsultaExtracto->FicheroSalida = slot;
-  EntradaConsultaExtracto->RefrescarFicherosTemporales();
-  // 4 to 6: a cancel keeps the rows read.
+  if (!AbrirExtractoConsulta(lado.Recibida ? QStringLiteral("ExtractoRecibidas") : QStringLiteral("ExtractoEmitidas"),
+                             QString::fromLatin1(kCamposExtracto), EntradaConsultaExtracto, FicheroExtracto,
+                             NumFicheroExtracto, DataSetAbierto))
+    return;
+  // A cancel keeps the rows read.
   QPointer<TPantallaFacturas> yo(this);
-  AbrirMensajeProceso(QStringLiteral("Leyendo movimientos de la subcuenta"), true);
-  try {
+  const bool leido = LeerExtractoConsulta([this] {
     const TCondicionesExtracto c =
         CondicionesExtracto(Ejercicio->Text(), Subcuenta->Text(), ParametrosActual().SaldoCuenta, Fecha->Vf(),
                             Doble->Text().trimmed() == QLatin1String("*"));
     LeerExtractoSubcuenta(c, FicheroExtracto, [](int n, int Fecha) {
       return ActualizarMensajeProceso(QString::number(n) + QStringLiteral("  ") + FechaATexto(Fecha));
     });
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
-    return;
-  }
-  // 7.
-  CerrarMensajeProceso();
-  if (!yo || !FicheroExtracto) return;
+  });
+  if (!leido || !yo || !FicheroExtracto) return;
   FicheroExtracto->First();
   EntradaConsultaExtracto->ClickenBoton();
 }
