@@ -19,6 +19,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "controls/Ruta.h"
 #include "controls/Tabla.h"
 #include "data/Configuracion.h"
@@ -592,6 +593,8 @@ void TF55::CrearParametrizacion(QWidget* Pagina) {
   g = Grupo(Pagina, QStringLiteral("Opciones de la Contabilidad"), 395, 340, 390, 70);
   AplicarProrrata = new TEntrada(this, g, Casilla("AplicarProrrata", 5, 18, "Aplicar prorrata I.V.A."));
   ControlCobrosPagos = new TEntrada(this, g, Casilla("ControlCobrosPagos", 5, 40, "Gestión vencimientos", "VEN"));
+  // Tab goes down the left-hand groups, then down the right-hand ones.
+  OrdenarTabulacion(Pagina);
 }
 
 void TF55::showEvent(QShowEvent* Evento) {

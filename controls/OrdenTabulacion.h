@@ -10,4 +10,6 @@ class QWidget;
 // panel, a notebook's page) is walked whole where it stands. Raiz's
 // layout, if it has one, is run first. Controls whose
 // tops lie within the height of a row's first control share that row.
+// Groups laid out in columns whose rows do not line up (a tall group beside
+// several lower ones) are walked down each column, from the left.
 void OrdenarTabulacion(QWidget* Raiz);

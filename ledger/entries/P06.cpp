@@ -607,6 +607,9 @@ void TF06::CrearFactura(QWidget* iva) {
                    {.Name = QStringLiteral("Clave347"), .Left = 4, .Top = 82, .Barra = 1, .Field = QStringLiteral("SUB"),
                     .LongitudEdit = 1, .Mayusculas = true, .Titulo = QStringLiteral("Clave 347"), .TituloEsp = 60,
                     .EdicionWidth = 30});
+  // The 347 key stands where the invoice number does (they are never shown
+  // together), so Tab takes it there, not after the total.
+  QWidget::setTabOrder(NumeroFactura->focusProxy(), Clave347->focusProxy());
   TotalBasesIVA = Campo(this, iva,
                         {.Name = QStringLiteral("TotalBasesIVA"), .Barra = 1, .Field = QStringLiteral("TOTBAS"),
                          .Tipo = Importe, .Visible = false});

@@ -252,12 +252,15 @@ void TF06::TipoSalidaconCambio(bool Usuario) {
     Total->move(700, 230);
     Total->setTitulo(QString());
     Total->setTituloEsp(0);
+    QWidget::setTabOrder(CuotaRetencion->focusProxy(), Total->focusProxy());
     if (Usuario && tipo == 2 && HayProrrata) Prorrata->setText(QStringLiteral("*"));
   } else if (tipo == 10) {
     Clave347->show();
     Total->move(300, 8);
     Total->setTituloEsp(90);
     Total->setTitulo(QStringLiteral("  Total Factura"));
+    // Beside the type at the top of the page, so Tab takes it next.
+    QWidget::setTabOrder(Tipo->focusProxy(), Total->focusProxy());
     Total->show();
   } else if (tipo == 11) {
     for (QWidget* w : {static_cast<QWidget*>(TipoRetencionNuevo), static_cast<QWidget*>(BaseRetencion),

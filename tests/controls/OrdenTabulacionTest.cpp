@@ -1,10 +1,13 @@
 // The Tab order put in reading order: controls made in any order, side by
-// side groups walked whole, rows whose fields stand a pixel apart.
+// side groups walked whole, rows whose fields stand a pixel apart, pages in
+// columns whose groups do not line up walked down each column.
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "controls/OrdenTabulacion.h"
 
@@ -45,6 +48,53 @@ TEST(OrdenTabulacion, LosCamposSeRecorrenComoSeLeen) {
   OrdenarTabulacion(&pantalla);
   EXPECT_EQ(Recorrido(&pantalla, codigo),
             (QStringList{"Codigo", "Fecha", "Cuenta", "Nombre", "Base", "Cuota", "Total"}));
+}
+
+// Groups of a page, each holding two fields (its name with 1 and 2), one
+// near its top and one near its bottom.
+struct TGrupo {
+  const char* Nombre;
+  int x, y, w, h;
+};
+struct TDisposicion {
+  const char* Caso;
+  std::vector<TGrupo> Grupos;  // in the order they are made
+  const char* Orden;
+};
+
+const TDisposicion kDisposiciones[] = {
+    {"a tall group on the right beside three on the left: each column in turn",
+     {{"D", 395, 5, 390, 330}, {"A", 5, 5, 385, 150}, {"E", 395, 340, 390, 70}, {"B", 5, 160, 385, 175},
+      {"C", 5, 340, 385, 70}},
+     "A1 A2 B1 B2 C1 C2 D1 D2 E1 E2"},
+    {"three groups down the left beside a tall one: the left ones, then the tall one",
+     {{"G", 300, 5, 250, 200}, {"A", 5, 5, 200, 60}, {"B", 5, 70, 200, 60}, {"C", 5, 135, 200, 60}},
+     "A1 A2 B1 B2 C1 C2 G1 G2"},
+    {"groups in rows that line up: row by row",
+     {{"D", 220, 120, 200, 100}, {"C", 10, 120, 200, 100}, {"B", 220, 10, 200, 100}, {"A", 10, 10, 200, 100}},
+     "A1 A2 B1 B2 C1 C2 D1 D2"},
+    {"a group a few pixels longer than its neighbour: still row by row",
+     {{"D", 220, 126, 200, 100}, {"C", 10, 120, 200, 100}, {"B", 220, 10, 200, 108}, {"A", 10, 10, 200, 100}},
+     "A1 A2 B1 B2 C1 C2 D1 D2"},
+};
+
+TEST(OrdenTabulacion, LasColumnasDeGruposDesigualesSeRecorrenUnaTrasOtra) {
+  for (const TDisposicion& d : kDisposiciones) {
+    SCOPED_TRACE(d.Caso);
+    QWidget pantalla;
+    pantalla.resize(800, 480);
+    QLineEdit* primero = nullptr;
+    for (const TGrupo& g : d.Grupos) {
+      auto* grupo = new QGroupBox(&pantalla);
+      grupo->setGeometry(g.x, g.y, g.w, g.h);
+      const QByteArray nombre(g.Nombre);
+      Campo(grupo, (nombre + "2").constData(), 10, g.h - 26);
+      QLineEdit* uno = Campo(grupo, (nombre + "1").constData(), 10, 5);
+      if (nombre == "A") primero = uno;
+    }
+    OrdenarTabulacion(&pantalla);
+    EXPECT_EQ(Recorrido(&pantalla, primero).join(QLatin1Char(' ')).toStdString(), d.Orden);
+  }
 }
 
 TEST(OrdenTabulacion, LasPaginasOcultasYaQuedanOrdenadas) {

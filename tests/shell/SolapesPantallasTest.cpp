@@ -113,16 +113,12 @@ bool Deliberado(const QString& Ventana, const QString& Uno, const QString& Otro)
   return false;
 }
 
-// Faults today's screens still have, one a line as the test writes them:
-// the Tab order of pages not shown at opening (the entries screen's
-// 347 key, made last, is reached after the total; the parameters page walks
-// its right-hand column before the lower groups of the left one). Each line
-// goes when its screen is mended; no line is added for a new screen.
+// Faults today's screens still have, one a line as the test writes them
+// (none at present). Each line goes when its screen is mended; no line is
+// added for a new screen.
 // A screen whose Tab order its design gives is walked as any other: the
 // deductions screen goes by display slot, which runs down each column.
 const char* const kFaltasConocidas = R"lista(
-6:TF06: Tab goes back from Total/TEditVZK to Clave347/TEditVZK
-55:TF55: Tab goes back from FacturasTotales/QCheckBox to Libros1990/QCheckBox
 )lista";
 
 // Widgets whose children are their own machinery (scroll bars, viewports,

@@ -591,4 +591,27 @@ TEST_F(Pantalla06, OtrasOperaciones347MuestranSuClaveYElTotalArriba) {
   EXPECT_FALSE(p->Clave347->isVisibleTo(p.get()));
 }
 
+// Tab walks the invoice page as it is laid out for each kind of movement:
+// the total beside the type on a 347 operation, its key where the invoice
+// number stands; the total at the end of the withholding row on an invoice.
+TEST_F(Pantalla06, TabRecorreLaPaginaDeLaFacturaSegunSeMuestra) {
+  Abrir();
+  Nuevo(QStringLiteral("20/05/2024"), {});
+  const auto recorrer = [](TEntrada* Desde, int Pasos) {
+    Desde->Foco();
+    QStringList vistos;
+    for (int i = 0; i < Pasos; ++i) {
+      Teclado::Pulsar(Qt::Key_Tab);
+      vistos << Foco();
+    }
+    return vistos.join(QLatin1Char(' '));
+  };
+  Factura(10);
+  EXPECT_EQ(recorrer(p->Tipo, 5),
+            QStringLiteral("Total ClienteProveedor NombreClienteProveedor CifClienteProveedor Clave347"));
+  Factura(2);
+  EXPECT_EQ(recorrer(p->CifClienteProveedor, 2), QStringLiteral("NumeroFactura ClasificacionFactura"));
+  EXPECT_EQ(recorrer(p->PorcentajeRetencion, 2), QStringLiteral("CuotaRetencion Total"));
+}
+
 }  // namespace
