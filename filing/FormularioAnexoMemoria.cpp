@@ -159,6 +159,26 @@ double TFormularioAnexoMemoria::Suma(std::initializer_list<int> Numeros) const {
   return s;
 }
 
+void TFormularioAnexoMemoria::TFila::Mostrar(bool Visible) {
+  Rotulo->setVisible(Visible);
+  for (TEntrada* c : Casillas) c->setVisible(Visible);
+}
+
+void TFormularioAnexoMemoria::TFila::Colocar(int y) {
+  Rotulo->move(Rotulo->x(), y + 3);
+  for (TEntrada* c : Casillas) c->move(c->x(), y);
+}
+
+void TFormularioAnexoMemoria::SumarCategorias(int Base, int Filas) {
+  for (int c = 0; c < 3; ++c) {
+    const int b = Base + 10 * c;
+    double s = 0;
+    for (int r = 1; r < Filas; ++r) s = RedondearImporte(s + Importe(b + r));
+    setImporte(b + Filas, s);
+  }
+  for (int r = 1; r <= Filas; ++r) setImporte(Base + 30 + r, Suma({Base + r, Base + 10 + r, Base + 20 + r}));
+}
+
 bool TFormularioAnexoMemoria::ModoContable() const {
   const TAplicacion* a = ObtenerAplicacion();
   return ProgramaContable(a ? a->Aplicacion : QString(), DatosPrincipal().TipoInstalacion);

@@ -92,6 +92,15 @@ class TFormularioAnexoMemoria : public TFormulario {
   QString PeriodoAnt;
   QString BDAnterior;
 
+  // A row of a page: its caption and its boxes.
+  struct TFila {
+    QLabel* Rotulo = nullptr;
+    QList<TEntrada*> Casillas;
+    void Mostrar(bool Visible);
+    // The boxes at y, the caption 3 lower.
+    void Colocar(int y);
+  };
+
   // The boxes ("Cas" + digits) in creation order.
   QList<TEntrada*> Casillas() const;
   // The box of a number; null when the screen has none.
@@ -138,6 +147,9 @@ class TFormularioAnexoMemoria : public TFormulario {
   QLabel* Rotulo(QWidget* Padre, const QString& Texto, int x, int y, int Ancho = 0, bool Negrita = false);
   // An amount box at x, y; a total is disabled (only the handlers set it).
   TEntrada* NuevaCasilla(QWidget* Padre, int Numero, int x, int y, bool Total = false, int Ancho = AnchoCasilla);
+  // The categories of a page at Base: three columns of Filas rows, the
+  // last row each column's total, and the rows' totals in a fourth.
+  void SumarCategorias(int Base, int Filas);
   // Whether the screen computes from the ledger in the current mode.
   bool ModoContable() const;
   // The width of a box and the height of a row.

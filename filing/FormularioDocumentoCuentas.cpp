@@ -27,6 +27,37 @@
 
 namespace {
 
+// Each text of the two screens: the certification's, the notes'.
+struct TTextoDocumento {
+  QString TDescripcionDocumentoCuentas::*Campo;
+  const char* Certificacion;
+  const char* Memoria;
+};
+
+const TTextoDocumento kTextos[] = {
+    {&TDescripcionDocumentoCuentas::Titulo, "Generación de la certificación del acta", "Generación de la memoria"},
+    {&TDescripcionDocumentoCuentas::Generacion, "Generación de certificación", "Generación de la Memoria"},
+    {&TDescripcionDocumentoCuentas::Impresion, "Impresión de certificación", "Impresión de la Memoria"},
+    {&TDescripcionDocumentoCuentas::Borrado, "Borrar certificación grabada", "Borrar Memoria grabada"},
+    {&TDescripcionDocumentoCuentas::TituloFormato, "Tipo de Certificación", "Formato de Memoria"},
+    {&TDescripcionDocumentoCuentas::Abriendo, "El programa accederá al documento de certificación ya generado",
+     "El programa accederá al documento de memoria ya generado"},
+    {&TDescripcionDocumentoCuentas::Pregunta, "No esta generado el Documento de Certificación del ejercicio",
+     "No esta generado el documento de memoria del ejercicio"},
+    {&TDescripcionDocumentoCuentas::Construyendo, "Construyendo fichero de certificación",
+     "Construyendo fichero de memoria"},
+    {&TDescripcionDocumentoCuentas::Confirmacion, "Confirme que desea borrar el documento de certificación existente",
+     "Confirme que desea borrar el documento de memoria existente"},
+};
+
+TDescripcionDocumentoCuentas CrearDescripcion(bool Memoria) {
+  TDescripcionDocumentoCuentas d;
+  d.Pantalla = Memoria ? 170 : 163;
+  d.Memoria = Memoria;
+  for (const TTextoDocumento& t : kTextos) d.*t.Campo = QString::fromUtf8(Memoria ? t.Memoria : t.Certificacion);
+  return d;
+}
+
 QStringList Botones(const TDescripcionDocumentoCuentas& D) {
   QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
   while (l.size() < 20) l.append(QString());
@@ -37,6 +68,12 @@ QStringList Botones(const TDescripcionDocumentoCuentas& D) {
 }
 
 }  // namespace
+
+const TDescripcionDocumentoCuentas& DescripcionDocumentoCuentas(bool Memoria) {
+  static const TDescripcionDocumentoCuentas certificacion = CrearDescripcion(false);
+  static const TDescripcionDocumentoCuentas memoria = CrearDescripcion(true);
+  return Memoria ? memoria : certificacion;
+}
 
 TFormularioDocumentoCuentas::TFormularioDocumentoCuentas(const TDescripcionDocumentoCuentas& Descripcion,
                                                          QWidget* Propietario)

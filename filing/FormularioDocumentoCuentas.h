@@ -27,6 +27,10 @@ struct TDescripcionDocumentoCuentas {
   QString Confirmacion;  // the delete question
 };
 
+// The description of the certification (screen 163) or, with Memoria, of
+// the notes (screen 170).
+const TDescripcionDocumentoCuentas& DescripcionDocumentoCuentas(bool Memoria);
+
 class TFormularioDocumentoCuentas : public TFormulario {
   Q_OBJECT
 

@@ -202,30 +202,21 @@ TF161::TF161(QWidget* Propietario) : TFormularioAnexoMemoria(Descripcion161(), P
   OrganizarFormato();
 }
 
-void TF161::ColocarFila(TFila& Fila, int Posicion) {
-  const int y = kArribaFilas + 16 + (Posicion - 1) * AltoFila;
-  Fila.Rotulo->move(Fila.Rotulo->x(), y + 3);
-  for (TEntrada* c : Fila.Casillas) c->move(c->x(), y);
-}
-
-void TF161::MostrarFila(TFila& Fila, bool Visible) {
-  Fila.Rotulo->setVisible(Visible);
-  for (TEntrada* c : Fila.Casillas) c->setVisible(Visible);
-}
+void TF161::ColocarFila(TFila& Fila, int Posicion) { Fila.Colocar(kArribaFilas + 16 + (Posicion - 1) * AltoFila); }
 
 void TF161::OrganizarFormato() {
   const bool abreviado = TipoCuentas == 2;
   for (QList<TFila>* filas : {&FilasLargo, &FilasCorto}) {
     for (int r = 1; r <= 8; ++r) {
-      MostrarFila((*filas)[r - 1], true);
+      (*filas)[r - 1].Mostrar(true);
       ColocarFila((*filas)[r - 1], r);
     }
-    MostrarFila((*filas)[8], true);
+    (*filas)[8].Mostrar(true);
     ColocarFila((*filas)[8], 6);
     if (abreviado) {
-      for (int r = 6; r <= 8; ++r) MostrarFila((*filas)[r - 1], false);
+      for (int r = 6; r <= 8; ++r) (*filas)[r - 1].Mostrar(false);
     } else {
-      for (int r = 1; r <= 5; ++r) MostrarFila((*filas)[r - 1], false);
+      for (int r = 1; r <= 5; ++r) (*filas)[r - 1].Mostrar(false);
       for (int r = 6; r <= 8; ++r) ColocarFila((*filas)[r - 1], r - 5);
     }
   }
@@ -250,20 +241,12 @@ void TF161::OrganizarFormato() {
   EncabezadoCorrecciones->adjustSize();
   EncabezadoVariaciones->adjustSize();
   // Rows 3 and 6 of page 5 (the changes recorded in equity).
-  MostrarFila(FilasVariaciones[2], abreviado);
-  MostrarFila(FilasVariaciones[5], abreviado);
+  FilasVariaciones[2].Mostrar(abreviado);
+  FilasVariaciones[5].Mostrar(abreviado);
 }
 
-void TF161::CalculosCategorias(int Base) {
-  for (int c = 0; c < 3; ++c) {
-    const int b = Base + 10 * c;
-    setImporte(b + 9, Suma({b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, b + 7, b + 8}));
-  }
-  for (int r = 1; r <= 9; ++r) setImporte(Base + 30 + r, Suma({Base + r, Base + 10 + r, Base + 20 + r}));
-}
-
-void TF161::CalculosPagina1() { CalculosCategorias(100); }
-void TF161::CalculosPagina2() { CalculosCategorias(200); }
+void TF161::CalculosPagina1() { SumarCategorias(100, 9); }
+void TF161::CalculosPagina2() { SumarCategorias(200, 9); }
 
 void TF161::CalculosPagina4_1() {
   for (int b : {400, 420, 440, 460}) setImporte(b + 6, Suma({b + 1, b + 2, -(b + 3), -(b + 4), b + 5}));

@@ -27,11 +27,6 @@ class TF161 : public TFormularioAnexoMemoria {
   void OrganizarFormato() override;
   void CalcularDocumento() override;
 
-  // A row of a page: its caption and its boxes.
-  struct TFila {
-    QLabel* Rotulo = nullptr;
-    QList<TEntrada*> Casillas;
-  };
   // Rows 1 to 9 of pages 1 and 2, rows 1 to 7 of page 5 (index = row - 1).
   QList<TFila> FilasLargo;
   QList<TFila> FilasCorto;
@@ -41,8 +36,6 @@ class TF161 : public TFormularioAnexoMemoria {
   QLabel* EncabezadoVariaciones = nullptr;
 
  private:
-  void CalculosCategorias(int Base);
   void ColocarFila(TFila& Fila, int Posicion);
-  void MostrarFila(TFila& Fila, bool Visible);
   int PrimeraFila = 0;
 };

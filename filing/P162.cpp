@@ -137,25 +137,17 @@ TF162::TF162(QWidget* Propietario) : TFormularioAnexoMemoria(Descripcion162(), P
 void TF162::OrganizarFormato() {
   const bool abreviado = TipoCuentas == 2;
   for (QList<TFila>* filas : {&FilasLargo, &FilasCorto}) {
-    const auto colocar = [](TFila& f, int Posicion) {
-      const int y = kArribaFilas + (Posicion - 1) * AltoFila;
-      f.Rotulo->move(f.Rotulo->x(), y + 3);
-      for (TEntrada* c : f.Casillas) c->move(c->x(), y);
-    };
-    const auto mostrar = [](TFila& f, bool v) {
-      f.Rotulo->setVisible(v);
-      for (TEntrada* c : f.Casillas) c->setVisible(v);
-    };
+    const auto colocar = [](TFila& f, int Posicion) { f.Colocar(kArribaFilas + (Posicion - 1) * AltoFila); };
     for (int r = 1; r <= 5; ++r) {
-      mostrar((*filas)[r - 1], true);
+      (*filas)[r - 1].Mostrar(true);
       colocar((*filas)[r - 1], r);
     }
-    mostrar((*filas)[5], true);
+    (*filas)[5].Mostrar(true);
     colocar((*filas)[5], 4);
     if (abreviado) {
-      for (int r = 4; r <= 5; ++r) mostrar((*filas)[r - 1], false);
+      for (int r = 4; r <= 5; ++r) (*filas)[r - 1].Mostrar(false);
     } else {
-      for (int r = 1; r <= 3; ++r) mostrar((*filas)[r - 1], false);
+      for (int r = 1; r <= 3; ++r) (*filas)[r - 1].Mostrar(false);
       colocar((*filas)[3], 1);
       colocar((*filas)[4], 2);
       colocar((*filas)[5], 3);
@@ -164,16 +156,8 @@ void TF162::OrganizarFormato() {
   Cuaderno->setTabVisible(Cuaderno->indexOf(Pagina5), abreviado);
 }
 
-void TF162::CalculosCategorias(int Base) {
-  for (int c = 0; c < 3; ++c) {
-    const int b = Base + 10 * c;
-    setImporte(b + 6, Suma({b + 1, b + 2, b + 3, b + 4, b + 5}));
-  }
-  for (int r = 1; r <= 6; ++r) setImporte(Base + 30 + r, Suma({Base + r, Base + 10 + r, Base + 20 + r}));
-}
-
-void TF162::CalculosPagina1() { CalculosCategorias(100); }
-void TF162::CalculosPagina2() { CalculosCategorias(200); }
+void TF162::CalculosPagina1() { SumarCategorias(100, 6); }
+void TF162::CalculosPagina2() { SumarCategorias(200, 6); }
 
 void TF162::CalculosPagina4_1() {
   for (int c = 0; c < 7; ++c) {

@@ -24,15 +24,8 @@ class TF162 : public TFormularioAnexoMemoria {
   void OrganizarFormato() override;
   void CalcularDocumento() override;
 
-  struct TFila {
-    QLabel* Rotulo = nullptr;
-    QList<TEntrada*> Casillas;
-  };
   // Rows 1 to 6 of pages 1 and 2 (index = row - 1).
   QList<TFila> FilasLargo;
   QList<TFila> FilasCorto;
   QWidget* Pagina5 = nullptr;
-
- private:
-  void CalculosCategorias(int Base);
 };

@@ -3,9 +3,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
-#include "app/PasoPantalla.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
@@ -75,14 +73,9 @@ void TFEstadoCooperativa::Barra1Funcion(int Funcion) {
       ListarModelo();
       Periodo->Foco();
       return;
-    case 13: {
-      Periodo->setValor(QString());
-      LimpiarImportes();
-      TPasoPantalla paso;
-      paso.NumeroPaso = Miembro().Paso;
-      if (TAplicacion* a = ObtenerAplicacion()) a->EntrarenOpcion(104, paso);
+    case 13:
+      AbrirDefinicionesPaginas();
       return;
-    }
     default:
       return;
   }

@@ -202,18 +202,20 @@ void TFEstadoPaginas::Barra1Funcion(int Funcion) {
       Formato = Funcion - 3;
       ListarModelo();
       return;
-    case 13: {
-      if (SinContabilidad()) return;
-      Periodo->setValor(QString());
-      LimpiarImportes();
-      TPasoPantalla paso;
-      paso.NumeroPaso = Miembro().Paso;
-      if (TAplicacion* a = ObtenerAplicacion()) a->EntrarenOpcion(104, paso);
+    case 13:
+      if (!SinContabilidad()) AbrirDefinicionesPaginas();
       return;
-    }
     default:
       return;
   }
+}
+
+void TFEstadoPaginas::AbrirDefinicionesPaginas() {
+  Periodo->setValor(QString());
+  LimpiarImportes();
+  TPasoPantalla paso;
+  paso.NumeroPaso = Miembro().Paso;
+  if (TAplicacion* a = ObtenerAplicacion()) a->EntrarenOpcion(104, paso);
 }
 
 void TFEstadoPaginas::ListarIngresosGastosPaginas(const TMiembroIngresosGastos& Ingresos,

@@ -49,4 +49,7 @@ class TFEstadoPaginas : public TFEstadoDocumento {
   // previous one only when this load read a previous period after 2008.
   void ListarIngresosGastosPaginas(const TMiembroIngresosGastos& Ingresos, const QMap<int, double>& Actual,
                                    const QMap<int, double>& Anterior, const QMap<int, QString>& Notas);
+  // Function 13: the screen emptied and the statement's definitions opened
+  // (screen 104) on its page code.
+  void AbrirDefinicionesPaginas();
 };

@@ -33,20 +33,17 @@ void EmpresaPaginaEstado() {
   ProcesarInformeRave(1, QStringLiteral("EtiNombre2"), nombre.value(1));
 }
 
+TDatosCorreoInforme CorreoEstado(const QString& Informe, const QString& Paginas, const QString& Documento,
+                                 const QString& Asunto) {
+  return {.Informe = Informe, .Paginas = Paginas, .Documento = Documento, .Direccion = ParametrosActual().EMail,
+          .Asunto = Asunto, .Dialogo = true};
+}
+
 void SalidaInformeEstado(int Formato, const QString& Informe, const QString& Documento, const QString& Asunto) {
   switch (Formato) {
     case 2: ProcesarInformeRave(3, Informe, QString()); break;
     case 3: ProcesarInformeRave(4, Informe, QString()); break;
-    case 4: {
-      TDatosCorreoInforme d;
-      d.Informe = Informe;
-      d.Documento = Documento;
-      d.Asunto = Asunto;
-      d.Direccion = ParametrosActual().EMail;
-      d.Dialogo = true;
-      EnviarInformeRaveCorreo(d);
-      break;
-    }
+    case 4: EnviarInformeRaveCorreo(CorreoEstado(Informe, QString(), Documento, Asunto)); break;
     default: break;
   }
 }
@@ -89,15 +86,10 @@ void ListarPlantillaRejilla(const TMiembroPatrimonio& Miembro, int Ano, int Form
     case 3:
       ProcesarInformeFastReport(4, QString(), QString());
       break;
-    case 4: {
-      TDatosCorreoInforme c;
-      c.Documento = Miembro.NombrePdf + QString::number(Ano);
-      c.Asunto = Miembro.AsuntoCorreo + Periodo;
-      c.Direccion = p.EMail;
-      c.Dialogo = true;
-      EnviarInformeFastReportCorreo(c);
+    case 4:
+      EnviarInformeFastReportCorreo(
+          CorreoEstado(QString(), QString(), Miembro.NombrePdf + QString::number(Ano), Miembro.AsuntoCorreo + Periodo));
       break;
-    }
     default:
       break;
   }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class TEntrada;
+struct TDatosCorreoInforme;
 struct TMiembroPatrimonio;
 
 // False when the pack Descarga is missing ("Faltan ficheros auxiliares
@@ -15,6 +16,11 @@ bool ComprobarPaqueteEstado(const QString& Descarga);
 // The company's tax code (EtiNif) and its name in two lines of 25
 // characters (EtiNombre1, EtiNombre2) on the page being filled.
 void EmpresaPaginaEstado();
+// A statement's e-mail through the mail window to the company's address:
+// the report Informe and its pages Paginas (empty: every one), attached as
+// Documento with subject Asunto.
+TDatosCorreoInforme CorreoEstado(const QString& Informe, const QString& Paginas, const QString& Documento,
+                                 const QString& Asunto);
 // The prepared report Informe sent where Formato says: 2 the printer, 3 a
 // PDF in the viewer, 4 by e-mail through the mail window to the company's
 // address, attached as Documento with subject Asunto; any other value

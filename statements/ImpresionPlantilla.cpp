@@ -28,6 +28,11 @@ void VaciarInforme() {
 
 }  // namespace
 
+TImpresionPlantilla ImpresionPlantillaIngresosGastos(const QString& Plantilla) {
+  return {.Plantilla = Plantilla, .Paginas = 1, .FondoPorPagina = false, .SufijoPagina = false, .OperacionEmpresa = 1,
+          .PaginaEuros = 0, .LongitudCasilla = 5, .ListaPaginas = false, .AnoAnteriorTras2008 = true};
+}
+
 void ImprimirPlantillaEstado(TFEstadoDocumento& Pantalla, const TImpresionPlantilla& Impresion) {
   const TMiembroEstado& m = Pantalla.Miembro();
   if (!ComprobarPaqueteEstado(m.Descarga)) return;
@@ -100,17 +105,11 @@ void ImprimirPlantillaEstado(TFEstadoDocumento& Pantalla, const TImpresionPlanti
       ProcesarInformeFastReport(4, d.NombreInforme, paginas);
       VaciarInforme();
       break;
-    case 4: {
-      TDatosCorreoInforme c;
-      c.Informe = d.NombreInforme;
-      c.Paginas = paginas;
-      c.Documento = m.NombrePdf + QString::number(Pantalla.AnoActual);
-      c.Asunto = m.AsuntoCorreo + Pantalla.Periodo->Valor().toString().trimmed();
-      c.Direccion = p.EMail;
-      c.Dialogo = true;
-      EnviarInformeFastReportCorreo(c);
+    case 4:
+      EnviarInformeFastReportCorreo(CorreoEstado(d.NombreInforme, paginas,
+                                                 m.NombrePdf + QString::number(Pantalla.AnoActual),
+                                                 m.AsuntoCorreo + Pantalla.Periodo->Valor().toString().trimmed()));
       break;
-    }
     default:
       break;
   }

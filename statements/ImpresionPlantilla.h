@@ -39,6 +39,12 @@ struct TImpresionPlantilla {
   bool AnoAnteriorTras2008 = false;
 };
 
+// The print of a one-page statement of recognised income and expense over
+// the template Plantilla, its picture alone: no page suffix nor list of
+// pages, a missing company item said, memos of five-character boxes, the
+// previous year only after 2008.
+TImpresionPlantilla ImpresionPlantillaIngresosGastos(const QString& Plantilla);
+
 // The statement of Pantalla printed where its Formato says (2 the
 // printer, 3 a PDF in the viewer, 4 by e-mail) from the template of its
 // member's pack. A missing pack, or a template without one of its pages,

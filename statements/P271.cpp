@@ -2,22 +2,10 @@
 
 #include "statements/data/BalanceNormalCooperativa.h"
 
-namespace {
-
-TImpresionPlantilla ImpresionBalance() {
-  TImpresionPlantilla d;
-  d.Plantilla = QStringLiteral("BALANCE_NORMAL");
-  d.Paginas = 6;
-  d.OperacionEmpresa = 16;
-  d.PaginaEuros = 1;
-  d.LongitudCasilla = 6;
-  return d;
-}
-
-}  // namespace
-
 TF271::TF271(QWidget* Propietario)
-    : TFEstadoCooperativa(MiembroBalanceNormalCooperativa(), DisposicionBalanceNormalCooperativa(), ImpresionBalance(),
+    : TFEstadoCooperativa(MiembroBalanceNormalCooperativa(), DisposicionBalanceNormalCooperativa(),
+                          {.Plantilla = QStringLiteral("BALANCE_NORMAL"), .Paginas = 6, .OperacionEmpresa = 16,
+                           .PaginaEuros = 1, .LongitudCasilla = 6},
                           Propietario) {
   setWindowTitle(QStringLiteral("Balance de Situación Normal [COOPERATIVA]"));
   Loaded();

@@ -2,24 +2,12 @@
 
 #include "statements/data/PerdidasGananciasNormalCooperativa.h"
 
-namespace {
-
-TImpresionPlantilla ImpresionPerdidas() {
-  TImpresionPlantilla d;
-  d.Plantilla = QStringLiteral("PYG_NORMAL");
-  d.Paginas = 2;
-  // A company item the template lacks is said.
-  d.OperacionEmpresa = 1;
-  d.PaginaEuros = 0;
-  d.LongitudCasilla = 5;
-  return d;
-}
-
-}  // namespace
-
 TF272::TF272(QWidget* Propietario)
     : TFEstadoCooperativa(MiembroPerdidasGananciasNormalCooperativa(), DisposicionPerdidasGananciasNormalCooperativa(),
-                          ImpresionPerdidas(), Propietario) {
+                          // A company item the template lacks is said (operation 1).
+                          {.Plantilla = QStringLiteral("PYG_NORMAL"), .Paginas = 2, .OperacionEmpresa = 1,
+                           .PaginaEuros = 0, .LongitudCasilla = 5},
+                          Propietario) {
   setWindowTitle(QStringLiteral("Pérdidas y ganancias oficial Normal [COOPERATIVA]"));
   AvisoAntesDeVaciar = true;
   Loaded();

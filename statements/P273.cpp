@@ -7,18 +7,8 @@
 namespace {
 
 TImpresionPlantilla ImpresionIngresosGastos() {
-  TImpresionPlantilla d;
-  d.Plantilla = QStringLiteral("ECPN_A_NORMAL");
-  d.Paginas = 1;
-  d.FondoPorPagina = false;
-  d.SufijoPagina = false;
-  // A company item the template lacks is said.
-  d.OperacionEmpresa = 1;
-  d.PaginaEuros = 0;
-  d.LongitudCasilla = 5;
-  d.ListaPaginas = false;
+  TImpresionPlantilla d = ImpresionPlantillaIngresosGastos(QStringLiteral("ECPN_A_NORMAL"));
   d.NombreInforme = QStringLiteral("PatNet01");
-  d.AnoAnteriorTras2008 = true;
   return d;
 }
 

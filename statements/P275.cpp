@@ -18,16 +18,10 @@ namespace {
 
 bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
 
+// Every page of the report goes out.
 TImpresionPlantilla ImpresionEfectivo() {
-  TImpresionPlantilla d;
-  d.Plantilla = QStringLiteral("EFECTIVO_NORMAL");
-  d.Paginas = 3;
-  d.OperacionEmpresa = 1;
-  d.PaginaEuros = 0;
-  d.LongitudCasilla = 5;
-  // Every page of the report goes out.
-  d.ListaPaginas = false;
-  return d;
+  return {.Plantilla = QStringLiteral("EFECTIVO_NORMAL"), .Paginas = 3, .OperacionEmpresa = 1, .PaginaEuros = 0,
+          .LongitudCasilla = 5, .ListaPaginas = false};
 }
 
 }  // namespace

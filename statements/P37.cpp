@@ -16,18 +16,13 @@ namespace {
 const QString kInforme = QStringLiteral("PerdidasGanancias");
 
 TTextosOficial1990 Textos() {
-  TTextosOficial1990 t;
-  t.Pantalla = 37;
-  t.Titulo = QStringLiteral("Pérdidas y Ganancias Oficial");
-  t.TituloFecha = QStringLiteral("    A la fecha");
-  t.TituloTipo = QStringLiteral("Tipo de listado");
-  t.SinTipo = QStringLiteral("------------");
-  t.TextoCalculo = QStringLiteral("Calculando Cuenta de Pérdidas y Ganancias");
-  t.TextoAsignando = QStringLiteral("Asignando cuentas de Pérdidas y Ganancias");
-  t.PlantillaNoEncontrada = QStringLiteral("de la cuenta de Pérdidas y Ganancias");
-  t.Formulas = true;
-  t.ConservarAnterior = true;
-  return t;
+  return {.Pantalla = 37, .Titulo = QStringLiteral("Pérdidas y Ganancias Oficial"),
+          .TituloFecha = QStringLiteral("    A la fecha"), .TituloTipo = QStringLiteral("Tipo de listado"),
+          .SinTipo = QStringLiteral("------------"),
+          .TextoCalculo = QStringLiteral("Calculando Cuenta de Pérdidas y Ganancias"),
+          .TextoAsignando = QStringLiteral("Asignando cuentas de Pérdidas y Ganancias"),
+          .PlantillaNoEncontrada = QStringLiteral("de la cuenta de Pérdidas y Ganancias"), .Formulas = true,
+          .ConservarAnterior = true};
 }
 
 }  // namespace

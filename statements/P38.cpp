@@ -15,16 +15,11 @@ namespace {
 const QString kInforme = QStringLiteral("Balance");
 
 TTextosOficial1990 Textos() {
-  TTextosOficial1990 t;
-  t.Pantalla = 38;
-  t.Titulo = QStringLiteral("Balance de Situación Oficial");
-  t.TituloFecha = QStringLiteral("A la fecha");
-  t.TituloTipo = QStringLiteral("Tipo de balance");
-  t.SinTipo = QStringLiteral("---------");
-  t.TextoCalculo = QStringLiteral("Calculando Balance de Situación");
-  t.TextoAsignando = QStringLiteral("Asignando cuentas del Balance de Situación");
-  t.PlantillaNoEncontrada = QStringLiteral("del Balance de situación");
-  return t;
+  return {.Pantalla = 38, .Titulo = QStringLiteral("Balance de Situación Oficial"),
+          .TituloFecha = QStringLiteral("A la fecha"), .TituloTipo = QStringLiteral("Tipo de balance"),
+          .SinTipo = QStringLiteral("---------"), .TextoCalculo = QStringLiteral("Calculando Balance de Situación"),
+          .TextoAsignando = QStringLiteral("Asignando cuentas del Balance de Situación"),
+          .PlantillaNoEncontrada = QStringLiteral("del Balance de situación")};
 }
 
 }  // namespace

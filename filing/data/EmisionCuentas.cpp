@@ -374,23 +374,27 @@ QString NombreUnido(const TEmisionCuentas& E) {
 
 }  // namespace
 
-QStringList PartesCuentas(const TEmisionCuentas& E) {
-  const QString unido = NombreUnido(E);
+QStringList PartesPDF(const QString& Ruta, const QString& Prefijo, const QStringList& Excluidos) {
   QList<QFileInfo> partes;
-  for (const QFileInfo& f : QDir(E.RutaPDF).entryInfoList(QDir::Files)) {
+  for (const QFileInfo& f : QDir(Ruta).entryInfoList(QDir::Files)) {
     const QString n = f.fileName();
     if (!n.endsWith(QLatin1String(".PDF"), Qt::CaseInsensitive)) continue;
-    if (n.compare(unido, Qt::CaseInsensitive) == 0) continue;
+    if (!n.startsWith(Prefijo, Qt::CaseInsensitive)) continue;
     bool viejo = false;
-    for (const QString& b : E.NoBorrados) viejo = viejo || b.compare(n, Qt::CaseInsensitive) == 0;
+    for (const QString& e : Excluidos) viejo = viejo || e.compare(n, Qt::CaseInsensitive) == 0;
     if (!viejo) partes << f;
   }
+  // By the upper-case names: "LIBROC15" < "LIBROC160" < "LIBROC20".
   std::sort(partes.begin(), partes.end(), [](const QFileInfo& a, const QFileInfo& b) {
     return a.fileName().toUpper().toUtf8() < b.fileName().toUpper().toUtf8();
   });
   QStringList r;
   for (const QFileInfo& f : partes) r << f.absoluteFilePath();
   return r;
+}
+
+QStringList PartesCuentas(const TEmisionCuentas& E) {
+  return PartesPDF(E.RutaPDF, QString(), QStringList{NombreUnido(E)} + E.NoBorrados);
 }
 
 bool UnirPDFCuentas(TEmisionCuentas& E) {

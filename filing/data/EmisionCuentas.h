@@ -177,6 +177,10 @@ void VaciarRutaCuentas(TEmisionCuentas& E);
 // The part files of RutaPDF to join: every "*.PDF" (case ignored) but the
 // joined document and NoBorrados, in the order of their case-folded names.
 QStringList PartesCuentas(const TEmisionCuentas& E);
+// The PDF files of folder Ruta whose names start with Prefijo (every one
+// when empty), but those named in Excluidos (case aside), in the order of
+// their upper-case names: the parts of a joined document.
+QStringList PartesPDF(const QString& Ruta, const QString& Prefijo, const QStringList& Excluidos);
 // Joins the parts into LIBROS.PDF (paper) or MEMORIA.pdf; on paper opens
 // it in the viewer, otherwise packs the deposit. Nothing to join: false,
 // nothing shown; a join that fails: the file-error message and false.

@@ -247,24 +247,8 @@ QString NombreLibroElectronico(bool Diario, const QString& Periodo) {
 }
 
 QStringList PartesLibros(const QString& RutaPDF, const QString& Prefijo, const QStringList& Excluidos) {
-  QList<QFileInfo> partes;
   if (RutaPDF.isEmpty()) return {};
-  for (const QFileInfo& f : QDir(RutaPDF).entryInfoList(QDir::Files)) {
-    const QString n = f.fileName();
-    if (!n.endsWith(QLatin1String(".PDF"), Qt::CaseInsensitive)) continue;
-    if (!n.startsWith(Prefijo, Qt::CaseInsensitive)) continue;
-    if (n.compare(QLatin1String("LIBROS.PDF"), Qt::CaseInsensitive) == 0) continue;
-    bool viejo = false;
-    for (const QString& e : Excluidos) viejo = viejo || e.compare(n, Qt::CaseInsensitive) == 0;
-    if (!viejo) partes << f;
-  }
-  // The names' order is the books' order: "LIBROC15" < "LIBROC160" < "LIBROC20".
-  std::sort(partes.begin(), partes.end(), [](const QFileInfo& a, const QFileInfo& b) {
-    return a.fileName().toUpper().toUtf8() < b.fileName().toUpper().toUtf8();
-  });
-  QStringList r;
-  for (const QFileInfo& f : partes) r << f.absoluteFilePath();
-  return r;
+  return PartesPDF(RutaPDF, Prefijo, QStringList{QStringLiteral("LIBROS.PDF")} + Excluidos);
 }
 
 QStringList PartesLibros(const QString& RutaPDF, const QString& Prefijo) { return PartesLibros(RutaPDF, Prefijo, {}); }

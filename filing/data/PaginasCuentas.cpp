@@ -413,13 +413,13 @@ TTextosPagina TextosAutocarteraCuentas(const TParametrosActual& P, int AnoInicio
 
 // ---- Page steps ----
 
-namespace {
-
-QStringList Imagenes(const QString& Raiz, int Paginas) {
+QStringList ImagenesPaginas(const QString& Raiz, int Paginas) {
   QStringList r;
   for (int n = 1; n <= Paginas; ++n) r << Raiz + QString::number(n) + QStringLiteral(".JPG");
   return r;
 }
+
+namespace {
 
 QString LineaPaso(const QString& Paso) {
   if (Paso == QLatin1String("GenerarSolicitud")) return QStringLiteral("Generando Solicitud Presentación de Cuentas Anuales");
@@ -472,7 +472,7 @@ TInformePaso InformePasoCuentas(const QString& Paso, const TEmisionCuentas& E) {
   };
   const auto varias = [&](const char* Informe, const char* Raiz, int Paginas, const char* Fichero) {
     i.Informe = QString::fromLatin1(Informe);
-    i.Imagenes = Imagenes(QString::fromLatin1(Raiz), Paginas);
+    i.Imagenes = ImagenesPaginas(QString::fromLatin1(Raiz), Paginas);
     i.Fichero = QString::fromLatin1(Fichero);
   };
   if (Paso == QLatin1String("GenerarSolicitud")) uno("Solicitud", "Solicitud.JPG", "LIBROC05", false, false);

@@ -135,6 +135,8 @@ TTextosPagina TextosAutocarteraCuentas(const TParametrosActual& P, int AnoInicio
 
 // ---- Page steps ----
 
+// The page pictures Raiz + page number + ".JPG", pages 1 to Paginas.
+QStringList ImagenesPaginas(const QString& Raiz, int Paginas);
 // The steps of these pages by name ("GenerarSolicitud" ...), each with its
 // progress line, report, pictures, numbered pages and part file.
 QHash<QString, TPasoCuentas> PasosPaginasCuentas();

@@ -190,12 +190,6 @@ TTextosPagina TextosNormalLibros(const QString& Paso, const QList<TFilaPagina>& 
 
 namespace {
 
-QStringList Imagenes(const QString& Raiz, int Paginas) {
-  QStringList r;
-  for (int n = 1; n <= Paginas; ++n) r << Raiz + QString::number(n) + QStringLiteral(".JPG");
-  return r;
-}
-
 QString LineaLibros(const QString& Paso) {
   if (Paso == QLatin1String("GenerarPortadaGeneral")) return QStringLiteral("Generando portada general");
   if (Paso == QLatin1String("GenerarPortadaDiario")) return QStringLiteral("Generando portada del libro de diario");
@@ -339,28 +333,28 @@ TInformeLibros InformePasoLibros(const QString& Paso, const TPaginasLibros& L) {
   else if (Paso == QLatin1String("GenerarResumenDiario")) general("ResumenDiario", "LIBROB40", true);
   else if (Paso == QLatin1String("GenerarPortadaInventario")) general("PortadaInventario", "LIBROC10", false);
   else if (Paso == QLatin1String("GenerarResumenInventario")) general("ResumenInventario", "LIBROC90", false);
-  else if (Paso == QLatin1String("GenerarBalancePyme")) estado("Balance", Imagenes("BalancePyme", 3), "LIBROC20");
-  else if (Paso == QLatin1String("GenerarBalanceAbreviado")) estado("Balance", Imagenes("BalanceAbr", 3), "LIBROC20");
+  else if (Paso == QLatin1String("GenerarBalancePyme")) estado("Balance", ImagenesPaginas("BalancePyme", 3), "LIBROC20");
+  else if (Paso == QLatin1String("GenerarBalanceAbreviado")) estado("Balance", ImagenesPaginas("BalanceAbr", 3), "LIBROC20");
   else if (Paso == QLatin1String("GenerarBalanceNormal")) {
-    estado("Balance", Imagenes("IBALANCE_NORMAL", 5), "LIBROC20");
+    estado("Balance", ImagenesPaginas("IBALANCE_NORMAL", 5), "LIBROC20");
     i.Familia = QStringLiteral("IBALANCE_NORMAL");
     i.Repartir = true;
   } else if (Paso == QLatin1String("GenerarPyGPyme")) estado("PyG", {"PyGPyme.JPG"}, "LIBROC30");
   else if (Paso == QLatin1String("GenerarPyGAbreviado")) estado("PyG", {"PyGAbr.JPG"}, "LIBROC30");
   else if (Paso == QLatin1String("GenerarPyGNormal")) {
-    estado("PyG", Imagenes("IPYG_NORMAL", 2), "LIBROC30");
+    estado("PyG", ImagenesPaginas("IPYG_NORMAL", 2), "LIBROC30");
     i.Repartir = true;
   } else if (Paso == QLatin1String("GenerarPatrimonioPyme"))
-    estado(n ? "PatNetN" : "PatNet", Imagenes(n ? "PatNetPymeN" : "PatNetPyme", 5), "LIBROC40");
+    estado(n ? "PatNetN" : "PatNet", ImagenesPaginas(n ? "PatNetPymeN" : "PatNetPyme", 5), "LIBROC40");
   else if (Paso == QLatin1String("GenerarPatrimonioAbreviadoA")) estado("PatNet01", {"PatNet01Abr.JPG"}, "LIBROC40");
   else if (Paso == QLatin1String("GenerarPatrimonioAbreviadoB"))
-    estado(n ? "PatNetN02" : "PatNet02", Imagenes(n ? "PatNet02AbrN" : "PatNet02Abr", 6), "LIBROC50");
+    estado(n ? "PatNetN02" : "PatNet02", ImagenesPaginas(n ? "PatNet02AbrN" : "PatNet02Abr", 6), "LIBROC50");
   else if (Paso == QLatin1String("GenerarPatrimonioNormalA")) estado("PatNet01", {"IECPN_A_NORMAL.JPG"}, "LIBROC40");
   else if (Paso == QLatin1String("GenerarPatrimonioNormalB")) {
-    estado("PatNet02", Imagenes("ECPN_B_NORMAL", 6), "LIBROC50");
+    estado("PatNet02", ImagenesPaginas("ECPN_B_NORMAL", 6), "LIBROC50");
     i.Familia = QStringLiteral("ECPN_B_NORMAL");
   } else if (Paso == QLatin1String("GenerarFlujosEfectivo")) {
-    estado("Efectivo", Imagenes("IEFECTIVO_NORMAL", 3), "LIBROC60");
+    estado("Efectivo", ImagenesPaginas("IEFECTIVO_NORMAL", 3), "LIBROC60");
     i.Repartir = true;
   }
   return i;

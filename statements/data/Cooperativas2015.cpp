@@ -4,10 +4,6 @@
 
 #include "statements/data/AjustesMiembro.h"
 
-TTotalMiembro TotalCooperativa(const char* Nombre, std::initializer_list<const char*> Componentes) {
-  return TTotalMiembro{QString::fromLatin1(Nombre), NombresLineas(Componentes)};
-}
-
 TMiembroEstado MiembroCooperativa2015(const QList<TFila2014>& Filas, const TCooperativa2015& Cooperativa) {
   const bool balance = Cooperativa.Familia == TFamiliaCasillas::Balance;
   TMiembroEstado base;
@@ -31,6 +27,35 @@ TMiembroEstado MiembroCooperativa2015(const QList<TFila2014>& Filas, const TCoop
   // Opened from the menu, a save or a delete says nothing of the return.
   m.AvisoImpuestoGrabado = false;
   return m;
+}
+
+TCooperativa2015 BalanceCooperativa2015(const TTabla2014& Tabla, const TBalanceCooperativa2015& Balance) {
+  TCooperativa2015 c;
+  c.Familia = TFamiliaCasillas::Balance;
+  c.Documento = Balance.Documento;
+  c.Tipo = Balance.Tipo;
+  c.Totales = Tabla.Totales;
+  for (const TFila2014& f : Tabla.Filas) {
+    const QString linea = QString::fromLatin1(f.Linea);
+    (linea.startsWith(QLatin1String("CA")) ? c.TotalActivo : c.TotalPasivo) = linea;
+  }
+  const QString forma = QString::fromLatin1(Balance.Forma);
+  const QString nombre = QString::fromUtf8(Balance.Nombre);
+  TDatos2014& d = c.Datos;
+  d.Pantalla = Balance.Pantalla;
+  d.Paso = Balance.Paso;
+  d.TextoProgreso = QStringLiteral("Calculando balance de situación");
+  d.UltimaLinea = NumeroLinea2014(c.TotalPasivo) - 100;
+  d.Descarga = QString::fromLatin1(Balance.Descarga);
+  d.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2015\\") + forma + QStringLiteral("COOPERATIVA\\");
+  d.Informe = QStringLiteral("BALANCE_") + forma;
+  d.Fondo = QStringLiteral("IBALANCE_") + forma;
+  d.FondoPorPagina = true;
+  d.Paginas = 3;
+  d.EtiquetaEuros = true;
+  d.AsuntoCorreo = QStringLiteral("Balance de Situación ") + nombre + QStringLiteral(". Periodo Contable ");
+  d.NombrePdf = QStringLiteral("Balance de Situación ") + nombre + QStringLiteral(" ");
+  return c;
 }
 
 TDisposicionPaginas DisposicionCooperativa2015(const QList<TFila2014>& Filas, const TPaginas2014& Paginas,

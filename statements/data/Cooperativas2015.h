@@ -25,6 +25,25 @@ struct TCooperativa2015 {
   TDatos2014 Datos;
 };
 
+// What tells the two balance sheets apart: document, definition kind,
+// screen, page code, the form in the pack's file names ("ABREVIADO",
+// "PYME": the template BALANCE_ + form, the pictures IBALANCE_ + form, the
+// folder \ZIDUDU\CUENTAS\2015\ + form + COOPERATIVA\), the pack, and the
+// form in the mail subject and the PDF's name ("Abreviado", "de Pymes").
+struct TBalanceCooperativa2015 {
+  int Documento = 0;
+  int Tipo = 0;
+  int Pantalla = 0;
+  int Paso = 0;
+  const char* Forma = "";
+  const char* Descarga = "";
+  const char* Nombre = "";
+};
+// A balance sheet of three pages with the rows and totals of Tabla: the
+// check of its last asset line against its last line, every line of each
+// side transferred.
+TCooperativa2015 BalanceCooperativa2015(const TTabla2014& Tabla, const TBalanceCooperativa2015& Balance);
+
 // The member of rows Filas (every line, in screen order, with its caption,
 // page and top).
 TMiembroEstado MiembroCooperativa2015(const QList<TFila2014>& Filas, const TCooperativa2015& Cooperativa);
@@ -32,5 +51,3 @@ TMiembroEstado MiembroCooperativa2015(const QList<TFila2014>& Filas, const TCoop
 // on).
 TDisposicionPaginas DisposicionCooperativa2015(const QList<TFila2014>& Filas, const TPaginas2014& Paginas,
                                                const QList<int>& Altos);
-// A total written as its line and terms.
-TTotalMiembro TotalCooperativa(const char* Nombre, std::initializer_list<const char*> Componentes);

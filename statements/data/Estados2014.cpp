@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "common/Errores.h"
+
 namespace {
 
 bool Balance(const QString& Nombre) {
@@ -11,13 +13,44 @@ bool Balance(const QString& Nombre) {
 // The number of a box line on its side (CA07 7, CP07 7, C07 7).
 int LineaDeLado(const QString& Nombre) { return Nombre.mid(Balance(Nombre) ? 2 : 1).toInt(); }
 
-// The definition NUM of a box line: its number, plus 100 on the equity
-// and liabilities side.
-int NumeroLinea(const QString& Nombre) {
-  return (Nombre.startsWith(QLatin1String("CP")) ? 100 : 0) + LineaDeLado(Nombre);
+[[noreturn]] void FalloTabla(const QByteArray& Fila) {
+  throw ErrorPrograma(QStringLiteral("Fila de tabla de estado no válida: ") + QString::fromUtf8(Fila));
 }
 
 }  // namespace
+
+int NumeroLinea2014(const QString& Nombre) {
+  return (Nombre.startsWith(QLatin1String("CP")) ? 100 : 0) + LineaDeLado(Nombre);
+}
+
+TTabla2014 LeerTabla2014(const char* Texto) {
+  TTabla2014 t;
+  auto textos = std::make_shared<std::deque<QByteArray>>();
+  for (const QByteArray& fila : QByteArray(Texto).split('\n')) {
+    if (fila.isEmpty() || fila.startsWith('#')) continue;
+    if (fila.startsWith('=')) {
+      const QList<QByteArray> p = fila.mid(1).split('|');
+      if (p.size() != 2 || p.at(0).isEmpty() || p.at(1).isEmpty()) FalloTabla(fila);
+      TTotalMiembro total{QString::fromLatin1(p.at(0)), {}};
+      for (const QByteArray& l : p.at(1).split(',')) total.Componentes << QString::fromLatin1(l);
+      t.Totales << total;
+      continue;
+    }
+    const QList<QByteArray> p = fila.split('|');
+    bool pagina = false;
+    bool arriba = false;
+    if (p.size() != 4 || p.at(0).isEmpty()) FalloTabla(fila);
+    TFila2014 f{nullptr, nullptr, p.at(2).toInt(&pagina), p.at(3).toInt(&arriba)};
+    if (!pagina || !arriba) FalloTabla(fila);
+    textos->push_back(p.at(0));
+    f.Linea = textos->back().constData();
+    textos->push_back(p.at(1));
+    f.Titulo = textos->back().constData();
+    t.Filas << f;
+  }
+  t.Textos = std::move(textos);
+  return t;
+}
 
 TMiembroEstado MiembroEstado2014(const TMiembroEstado& Base, const QList<TFila2014>& Filas, const TDatos2014& Datos) {
   TMiembroEstado m = Base;
@@ -31,7 +64,7 @@ TMiembroEstado MiembroEstado2014(const TMiembroEstado& Base, const QList<TFila20
     if (l.Total) continue;
     // Every box line up to the last one transferred takes its own
     // definition line; none beyond it.
-    l.Definicion = LineaDeLado(l.Nombre) <= Datos.UltimaLinea ? NumeroLinea(l.Nombre) : 0;
+    l.Definicion = LineaDeLado(l.Nombre) <= Datos.UltimaLinea ? NumeroLinea2014(l.Nombre) : 0;
   }
   m.Pantalla = Datos.Pantalla;
   m.Paso = Datos.Paso;

@@ -9,6 +9,10 @@
 // and 4 of a balance sheet read, checked and summed though no box shows
 // them), and a save that always writes what the screen shows.
 
+#include <deque>
+#include <memory>
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -23,6 +27,23 @@ struct TFila2014 {
   int Pagina;
   int Arriba;
 };
+
+// The rows and totals of a text table of the 2014 frame's members (the
+// .txt tables of this folder, built in as strings): "LINE|caption|page|top"
+// a row, the caption verbatim (spaces kept); "=LINE|A,B,C" a total of the
+// lines named, in order; lines starting with "#" say where the table comes
+// from. The rows' texts live as long as the table.
+struct TTabla2014 {
+  QList<TFila2014> Filas;
+  QList<TTotalMiembro> Totales;
+  std::shared_ptr<const std::deque<QByteArray>> Textos;
+};
+// Throws ErrorPrograma naming the row that does not read.
+TTabla2014 LeerTabla2014(const char* Texto);
+
+// The definition NUM of a box line (CA07 7, CP07 107, C07 7): its number,
+// plus 100 on the equity and liabilities side.
+int NumeroLinea2014(const QString& Nombre);
 
 // What a 2014 member sets beyond its 2010 edition.
 struct TDatos2014 {

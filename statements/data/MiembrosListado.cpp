@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "statements/data/BalanceAbreviado2014.h"
+#include "statements/data/BalancePyme2014.h"
 #include "statements/data/BalanceSituacionNormal.h"
 
 namespace {
@@ -367,178 +369,22 @@ const TLineaBalanceDetallado kLineasBalanceNormal[] = {
     {164, "TOTAL PATRIMONIO NETO Y PASIVO (A + B + C)", true},
 };
 
-// A box name of the statement screen ("CA" + line for side 1, "CP" + line
-// for side 2) as the NUM it stands for.
-int NumeroCasilla(const QString& Nombre) {
-  const int linea = Nombre.mid(2).toInt();
-  return Nombre.startsWith(QLatin1String("CP")) ? 100 + linea : linea;
-}
-
 TMiembroListado CrearBalanceNormal() {
   TMiembroListado m =
       MiembroListadoDetalladoNormal(178, "Balance de situación normal (Formato Oficial Detallado)", 17, 8, true);
   // The totals are the statement screen's own formulas, by NUM.
-  for (const TTotalMiembro& t : MiembroBalanceSituacionNormal().Totales) {
-    TTotalListado total{NumeroCasilla(t.Nombre), {}};
-    for (const QString& c : t.Componentes) total.Componentes << NumeroCasilla(c);
-    m.Totales << total;
-  }
+  m.Totales << TotalesListado(MiembroBalanceSituacionNormal().Totales);
   LineasBalanceDetallado(m, kLineasBalanceNormal);
   // Line 118, a total, lists its accounts too.
   for (TLineaListado& l : m.Impresas) l.DetalleEnTotal = l.Numero == 118;
   return m;
 }
 
-// A printed line of the PYME and abbreviated balance sheets: its NUM (side
-// 2 as 100 + line), its text and whether an empty row comes before it.
-const TLineaBalanceDetallado kLineasBalancePyme[] = {
-    {1, "A) ACTIVO NO CORRIENTE"},
-    {2, "I. Inmovilizado intangible"},
-    {3, "II. Inmovilizado material"},
-    {4, "III. Inversiones inmobiliarias"},
-    {5, "IV. Inversiones en empresas del grupo y asociadas a largo plazo"},
-    {6, "V. Inversiones financieras a largo plazo"},
-    {7, "VI. Activos por impuesto diferido"},
-    {19, "VII. Deudores comerciales no corrientes"},
-    {8, "B) ACTIVO CORRIENTE", true},
-    {9, "I. Existencias"},
-    {10, "II. Deudores comerciales y otras cuentas a cobrar"},
-    {11, "1. Clientes por ventas y prestaciones de servicios"},
-    {20, "  a) Clientes a largo plazo"},
-    {21, "  b) Clientes a corto plazo"},
-    {12, "2. Accionistas (socios) por desembolsos exigidos"},
-    {13, "3. Otros deudores"},
-    {14, "III. Inversiones en empresas del grupo y asociadas a corto plazo"},
-    {15, "IV. Inversiones financieras a corto plazo"},
-    {16, "V. Periodificaciones a corto plazo"},
-    {17, "VI. Efectivo y otros activos líquidos equivalentes"},
-    {18, "TOTAL ACTIVO (A + B)", true},
-    {101, "A) PATRIMONIO NETO"},
-    {102, "A-1) Fondos propios"},
-    {103, "I. Capital"},
-    {104, "1. Capital escriturado"},
-    {105, "2. Captital no exigido"},
-    {106, "II. Prima de emisión"},
-    {107, "III. Reservas"},
-    {108, "IV. Acciones y participaciones en patrimonio propias"},
-    {109, "V. Resultados de ejercicios anteriores"},
-    {110, "VI. Otras aportaciones de socios"},
-    {111, "VII. Resultado del ejercicio"},
-    {112, "VIII. Dividendo a cuenta"},
-    {135, "A-2) Ajustes en patrimonio neto"},
-    {113, "A-3) Subvenciones, donaciones y legados recibidos"},
-    {114, "B) PASIVO NO CORRIENTE", true},
-    {115, "I. Provisiones a largo plazo"},
-    {116, "II. Deudas a largo plazo"},
-    {117, "1. Deudas con entidades de crédito"},
-    {118, "2. Acreedores por arrendamiento financiero"},
-    {119, "3. Otras deudas a largo plazo"},
-    {120, "III. Deudas con empresas del grupo y asociadas a largo plazo"},
-    {121, "IV. Pasivos por impuesto diferido"},
-    {122, "V. Periodificaciones a largo plazo"},
-    {136, "VI. Acreedores comerciales no corrientes"},
-    {137, "VII. Deuda con características especiales a largo plazo"},
-    {123, "C) PASIVO CORRIENTE", true},
-    {124, "I. Provisiones a corto plazo"},
-    {125, "II. Deudas a corto plazo"},
-    {126, "1. Deudas con entidades de crédito"},
-    {127, "2. Acreedores por arrendamiento financiero"},
-    {128, "3. Otras deudas a corto plazo"},
-    {129, "III. Deudas con empresas del grupo y asociadas a corto plazo"},
-    {130, "IV. Acreedores comerciales y otras cuentas a pagar"},
-    {131, "1. Proveedores"},
-    {138, "  a) Proveedores a largo plazo"},
-    {139, "  b) Proveedores a corto plazo"},
-    {132, "2. Otros acreedores"},
-    {133, "V. Periodificaciones a corto plazo"},
-    {140, "VI. Deuda con características especiales a corto plazo"},
-    {134, "TOTAL PATRIMONIO NETO Y PASIVO (A + B + C)", true},
-};
-
-const TLineaBalanceDetallado kLineasBalanceAbreviado[] = {
-    {1, "A) ACTIVO NO CORRIENTE"},
-    {2, "I. Inmovilizado intangible"},
-    {3, "II. Inmovilizado material"},
-    {4, "III. Inversiones inmobiliarias"},
-    {5, "IV. Inversiones en empresas del grupo y asociadas a largo plazo"},
-    {6, "V. Inversiones financieras a largo plazo"},
-    {7, "VI. Activos por impuesto diferido"},
-    {20, "VII. Deudores comerciales no corrientes"},
-    {8, "B) ACTIVO CORRIENTE", true},
-    {9, "I. Activos no corrientes mantenidos para la venta"},
-    {10, "II. Existencias"},
-    {11, "III. Deudores comerciales y otras cuentas a cobrar"},
-    {12, "1. Clientes por ventas y prestaciones de servicios"},
-    {21, "  a) Clientes a largo plazo"},
-    {22, "  b) Clientes a corto plazo"},
-    {13, "2. Accionistas (socios) por desembolsos exigidos"},
-    {14, "3. Otros deudores"},
-    {15, "IV. Inversiones en empresas del grupo y asociadas a corto plazo"},
-    {16, "V. Inversiones financieras a corto plazo"},
-    {17, "VI. Periodificaciones a corto plazo"},
-    {18, "VII. Efectivo y otros activos líquidos equivalentes"},
-    {19, "TOTAL ACTIVO (A + B)", true},
-    {101, "A) PATRIMONIO NETO"},
-    {102, "A-1) Fondos propios"},
-    {103, "I. Capital"},
-    {104, "1. Capital escriturado"},
-    {105, "2. Captital no exigido"},
-    {106, "II. Prima de emisión"},
-    {107, "III. Reservas"},
-    {108, "IV. Acciones y participaciones en patrimonio propias"},
-    {109, "V. Resultados de ejercicios anteriores"},
-    {110, "VI. Otras aportaciones de socios"},
-    {111, "VII. Resultado del ejercicio"},
-    {112, "VIII. Dividendo a cuenta"},
-    {113, "IX. Otros instrumentos de patrimonio neto"},
-    {114, "A-2) Ajustes por cambios de valor"},
-    {115, "A-3) Subvenciones, donaciones y legados recibidos"},
-    {116, "B) PASIVO NO CORRIENTE", true},
-    {117, "I. Provisiones a largo plazo"},
-    {118, "II. Deudas a largo plazo"},
-    {119, "1. Deudas con entidades de crédito"},
-    {120, "2. Acreedores por arrendamiento financiero"},
-    {121, "3. Otras deudas a largo plazo"},
-    {122, "III. Deudas con empresas del grupo y asociadas a largo plazo"},
-    {123, "IV. Pasivos por impuesto diferido"},
-    {124, "V. Periodificaciones a largo plazo"},
-    {138, "VI. Acreedores comerciales no corrientes"},
-    {139, "VII. Deuda con características especiales a largo plazo"},
-    {125, "C) PASIVO CORRIENTE", true},
-    {126, "I. Pasivos vinculados con activos no corrientes para la venta"},
-    {127, "II. Provisiones a corto plazo"},
-    {128, "III. Deudas a corto plazo"},
-    {129, "1. Deudas con entidades de crédito"},
-    {130, "2. Acreedores por arrendamiento financiero"},
-    {131, "3. Otras deudas a corto plazo"},
-    {132, "IV. Deudas con empresas del grupo y asociadas a corto plazo"},
-    {133, "V. Acreedores comerciales y otras cuentas a pagar"},
-    {134, "1. Proveedores"},
-    {140, "  a) Proveedores a largo plazo"},
-    {141, "  b) Proveedores a corto plazo"},
-    {135, "2. Otros acreedores"},
-    {136, "VI. Periodificaciones a corto plazo"},
-    {142, "VII. Deuda con características especiales a corto plazo"},
-    {137, "TOTAL PATRIMONIO NETO Y PASIVO (A + B + C)", true},
-};
-
 TMiembroListado CrearBalancePyme() {
   TMiembroListado m = MiembroBalanceDetallado(103, "Balance de situación PYMES (Formato Oficial Detallado)", 14, 40, 1,
                                             "Balance de Situación PYMES", "Balance PYMES", "Asignando cuentas...");
-  m.Totales = {{10, {11, 12, 13}},
-               {8, {9, 10, 14, 15, 16, 17}},
-               {1, {2, 3, 4, 5, 6, 7, 19}},
-               {18, {1, 8}},
-               {103, {104, 105}},
-               {102, {103, 106, 107, 108, 109, 110, 111, 112}},
-               {101, {102, 113, 135}},
-               {116, {117, 118, 119}},
-               {114, {115, 116, 120, 121, 122, 136, 137}},
-               {125, {126, 127, 128}},
-               {130, {131, 132}},
-               {123, {124, 125, 129, 130, 133, 140}},
-               {134, {101, 114, 123}}};
-  LineasBalanceDetallado(m, kLineasBalancePyme);
+  m.Totales = TotalesListado(MiembroBalancePyme2014().Totales);
+  LineasListadoFilas(m, FilasBalancePyme2014(), {8, 18, 114, 123, 134});
   return m;
 }
 
@@ -546,20 +392,8 @@ TMiembroListado CrearBalanceAbreviado() {
   TMiembroListado m =
       MiembroBalanceDetallado(120, "Balance de situación abreviado (Formato Oficial Detallado)", 16, 42, 4,
                             "Balance de Situación Abreviado", "Balance Abreviado", "Asignando cuentas ...");
-  m.Totales = {{11, {12, 13, 14}},
-               {8, {9, 10, 11, 15, 16, 17, 18}},
-               {1, {2, 3, 4, 5, 6, 7, 20}},
-               {19, {1, 8}},
-               {103, {104, 105}},
-               {102, {103, 106, 107, 108, 109, 110, 111, 112, 113}},
-               {101, {102, 114, 115}},
-               {118, {119, 120, 121}},
-               {116, {117, 118, 122, 123, 124, 138, 139}},
-               {128, {129, 130, 131}},
-               {133, {134, 135}},
-               {125, {126, 127, 128, 132, 133, 136, 142}},
-               {137, {101, 116, 125}}};
-  LineasBalanceDetallado(m, kLineasBalanceAbreviado);
+  m.Totales = TotalesListado(MiembroBalanceAbreviado2014().Totales);
+  LineasListadoFilas(m, FilasBalanceAbreviado2014(), {8, 19, 116, 125, 137});
   return m;
 }
 
@@ -635,6 +469,26 @@ void FicherosListado(TMiembroListado& m, const char* Temporal, const char* Campo
   m.NombreFicPartidas = QStringLiteral("FicPartidas") + sufijo;
   m.NombreFicTemporalCtas = QStringLiteral("FicTemporalCta") + sufijo;
   m.NombreFicInforme = QStringLiteral("FicInformeComparativo") + sufijo;
+}
+
+void LineasListadoFilas(TMiembroListado& m, const QList<TFila2014>& Filas, const QList<int>& Blancos,
+                        const QHash<int, const char*>& Textos) {
+  QList<TLineaBalanceDetallado> lineas;
+  for (const TFila2014& f : Filas) {
+    const int numero = NumeroLinea2014(QString::fromLatin1(f.Linea));
+    lineas << TLineaBalanceDetallado{numero, Textos.value(numero, f.Titulo), Blancos.contains(numero)};
+  }
+  LineasBalanceDetallado(m, lineas.constData(), static_cast<int>(lineas.size()));
+}
+
+QList<TTotalListado> TotalesListado(const QList<TTotalMiembro>& Totales) {
+  QList<TTotalListado> r;
+  for (const TTotalMiembro& t : Totales) {
+    TTotalListado total{NumeroLinea2014(t.Nombre), {}};
+    for (const QString& c : t.Componentes) total.Componentes << NumeroLinea2014(c);
+    r << total;
+  }
+  return r;
 }
 
 void LineasBalanceDetallado(TMiembroListado& m, const TLineaBalanceDetallado* Lineas, int N) {

@@ -3,6 +3,9 @@
 // ListadoDetallado.h): each statement's printed lines, totals, texts and
 // switches as data.
 
+#include <QHash>
+
+#include "statements/data/Estados2014.h"
 #include "statements/data/ListadoDetallado.h"
 
 // Screen 83, "Pérdidas y Ganancias detallado PYME": statement kind 13.
@@ -57,6 +60,15 @@ struct TLineaBalanceDetallado {
 // texts.
 TMiembroListado MiembroBalanceDetallado(int Pantalla, const char* Caption, int Tipo, int LineasLado, int Paso,
                                         const char* Nombre, const char* Informe, const char* Asignando);
+// The printed lines of a listing that prints the lines of its screen's
+// form: the rows Filas in order, NUM the row's definition line
+// (NumeroLinea2014), its caption or the listing's own text where Textos
+// gives one, a blank row before the NUMs of Blancos; each a total when the
+// member's totals name it.
+void LineasListadoFilas(TMiembroListado& m, const QList<TFila2014>& Filas, const QList<int>& Blancos,
+                        const QHash<int, const char*>& Textos = {});
+// The totals of a screen's member as the listing's, in their order.
+QList<TTotalListado> TotalesListado(const QList<TTotalMiembro>& Totales);
 // The printed lines Lineas (N of them) appended, each a total when the
 // member's totals name it.
 void LineasBalanceDetallado(TMiembroListado& m, const TLineaBalanceDetallado* Lineas, int N);

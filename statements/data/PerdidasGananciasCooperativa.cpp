@@ -2,50 +2,19 @@
 
 #include <cstring>
 
+extern const char* const kTextoPerdidasGananciasCooperativa;
+
 namespace {
 
-// The lines in screen order with the abbreviated form's captions (kept
-// verbatim) and the top of each row.
-const QList<TFila2014> kAbreviado = {
-    {"C01", "1. Importe neto de la cifra de negocios", 1, 56},
-    {"C02", "2. Variación de existencias de productos terminados y en curso de fabricación", 1, 79},
-    {"C03", "3. Trabajos realizados por la cooperativa con su estructura interna", 1, 102},
-    {"C04", "4. Aprovisionamientos", 1, 125},
-    {"C05", "  a) Consumos de existencias de socios", 1, 148},
-    {"C06", "  b) Otros aprovisionamientos", 1, 172},
-    {"C07", "5. Otros ingresos de explotación", 1, 195},
-    {"C08", "  a) Ingresos por operaciones con socios", 1, 218},
-    {"C09", "  b) Otros ingresos", 1, 241},
-    {"C10", "6. Gastos de personal", 1, 264},
-    {"C11", "  a) Servicios de trabajo de socios", 1, 288},
-    {"C12", "  b) Otros gastos de personal", 1, 311},
-    {"C13", "7. Otros gastos de explotación", 1, 334},
-    {"C14", "8. Amortización del inmovilizado", 1, 357},
-    {"C15", "9. Imputación de subvenciones de inmovilizado no financiero y otras", 1, 380},
-    {"C16", "10. Excesos de provisiones", 1, 404},
-    {"C17", "11. Deterioro y resultado por enajenaciones del inmovilizado", 1, 427},
-    {"C18", "12. Fondo de Educación, Formación y Promoción", 1, 450},
-    {"C19", "  a) Dotación", 1, 473},
-    {"C20", "  b) Subvenciones, donaciones y ayudas y sanciones", 1, 497},
-    {"C21", "A) RESULTADO DE EXPLOTACIÓN", 1, 520},
-    {"C22", "13. Ingresos financieros", 1, 543},
-    {"C23", "  a) De socios", 1, 566},
-    {"C24", "  b) Otros ingresos financieros", 1, 589},
-    {"C25", "14. Gastos financieros", 1, 613},
-    {"C26", "  a) Intereses y retorno de aportaciones al capital social y otros fondos", 1, 636},
-    {"C27", "  b) Otros gastos financieros", 1, 659},
-    {"C28", "15. Variación de valor razonable en instrumentos financieros", 1, 682},
-    {"C29", "16. Diferencias de cambio", 1, 705},
-    {"C30", "17. Deterioro y resultado por enajenaciones de instrumentos financieros", 1, 729},
-    {"C31", "B) RESULTADO FINANCIERO", 1, 752},
-    {"C32", "C) RESULTADO ANTES DE IMPUESTOS", 1, 775},
-    {"C33", "20. Impuestos sobre beneficios", 1, 798},
-    {"C34", "D) RESULTADO DEL EJERCICIO", 1, 822},
-};
+// The lines in screen order (PerdidasGananciasCooperativa.txt).
+const TTabla2014& Tabla() {
+  static const TTabla2014 t = LeerTabla2014(kTextoPerdidasGananciasCooperativa);
+  return t;
+}
 
 // The PYME form: the same rows, three captions of its own.
 QList<TFila2014> FilasPyme() {
-  QList<TFila2014> r = kAbreviado;
+  QList<TFila2014> r = Tabla().Filas;
   for (TFila2014& f : r) {
     if (std::strcmp(f.Linea, "C02") == 0) f.Titulo = "2. Variación de existencias";
     if (std::strcmp(f.Linea, "C21") == 0) f.Titulo = "A) RESULTADO DE EXPLOTACION";
@@ -64,18 +33,7 @@ TCooperativa2015 Cooperativa(bool Pyme) {
   c.Familia = TFamiliaCasillas::Linea;
   c.Documento = Pyme ? 36 : 32;
   c.Tipo = Pyme ? 29 : 25;
-  c.Totales = {
-      TotalCooperativa("C04", {"C05", "C06"}),
-      TotalCooperativa("C07", {"C08", "C09"}),
-      TotalCooperativa("C10", {"C11", "C12"}),
-      TotalCooperativa("C18", {"C19", "C20"}),
-      TotalCooperativa("C21", {"C01", "C02", "C03", "C04", "C07", "C10", "C13", "C14", "C15", "C16", "C17", "C18"}),
-      TotalCooperativa("C22", {"C23", "C24"}),
-      TotalCooperativa("C25", {"C26", "C27"}),
-      TotalCooperativa("C31", {"C22", "C25", "C28", "C29", "C30"}),
-      TotalCooperativa("C32", {"C21", "C31"}),
-      TotalCooperativa("C34", {"C32", "C33"}),
-  };
+  c.Totales = Tabla().Totales;
   TDatos2014& d = c.Datos;
   d.Pantalla = Pyme ? 265 : 258;
   d.Paso = Pyme ? 20 : 16;
@@ -114,15 +72,15 @@ TPaginas2014 Paginas(bool Pyme) {
 
 }  // namespace
 
-const QList<TFila2014>& FilasPerdidasGananciasCooperativa(bool Pyme) { return Pyme ? kPyme() : kAbreviado; }
+const QList<TFila2014>& FilasPerdidasGananciasCooperativa(bool Pyme) { return Pyme ? kPyme() : Tabla().Filas; }
 
 const TMiembroEstado& MiembroPerdidasGananciasAbreviadoCooperativa() {
-  static const TMiembroEstado m = MiembroCooperativa2015(kAbreviado, Cooperativa(false));
+  static const TMiembroEstado m = MiembroCooperativa2015(Tabla().Filas, Cooperativa(false));
   return m;
 }
 
 const TDisposicionPaginas& DisposicionPerdidasGananciasAbreviadoCooperativa() {
-  static const TDisposicionPaginas d = DisposicionCooperativa2015(kAbreviado, Paginas(false), {885});
+  static const TDisposicionPaginas d = DisposicionCooperativa2015(Tabla().Filas, Paginas(false), {885});
   return d;
 }
 
