@@ -7,29 +7,16 @@
 // 7 and 8 step to the previous or next subaccount with lines, 10 and 12
 // unmark or mark every row shown.
 
-#include "ledger/entries/CabeceraPantalla.h"
+#include "ledger/entries/PantallaPunteo.h"
 
-class TF81 : public TFormulario {
+class TF81 : public TPantallaPunteo {
   Q_OBJECT
 
  public:
   explicit TF81(QWidget* Propietario = nullptr);
-  ~TF81() override;
 
-  TBarra* Barra1 = nullptr;
-  TEntrada* Ejercicio = nullptr;
-  TEntrada* Visualizar = nullptr;
-  TEntradaConsulta* Subcuenta = nullptr;
   TEntrada* FechaInicial = nullptr;
   TEntrada* FechaFinal = nullptr;
-  TTabla* Tabla1 = nullptr;
-  TEntrada* Linea = nullptr;
-  TEntrada* Punteo = nullptr;
-  TEntrada* Serie = nullptr;
-  TEntrada* Documento = nullptr;
-  TEntrada* LineaDetalle = nullptr;
-  TEntrada* TipoEntrada = nullptr;
-  TEntrada* TipoAsiento = nullptr;
   TEntrada* FechaAsiento = nullptr;
   TEntrada* SaldoTotal = nullptr;
   TEntrada* SaldoPunteados0 = nullptr;
@@ -37,33 +24,13 @@ class TF81 : public TFormulario {
   TEntrada* SaldoPunteados2 = nullptr;
   TEntrada* SaldonoPunteados = nullptr;
 
-  QString SubcuentaAuxiliar;
-  QString UltimaSerie;
-  int UltimoDocumento = 0;
-  int UltimaIntroduccion = 0;
-  int UltimoTipo = 0;
-  int FicheroSubcuentas = 5;
-  int IniciodelPeriodo = 0;
-  int FinaldelPeriodo = 0;
-  TClientDataSet* FicheroTemporal = nullptr;
-  int NumFicheroTemporal = 0;
-
-  void FormActivate();
-  void CargarEjercicio();
   void CargarMovimientos();
   void CalcularSaldos();
-  void Barra1DespuesdeLeer();
-  void Barra1Funcion(int Funcion);
+  void Barra1DespuesdeLeer() override;
+  void Barra1Funcion(int Funcion) override;
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
-  void PrimeraVez() override;
-
- private:
-  // Loads the rows when the period, the subaccount and the view are given.
-  void Recargar();
-  // The application's currency and the balances' from the period read.
-  void FijarMoneda();
-  void Refrescar();
-  void Cerrar();
+  void CargarLineas() override { CargarMovimientos(); }
+  void CalcularTotales() override { CalcularSaldos(); }
+  void FijarMoneda() override;
 };
