@@ -14,6 +14,8 @@
 #include "controls/Entrada.h"
 #include "controls/Ruta.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
+#include "ledger/books/LibrosLedger.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -43,24 +45,11 @@ TF181::TF181(QWidget* Propietario) : TFormulario(Propietario) {
   setTag(181);
   resize(600, 300);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 10, .Top = 55, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 110, .WidthEntrada = 60, .WidthSalida = 250});
-  Inicial = new TEntrada(this, this,
-                         {.Name = QStringLiteral("Inicial"), .Left = 10, .Top = 85, .Barra = 1, .Tipo = Fecha,
-                          .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 110});
-  Final = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Final"), .Left = 300, .Top = 85, .Barra = 1, .Tipo = Fecha,
-                        .Titulo = QStringLiteral("Fecha final"), .TituloEsp = 90});
-  Serie = new TEntradaConsulta(this, this,
-                               {.Name = QStringLiteral("Serie"), .Left = 10, .Top = 115, .Barra = 1, .FicheroSalida = 4,
-                                .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD,NOM"), .Mayusculas = true, .LongitudEdit = 5,
-                                .Titulo = QStringLiteral("Serie"), .TituloEsp = 110, .WidthEntrada = 60,
-                                .WidthSalida = 250});
+  Periodo = CampoPeriodoSeleccionLibro(this, QStringLiteral("Periodo contable"), 10, 55, 110);
+  Inicial = CampoFechaLibro(this, this, "Inicial", QStringLiteral("Fecha inicial"), 10, 85, 110);
+  Final = CampoFechaLibro(this, this, "Final", QStringLiteral("Fecha final"), 300, 85, 90);
+  Serie =
+      CampoSerieLibro(this, this, {.Left = 10, .Top = 115, .TituloEsp = 110, .WidthEntrada = 60, .WidthSalida = 250});
   DocInicial = new TEntrada(this, this,
                             {.Name = QStringLiteral("DocInicial"), .Left = 10, .Top = 145, .Barra = 1, .Tipo = Entero,
                              .LongitudEdit = 9, .Titulo = QStringLiteral("Doc. Inicial"), .TituloEsp = 110,
@@ -103,16 +92,7 @@ void TF181::PrimeraVez() {
 
 void TF181::PeriodoSalidaconCambio() { FechasPeriodo(Periodo->Text(), Inicial, Final); }
 
-void TF181::SubcuentaAntesdeLeer() {
-  const QString texto = Subcuenta->Text().trimmed();
-  const int digitos = ParametrosActual().DigitosPlan;
-  if (texto.isEmpty() || digitos <= 0 || texto.size() == digitos) return;
-  try {
-    const QString cuenta = ExpandirCuenta(texto, digitos);
-    if (!cuenta.isEmpty()) Subcuenta->setText(cuenta);
-  } catch (const ErrorPrograma&) {
-  }
-}
+void TF181::SubcuentaAntesdeLeer() { ExpandirSubcuentaLibro(Subcuenta); }
 
 void TF181::Barra1Funcion(int Funcion) {
   if (Funcion != 1) return;

@@ -17,6 +17,7 @@
 #include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
@@ -64,15 +65,8 @@ TF186::TF186(QWidget* Propietario) : TFormulario(Propietario) {
   setTag(186);
   resize(560, 180);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 10, .Top = 55, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 100, .WidthEntrada = 60, .WidthSalida = 250});
-  FechaFinal = new TEntrada(this, this,
-                            {.Name = QStringLiteral("FechaFinal"), .Left = 10, .Top = 85, .Barra = 1, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("    A la fecha"), .TituloEsp = 100});
+  Periodo = CampoPeriodoSeleccionLibro(this, QStringLiteral("Ejercicio"), 10, 55, 100);
+  FechaFinal = CampoFechaLibro(this, this, "FechaFinal", QStringLiteral("    A la fecha"), 10, 85, 100);
   Fichero = new TEntradaConsulta(this, this,
                                  {.Name = QStringLiteral("Fichero"), .Left = 10, .Top = 115, .Barra = 1,
                                   .FicheroSalida = 452, .CampoEntrada1 = QStringLiteral("FIC"),

@@ -6,6 +6,8 @@
 #include "common/Errores.h"
 #include "controls/Entrada.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
+#include "ledger/books/LibrosLedger.h"
 #include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -16,24 +18,16 @@ TF187::TF187(QWidget* Propietario) : TFormulario(Propietario) {
   setWindowTitle(QStringLiteral("Bloqueo de Subcuentas"));
   setTag(187);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Subcuenta = new TEntradaConsulta(this, this,
-                                   {.Name = QStringLiteral("Subcuenta"),
-                                    .Left = 10,
-                                    .Top = 50,
-                                    .Barra = 1,
-                                    .Field = QStringLiteral("CTA"),
-                                    .Obligatorio = true,
-                                    .FicheroSalida = 415,
-                                    .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
-                                    .CampoSubcuenta = true,
-                                    .Caracteres = QStringLiteral("0123456789"),
-                                    .LongitudEdit = 12,
-                                    .Titulo = QStringLiteral("Subcuenta"),
-                                    .TituloEsp = 80,
-                                    .WidthEntrada = 100,
-                                    .WidthSalida = 300});
+  Subcuenta = CampoSubcuentaLibro(this, this,
+                                  {.Name = QStringLiteral("Subcuenta"),
+                                   .Left = 10,
+                                   .Top = 50,
+                                   .Field = QStringLiteral("CTA"),
+                                   .Obligatorio = true,
+                                   .Titulo = QStringLiteral("Subcuenta"),
+                                   .TituloEsp = 80,
+                                   .WidthEntrada = 100,
+                                   .WidthSalida = 300});
   Fecha = new TEntrada(this, this,
                        {.Name = QStringLiteral("Fecha"), .Left = 10, .Top = 80, .Barra = 1,
                         .Field = QStringLiteral("FEC"), .Tipo = ::Fecha,
@@ -56,13 +50,4 @@ TF187::TF187(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
 }
 
-void TF187::SubcuentaAntesdeLeer() {
-  const QString texto = Subcuenta->Text().trimmed();
-  const int digitos = ParametrosActual().DigitosPlan;
-  if (texto.isEmpty() || digitos <= 0 || texto.size() == digitos) return;
-  try {
-    const QString cuenta = ExpandirCuenta(texto, digitos);
-    if (!cuenta.isEmpty()) Subcuenta->setText(cuenta);
-  } catch (const ErrorPrograma&) {
-  }
-}
+void TF187::SubcuentaAntesdeLeer() { ExpandirSubcuentaLibro(Subcuenta); }

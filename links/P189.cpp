@@ -10,13 +10,12 @@
 #include "app/Aplicacion.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "links/EnlaceFacturacion.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
-
-const QChar kSep(0x00FF);
 
 QStringList BotonesF189() {
   QStringList l{QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
@@ -24,21 +23,6 @@ QStringList BotonesF189() {
   l << QStringLiteral("Diskette*Grabar datos");
   while (l.size() < 36) l.append(QString());
   return l;
-}
-
-// Whether the invoicing database of the link can be located: found
-// through the one helper for another program's database, which closes
-// what it opened again at once.
-bool EnlaceLocalizado() {
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return false;
-  const TParametrosActual& p = ParametrosActual();
-  try {
-    TEmpresaAdjunta facturacion(*a, p.TipoBdREC, QStringLiteral("VZKREC"), p.DiscoVZKREC, p.BDVZKREC);
-    return facturacion.Abierta();
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -100,20 +84,8 @@ TF189::TF189(QWidget* Propietario) : TFormulario(Propietario) {
 
   // The invoicing database is located afresh.
   if (TAplicacion* a = ObtenerAplicacion()) a->ExisteAplicacion[5] = false;
-  const TParametrosActual& p = ParametrosActual();
-  // A hosted link keeps user, password and database: the password is
-  // never shown.
-  if (p.TipoBdREC == 4) {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDVZKREC.section(kSep, 2, 2));
-    LabelUnidad->setText(QStringLiteral("Usuario Cloud: ") + p.BDVZKREC.section(kSep, 0, 0));
-  } else {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDVZKREC);
-    LabelUnidad->setText(QStringLiteral("Unidad: ") + p.DiscoVZKREC);
-  }
-  if (!EnlaceLocalizado()) {
-    MensajeAviso(QStringLiteral("Los parámetros de enlace con Facturación son incorrectos"));
-    NoEnlace = true;
-  }
+  // Only located: closed again at once.
+  if (!AdjuntarFacturacion({}, LabelBD, LabelUnidad)) NoEnlace = true;
   PrimerPaso = false;
   Loaded();
 }

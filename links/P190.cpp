@@ -22,6 +22,7 @@
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
+#include "links/EnlaceFacturacion.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -130,30 +131,8 @@ TF190::TF190(QWidget* Propietario) : TFormulario(Propietario) {
     }
   };
 
-  const TParametrosActual& p = ParametrosActual();
-  // A hosted link keeps user, password and database: the password is
-  // never shown.
-  if (p.TipoBdREC == 4) {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDVZKREC.section(kSep, 2, 2));
-    LabelUnidad->setText(QStringLiteral("Usuario Cloud: ") + p.BDVZKREC.section(kSep, 0, 0));
-  } else {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDVZKREC);
-    LabelUnidad->setText(QStringLiteral("Unidad: ") + p.DiscoVZKREC);
-  }
-  // The helper closes first whatever an earlier attach left open.
-  if (TAplicacion* a = ObtenerAplicacion()) {
-    try {
-      Facturacion = std::make_unique<TEmpresaAdjunta>(*a, p.TipoBdREC, QStringLiteral("VZKREC"), p.DiscoVZKREC,
-                                                      p.BDVZKREC, kFicheros);
-    } catch (const std::exception&) {
-      Facturacion.reset();
-    }
-  }
-  if (!Enlazada()) {
-    Facturacion.reset();
-    MensajeAviso(QStringLiteral("Los parámetros de enlace con Facturación son incorrectos"));
-    NoEnlace = true;
-  }
+  Facturacion = AdjuntarFacturacion(kFicheros, LabelBD, LabelUnidad);
+  if (!Facturacion) NoEnlace = true;
   Loaded();
 }
 

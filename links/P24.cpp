@@ -15,14 +15,14 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
+#include "links/EnlaceFacturacion.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
-
-const QChar kSep(0x00FF);
 
 // No standard button; function 1 starts the posting.
 QStringList BotonesF24() {
@@ -65,12 +65,8 @@ TF24::TF24(QWidget* Propietario) : TFormulario(Propietario) {
        .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
        .CamposGrid = QStringLiteral("COD(50/Código),NOM(250/Nombre)"), .Mayusculas = true, .LongitudEdit = 5,
        .Titulo = QStringLiteral("Serie de Facturas"), .TituloEsp = 120, .WidthEntrada = 60, .WidthSalida = 300});
-  FechaInicial = new TEntrada(this, GrupoDatos,
-                              {.Name = QStringLiteral("FechaInicial"), .Left = 12, .Top = 78, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha Inicial"), .TituloEsp = 120});
-  FechaFinal = new TEntrada(this, GrupoDatos,
-                            {.Name = QStringLiteral("FechaFinal"), .Left = 12, .Top = 106, .Barra = 1, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("Fecha Final"), .TituloEsp = 120});
+  FechaInicial = CampoFechaLibro(this, GrupoDatos, "FechaInicial", QStringLiteral("Fecha Inicial"), 12, 78, 120);
+  FechaFinal = CampoFechaLibro(this, GrupoDatos, "FechaFinal", QStringLiteral("Fecha Final"), 12, 106, 120);
   Remesas = Casilla(this, GrupoDatos, "Remesas", QStringLiteral("Remesas"), 134);
   GrupoEnlace = GrupoLedger(this, "GrupoEnlace", QStringLiteral("Datos del enlace con Facturación"), 10, 225, 540,
                             80);
@@ -93,31 +89,9 @@ TF24::TF24(QWidget* Propietario) : TFormulario(Propietario) {
     if (Action == caFree) Facturacion.reset();
   };
 
-  const TParametrosActual& p = ParametrosActual();
-  // A hosted link keeps user, password and database: the password is
-  // never shown.
-  if (p.TipoBdREC == 4) {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDVZKREC.section(kSep, 2, 2));
-    LabelUnidad->setText(QStringLiteral("Usuario Cloud: ") + p.BDVZKREC.section(kSep, 0, 0));
-  } else {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDVZKREC);
-    LabelUnidad->setText(QStringLiteral("Unidad: ") + p.DiscoVZKREC);
-  }
-  // The helper closes first whatever an earlier attach left open, and
-  // locates the link afresh.
-  if (TAplicacion* a = ObtenerAplicacion()) {
-    try {
-      Facturacion = std::make_unique<TEmpresaAdjunta>(*a, p.TipoBdREC, QStringLiteral("VZKREC"), p.DiscoVZKREC,
-                                                      p.BDVZKREC, kFicheros);
-    } catch (const std::exception&) {
-      Facturacion.reset();
-    }
-  }
-  if (!Enlazada()) {
-    Facturacion.reset();
-    MensajeAviso(QStringLiteral("Los parámetros de enlace con Facturación son incorrectos"));
-    NoEnlace = true;
-  }
+  // The link is located afresh.
+  Facturacion = AdjuntarFacturacion(kFicheros, LabelBD, LabelUnidad);
+  if (!Facturacion) NoEnlace = true;
   SerieFacturas->RefrescarFicherosTemporales();
   Loaded();
 }

@@ -13,6 +13,8 @@
 #include "controls/Entrada.h"
 #include "data/TablasMemoria.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/LibrosLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/closing/CamposOrigen.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -23,22 +25,14 @@
 namespace {
 
 TEntradaConsulta* CampoSubcuenta(TFormulario* Pantalla, const char* Nombre, const QString& Titulo, int Top) {
-  return new TEntradaConsulta(Pantalla, Pantalla,
-                              {.Name = QLatin1String(Nombre),
-                               .Left = 10,
-                               .Top = Top,
-                               .Barra = 1,
-                               .FicheroSalida = 415,
-                               .CampoEntrada1 = QStringLiteral("COD"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
-                               .CampoSubcuenta = true,
-                               .Caracteres = QStringLiteral("0123456789"),
-                               .LongitudEdit = 12,
-                               .Titulo = Titulo,
-                               .TituloEsp = 110,
-                               .WidthEntrada = 100,
-                               .WidthSalida = 300});
+  return CampoSubcuentaLibro(Pantalla, Pantalla,
+                             {.Name = QLatin1String(Nombre),
+                              .Left = 10,
+                              .Top = Top,
+                              .Titulo = Titulo,
+                              .TituloEsp = 110,
+                              .WidthEntrada = 100,
+                              .WidthSalida = 300});
 }
 
 // The typed code expanded to the chart's digits; unchanged when it cannot
@@ -65,38 +59,13 @@ TF34::TF34(QWidget* Propietario) : TFormulario(Propietario) {
   Origen = CampoEmpresaOrigen(
       this, this, "Origen", QStringLiteral("Base de datos"), 10, 50, 110,
       QStringLiteral("DAT(50/B.Datos),EMP(300/Empresa),CIF(100/N.I.F.),POB(200/Población),PRO(200/Provincia)"));
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 10,
-                                  .Top = 80,
-                                  .Barra = 1,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo Contable"),
-                                  .TituloEsp = 110,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 250});
-  FechaInicial = new TEntrada(this, this,
-                              {.Name = QStringLiteral("FechaInicial"), .Left = 10, .Top = 110, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 110});
-  FechaFinal = new TEntrada(this, this,
-                            {.Name = QStringLiteral("FechaFinal"), .Left = 300, .Top = 110, .Barra = 1, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("Fecha final"), .TituloEsp = 90});
+  Periodo = CampoPeriodoSeleccionLibro(this, QStringLiteral("Periodo Contable"), 10, 80, 110);
+  FechaInicial = CampoFechaLibro(this, this, "FechaInicial", QStringLiteral("Fecha inicial"), 10, 110, 110);
+  FechaFinal = CampoFechaLibro(this, this, "FechaFinal", QStringLiteral("Fecha final"), 300, 110, 90);
   SubcuentaInicial = CampoSubcuenta(this, "SubcuentaInicial", QStringLiteral("Subcuenta inicial"), 140);
   SubcuentaFinal = CampoSubcuenta(this, "SubcuentaFinal", QStringLiteral("Subcuenta final"), 170);
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("BAR5*Listado por Pantalla"), QStringLiteral("BAR4*Listado por Impresora"),
-                        QStringLiteral("BAR6*Generación de Fichero PDF"),
-                        QStringLiteral("BAR17*Generación de Fichero Excel"),
-                        QStringLiteral("BAR29*Envío por Correo Electrónico")}),
-                   .CampoFoco = Origen,
-                   .Construir = true});
+  AplicarBarraListadosLibro(Barra1, Origen);
   for (TEntradaConsulta* c : {Origen, Periodo, SubcuentaInicial, SubcuentaFinal}) c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
@@ -128,11 +97,8 @@ void TF34::PrimeraVez() {
 void TF34::PeriodoSalidaconCambio() { AsignarPeriodo(); }
 
 void TF34::AsignarPeriodo() {
-  const QString codigo = Periodo->Valor().toString().trimmed();
-  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
+  if (!FechasPeriodoLibro(Periodo, FechaInicial, FechaFinal)) return;
   const TPeriodosLeidos& p = PeriodoActual();
-  FechaInicial->setValor(p.FechaInicial);
-  FechaFinal->setValor(p.FechaFinal);
   FicheroSubcuentas = p.AnoInicial > 2007 ? 415 : 5;
   Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
 }

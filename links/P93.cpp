@@ -8,6 +8,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -18,18 +19,9 @@ TF93::TF93(QWidget* Propietario) : TFormulario(Propietario) {
   setTag(93);
   resize(520, 180);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 10, .Top = 55, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 110, .WidthEntrada = 60, .WidthSalida = 250});
-  FechaInicial = new TEntrada(this, this,
-                              {.Name = QStringLiteral("FechaInicial"), .Left = 10, .Top = 85, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 110});
-  FechaFinal = new TEntrada(this, this,
-                            {.Name = QStringLiteral("FechaFinal"), .Left = 10, .Top = 115, .Barra = 1, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("Fecha final"), .TituloEsp = 110});
+  Periodo = CampoPeriodoSeleccionLibro(this, QStringLiteral("Periodo contable"), 10, 55, 110);
+  FechaInicial = CampoFechaLibro(this, this, "FechaInicial", QStringLiteral("Fecha inicial"), 10, 85, 110);
+  FechaFinal = CampoFechaLibro(this, this, "FechaFinal", QStringLiteral("Fecha final"), 10, 115, 110);
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 1,

@@ -1,6 +1,7 @@
 #include "ledger/books/CamposPresupuesto.h"
 
 #include "accounting/Presupuestos.h"
+#include "ledger/books/CamposLibros.h"
 #include "recordbar/EntradaConsulta.h"
 
 TEntradaConsulta* CampoPeriodoPresupuesto(TFormulario* Pantalla, QWidget* Padre, const char* Nombre,
@@ -41,21 +42,15 @@ TEntradaConsulta* CampoGrupoPresupuesto(TFormulario* Pantalla, QWidget* Padre, i
 
 TEntradaConsulta* CampoSubgrupoPresupuesto(TFormulario* Pantalla, QWidget* Padre, TEntradaConsulta* Grupo, int Left,
                                            int Top, int TituloEsp) {
-  return new TEntradaConsulta(Pantalla, Padre,
-                              {.Name = QStringLiteral("Subgrupo"),
-                               .Left = Left,
-                               .Top = Top,
-                               .Barra = 1,
-                               .FicheroSalida = 447,
-                               .CampoEntrada1 = QStringLiteral("GRU"),
-                               .CampoEntrada2 = QStringLiteral("SUB"),
-                               .EntradaSegundaCampo = Grupo,
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("SUB(70),NOM(300)"),
-                               .Tipo = ecEntero,
-                               .LongitudEdit = 4,
-                               .Titulo = QStringLiteral("Subgrupo analítica"),
-                               .TituloEsp = TituloEsp});
+  return CampoSubgrupoLibro(Pantalla, Padre,
+                            {.Name = QStringLiteral("Subgrupo"),
+                             .Left = Left,
+                             .Top = Top,
+                             .Barra = 1,
+                             .EntradaSegundaCampo = Grupo,
+                             .CamposGrid = QStringLiteral("SUB(70),NOM(300)"),
+                             .Titulo = QStringLiteral("Subgrupo analítica"),
+                             .TituloEsp = TituloEsp});
 }
 
 bool PanelAnaliticaPresupuesto(const QString& Periodo) {

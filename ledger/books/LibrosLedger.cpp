@@ -4,16 +4,50 @@
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
+#include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "app/PasoPantalla.h"
+#include "common/Errores.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
+#include "controls/Entrada.h"
+#include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
+
+namespace {
+
+// A code expanded to the chart's digits; empty when it cannot be.
+QString CuentaExpandida(const QString& Texto) {
+  const int digitos = ParametrosActual().DigitosPlan;
+  if (Texto.isEmpty() || digitos <= 0) return QString();
+  try {
+    return ExpandirCuenta(Texto, digitos);
+  } catch (const ErrorPrograma&) {
+    return QString();
+  }
+}
+
+// The typed code expanded; unchanged when it cannot be.
+QString Expandida(const QString& Texto) {
+  const QString texto = Texto.trimmed();
+  const QString cuenta = CuentaExpandida(texto);
+  return cuenta.isEmpty() ? texto : cuenta;
+}
+
+// Campo's text expanded in place; the expanded code.
+QString ExpandirEnCampo(TEntradaConsulta* Campo) {
+  const QString cuenta = Expandida(Campo->Text());
+  if (cuenta != Campo->Text()) Campo->setText(cuenta);
+  return cuenta;
+}
+
+}  // namespace
 
 void AjustarListadoLibro(TInforme& Informe, int Funcion, int FechaListado, int PaginaListado, const QString& Titulo,
                          int Letra) {
@@ -63,6 +97,19 @@ void TFormaAccesible::Liberar() {
   slot = 0;
 }
 
+bool LeerConProcesoLibro(const QString& Titulo, const std::function<void()>& Leer) {
+  AbrirMensajeProceso(Titulo, true);
+  try {
+    Leer();
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+    return false;
+  }
+  CerrarMensajeProceso();
+  return true;
+}
+
 int AbrirAsientoAccesible(const QString& Valor, TClientDataSet* Fichero, TPasoFacturas Forma) {
   const QString valor = Valor.trimmed();
   if (valor.isEmpty() || valor == QLatin1String("0") || !Fichero) return 0;
@@ -82,10 +129,58 @@ int AbrirAsientoAccesible(const QString& Valor, TClientDataSet* Fichero, TPasoFa
   return pantalla;
 }
 
+bool FechasPeriodoLibro(const TEntradaConsulta* Periodo, TEntrada* Inicial, TEntrada* Final) {
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return false;
+  Inicial->setValor(PeriodoActual().FechaInicial);
+  Final->setValor(PeriodoActual().FechaFinal);
+  return true;
+}
+
 void MonedaPeriodoLibro(const QString& Periodo) {
   const QString codigo = Periodo.trimmed();
   if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = PeriodoActual().Moneda == 1 ? MoPesetas : MoEuros;
+}
+
+QString NombreRegistroLibro(int Fichero, const QVariant& Clave1, const QVariant& Clave2) {
+  const bool hallado =
+      Clave2.isValid() ? LocalizarRegistro2Claves(Fichero, Clave1, Clave2) : LocalizarRegistro(Fichero, Clave1);
+  if (!hallado) return QString();
+  QVariant v;
+  LeerCampo(Fichero, QStringLiteral("NOM"), v);
+  return v.toString().trimmed();
+}
+
+QString NombreRegistroLibro(int Fichero, const QVariant& Clave1) {
+  return NombreRegistroLibro(Fichero, Clave1, QVariant());
+}
+
+QString NombreFiltroLibro(int Fichero, const TCadenaFiltro& Filtro, const QString& Orden) {
+  const TConsultaAbierta c(AbrirConsulta(Fichero, Orden, QStringLiteral("NOM"), 0, Filtro));
+  return c && !c->Eof() ? c->FieldByName(QStringLiteral("NOM"))->AsString().trimmed() : QString();
+}
+
+void ListarTablaLibro(TInforme& Informe, int Funcion, TClientDataSet* Tabla, const QString& Orden) {
+  Informe.FicheroDataSet = Tabla;
+  const struct Fin {
+    TInforme& i;
+    ~Fin() { i.FicheroDataSet = nullptr; }
+  } fin{Informe};
+  Informe.Listar(Funcion, Orden);
+}
+
+void RangoSubcuentasLibro(TEntradaConsulta* Inicial, TEntradaConsulta* Final, TEntradaConsulta* Contrapartida) {
+  Inicial->OnAntesdeLeer = [Inicial, Final](QObject*) { Final->setValor(ExpandirEnCampo(Inicial)); };
+  for (TEntradaConsulta* c : {Final, Contrapartida})
+    if (c) c->OnAntesdeLeer = [c](QObject*) { ExpandirEnCampo(c); };
+}
+
+void ExpandirSubcuentaLibro(TEntradaConsulta* Campo) {
+  const QString texto = Campo->Text().trimmed();
+  if (texto.size() == ParametrosActual().DigitosPlan) return;
+  const QString cuenta = CuentaExpandida(texto);
+  if (!cuenta.isEmpty()) Campo->setText(cuenta);
 }
 
 void ActividadDeSerieLibro(const TEntradaConsulta* Serie, TEntradaConsulta* Actividad) {

@@ -5,9 +5,13 @@
 // of the chosen entry in its own screen.
 
 #include <QString>
+#include <functional>
 
 #include "accounting/LibrosDiario.h"
 
+class QVariant;
+class TCadenaFiltro;
+class TEntrada;
 class TClientDataSet;
 class TEntradaConsulta;
 class TInforme;
@@ -46,16 +50,51 @@ class TFormaAccesible {
   int slot = 0;
 };
 
+// Reads a book's rows for its browsable form under the progress window
+// Titulo (with its cancel button); false, the window closed and the error
+// told, when Leer fails.
+bool LeerConProcesoLibro(const QString& Titulo, const std::function<void()>& Leer);
+
 // Opens the entry of a chosen key "period.series.number" found in Fichero
 // (its TIPINT and ASITIP columns) in its screen, the three hand-over
 // values set while it opens; an empty value or "0" does nothing. The
 // screen opened (6, 7 or 8), 0 for none.
 int AbrirAsientoAccesible(const QString& Valor, TClientDataSet* Fichero, TPasoFacturas Forma);
 
+// The period typed in Periodo read (PeriodoActual) and its first and last
+// dates put in Inicial and Final; false, nothing changed, for an empty or
+// unknown period.
+bool FechasPeriodoLibro(const TEntradaConsulta* Periodo, TEntrada* Inicial, TEntrada* Final);
+
 // A book screen activated again: the period typed is read and the program
 // works in its currency (pesetas for a period kept in pesetas, euros
 // otherwise); an empty or unknown period changes nothing.
 void MonedaPeriodoLibro(const QString& Periodo);
+
+// The name (column NOM, without trailing blanks) of the record of Clave1
+// (and Clave2, for a file of two keys) in Fichero; empty when there is
+// none.
+QString NombreRegistroLibro(int Fichero, const QVariant& Clave1, const QVariant& Clave2);
+QString NombreRegistroLibro(int Fichero, const QVariant& Clave1);
+// The name (column NOM, without trailing blanks) of the first record of
+// Fichero in Orden that Filtro lets through; empty when there is none.
+QString NombreFiltroLibro(int Fichero, const TCadenaFiltro& Filtro, const QString& Orden);
+
+// Lists Informe over the rows of Tabla to output Funcion in Orden; the
+// report lets go of the table afterwards, also when the listing fails.
+void ListarTablaLibro(TInforme& Informe, int Funcion, TClientDataSet* Tabla, const QString& Orden);
+
+// The subaccount range of a book's selection: a code typed short in
+// Inicial, Final or Contrapartida (none when null) is expanded to the
+// chart's digits before it is read (a code that cannot be stays as typed),
+// and the start subaccount, expanded, is copied into Final.
+void RangoSubcuentasLibro(TEntradaConsulta* Inicial, TEntradaConsulta* Final,
+                          TEntradaConsulta* Contrapartida = nullptr);
+
+// A subaccount code typed short in Campo expanded to the chart's digits
+// (before it is read); one of the chart's length, or one that cannot be
+// expanded, stays as typed.
+void ExpandirSubcuentaLibro(TEntradaConsulta* Campo);
 
 // A known series typed in a book's selection puts its activity (file 4,
 // column ACT) in Actividad; an empty or unknown one changes nothing.

@@ -2,6 +2,7 @@
 
 #include "controls/Entrada.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/ListadoLedger.h"
 #include "recordbar/Barra.h"
@@ -35,23 +36,17 @@ TF10::TF10(QWidget* Propietario) : TFormulario(Propietario) {
                         .Field = QStringLiteral("LIN"), .Tipo = Entero, .LongitudEdit = 4,
                         .Titulo = QStringLiteral("Línea"), .TituloEsp = 110, .EdicionWidth = 40});
   Grupo = CampoGrupoAnalitica(this, 2, 328);
-  Subgrupo = new TEntradaConsulta(this, this,
-                                  {.Name = QStringLiteral("Subgrupo"),
-                                   .Left = 10,
-                                   .Top = 356,
-                                   .Barra = 2,
-                                   .Field = QStringLiteral("SUB"),
-                                   .TipodeBarra = Detalle,
-                                   .FicheroSalida = 447,
-                                   .CampoEntrada1 = QStringLiteral("GRU"),
-                                   .CampoEntrada2 = QStringLiteral("SUB"),
-                                   .EntradaSegundaCampo = Grupo,
-                                   .CampoSalida1 = QStringLiteral("NOM"),
-                                   .CamposGrid = QStringLiteral("SUB(50/Código),NOM(300/Descripción)"),
-                                   .Tipo = ecEntero,
-                                   .LongitudEdit = 4,
-                                   .Titulo = QStringLiteral("Subgrupo"),
-                                   .TituloEsp = 110});
+  Subgrupo = CampoSubgrupoLibro(this, this,
+                                {.Name = QStringLiteral("Subgrupo"),
+                                 .Left = 10,
+                                 .Top = 356,
+                                 .Barra = 2,
+                                 .Field = QStringLiteral("SUB"),
+                                 .TipodeBarra = Detalle,
+                                 .EntradaSegundaCampo = Grupo,
+                                 .CamposGrid = QStringLiteral("SUB(50/Código),NOM(300/Descripción)"),
+                                 .Titulo = QStringLiteral("Subgrupo"),
+                                 .TituloEsp = 110});
   Porcentaje = new TEntrada(this, this,
                             {.Name = QStringLiteral("Porcentaje"), .Left = 10, .Top = 384, .Barra = 2,
                              .TipodeBarra = Detalle, .Field = QStringLiteral("POR"), .Tipo = Numero,

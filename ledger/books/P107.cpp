@@ -21,6 +21,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/books/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
@@ -109,26 +110,15 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
   Barra4 = new TBarra(this, this, {.Name = QStringLiteral("Barra4")});
 
   GrupoDatos = Grupo(this, "GrupoDatos", QStringLiteral("Datos del Informe"), 4, 44, 384, 184);
-  Periodo = new TEntradaConsulta(this, GrupoDatos,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 8,
-                                  .Top = 20,
-                                  .Barra = 1,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo Contable"),
-                                  .TituloEsp = 120,
-                                  .WidthSalida = 140});
-  Desde = new TEntrada(this, GrupoDatos,
-                       {.Name = QStringLiteral("Desde"), .Left = 8, .Top = 46, .Barra = 1, .Tipo = Fecha,
-                        .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 120});
-  Hasta = new TEntrada(this, GrupoDatos,
-                       {.Name = QStringLiteral("Hasta"), .Left = 8, .Top = 72, .Barra = 1, .Tipo = Fecha,
-                        .Titulo = QStringLiteral("Fecha final"), .TituloEsp = 120});
+  Periodo = CampoPeriodoLibro(this, GrupoDatos,
+                              {.Name = QStringLiteral("Periodo"),
+                               .Left = 8,
+                               .Top = 20,
+                               .Titulo = QStringLiteral("Periodo Contable"),
+                               .TituloEsp = 120,
+                               .WidthSalida = 140});
+  Desde = CampoFechaLibro(this, GrupoDatos, "Desde", QStringLiteral("Fecha inicial"), 8, 46, 120);
+  Hasta = CampoFechaLibro(this, GrupoDatos, "Hasta", QStringLiteral("Fecha final"), 8, 72, 120);
   Nivel = Opciones(this, GrupoDatos, "Nivel", QStringLiteral("Nivel del Listado"),
                    {QStringLiteral("Grupo"), QStringLiteral("Subgrupo"), QStringLiteral("Cuenta"),
                     QStringLiteral("Cuenta auxiliar"), QStringLiteral("Subcuenta")},
@@ -146,9 +136,7 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
 
   GrupoConfiguracion =
       Grupo(this, "GrupoConfiguracion", QStringLiteral("Configuración del Informe"), 394, 44, 384, 158);
-  FechaListado = new TEntrada(this, GrupoConfiguracion,
-                              {.Name = QStringLiteral("FechaListado"), .Left = 8, .Top = 20, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});
+  FechaListado = CampoFechaLibro(this, GrupoConfiguracion, "FechaListado", QStringLiteral("Fecha listado"), 8, 20, 100);
   PaginaListado = new TEntrada(this, GrupoConfiguracion,
                                {.Name = QStringLiteral("PaginaListado"), .Left = 8, .Top = 46, .Barra = 1,
                                 .Tipo = Entero, .LongitudEdit = 4, .Titulo = QStringLiteral("1ª Página"),
@@ -179,20 +167,7 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
       Casilla(this, GrupoOpciones, "ColumnaSaldoInicial", QStringLiteral("Ver saldo inicial"), 8, 72);
 
   PanelOtros = Grupo(this, "PanelOtros", QStringLiteral("Otros Datos"), 4, 398, 774, 63);
-  Actividad = new TEntradaConsulta(this, PanelOtros,
-                                   {.Name = QStringLiteral("Actividad"),
-                                    .Left = 8,
-                                    .Top = 20,
-                                    .Barra = 1,
-                                    .Obligatorio = true,
-                                    .FicheroSalida = 49,
-                                    .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(40/Código),NOM(400/Actividad)"),
-                                    .Tipo = ecEntero,
-                                    .LongitudEdit = 3,
-                                    .Titulo = QStringLiteral("Actividad"),
-                                    .TituloEsp = 100});
+  Actividad = CampoActividadLibro(this, PanelOtros, {.Left = 8, .Top = 20, .Obligatorio = true, .TituloEsp = 100});
   Doble = Opciones(this, PanelOtros, "Doble", QStringLiteral(" "),
                    {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}, 470, 20, 10);
   Moneda = Opciones(this, PanelOtros, "Moneda", QStringLiteral("Moneda"),
@@ -200,47 +175,28 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
   Moneda->setVisible(false);
 
   BoxAnalitica = Grupo(this, "BoxAnalitica", QStringLiteral("Acotación de datos analítica"), 4, 465, 774, 63);
-  GrupoAnalitica = new TEntradaConsulta(this, BoxAnalitica,
-                                        {.Name = QStringLiteral("GrupoAnalitica"),
-                                         .Left = 8,
-                                         .Top = 20,
-                                         .Barra = 1,
-                                         .Obligatorio = true,
-                                         .FicheroSalida = 443,
-                                         .CampoEntrada1 = QStringLiteral("COD"),
-                                         .CampoSalida1 = QStringLiteral("NOM"),
-                                         .CamposGrid = QStringLiteral("COD,NOM"),
-                                         .Mayusculas = true,
-                                         .LongitudEdit = 3,
-                                         .Titulo = QStringLiteral("Grupo Explotación"),
-                                         .TituloEsp = 110,
-                                         .WidthSalida = 150});
-  SubgrupoAnalitica = new TEntradaConsulta(this, BoxAnalitica,
-                                           {.Name = QStringLiteral("SubgrupoAnalitica"),
-                                            .Left = 400,
-                                            .Top = 20,
-                                            .Barra = 1,
-                                            .Obligatorio = true,
-                                            .FicheroSalida = 447,
-                                            .CampoEntrada1 = QStringLiteral("GRU"),
-                                            .CampoEntrada2 = QStringLiteral("SUB"),
-                                            .EntradaSegundaCampo = GrupoAnalitica,
-                                            .CampoSalida1 = QStringLiteral("NOM"),
-                                            .CamposGrid = QStringLiteral("SUB,NOM"),
-                                            .Tipo = ecEntero,
-                                            .LongitudEdit = 4,
-                                            .Titulo = QStringLiteral("Subgrupo"),
-                                            .TituloEsp = 80,
-                                            .WidthSalida = 150});
+  GrupoAnalitica = CampoGrupoLibro(this, BoxAnalitica,
+                                   {.Name = QStringLiteral("GrupoAnalitica"),
+                                    .Left = 8,
+                                    .Top = 20,
+                                    .Obligatorio = true,
+                                    .CamposGrid = QStringLiteral("COD,NOM"),
+                                    .Titulo = QStringLiteral("Grupo Explotación"),
+                                    .TituloEsp = 110,
+                                    .WidthSalida = 150});
+  SubgrupoAnalitica = CampoSubgrupoLibro(this, BoxAnalitica,
+                                         {.Name = QStringLiteral("SubgrupoAnalitica"),
+                                          .Left = 400,
+                                          .Top = 20,
+                                          .Barra = 1,
+                                          .Obligatorio = true,
+                                          .EntradaSegundaCampo = GrupoAnalitica,
+                                          .CamposGrid = QStringLiteral("SUB,NOM"),
+                                          .Titulo = QStringLiteral("Subgrupo"),
+                                          .TituloEsp = 80,
+                                          .WidthSalida = 150});
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("BAR5*Listado por Pantalla"),
-                                                    QStringLiteral("BAR4*Listado por Impresora"),
-                                                    QStringLiteral("BAR6*Generación de Fichero PDF"),
-                                                    QStringLiteral("BAR17*Generación de Fichero Excel"),
-                                                    QStringLiteral("BAR29*Envío por Correo Electrónico")}),
-                   .CampoFoco = Periodo,
-                   .Construir = true});
+  AplicarBarraListadosLibro(Barra1, Periodo);
   const QStringList ocultos{QStringLiteral("Pantalla*Listado por pantalla"),
                             QStringLiteral("Listado*Listado por impresora"),
                             QStringLiteral("Excel*Generación de hoja Excel")};
@@ -350,12 +306,9 @@ void TF107::AsignarTituloBalance() {
 }
 
 void TF107::CambiarPeriodoBalance() {
-  const QString codigo = Periodo->Valor().toString().trimmed();
   // An unknown period changes nothing.
-  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
+  if (!FechasPeriodoLibro(Periodo, Desde, Hasta)) return;
   const TPeriodosLeidos& p = PeriodoActual();
-  Desde->setValor(p.FechaInicial);
-  Hasta->setValor(p.FechaFinal);
   const bool pesetas = p.Moneda == 1;
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = pesetas ? MoPesetas : MoEuros;
   Moneda->setVisible(pesetas);

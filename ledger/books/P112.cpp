@@ -20,6 +20,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/books/LibrosLedger.h"
 #include "listings/data/CeldasListado.h"
 #include "listings/data/Informe.h"
@@ -46,47 +47,16 @@ QGroupBox* Caja(QWidget* Padre, const char* Nombre, const QString& Titulo, int T
 // Only the active expense and income subaccounts are offered.
 TEntradaConsulta* CampoSubcuenta(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
                                  int Top) {
-  return new TEntradaConsulta(Pantalla, Padre,
-                              {.Name = QLatin1String(Nombre),
-                               .Left = 8,
-                               .Top = Top,
-                               .Barra = 1,
-                               .FicheroSalida = 415,
-                               .CampoEntrada1 = QStringLiteral("COD"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
-                               .SQLGrid = TCadenaFiltro{TCondicion("(GRU=6 OR GRU=7)"_sql),
-                                                        TCondicion("(NOACT<>'*' OR NOACT IS NULL)"_sql)},
-                               .CampoSubcuenta = true,
-                               .Caracteres = QStringLiteral("0123456789"),
-                               .LongitudEdit = 12,
-                               .Titulo = Titulo,
-                               .TituloEsp = 110,
-                               .WidthEntrada = 100,
-                               .WidthSalida = 300});
-}
-
-// The typed code expanded to the chart's digits; unchanged when it
-// cannot be.
-QString Expandida(const QString& Texto) {
-  const QString texto = Texto.trimmed();
-  const int digitos = ParametrosActual().DigitosPlan;
-  if (texto.isEmpty() || digitos <= 0) return texto;
-  try {
-    const QString cuenta = ExpandirCuenta(texto, digitos);
-    return cuenta.isEmpty() ? texto : cuenta;
-  } catch (const ErrorPrograma&) {
-    return texto;
-  }
-}
-
-QString Nombre(int Fichero, const QVariant& Clave1, const QVariant& Clave2 = QVariant()) {
-  const bool hallado = Clave2.isValid() ? LocalizarRegistro2Claves(Fichero, Clave1, Clave2)
-                                        : LocalizarRegistro(Fichero, Clave1);
-  if (!hallado) return QString();
-  QVariant v;
-  LeerCampo(Fichero, QStringLiteral("NOM"), v);
-  return v.toString().trimmed();
+  return CampoSubcuentaLibro(
+      Pantalla, Padre,
+      {.Name = QLatin1String(Nombre),
+       .Left = 8,
+       .Top = Top,
+       .SQLGrid = TCadenaFiltro{TCondicion("(GRU=6 OR GRU=7)"_sql), TCondicion("(NOACT<>'*' OR NOACT IS NULL)"_sql)},
+       .Titulo = Titulo,
+       .TituloEsp = 110,
+       .WidthEntrada = 100,
+       .WidthSalida = 300});
 }
 
 QString ImporteTexto(double Valor) { return ImporteATexto(true, Valor); }
@@ -101,12 +71,8 @@ TF112::TF112(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
   QGroupBox* datos = Caja(this, "GrupoDatos", QStringLiteral("Datos del Informe"), 44, 78);
-  FechaInicial = new TEntrada(this, datos,
-                              {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 20, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 110});
-  Fechafinal = new TEntrada(this, datos,
-                            {.Name = QStringLiteral("Fechafinal"), .Left = 300, .Top = 20, .Barra = 1, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("   Fecha final"), .TituloEsp = 110});
+  FechaInicial = CampoFechaLibro(this, datos, "FechaInicial", QStringLiteral("  Fecha inicial"), 8, 20, 110);
+  Fechafinal = CampoFechaLibro(this, datos, "Fechafinal", QStringLiteral("   Fecha final"), 300, 20, 110);
   Ordenacion = Opciones(this, datos, "Ordenacion", QStringLiteral("Ordenación"),
                         {QStringLiteral("Por Fecha"), QStringLiteral("Por Serie/Documento")}, 8, 46);
   Doble = Opciones(this, datos, "Doble", QStringLiteral(" "),
@@ -123,52 +89,39 @@ TF112::TF112(QWidget* Propietario) : TFormulario(Propietario) {
                                 .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
                                 .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Tabla de Reparto"),
                                 .TituloEsp = 130, .WidthEntrada = 60, .WidthSalida = 250});
-  Grupo = new TEntradaConsulta(this, acotacion,
-                               {.Name = QStringLiteral("Grupo"), .Left = 8, .Top = 46, .Barra = 1,
-                                .FicheroSalida = 443, .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                .Mayusculas = true, .LongitudEdit = 3, .Titulo = QStringLiteral("Grupo Explotación"),
-                                .TituloEsp = 130, .WidthEntrada = 60, .WidthSalida = 250});
-  Subgrupo = new TEntradaConsulta(this, acotacion,
-                                  {.Name = QStringLiteral("Subgrupo"), .Left = 8, .Top = 72, .Barra = 1,
-                                   .FicheroSalida = 447, .CampoEntrada1 = QStringLiteral("GRU"),
-                                   .CampoEntrada2 = QStringLiteral("SUB"), .EntradaSegundaCampo = Grupo,
-                                   .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("SUB,NOM"),
-                                   .Tipo = ecEntero, .LongitudEdit = 4, .Titulo = QStringLiteral("Subgrupo"),
-                                   .TituloEsp = 130, .WidthEntrada = 60, .WidthSalida = 250});
-  Serie = new TEntradaConsulta(this, acotacion,
-                               {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 98, .Barra = 1,
-                                .FicheroSalida = 4, .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"),
-                                .TituloEsp = 130, .WidthEntrada = 60, .WidthSalida = 250});
+  Grupo = CampoGrupoLibro(this, acotacion,
+                          {.Name = QStringLiteral("Grupo"),
+                           .Left = 8,
+                           .Top = 46,
+                           .CamposGrid = QStringLiteral("COD,NOM"),
+                           .Titulo = QStringLiteral("Grupo Explotación"),
+                           .TituloEsp = 130,
+                           .WidthEntrada = 60,
+                           .WidthSalida = 250});
+  Subgrupo = CampoSubgrupoLibro(this, acotacion,
+                                {.Name = QStringLiteral("Subgrupo"),
+                                 .Left = 8,
+                                 .Top = 72,
+                                 .Barra = 1,
+                                 .EntradaSegundaCampo = Grupo,
+                                 .CamposGrid = QStringLiteral("SUB,NOM"),
+                                 .Titulo = QStringLiteral("Subgrupo"),
+                                 .TituloEsp = 130,
+                                 .WidthEntrada = 60,
+                                 .WidthSalida = 250});
+  Serie = CampoSerieLibro(this, acotacion,
+                          {.Left = 8, .Top = 98, .TituloEsp = 130, .WidthEntrada = 60, .WidthSalida = 250});
   Justificante = new TEntrada(this, acotacion,
                               {.Name = QStringLiteral("Justificante"), .Left = 8, .Top = 124, .Barra = 1,
                                .LongitudEdit = 10, .Mayusculas = true,
                                .Titulo = QStringLiteral("      Justificante"), .TituloEsp = 130});
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("BAR5*Listado por Pantalla"), QStringLiteral("BAR4*Listado por Impresora"),
-                        QStringLiteral("BAR6*Generación de Fichero PDF"),
-                        QStringLiteral("BAR17*Generación de Fichero Excel"),
-                        QStringLiteral("BAR29*Envío por Correo Electrónico")}),
-                   .CampoFoco = FechaInicial,
-                   .Construir = true});
+  AplicarBarraListadosLibro(Barra1, FechaInicial);
   for (TEntradaConsulta* c : {SubcuentaInicial, SubcuentaFinal, Tabla, Grupo, Subgrupo, Serie})
     c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   FechaInicial->OnSalidaconCambio = [this](QObject*) { FechaInicialSalidaconCambio(); };
-  // The start subaccount, expanded, is copied into the end subaccount.
-  SubcuentaInicial->OnAntesdeLeer = [this](QObject*) {
-    const QString cuenta = Expandida(SubcuentaInicial->Text());
-    if (cuenta != SubcuentaInicial->Text()) SubcuentaInicial->setText(cuenta);
-    SubcuentaFinal->setValor(cuenta);
-  };
-  SubcuentaFinal->OnAntesdeLeer = [this](QObject*) {
-    const QString cuenta = Expandida(SubcuentaFinal->Text());
-    if (cuenta != SubcuentaFinal->Text()) SubcuentaFinal->setText(cuenta);
-  };
+  RangoSubcuentasLibro(SubcuentaInicial, SubcuentaFinal);
 
   Informe1 = new TInforme(this);
   Informe1->setObjectName(QStringLiteral("Informe1"));
@@ -269,11 +222,11 @@ void TF112::ListadoExtracto(int Funcion) {
     Informe1->VentanaCorreo = true;
   }
   Informe1->Filtrado = FiltroListadoAnalitica(s);
-  Informe1->Linea1 = s.Grupo.isEmpty() ? QString() : QStringLiteral("Grupo: ") + Nombre(443, s.Grupo);
+  Informe1->Linea1 = s.Grupo.isEmpty() ? QString() : QStringLiteral("Grupo: ") + NombreRegistroLibro(443, s.Grupo);
   Informe1->Linea2 = s.Grupo.isEmpty() || s.Subgrupo == 0
                          ? QString()
-                         : QStringLiteral("Subgrupo: ") + Nombre(447, s.Grupo, s.Subgrupo);
-  Informe1->Linea3 = s.Tabla.isEmpty() ? QString() : QStringLiteral("Tabla: ") + Nombre(26, s.Tabla);
+                         : QStringLiteral("Subgrupo: ") + NombreRegistroLibro(447, s.Grupo, s.Subgrupo);
+  Informe1->Linea3 = s.Tabla.isEmpty() ? QString() : QStringLiteral("Tabla: ") + NombreRegistroLibro(26, s.Tabla);
   // The balances of the whole range in one pass; the header reads them.
   Saldos = CalcularSaldoAnteriorAnalitica(s, ComienzoPeriodo);
   Informe1->Listar(Funcion, ValorEntero(Ordenacion->Valor()) == 2 ? QStringLiteral("CTA,SER,COD,LIN,EJE")

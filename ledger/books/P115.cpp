@@ -8,6 +8,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/books/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
@@ -60,12 +61,12 @@ TF115::TF115(QWidget* Propietario) : TFormulario(Propietario) {
                       {.Name = QStringLiteral("Tipo"), .Left = 12, .Top = 100, .Barra = 1, .TipoEntrada = TeOpciones,
                        .Tipo = Entero, .Titulo = QStringLiteral("Tipo de informe"), .TituloEsp = 180,
                        .ComboWidth = 180, .Items = {QStringLiteral("Resumido"), QStringLiteral("Extendido")}});
-  Ejercicio = new TEntradaConsulta(this, this,
-                                   {.Name = QStringLiteral("Ejercicio"), .Left = 12, .Top = 126, .Barra = 1,
-                                    .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                    .Mayusculas = true, .LongitudEdit = 5,
-                                    .Titulo = QStringLiteral("Sólo con movimientos en el Periodo"), .TituloEsp = 180});
+  Ejercicio = CampoPeriodoLibro(this, this,
+                                {.Name = QStringLiteral("Ejercicio"),
+                                 .Left = 12,
+                                 .Top = 126,
+                                 .Titulo = QStringLiteral("Sólo con movimientos en el Periodo"),
+                                 .TituloEsp = 180});
   GrupoConfiguracion = new QGroupBox(QStringLiteral("Configuración del Informe"), this);
   GrupoConfiguracion->setObjectName(QStringLiteral("GrupoConfiguracion"));
   GrupoConfiguracion->setGeometry(4, 158, 572, 86);
@@ -73,18 +74,9 @@ TF115::TF115(QWidget* Propietario) : TFormulario(Propietario) {
                                {.Name = QStringLiteral("TituloListado"), .Left = 8, .Top = 20, .Barra = 1,
                                 .LongitudEdit = 50, .Titulo = QStringLiteral("Título"), .TituloEsp = 100,
                                 .EdicionWidth = 380});
-  Fecha = new TEntrada(this, GrupoConfiguracion,
-                       {.Name = QStringLiteral("Fecha"), .Left = 8, .Top = 50, .Barra = 1, .Tipo = ::Fecha,
-                        .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});
+  Fecha = CampoFechaLibro(this, GrupoConfiguracion, "Fecha", QStringLiteral("Fecha listado"), 8, 50, 100);
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("BAR5*Listado por Pantalla"), QStringLiteral("BAR4*Listado por Impresora"),
-                        QStringLiteral("BAR6*Generación de Fichero PDF"),
-                        QStringLiteral("BAR17*Generación de Fichero Excel"),
-                        QStringLiteral("BAR29*Envío por Correo Electrónico")}),
-                   .CampoFoco = Datos,
-                   .Construir = true});
+  AplicarBarraListadosLibro(Barra1, Datos);
   Ejercicio->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Datos->OnSalidaconCambio = [this](QObject*) { DatosSalidaconCambio(); };

@@ -15,6 +15,8 @@
 #include "data/Consultas.h"
 #include "data/TablasMemoria.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/LibrosLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -22,45 +24,15 @@
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
-namespace {
-
-TEntradaConsulta* Consulta(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, int Fichero, int Top,
-                           const QString& Titulo, int Longitud, bool Mayusculas) {
-  return new TEntradaConsulta(Pantalla, Padre,
-                              {.Name = QLatin1String(Nombre),
-                               .Left = 8,
-                               .Top = Top,
-                               .Barra = 1,
-                               .FicheroSalida = Fichero,
-                               .CampoEntrada1 = QStringLiteral("COD"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("COD(70),NOM(300)"),
-                               .Mayusculas = Mayusculas,
-                               .LongitudEdit = Longitud,
-                               .Titulo = Titulo,
-                               .TituloEsp = 130});
-}
-
-QString Nombre(int Fichero, const TCadenaFiltro& Filtro, const QString& Orden) {
-  const TConsultaAbierta c(AbrirConsulta(Fichero, Orden, QStringLiteral("NOM"), 0, Filtro));
-  return c && !c->Eof() ? c->FieldByName(QStringLiteral("NOM"))->AsString().trimmed() : QString();
-}
-
-}  // namespace
-
 TF13::TF13(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F13"));
   setWindowTitle(QStringLiteral("Resultado de Explotación"));
   setTag(13);
   resize(560, 330);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = Consulta(this, this, "Periodo", 20, 50, QStringLiteral("Ejercicio"), 5, true);
-  FechaInicial = new TEntrada(this, this,
-                              {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 78, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 130});
-  FechaFinal = new TEntrada(this, this,
-                            {.Name = QStringLiteral("FechaFinal"), .Left = 290, .Top = 78, .Barra = 1, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("   Fecha final"), .TituloEsp = 100});
+  Periodo = CampoCodigoLibro(this, this, "Periodo", 20, 8, 50, QStringLiteral("Ejercicio"), 5, 130);
+  FechaInicial = CampoFechaLibro(this, this, "FechaInicial", QStringLiteral("  Fecha inicial"), 8, 78, 130);
+  FechaFinal = CampoFechaLibro(this, this, "FechaFinal", QStringLiteral("   Fecha final"), 290, 78, 100);
   Digitos = new TEntrada(this, this,
                          {.Name = QStringLiteral("Digitos"), .Left = 8, .Top = 106, .Barra = 1, .Tipo = Entero,
                           .LongitudEdit = 2, .Titulo = QStringLiteral("Dígitos"), .TituloEsp = 130,
@@ -69,24 +41,18 @@ TF13::TF13(QWidget* Propietario) : TFormulario(Propietario) {
                          {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}, 290, 106, 100);
   SoloGI = CasillaLedger(this, this, "SoloGI", QStringLiteral("Sólo cuentas de gastos o ingresos"), 8, 134, 250);
   GrupoAcotacion = GrupoLedger(this, "GrupoAcotacion", QStringLiteral("Acotación de datos"), 6, 162, 548, 140);
-  Tabla = Consulta(this, GrupoAcotacion, "Tabla", 26, 20, QStringLiteral("Tabla de Reparto"), 5, true);
-  Grupo = Consulta(this, GrupoAcotacion, "Grupo", 443, 48, QStringLiteral("Grupo Explotación"), 3, true);
-  Subgrupo = new TEntradaConsulta(this, GrupoAcotacion,
-                                  {.Name = QStringLiteral("Subgrupo"),
-                                   .Left = 8,
-                                   .Top = 76,
-                                   .Barra = 1,
-                                   .FicheroSalida = 447,
-                                   .CampoEntrada1 = QStringLiteral("GRU"),
-                                   .CampoEntrada2 = QStringLiteral("SUB"),
-                                   .EntradaSegundaCampo = Grupo,
-                                   .CampoSalida1 = QStringLiteral("NOM"),
-                                   .CamposGrid = QStringLiteral("SUB,NOM"),
-                                   .Tipo = ecEntero,
-                                   .LongitudEdit = 4,
-                                   .Titulo = QStringLiteral("Subgrupo"),
-                                   .TituloEsp = 130});
-  Serie = Consulta(this, GrupoAcotacion, "Serie", 4, 104, QStringLiteral("Serie"), 5, true);
+  Tabla = CampoCodigoLibro(this, GrupoAcotacion, "Tabla", 26, 8, 20, QStringLiteral("Tabla de Reparto"), 5, 130);
+  Grupo = CampoCodigoLibro(this, GrupoAcotacion, "Grupo", 443, 8, 48, QStringLiteral("Grupo Explotación"), 3, 130);
+  Subgrupo = CampoSubgrupoLibro(this, GrupoAcotacion,
+                                {.Name = QStringLiteral("Subgrupo"),
+                                 .Left = 8,
+                                 .Top = 76,
+                                 .Barra = 1,
+                                 .EntradaSegundaCampo = Grupo,
+                                 .CamposGrid = QStringLiteral("SUB,NOM"),
+                                 .Titulo = QStringLiteral("Subgrupo"),
+                                 .TituloEsp = 130});
+  Serie = CampoCodigoLibro(this, GrupoAcotacion, "Serie", 4, 8, 104, QStringLiteral("Serie"), 5, 130);
 
   Informe1 = new TInforme(this);
   Informe1->setObjectName(QStringLiteral("Informe1"));
@@ -103,14 +69,7 @@ TF13::TF13(QWidget* Propietario) : TFormulario(Propietario) {
                         QStringLiteral("{1}1{4}SAL{5}Saldo{7}930{9}14{16}*{23}*{25}*")};
 
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("BAR5*Listado por Pantalla"), QStringLiteral("BAR4*Listado por Impresora"),
-                        QStringLiteral("BAR6*Generación de Fichero PDF"),
-                        QStringLiteral("BAR17*Generación de Fichero Excel"),
-                        QStringLiteral("BAR29*Envío por Correo Electrónico")}),
-                   .CampoFoco = Periodo,
-                   .Construir = true});
+  AplicarBarraListadosLibro(Barra1, Periodo);
   for (TEntradaConsulta* c : {Periodo, Tabla, Grupo, Subgrupo, Serie}) c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
@@ -131,10 +90,7 @@ void TF13::PrimeraVez() {
 void TF13::PeriodoSalidaconCambio() { CambiarPeriodoResultado(); }
 
 void TF13::CambiarPeriodoResultado() {
-  const QString codigo = Periodo->Valor().toString().trimmed();
-  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
-  FechaInicial->setValor(PeriodoActual().FechaInicial);
-  FechaFinal->setValor(PeriodoActual().FechaFinal);
+  if (!FechasPeriodoLibro(Periodo, FechaInicial, FechaFinal)) return;
   FicheroSubcuentas = PeriodoActual().AnoInicial > 2007 ? 415 : 5;
 }
 
@@ -194,23 +150,21 @@ void TF13::Barra1Funcion(int Funcion) {
     Informe1->Linea2.clear();
     Informe1->Linea3.clear();
     if (!s.Grupo.isEmpty())
-      Informe1->Linea1 = QStringLiteral("Grupo: ") + Nombre(443, {Igual(QStringLiteral("COD"), s.Grupo)}, "COD");
+      Informe1->Linea1 =
+          QStringLiteral("Grupo: ") + NombreFiltroLibro(443, {Igual(QStringLiteral("COD"), s.Grupo)}, "COD");
     if (!s.Tabla.isEmpty())
-      Informe1->Linea1 = QStringLiteral("Reparto: ") + Nombre(26, {Igual(QStringLiteral("COD"), s.Tabla)}, "COD");
+      Informe1->Linea1 =
+          QStringLiteral("Reparto: ") + NombreFiltroLibro(26, {Igual(QStringLiteral("COD"), s.Tabla)}, "COD");
     if (!s.Grupo.isEmpty() && s.Subgrupo != 0)
-      Informe1->Linea2 = QStringLiteral("Subgrupo: ") +
-                         Nombre(447, {Igual(QStringLiteral("GRU"), s.Grupo), Igual(QStringLiteral("SUB"), s.Subgrupo)},
-                                "GRU,SUB");
+      Informe1->Linea2 =
+          QStringLiteral("Subgrupo: ") +
+          NombreFiltroLibro(447, {Igual(QStringLiteral("GRU"), s.Grupo), Igual(QStringLiteral("SUB"), s.Subgrupo)},
+                            "GRU,SUB");
     if (s.Doble == 2) Informe1->Linea3 = QStringLiteral("Normal + D");
     if (s.Doble == 3) Informe1->Linea3 = QStringLiteral("D");
     Informe1->Titulo = TituloResultadoAnalitico(s.FechaInicial, s.FechaFinal);
     Informe1->EMail = Funcion == 5 ? ParametrosActual().EMail : QString();
-    Informe1->FicheroDataSet = tabla.get();
-    const struct Fin {
-      TInforme* i;
-      ~Fin() { i->FicheroDataSet = nullptr; }
-    } fin{Informe1};
-    Informe1->Listar(Funcion, QStringLiteral("GRU,SUB,CTA"));
+    ListarTablaLibro(*Informe1, Funcion, tabla.get(), QStringLiteral("GRU,SUB,CTA"));
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

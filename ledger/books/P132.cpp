@@ -21,6 +21,8 @@
 #include "data/Importes.h"
 #include "data/TablasMemoria.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/LibrosLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -61,55 +63,36 @@ TF132::TF132(QWidget* Propietario) : TFormulario(Propietario) {
   TableroSuperior = new TTablero(this, this,
                                  {.Name = QStringLiteral("TableroSuperior"), .Left = 0, .Top = 44,
                                   .Width = kAnchoFormulario, .Height = 46});
-  Periodo = new TEntradaConsulta(this, TableroSuperior,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 10,
-                                  .Top = 10,
-                                  .Barra = 1,
-                                  .Field = QStringLiteral("EJE"),
-                                  .Obligatorio = true,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 130});
+  Periodo = CampoPeriodoLibro(this, TableroSuperior,
+                              {.Name = QStringLiteral("Periodo"),
+                               .Left = 10,
+                               .Top = 10,
+                               .Field = QStringLiteral("EJE"),
+                               .Obligatorio = true,
+                               .Titulo = QStringLiteral("Periodo contable"),
+                               .TituloEsp = 130});
   Analitica = new TEntrada(this, TableroSuperior,
                            {.Name = QStringLiteral("Analitica"), .Left = 560, .Top = 10, .TipoEntrada = TeCheck,
                             .Titulo = QStringLiteral("Analítica"), .TituloEsp = 70, .Visible = false});
-  Grupo = new TEntradaConsulta(this, TableroSuperior,
-                               {.Name = QStringLiteral("Grupo"),
-                                .Left = 10,
-                                .Top = 34,
-                                .Barra = 1,
-                                .Field = QStringLiteral("GRU"),
-                                .Obligatorio = true,
-                                .FicheroSalida = 443,
-                                .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD(70),NOM(300)"),
-                                .Mayusculas = true,
-                                .LongitudEdit = 3,
-                                .Titulo = QStringLiteral("Grupo analítica"),
-                                .TituloEsp = 130,
-                                .Visible = false});
-  Subgrupo = new TEntradaConsulta(this, TableroSuperior,
-                                  {.Name = QStringLiteral("Subgrupo"),
-                                   .Left = 10,
-                                   .Top = 58,
-                                   .FicheroSalida = 447,
-                                   .CampoEntrada1 = QStringLiteral("GRU"),
-                                   .CampoEntrada2 = QStringLiteral("SUB"),
-                                   .EntradaSegundaCampo = Grupo,
-                                   .CampoSalida1 = QStringLiteral("NOM"),
-                                   .CamposGrid = QStringLiteral("SUB(70),NOM(300)"),
-                                   .Tipo = ecEntero,
-                                   .LongitudEdit = 4,
-                                   .Titulo = QStringLiteral("Subgrupo analítica"),
-                                   .TituloEsp = 130,
-                                   .Visible = false});
+  Grupo = CampoGrupoLibro(this, TableroSuperior,
+                          {.Name = QStringLiteral("Grupo"),
+                           .Left = 10,
+                           .Top = 34,
+                           .Field = QStringLiteral("GRU"),
+                           .Obligatorio = true,
+                           .CamposGrid = QStringLiteral("COD(70),NOM(300)"),
+                           .Titulo = QStringLiteral("Grupo analítica"),
+                           .TituloEsp = 130,
+                           .Visible = false});
+  Subgrupo = CampoSubgrupoLibro(this, TableroSuperior,
+                                {.Name = QStringLiteral("Subgrupo"),
+                                 .Left = 10,
+                                 .Top = 58,
+                                 .EntradaSegundaCampo = Grupo,
+                                 .CamposGrid = QStringLiteral("SUB(70),NOM(300)"),
+                                 .Titulo = QStringLiteral("Subgrupo analítica"),
+                                 .TituloEsp = 130,
+                                 .Visible = false});
   SubgrupoREAL = new TEntrada(this, this,
                               {.Name = QStringLiteral("SubgrupoREAL"), .Barra = 1, .Field = QStringLiteral("SUB"),
                                .Tipo = Entero, .LongitudEdit = 6, .Titulo = QStringLiteral("Subgrupo REAL"),
@@ -598,12 +581,7 @@ void TF132::Barra1Funcion(int Funcion) {
       Informe1->PonerMarca(1, 7, QStringLiteral("400"));
     }
     if (Funcion == 24) Informe1->EMail = ParametrosActual().EMail;
-    Informe1->FicheroDataSet = tabla.get();
-    const struct Fin {
-      TInforme* i;
-      ~Fin() { i->FicheroDataSet = nullptr; }
-    } fin{Informe1};
-    Informe1->Listar(Funcion, QStringLiteral("GRU,SUB,CTA"));
+    ListarTablaLibro(*Informe1, Funcion, tabla.get(), QStringLiteral("GRU,SUB,CTA"));
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

@@ -15,6 +15,7 @@
 #include "data/Consultas.h"
 #include "data/TablasMemoria.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/books/CamposPresupuesto.h"
 #include "ledger/books/LibrosLedger.h"
@@ -64,12 +65,6 @@ TInforme* NuevoInforme(TFormulario* Pantalla, const char* Nombre, bool Horizonta
   i->NoLineasTotal = true;
   i->Cabecera = Cabecera;
   return i;
-}
-
-QString NombreDe(int Fichero, const TCadenaFiltro& Filtro) {
-  const TConsultaAbierta c(AbrirConsulta(Fichero, Fichero == 443 ? QStringLiteral("COD") : QStringLiteral("GRU,SUB"),
-                                         QStringLiteral("NOM"), 0, Filtro));
-  return c && !c->Eof() ? c->FieldByName(QStringLiteral("NOM"))->AsString().trimmed() : QString();
 }
 
 }  // namespace
@@ -128,9 +123,8 @@ TF133::TF133(QWidget* Propietario) : TFormulario(Propietario) {
 
   GrupoConfiguracionInforme =
       GrupoLedger(Marco, "GrupoConfiguracionInforme", QStringLiteral("Configuración del Informe"), 6, 191, 686, 67);
-  FechaListado = new TEntrada(this, GrupoConfiguracionInforme,
-                              {.Name = QStringLiteral("FechaListado"), .Left = 8, .Top = 16, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 120});
+  FechaListado =
+      CampoFechaLibro(this, GrupoConfiguracionInforme, "FechaListado", QStringLiteral("Fecha listado"), 8, 16, 120);
   PaginaListado = new TEntrada(this, GrupoConfiguracionInforme,
                                {.Name = QStringLiteral("PaginaListado"), .Left = 300, .Top = 16, .Barra = 1,
                                 .Tipo = Entero, .LongitudEdit = 4, .Titulo = QStringLiteral("1ª Página"),
@@ -162,14 +156,7 @@ TF133::TF133(QWidget* Propietario) : TFormulario(Propietario) {
       c->FicheroSalida = NumPlandeCuentas;
     }
   }
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("BAR5*Listado por Pantalla"), QStringLiteral("BAR4*Listado por Impresora"),
-                        QStringLiteral("BAR6*Generación de Fichero PDF"),
-                        QStringLiteral("BAR17*Generación de Fichero Excel"),
-                        QStringLiteral("BAR29*Envío por Correo Electrónico")}),
-                   .CampoFoco = Periodo,
-                   .Construir = true});
+  AplicarBarraListadosLibro(Barra1, Periodo);
   for (TEntradaConsulta* c : {Periodo, Mes, SubcuentaInicial, SubcuentaFinal, Grupo, Subgrupo})
     c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
@@ -377,10 +364,12 @@ void TF133::Listar(int Funcion, const TComparativo& Datos, bool Mensual) {
   i->Linea1.clear();
   i->Linea2.clear();
   if (PanelAnalitica->isVisible() && !grupo.isEmpty()) {
-    i->Linea1 = grupo + QStringLiteral(". ") + NombreDe(443, {Igual(QStringLiteral("COD"), grupo)});
+    i->Linea1 = grupo + QStringLiteral(". ") +
+                NombreFiltroLibro(443, {Igual(QStringLiteral("COD"), grupo)}, QStringLiteral("COD"));
     if (subgrupo != 0)
       i->Linea2 = QString::number(subgrupo) + QStringLiteral(". ") +
-                  NombreDe(447, {Igual(QStringLiteral("GRU"), grupo), Igual(QStringLiteral("SUB"), subgrupo)});
+                  NombreFiltroLibro(447, {Igual(QStringLiteral("GRU"), grupo), Igual(QStringLiteral("SUB"), subgrupo)},
+                                    QStringLiteral("GRU,SUB"));
   }
   i->Linea4 = Calculo->Valor().toInt() == 2 ? QStringLiteral("Desviación calculada sobre contabilizado")
                                            : QStringLiteral("Desviación calculada sobre presupuesto");

@@ -23,6 +23,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/books/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -64,53 +65,27 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
   QGroupBox* datos = Grupo(this, "GrupoDatos", QStringLiteral("Datos del Informe"), 44, 78);
-  Periodo = new TEntradaConsulta(this, datos,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 8,
-                                  .Top = 20,
-                                  .Barra = 1,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo Contable"),
-                                  .TituloEsp = 110});
+  Periodo = CampoPeriodoLibro(this, datos,
+                              {.Name = QStringLiteral("Periodo"),
+                               .Left = 8,
+                               .Top = 20,
+                               .Titulo = QStringLiteral("Periodo Contable"),
+                               .TituloEsp = 110});
   const QStringList rangos{QStringLiteral("Por Fecha"), QStringLiteral("Por Documento"), QStringLiteral("Por Asiento")};
   Acotacion = Opciones(this, datos, "Acotacion", QStringLiteral("Acotación"), rangos, 8, 46);
   Ordenacion = Opciones(this, datos, "Ordenacion", QStringLiteral("Ordenación"), rangos, 300, 46);
 
   QGroupBox* filtrado = Grupo(this, "GrupoFiltrado", QStringLiteral("Filtrado de Datos"), 126, 100);
-  NumeroInicial = new TEntrada(this, filtrado,
-                               {.Name = QStringLiteral("NumeroInicial"), .Left = 8, .Top = 20, .Barra = 1,
-                                .Tipo = Fecha, .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 100});
-  NumeroFinal = new TEntrada(this, filtrado,
-                             {.Name = QStringLiteral("NumeroFinal"), .Left = 300, .Top = 20, .Barra = 1,
-                              .Tipo = Fecha, .Titulo = QStringLiteral("Fecha final"), .TituloEsp = 100});
-  Serie = new TEntradaConsulta(this, filtrado,
-                               {.Name = QStringLiteral("Serie"),
-                                .Left = 8,
-                                .Top = 50,
-                                .Barra = 1,
-                                .Field = QStringLiteral("SER"),
-                                .FicheroSalida = 4,
-                                .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD,NOM"),
-                                .Mayusculas = true,
-                                .LongitudEdit = 5,
-                                .Titulo = QStringLiteral("Serie"),
-                                .TituloEsp = 100});
+  NumeroInicial = CampoFechaLibro(this, filtrado, "NumeroInicial", QStringLiteral("Fecha inicial"), 8, 20, 100);
+  NumeroFinal = CampoFechaLibro(this, filtrado, "NumeroFinal", QStringLiteral("Fecha final"), 300, 20, 100);
+  Serie = CampoSerieLibro(this, filtrado, {.Left = 8, .Top = 50, .Field = QStringLiteral("SER"), .TituloEsp = 100});
 
   QGroupBox* configuracion = Grupo(this, "GrupoConfiguracion", QStringLiteral("Configuración del Informe"), 230, 156);
   TituloListado = new TEntrada(this, configuracion,
                                {.Name = QStringLiteral("TituloListado"), .Left = 8, .Top = 20, .Barra = 1,
                                 .LongitudEdit = 50, .Titulo = QStringLiteral("Título"), .TituloEsp = 100,
                                 .EdicionWidth = 360});
-  FechaListado = new TEntrada(this, configuracion,
-                              {.Name = QStringLiteral("FechaListado"), .Left = 8, .Top = 46, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});
+  FechaListado = CampoFechaLibro(this, configuracion, "FechaListado", QStringLiteral("Fecha listado"), 8, 46, 100);
   PaginaListado = new TEntrada(this, configuracion,
                                {.Name = QStringLiteral("PaginaListado"), .Left = 300, .Top = 46, .Barra = 1,
                                 .Tipo = Entero, .LongitudEdit = 4, .Titulo = QStringLiteral("1ª Página"),
@@ -124,38 +99,14 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
   TotalizarApuntes = Casilla(this, configuracion, "TotalizarApuntes", QStringLiteral("Totalizar Apuntes"), 8, 124);
 
   PanelOtros = Grupo(this, "PanelOtros", QStringLiteral("Otros Datos"), 390, 104);
-  Actividad = new TEntradaConsulta(this, PanelOtros,
-                                   {.Name = QStringLiteral("Actividad"),
-                                    .Left = 8,
-                                    .Top = 20,
-                                    .Barra = 1,
-                                    .Obligatorio = true,
-                                    .FicheroSalida = 49,
-                                    .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(40/Código),NOM(400/Actividad)"),
-                                    .Tipo = ecEntero,
-                                    .LongitudEdit = 3,
-                                    .Titulo = QStringLiteral("Actividad"),
-                                    .TituloEsp = 100});
+  Actividad = CampoActividadLibro(this, PanelOtros, {.Left = 8, .Top = 20, .Obligatorio = true, .TituloEsp = 100});
   Doble = Opciones(this, PanelOtros, "Doble", QStringLiteral(" "),
                    {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}, 8, 46);
   Justificante = new TEntrada(this, PanelOtros,
                               {.Name = QStringLiteral("Justificante"), .Left = 300, .Top = 46, .Barra = 1,
                                .LongitudEdit = 10, .Mayusculas = true, .Titulo = QStringLiteral("Justificante"),
                                .TituloEsp = 100});
-  Tercero = new TEntradaConsulta(this, PanelOtros,
-                                 {.Name = QStringLiteral("Tercero"),
-                                  .Left = 8,
-                                  .Top = 72,
-                                  .Barra = 1,
-                                  .FicheroSalida = 71,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(120),NOM"),
-                                  .LongitudEdit = 14,
-                                  .Titulo = QStringLiteral("Tercero"),
-                                  .TituloEsp = 100});
+  Tercero = CampoTerceroLibro(this, PanelOtros, {.Left = 8, .Top = 72, .TituloEsp = 100});
 
   EntradaConsultaDiario = new TEntradaConsulta(
       this, this,
@@ -165,15 +116,12 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
            QStringLiteral("FEC(75/Fecha),SER(60/Serie),DOC(60/Docum.),DES(300/Concepto),IMP(100/Importe)"),
        .Columnas = QStringLiteral("0,F,4,M1"), .NoInicializar = true, .Visible = false});
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("Pantalla*Listado por pantalla"), QStringLiteral("Listado*Listado por impresora"),
-                        QStringLiteral("Adobe*Listado en formato PDF"),
-                        QStringLiteral("Excel*Generación de fichero Excel"),
-                        QStringLiteral("Mail*Enviar informe por correo electrónico"),
-                        QStringLiteral("BAR38*Diario en formato accesible")}),
-                   .CampoFoco = Periodo,
-                   .Construir = true});
+  AplicarBarraLibro(
+      Barra1, Periodo,
+      {QStringLiteral("Pantalla*Listado por pantalla"), QStringLiteral("Listado*Listado por impresora"),
+       QStringLiteral("Adobe*Listado en formato PDF"), QStringLiteral("Excel*Generación de fichero Excel"),
+       QStringLiteral("Mail*Enviar informe por correo electrónico"),
+       QStringLiteral("BAR38*Diario en formato accesible")});
   // The look-up files are opened here: the bar has no file of its own.
   for (TEntradaConsulta* c : {Periodo, Serie, Actividad, Tercero}) c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
@@ -248,12 +196,9 @@ void TF20::ColocarCamposDiario() {
 }
 
 void TF20::CambiarPeriodoDiario() {
-  const QString codigo = Periodo->Valor().toString().trimmed();
   // An unknown period changes nothing.
-  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
+  if (!FechasPeriodoLibro(Periodo, NumeroInicial, NumeroFinal)) return;
   const TPeriodosLeidos& p = PeriodoActual();
-  NumeroInicial->setValor(p.FechaInicial);
-  NumeroFinal->setValor(p.FechaFinal);
   AsignarTituloDiario();
   InicioPeriodo = p.FechaInicial;
   FinalPeriodo = p.FechaFinal;
@@ -382,26 +327,15 @@ void TF20::ListadoDiario(int Funcion) {
 
   const TSeleccionDiario s = Seleccion();
   if (!s.Justificante.isEmpty()) Informe1->Linea1 = QStringLiteral("Justif.: ") + s.Justificante;
-  if (!s.Tercero.isEmpty()) {
-    QString nombre;
-    if (LocalizarRegistro(71, s.Tercero)) {
-      QVariant v;
-      LeerCampo(71, QStringLiteral("NOM"), v);
-      nombre = v.toString().trimmed();
-    }
-    Informe1->Linea2 = QStringLiteral("Tercero: ") + s.Tercero + QStringLiteral(". ") + nombre;
-  }
+  if (!s.Tercero.isEmpty())
+    Informe1->Linea2 =
+        QStringLiteral("Tercero: ") + s.Tercero + QStringLiteral(". ") + NombreRegistroLibro(71, s.Tercero);
+  // A series typed that is not on file leaves the line empty.
   if (!s.Serie.isEmpty()) {
-    if (LocalizarRegistro(4, s.Serie)) {
-      QVariant v;
-      LeerCampo(4, QStringLiteral("NOM"), v);
-      Informe1->Linea3 = QStringLiteral("Serie: ") + s.Serie + QStringLiteral(". ") + v.toString().trimmed();
-    }
+    if (LocalizarRegistro(4, s.Serie))
+      Informe1->Linea3 = QStringLiteral("Serie: ") + s.Serie + QStringLiteral(". ") + NombreRegistroLibro(4, s.Serie);
   } else if (s.Actividad != 0 && LocalizarRegistro(49, s.Actividad)) {
-    QVariant v;
-    LeerCampo(49, QStringLiteral("NOM"), v);
-    Informe1->Linea3 =
-        QStringLiteral("Actividad: %1. ").arg(s.Actividad) + v.toString().trimmed();
+    Informe1->Linea3 = QStringLiteral("Actividad: %1. ").arg(s.Actividad) + NombreRegistroLibro(49, s.Actividad);
   }
   Informe1->Filtrado = FiltroListadoDiario(s);
   Informe1->PonerMarca(5, 13, QString::number(FicheroSubcuentas));
@@ -465,38 +399,35 @@ void TF20::DiarioAccesible() {
   if (!FicheroDiario->Crear(QStringLiteral("Diario"), DefinicionDiarioAccesible())) return;
   TClientDataSet* diario = FicheroDiario->Fichero();
   QPointer<TF20> yo(this);
-  AbrirMensajeProceso(QStringLiteral("Leyendo diario"), true);
-  try {
-    const TConsultaAbierta c(AbrirConsulta(6, QStringLiteral("FEC,SER,COD"),
-                                           QStringLiteral("EJE,DES,DEB,HAB,ASITIP,TIPINT"), 0,
-                                           FiltroCabecerasDiario(Seleccion())));
-    if (c)
-      for (c->First(); !c->Eof(); c->Next()) {
-        const QString eje = c->FieldByName(QStringLiteral("EJE"))->AsString().trimmed();
-        const QString ser = c->FieldByName(QStringLiteral("SER"))->AsString().trimmed();
-        const qlonglong cod = c->FieldByName(QStringLiteral("COD"))->AsInteger();
-        const int fec = static_cast<int>(c->FieldByName(QStringLiteral("FEC"))->AsInteger());
-        const QString clave = eje + QLatin1Char('.') + ser + QLatin1Char('.') + QString::number(cod);
-        // A cancel keeps what was read.
-        if (ActualizarMensajeProceso(clave + QStringLiteral("  ") + FechaATexto(fec))) break;
-        diario->Append();
-        diario->FieldByName(QStringLiteral("COD"))->setValue(clave.left(18));
-        diario->FieldByName(QStringLiteral("SER"))->setValue(ser);
-        diario->FieldByName(QStringLiteral("DOC"))->setValue(cod);
-        diario->FieldByName(QStringLiteral("FEC"))->setValue(fec);
-        diario->FieldByName(QStringLiteral("DES"))
-            ->setValue(c->FieldByName(QStringLiteral("DES"))->AsString().trimmed().left(40));
-        diario->FieldByName(QStringLiteral("IMP"))->setValue(c->FieldByName(QStringLiteral("DEB"))->AsFloat());
-        diario->FieldByName(QStringLiteral("ASITIP"))->setValue(c->FieldByName(QStringLiteral("ASITIP"))->AsInteger());
-        diario->FieldByName(QStringLiteral("TIPINT"))->setValue(c->FieldByName(QStringLiteral("TIPINT"))->AsInteger());
-        diario->Post();
-      }
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
+  if (!LeerConProcesoLibro(QStringLiteral("Leyendo diario"), [&] {
+        const TConsultaAbierta c(AbrirConsulta(6, QStringLiteral("FEC,SER,COD"),
+                                               QStringLiteral("EJE,DES,DEB,HAB,ASITIP,TIPINT"), 0,
+                                               FiltroCabecerasDiario(Seleccion())));
+        if (c)
+          for (c->First(); !c->Eof(); c->Next()) {
+            const QString eje = c->FieldByName(QStringLiteral("EJE"))->AsString().trimmed();
+            const QString ser = c->FieldByName(QStringLiteral("SER"))->AsString().trimmed();
+            const qlonglong cod = c->FieldByName(QStringLiteral("COD"))->AsInteger();
+            const int fec = static_cast<int>(c->FieldByName(QStringLiteral("FEC"))->AsInteger());
+            const QString clave = eje + QLatin1Char('.') + ser + QLatin1Char('.') + QString::number(cod);
+            // A cancel keeps what was read.
+            if (ActualizarMensajeProceso(clave + QStringLiteral("  ") + FechaATexto(fec))) break;
+            diario->Append();
+            diario->FieldByName(QStringLiteral("COD"))->setValue(clave.left(18));
+            diario->FieldByName(QStringLiteral("SER"))->setValue(ser);
+            diario->FieldByName(QStringLiteral("DOC"))->setValue(cod);
+            diario->FieldByName(QStringLiteral("FEC"))->setValue(fec);
+            diario->FieldByName(QStringLiteral("DES"))
+                ->setValue(c->FieldByName(QStringLiteral("DES"))->AsString().trimmed().left(40));
+            diario->FieldByName(QStringLiteral("IMP"))->setValue(c->FieldByName(QStringLiteral("DEB"))->AsFloat());
+            diario->FieldByName(QStringLiteral("ASITIP"))
+                ->setValue(c->FieldByName(QStringLiteral("ASITIP"))->AsInteger());
+            diario->FieldByName(QStringLiteral("TIPINT"))
+                ->setValue(c->FieldByName(QStringLiteral("TIPINT"))->AsInteger());
+            diario->Post();
+          }
+      }))
     return;
-  }
-  CerrarMensajeProceso();
   if (!yo) return;
   FicheroDiario->Abrir();
 }

@@ -22,6 +22,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/books/LibrosLedger.h"
 #include "listings/data/CeldasListado.h"
 #include "listings/data/Informe.h"
@@ -57,36 +58,14 @@ QGroupBox* Grupo(QWidget* Padre, const char* Nombre, const QString& Titulo, int 
 TEntradaConsulta* CampoSubcuenta(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
                                  int Top, bool SoloActivas) {
   PropiedadesEntradaConsulta p{.Name = QLatin1String(Nombre),
-                                .Left = 8,
-                                .Top = Top,
-                                .Barra = 1,
-                                .FicheroSalida = 415,
-                                .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
-                                .CampoSubcuenta = true,
-                                .Caracteres = QStringLiteral("0123456789"),
-                                .LongitudEdit = 12,
-                                .Titulo = Titulo,
-                                .TituloEsp = 110,
-                                .WidthEntrada = 100,
-                                .WidthSalida = 300};
+                               .Left = 8,
+                               .Top = Top,
+                               .Titulo = Titulo,
+                               .TituloEsp = 110,
+                               .WidthEntrada = 100,
+                               .WidthSalida = 300};
   if (SoloActivas) p.SQLGrid = TCadenaFiltro("(NOACT<>'*' OR NOACT IS NULL)"_sql);
-  return new TEntradaConsulta(Pantalla, Padre, p);
-}
-
-// The typed code expanded to the chart's digits; unchanged when it
-// cannot be.
-QString Expandida(const QString& Texto) {
-  const QString texto = Texto.trimmed();
-  const int digitos = ParametrosActual().DigitosPlan;
-  if (texto.isEmpty() || digitos <= 0) return texto;
-  try {
-    const QString cuenta = ExpandirCuenta(texto, digitos);
-    return cuenta.isEmpty() ? texto : cuenta;
-  } catch (const ErrorPrograma&) {
-    return texto;
-  }
+  return CampoSubcuentaLibro(Pantalla, Padre, p);
 }
 
 TInforme* NuevoInforme(TFormulario* Pantalla, const char* Nombre, const QStringList& Cabecera, bool Horizontal,
@@ -117,12 +96,8 @@ TF21::TF21(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
   QGroupBox* datos = Grupo(this, "GrupoDatos", QStringLiteral("Datos del Informe"), 44, 130);
-  FechaInicial = new TEntrada(this, datos,
-                              {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 20, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 110});
-  Fechafinal = new TEntrada(this, datos,
-                            {.Name = QStringLiteral("Fechafinal"), .Left = 300, .Top = 20, .Barra = 1, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("Fecha final"), .TituloEsp = 110});
+  FechaInicial = CampoFechaLibro(this, datos, "FechaInicial", QStringLiteral("Fecha inicial"), 8, 20, 110);
+  Fechafinal = CampoFechaLibro(this, datos, "Fechafinal", QStringLiteral("Fecha final"), 300, 20, 110);
   Ordenacion = Opciones(this, datos, "Ordenacion", QStringLiteral("Ordenación"),
                         {QStringLiteral("Por Fecha"), QStringLiteral("Por Serie/Documento")}, 8, 46);
   Tipo = Opciones(this, datos, "Tipo", QStringLiteral("Tipo de Listado"),
@@ -133,21 +108,8 @@ TF21::TF21(QWidget* Propietario) : TFormulario(Propietario) {
   QGroupBox* filtrado = Grupo(this, "GrupoFiltrado", QStringLiteral("Filtrado de Datos"), 178, 78);
   SubcuentaContrapartida =
       CampoSubcuenta(this, filtrado, "SubcuentaContrapartida", QStringLiteral("Contrapartida"), 20, false);
-  Serie = new TEntradaConsulta(this, filtrado,
-                               {.Name = QStringLiteral("Serie"),
-                                .Left = 8,
-                                .Top = 46,
-                                .Barra = 1,
-                                .FicheroSalida = 4,
-                                .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD,NOM"),
-                                .Mayusculas = true,
-                                .LongitudEdit = 5,
-                                .Titulo = QStringLiteral("Serie"),
-                                .TituloEsp = 110,
-                                .WidthEntrada = 60,
-                                .WidthSalida = 60});
+  Serie =
+      CampoSerieLibro(this, filtrado, {.Left = 8, .Top = 46, .TituloEsp = 110, .WidthEntrada = 60, .WidthSalida = 60});
   TipoPunteo = Opciones(this, filtrado, "TipoPunteo", QStringLiteral("Opción de punteo"),
                         {QStringLiteral("Visualizar todos"), QStringLiteral("Sólo los no punteados"),
                          QStringLiteral("Sólo los punteados")},
@@ -158,9 +120,7 @@ TF21::TF21(QWidget* Propietario) : TFormulario(Propietario) {
                                {.Name = QStringLiteral("TituloListado"), .Left = 8, .Top = 20, .Barra = 1,
                                 .LongitudEdit = 50, .Titulo = QStringLiteral("Título"), .TituloEsp = 110,
                                 .EdicionWidth = 360});
-  FechaListado = new TEntrada(this, configuracion,
-                              {.Name = QStringLiteral("FechaListado"), .Left = 8, .Top = 46, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 110});
+  FechaListado = CampoFechaLibro(this, configuracion, "FechaListado", QStringLiteral("Fecha listado"), 8, 46, 110);
   PaginaListado = new TEntrada(this, configuracion,
                                {.Name = QStringLiteral("PaginaListado"), .Left = 300, .Top = 46, .Barra = 1,
                                 .Tipo = Entero, .LongitudEdit = 4, .Titulo = QStringLiteral("1ª Página"),
@@ -174,42 +134,17 @@ TF21::TF21(QWidget* Propietario) : TFormulario(Propietario) {
   Saldosa0 = Casilla(this, configuracion, "Saldosa0", QStringLiteral("Imprimir Saldos a 0"), 8, 124);
 
   PanelOtros = Grupo(this, "PanelOtros", QStringLiteral("Otros Datos"), 420, 104);
-  Actividad = new TEntradaConsulta(this, PanelOtros,
-                                   {.Name = QStringLiteral("Actividad"),
-                                    .Left = 8,
-                                    .Top = 20,
-                                    .Barra = 1,
-                                    .FicheroSalida = 49,
-                                    .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(40/Código),NOM(400/Actividad)"),
-                                    .Tipo = ecEntero,
-                                    .LongitudEdit = 3,
-                                    .Titulo = QStringLiteral("Actividad"),
-                                    .TituloEsp = 110,
-                                    .WidthEntrada = 50,
-                                    .WidthSalida = 100});
+  Actividad = CampoActividadLibro(this, PanelOtros,
+                                  {.Left = 8, .Top = 20, .TituloEsp = 110, .WidthEntrada = 50, .WidthSalida = 100});
   Doble = Opciones(this, PanelOtros, "Doble", QStringLiteral(" "),
                    {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}, 300, 20);
   Justificante = new TEntrada(this, PanelOtros,
                               {.Name = QStringLiteral("Justificante"), .Left = 8, .Top = 46, .Barra = 1,
                                .LongitudEdit = 10, .Mayusculas = true, .Titulo = QStringLiteral("Justificante"),
                                .TituloEsp = 110});
-  Tercero = new TEntradaConsulta(this, PanelOtros,
-                                 {.Name = QStringLiteral("Tercero"),
-                                  .Left = 8,
-                                  .Top = 72,
-                                  .Barra = 1,
-                                  .FicheroSalida = 71,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(120),NOM"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 14,
-                                  .Titulo = QStringLiteral("Tercero"),
-                                  .TituloEsp = 110,
-                                  .WidthEntrada = 120,
-                                  .WidthSalida = 250});
+  Tercero = CampoTerceroLibro(
+      this, PanelOtros,
+      {.Left = 8, .Top = 72, .Mayusculas = true, .TituloEsp = 110, .WidthEntrada = 120, .WidthSalida = 250});
 
   EntradaConsultaExtracto = new TEntradaConsulta(
       this, this,
@@ -220,15 +155,12 @@ TF21::TF21(QWidget* Propietario) : TFormulario(Propietario) {
        .Columnas = QStringLiteral("0,F,5,M1,6,M1,7,M1"), .NoInicializar = true, .Tipo = ecEntero,
        .Titulo = QStringLiteral("Título"), .Visible = false});
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("Pantalla*Listado por pantalla"), QStringLiteral("Listado*Listado por impresora"),
-                        QStringLiteral("Adobe*Listado en formato PDF"),
-                        QStringLiteral("Excel*Generación de Fichero Excel"),
-                        QStringLiteral("Mail*Enviar informe por correo electrónico"),
-                        QStringLiteral("BAR38*Extracto de Cuenta formato accesible")}),
-                   .CampoFoco = SubcuentaInicial,
-                   .Construir = true});
+  AplicarBarraLibro(
+      Barra1, SubcuentaInicial,
+      {QStringLiteral("Pantalla*Listado por pantalla"), QStringLiteral("Listado*Listado por impresora"),
+       QStringLiteral("Adobe*Listado en formato PDF"), QStringLiteral("Excel*Generación de Fichero Excel"),
+       QStringLiteral("Mail*Enviar informe por correo electrónico"),
+       QStringLiteral("BAR38*Extracto de Cuenta formato accesible")});
   for (TEntradaConsulta* c : {SubcuentaInicial, SubcuentaFinal, SubcuentaContrapartida, Serie, Actividad, Tercero})
     c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
@@ -236,17 +168,7 @@ TF21::TF21(QWidget* Propietario) : TFormulario(Propietario) {
   Fechafinal->OnSalidaconCambio = [this](QObject*) { FechafinalSalidaconCambio(); };
   Serie->OnSalidaconCambio = [this](QObject*) { SerieSalidaconCambio(); };
   Actividad->OnSalidaconCambio = [this](QObject*) { ActividadSalidaconCambio(); };
-  // The start subaccount, expanded, is copied into the end subaccount.
-  SubcuentaInicial->OnAntesdeLeer = [this](QObject*) {
-    const QString cuenta = Expandida(SubcuentaInicial->Text());
-    if (cuenta != SubcuentaInicial->Text()) SubcuentaInicial->setText(cuenta);
-    SubcuentaFinal->setValor(cuenta);
-  };
-  for (TEntradaConsulta* c : {SubcuentaFinal, SubcuentaContrapartida})
-    c->OnAntesdeLeer = [c](QObject*) {
-      const QString cuenta = Expandida(c->Text());
-      if (cuenta != c->Text()) c->setText(cuenta);
-    };
+  RangoSubcuentasLibro(SubcuentaInicial, SubcuentaFinal, SubcuentaContrapartida);
   EntradaConsultaExtracto->OnTexto = [this](QObject*) { EntradaConsultaExtractoTexto(); };
   FicheroExtracto = std::make_unique<TFormaAccesible>(EntradaConsultaExtracto);
 
@@ -434,28 +356,13 @@ void TF21::ListadoExtracto(int Funcion) {
   if (!s.Justificante.isEmpty()) Informe->Linea1 = QStringLiteral("Justif.: ") + s.Justificante + QLatin1Char(' ');
   if (s.TipoPunteo == 2) Informe->Linea1 += QStringLiteral("Movimientos no punteados");
   if (s.TipoPunteo == 3) Informe->Linea1 += QStringLiteral("Movimientos punteados");
-  if (!s.Tercero.isEmpty()) {
-    QString nombre;
-    if (LocalizarRegistro(71, s.Tercero)) {
-      QVariant v;
-      LeerCampo(71, QStringLiteral("NOM"), v);
-      nombre = v.toString().trimmed();
-    }
-    Informe->Linea2 = QStringLiteral("Tercero: ") + s.Tercero + QStringLiteral(". ") + nombre;
-  }
-  if (!s.Serie.isEmpty()) {
-    QString nombre;
-    if (LocalizarRegistro(4, s.Serie)) {
-      QVariant v;
-      LeerCampo(4, QStringLiteral("NOM"), v);
-      nombre = v.toString().trimmed();
-    }
-    Informe->Linea3 = QStringLiteral("Serie: ") + s.Serie + QStringLiteral(". ") + nombre;
-  } else if (s.Actividad != 0 && LocalizarRegistro(49, s.Actividad)) {
-    QVariant v;
-    LeerCampo(49, QStringLiteral("NOM"), v);
-    Informe->Linea3 = QStringLiteral("Actividad: %1. ").arg(s.Actividad) + v.toString().trimmed();
-  }
+  if (!s.Tercero.isEmpty())
+    Informe->Linea2 =
+        QStringLiteral("Tercero: ") + s.Tercero + QStringLiteral(". ") + NombreRegistroLibro(71, s.Tercero);
+  if (!s.Serie.isEmpty())
+    Informe->Linea3 = QStringLiteral("Serie: ") + s.Serie + QStringLiteral(". ") + NombreRegistroLibro(4, s.Serie);
+  else if (s.Actividad != 0 && LocalizarRegistro(49, s.Actividad))
+    Informe->Linea3 = QStringLiteral("Actividad: %1. ").arg(s.Actividad) + NombreRegistroLibro(49, s.Actividad);
   Informe->Filtrado = FiltroListadoExtracto(s);
   // The balances of the whole range in one pass; the header reads them.
   Saldos = CalcularSaldoAnterior(s, PeriodoInicio());
@@ -568,18 +475,13 @@ void TF21::ExtractoPorTabla() {
   if (!FicheroExtracto->Crear(QStringLiteral("Extracto"), DefinicionExtractoTabla())) return;
   TClientDataSet* extracto = FicheroExtracto->Fichero();
   QPointer<TF21> yo(this);
-  AbrirMensajeProceso(QStringLiteral("Leyendo movimientos de la subcuenta"), true);
   QList<TFilaExtracto> filas;
-  try {
-    filas = LeerExtractoTabla(s, PeriodoInicio(), [](int Fila, int Fecha) {
-      return ActualizarMensajeProceso(QString::number(Fila) + QStringLiteral("  ") + FechaATexto(Fecha));
-    });
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
+  if (!LeerConProcesoLibro(QStringLiteral("Leyendo movimientos de la subcuenta"), [&] {
+        filas = LeerExtractoTabla(s, PeriodoInicio(), [](int Fila, int Fecha) {
+          return ActualizarMensajeProceso(QString::number(Fila) + QStringLiteral("  ") + FechaATexto(Fecha));
+        });
+      }))
     return;
-  }
-  CerrarMensajeProceso();
   if (!yo) return;
   for (const TFilaExtracto& f : filas) {
     extracto->Append();

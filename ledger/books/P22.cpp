@@ -19,6 +19,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/books/LibroCriterioCajaPantalla.h"
 #include "ledger/books/LibrosLedger.h"
@@ -41,13 +42,6 @@ constexpr int kAlturaSinOtros = 343;
 int IzquierdaCasilla(int Izquierda) { return 8 + qRound((Izquierda - 8) * 1.14); }
 
 bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
-
-QString Nombre(int Fichero, const QVariant& Clave) {
-  if (!LocalizarRegistro(Fichero, Clave)) return QString();
-  QVariant v;
-  LeerCampo(Fichero, QStringLiteral("NOM"), v);
-  return v.toString().trimmed();
-}
 
 // The first seven columns every classic layout shares.
 TInforme* Listado(QObject* Propietario, const char* Nombre, bool Horizontal, const QStringList& Cabecera) {
@@ -76,18 +70,14 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
     return GrupoLedger(this, Nombre, Titulo, 4, Top, 772, Alto);
   };
   PanelDatos = grupo("PanelDatos", QStringLiteral("Datos del Informe"), 40, 96);
-  Periodo = new TEntradaConsulta(this, PanelDatos,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 18, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo Contable"), .TituloEsp = 120});
-  FechaInicial = new TEntrada(this, PanelDatos,
-                              {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 44, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 120});
-  Fechafinal = new TEntrada(this, PanelDatos,
-                            {.Name = QStringLiteral("Fechafinal"), .Left = 340, .Top = 44, .Barra = 1, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("   Fecha final"), .TituloEsp = 100});
+  Periodo = CampoPeriodoLibro(this, PanelDatos,
+                              {.Name = QStringLiteral("Periodo"),
+                               .Left = 8,
+                               .Top = 18,
+                               .Titulo = QStringLiteral("Periodo Contable"),
+                               .TituloEsp = 120});
+  FechaInicial = CampoFechaLibro(this, PanelDatos, "FechaInicial", QStringLiteral("  Fecha inicial"), 8, 44, 120);
+  Fechafinal = CampoFechaLibro(this, PanelDatos, "Fechafinal", QStringLiteral("   Fecha final"), 340, 44, 100);
   TipoFacturas = new TEntrada(this, PanelDatos,
                               {.Name = QStringLiteral("TipoFacturas"), .Left = 8, .Top = 70, .Barra = 1,
                                .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QStringLiteral("Tipo de Facturas"),
@@ -104,12 +94,8 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
                                {.Name = QStringLiteral("GrupoFacturas"), .Left = 8, .Top = 16, .Barra = 1,
                                 .TipoEntrada = TeOpciones, .Tipo = Entero, .TabladeOpciones = 28,
                                 .Titulo = QStringLiteral("Tipo de libro de I.V.A."), .TituloEsp = 140});
-  Serie = new TEntradaConsulta(this, PanelFiltrado,
-                               {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 42, .Barra = 1,
-                                .Field = QStringLiteral("SER"), .FicheroSalida = 4,
-                                .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD,NOM"), .Mayusculas = true, .LongitudEdit = 5,
-                                .Titulo = QStringLiteral("Serie"), .TituloEsp = 120});
+  Serie =
+      CampoSerieLibro(this, PanelFiltrado, {.Left = 8, .Top = 42, .Field = QStringLiteral("SER"), .TituloEsp = 120});
   Subcuenta = new TEntradaConsulta(
       this, PanelFiltrado,
       {.Name = QStringLiteral("Subcuenta"), .Left = 8, .Top = 68, .Barra = 1, .FicheroSalida = 415,
@@ -124,9 +110,7 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
                                {.Name = QStringLiteral("TituloListado"), .Left = 8, .Top = 16, .Barra = 1,
                                 .LongitudEdit = 100, .Titulo = QStringLiteral("Título"), .TituloEsp = 120,
                                 .EdicionWidth = 540});
-  FechaListado = new TEntrada(this, PanelConfiguracion,
-                              {.Name = QStringLiteral("FechaListado"), .Left = 8, .Top = 42, .Barra = 1, .Tipo = Fecha,
-                               .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 120});
+  FechaListado = CampoFechaLibro(this, PanelConfiguracion, "FechaListado", QStringLiteral("Fecha listado"), 8, 42, 120);
   auto casilla = [this](const char* Nombre, const QString& Titulo) {
     const int ancho = fontMetrics().horizontalAdvance(Titulo) + 4;
     return new TEntrada(this, PanelConfiguracion,
@@ -139,27 +123,17 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
   Renumerar = casilla("Renumerar", QStringLiteral("Renumerar documentos"));
   TotalesPorTrimestre = casilla("TotalesPorTrimestre", QStringLiteral("Totales por trimestre"));
   PanelOtros = grupo("PanelOtros", QStringLiteral("Otros Datos"), 334, 72);
-  Actividad = new TEntradaConsulta(this, PanelOtros,
-                                   {.Name = QStringLiteral("Actividad"), .Left = 8, .Top = 16, .Barra = 1,
-                                    .Obligatorio = true, .FicheroSalida = 49, .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(40/Código),NOM(400/Actividad)"),
-                                    .Tipo = ecEntero, .LongitudEdit = 3, .Titulo = QStringLiteral("Actividad"),
-                                    .TituloEsp = 120});
+  Actividad = CampoActividadLibro(this, PanelOtros, {.Left = 8, .Top = 16, .Obligatorio = true, .TituloEsp = 120});
   Doble = new TEntrada(this, PanelOtros,
                        {.Name = QStringLiteral("Doble"), .Left = 8, .Top = 42, .Barra = 1, .TipoEntrada = TeOpciones,
                         .Tipo = Entero, .Titulo = QStringLiteral(" "), .TituloEsp = 120,
                         .Items = {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}});
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("Pantalla*Listado por Pantalla"), QStringLiteral("Listado*Listado por Impresora"),
-                        QStringLiteral("Adobe*Listado en formato PDF"),
-                        QStringLiteral("Excel*Generación de Fichero Excel"),
-                        QStringLiteral("Mail*Envío por Correo Electrónico"),
-                        QStringLiteral("BAR38*Libro de I.V.A. formato accesible")}),
-                   .CampoFoco = Periodo,
-                   .Construir = true});
+  AplicarBarraLibro(
+      Barra1, Periodo,
+      {QStringLiteral("Pantalla*Listado por Pantalla"), QStringLiteral("Listado*Listado por Impresora"),
+       QStringLiteral("Adobe*Listado en formato PDF"), QStringLiteral("Excel*Generación de Fichero Excel"),
+       QStringLiteral("Mail*Envío por Correo Electrónico"), QStringLiteral("BAR38*Libro de I.V.A. formato accesible")});
   for (TEntradaConsulta* c : {Periodo, Serie, Subcuenta, Actividad}) c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { CambiarPeriodo(); };
@@ -222,12 +196,9 @@ void TF22::FormActivate() {
 }
 
 void TF22::CambiarPeriodo() {
-  const QString codigo = Periodo->Valor().toString().trimmed();
   // An unknown period changes nothing, as on every other screen.
-  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
+  if (!FechasPeriodoLibro(Periodo, FechaInicial, Fechafinal)) return;
   const TPeriodosLeidos& p = PeriodoActual();
-  FechaInicial->setValor(p.FechaInicial);
-  Fechafinal->setValor(p.FechaFinal);
   FicheroSubcuentas = p.AnoInicial >= 2008 ? 415 : 5;
   Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
   PonerTituloListado();
@@ -303,9 +274,9 @@ void TF22::LineasCabecera() {
   InformeLinea3.clear();
   InformeLinea4.clear();
   if (!s.Serie.isEmpty() && LocalizarRegistro(4, s.Serie)) {
-    InformeLinea3 = QStringLiteral("Serie: ") + s.Serie + QStringLiteral(". ") + Nombre(4, s.Serie);
+    InformeLinea3 = QStringLiteral("Serie: ") + s.Serie + QStringLiteral(". ") + NombreRegistroLibro(4, s.Serie);
   } else if (s.Actividad != 0 && LocalizarRegistro(49, s.Actividad)) {
-    InformeLinea3 = QStringLiteral("Actividad: %1. ").arg(s.Actividad) + Nombre(49, s.Actividad);
+    InformeLinea3 = QStringLiteral("Actividad: %1. ").arg(s.Actividad) + NombreRegistroLibro(49, s.Actividad);
   }
   if (s.TipoFacturas == 2) InformeLinea4 = LineaProrrata(PeriodoActual().Prorrata, PeriodoActual().ProrrataFinal);
 }
@@ -423,50 +394,45 @@ void TF22::LibroAccesible() {
   auto texto = [](TDataSet* c, const char* Columna) { return c->FieldByName(QLatin1String(Columna))->AsString().trimmed(); };
   auto entero = [](TDataSet* c, const char* Columna) { return c->FieldByName(QLatin1String(Columna))->AsInteger(); };
   auto real = [](TDataSet* c, const char* Columna) { return c->FieldByName(QLatin1String(Columna))->AsFloat(); };
-  AbrirMensajeProceso(QStringLiteral("Leyendo IVA"), true);
-  try {
-    {
-      const TConsultaAbierta c(AbrirConsulta(
-          6, QStringLiteral("FEC,SER,COD"),
-          QStringLiteral("EJE,FAC,FECFAC,CLIPRO,CIFCLI,TOTBAS,TOTCUO,TOTFAC,ASITIP,TIPINT"), 0, CondicionAsientos));
-      if (c)
-        for (c->First(); !c->Eof(); c->Next()) {
-          const QString clave =
-              texto(c.get(), "EJE") + QLatin1Char('.') + texto(c.get(), "SER") + QLatin1Char('.') + texto(c.get(), "COD");
-          const int fec = static_cast<int>(entero(c.get(), "FEC"));
-          // A cancel ends the reading of this file only.
-          if (ActualizarMensajeProceso(clave + QStringLiteral("  ") + FechaATexto(fec))) break;
-          anadir(clave, texto(c.get(), "SER"), entero(c.get(), "COD"),
-                 s.Ordenacion == 5 ? static_cast<int>(entero(c.get(), "FECFAC")) : fec, texto(c.get(), "FAC"),
-                 texto(c.get(), "CLIPRO"), texto(c.get(), "CIFCLI"), real(c.get(), "TOTBAS"), real(c.get(), "TOTCUO"),
-                 real(c.get(), "TOTFAC"), static_cast<int>(entero(c.get(), "ASITIP")),
-                 static_cast<int>(entero(c.get(), "TIPINT")));
+  if (!LeerConProcesoLibro(QStringLiteral("Leyendo IVA"), [&] {
+        {
+          const TConsultaAbierta c(AbrirConsulta(
+              6, QStringLiteral("FEC,SER,COD"),
+              QStringLiteral("EJE,FAC,FECFAC,CLIPRO,CIFCLI,TOTBAS,TOTCUO,TOTFAC,ASITIP,TIPINT"), 0, CondicionAsientos));
+          if (c)
+            for (c->First(); !c->Eof(); c->Next()) {
+              const QString clave = texto(c.get(), "EJE") + QLatin1Char('.') + texto(c.get(), "SER") +
+                                    QLatin1Char('.') + texto(c.get(), "COD");
+              const int fec = static_cast<int>(entero(c.get(), "FEC"));
+              // A cancel ends the reading of this file only.
+              if (ActualizarMensajeProceso(clave + QStringLiteral("  ") + FechaATexto(fec))) break;
+              anadir(clave, texto(c.get(), "SER"), entero(c.get(), "COD"),
+                     s.Ordenacion == 5 ? static_cast<int>(entero(c.get(), "FECFAC")) : fec, texto(c.get(), "FAC"),
+                     texto(c.get(), "CLIPRO"), texto(c.get(), "CIFCLI"), real(c.get(), "TOTBAS"),
+                     real(c.get(), "TOTCUO"), real(c.get(), "TOTFAC"), static_cast<int>(entero(c.get(), "ASITIP")),
+                     static_cast<int>(entero(c.get(), "TIPINT")));
+            }
         }
-    }
-    const QString prefijo = s.TipoFacturas == 1 ? QStringLiteral("COBRO - ") : QStringLiteral("PAGO - ");
-    const TConsultaAbierta c(AbrirConsulta(
-        76, QStringLiteral("FECPAG,SERPAG,DOCPAG"),
-        QStringLiteral("EJE,SER,DOC,EJEPAG,FAC_6_EJE_SER_DOC,CLIPRO_6_EJE_SER_DOC,CIFCLI_6_EJE_SER_DOC,IMPPAG,"
-                       "ASITIP_6_EJE_SER_DOC,TIPINT_6_EJE_SER_DOC"),
-        0, CondicionCobPag));
-    if (c)
-      for (c->First(); !c->Eof(); c->Next()) {
-        const QString clave =
-            texto(c.get(), "EJE") + QLatin1Char('.') + texto(c.get(), "SER") + QLatin1Char('.') + texto(c.get(), "DOC");
-        const int fec = static_cast<int>(entero(c.get(), "FECPAG"));
-        if (ActualizarMensajeProceso(clave + QStringLiteral("  ") + FechaATexto(fec))) break;
-        anadir(clave, texto(c.get(), "SERPAG"), entero(c.get(), "DOCPAG"), fec,
-               prefijo + texto(c.get(), "FAC_6_EJE_SER_DOC"), texto(c.get(), "CLIPRO_6_EJE_SER_DOC"),
-               texto(c.get(), "CIFCLI_6_EJE_SER_DOC"), 0, 0, real(c.get(), "IMPPAG"),
-               static_cast<int>(entero(c.get(), "ASITIP_6_EJE_SER_DOC")),
-               static_cast<int>(entero(c.get(), "TIPINT_6_EJE_SER_DOC")));
-      }
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
+        const QString prefijo = s.TipoFacturas == 1 ? QStringLiteral("COBRO - ") : QStringLiteral("PAGO - ");
+        const TConsultaAbierta c(AbrirConsulta(
+            76, QStringLiteral("FECPAG,SERPAG,DOCPAG"),
+            QStringLiteral("EJE,SER,DOC,EJEPAG,FAC_6_EJE_SER_DOC,CLIPRO_6_EJE_SER_DOC,CIFCLI_6_EJE_SER_DOC,IMPPAG,"
+                           "ASITIP_6_EJE_SER_DOC,TIPINT_6_EJE_SER_DOC"),
+            0, CondicionCobPag));
+        if (c)
+          for (c->First(); !c->Eof(); c->Next()) {
+            const QString clave = texto(c.get(), "EJE") + QLatin1Char('.') + texto(c.get(), "SER") + QLatin1Char('.') +
+                                  texto(c.get(), "DOC");
+            const int fec = static_cast<int>(entero(c.get(), "FECPAG"));
+            if (ActualizarMensajeProceso(clave + QStringLiteral("  ") + FechaATexto(fec))) break;
+            anadir(clave, texto(c.get(), "SERPAG"), entero(c.get(), "DOCPAG"), fec,
+                   prefijo + texto(c.get(), "FAC_6_EJE_SER_DOC"), texto(c.get(), "CLIPRO_6_EJE_SER_DOC"),
+                   texto(c.get(), "CIFCLI_6_EJE_SER_DOC"), 0, 0, real(c.get(), "IMPPAG"),
+                   static_cast<int>(entero(c.get(), "ASITIP_6_EJE_SER_DOC")),
+                   static_cast<int>(entero(c.get(), "TIPINT_6_EJE_SER_DOC")));
+          }
+      }))
     return;
-  }
-  CerrarMensajeProceso();
   if (!yo) return;
   ficheroIVA->Abrir();
 }

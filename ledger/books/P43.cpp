@@ -12,6 +12,8 @@
 #include "controls/Entrada.h"
 #include "data/Consultas.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/LibrosLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -21,42 +23,17 @@
 
 namespace {
 
-TEntradaConsulta* Consulta(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, int Fichero, int Left, int Top,
-                           const QString& Titulo, int Longitud) {
-  return new TEntradaConsulta(Pantalla, Padre,
-                              {.Name = QLatin1String(Nombre),
-                               .Left = Left,
-                               .Top = Top,
-                               .Barra = 1,
-                               .FicheroSalida = Fichero,
-                               .CampoEntrada1 = QStringLiteral("COD"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("COD(70),NOM(300)"),
-                               .Mayusculas = true,
-                               .LongitudEdit = Longitud,
-                               .Titulo = Titulo,
-                               .TituloEsp = 150});
-}
-
 TEntradaConsulta* Subcuenta(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, int Top, const QString& Titulo,
                             TTextoSQL Limite) {
-  return new TEntradaConsulta(Pantalla, Padre,
-                              {.Name = QLatin1String(Nombre),
-                               .Left = 8,
-                               .Top = Top,
-                               .Barra = 1,
-                               .FicheroSalida = 415,
-                               .CampoEntrada1 = QStringLiteral("COD"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
-                               .SQLGrid = TCadenaFiltro(TCondicion(Limite)),
-                               .CampoSubcuenta = true,
-                               .Caracteres = QStringLiteral("0123456789"),
-                               .LongitudEdit = 12,
-                               .Titulo = Titulo,
-                               .TituloEsp = 150,
-                               .WidthEntrada = 100,
-                               .WidthSalida = 200});
+  return CampoSubcuentaLibro(Pantalla, Padre,
+                             {.Name = QLatin1String(Nombre),
+                              .Left = 8,
+                              .Top = Top,
+                              .SQLGrid = TCadenaFiltro(TCondicion(Limite)),
+                              .Titulo = Titulo,
+                              .TituloEsp = 150,
+                              .WidthEntrada = 100,
+                              .WidthSalida = 200});
 }
 
 TInforme* Listado(TFormulario* Pantalla, const char* Nombre, bool Horizontal, const QStringList& Cabecera) {
@@ -71,11 +48,6 @@ TInforme* Listado(TFormulario* Pantalla, const char* Nombre, bool Horizontal, co
   return i;
 }
 
-QString Nombre(int Fichero, const TCadenaFiltro& Filtro, const QString& Orden) {
-  const TConsultaAbierta c(AbrirConsulta(Fichero, Orden, QStringLiteral("NOM"), 0, Filtro));
-  return c && !c->Eof() ? c->FieldByName(QStringLiteral("NOM"))->AsString().trimmed() : QString();
-}
-
 }  // namespace
 
 TF43::TF43(QWidget* Propietario) : TFormulario(Propietario) {
@@ -84,13 +56,9 @@ TF43::TF43(QWidget* Propietario) : TFormulario(Propietario) {
   setTag(43);
   resize(700, 400);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = Consulta(this, this, "Periodo", 20, 8, 50, QStringLiteral("Ejercicio"), 5);
-  FechaInicial = new TEntrada(this, this,
-                              {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 78, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 150});
-  FechaFinal = new TEntrada(this, this,
-                            {.Name = QStringLiteral("FechaFinal"), .Left = 330, .Top = 78, .Barra = 1, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("   Fecha final"), .TituloEsp = 100});
+  Periodo = CampoCodigoLibro(this, this, "Periodo", 20, 8, 50, QStringLiteral("Ejercicio"), 5, 150);
+  FechaInicial = CampoFechaLibro(this, this, "FechaInicial", QStringLiteral("  Fecha inicial"), 8, 78, 150);
+  FechaFinal = CampoFechaLibro(this, this, "FechaFinal", QStringLiteral("   Fecha final"), 330, 78, 100);
   Ordenacion = OpcionesLedger(this, this, "Ordenacion", QStringLiteral("Ordenación"),
                               {QStringLiteral("Por Fecha"), QStringLiteral("Por Documento")}, 8, 106, 150);
   Agrupacion = OpcionesLedger(this, this, "Agrupacion", QStringLiteral("Agrupación"),
@@ -118,23 +86,17 @@ TF43::TF43(QWidget* Propietario) : TFormulario(Propietario) {
                              "(GRU=6 OR GRU=7)"_sql);
   ClienteProveedor = Subcuenta(this, GrupoAcotacion, "ClienteProveedor", 48,
                                QStringLiteral("Subcuenta Cliente/Proveedor"), "(TIP=1 OR TIP=2)"_sql);
-  Grupo = Consulta(this, GrupoAcotacion, "Grupo", 443, 8, 76, QStringLiteral("Grupo Explotación"), 3);
-  Subgrupo = new TEntradaConsulta(this, GrupoAcotacion,
-                                  {.Name = QStringLiteral("Subgrupo"),
-                                   .Left = 8,
-                                   .Top = 104,
-                                   .Barra = 1,
-                                   .FicheroSalida = 447,
-                                   .CampoEntrada1 = QStringLiteral("GRU"),
-                                   .CampoEntrada2 = QStringLiteral("SUB"),
-                                   .EntradaSegundaCampo = Grupo,
-                                   .CampoSalida1 = QStringLiteral("NOM"),
-                                   .CamposGrid = QStringLiteral("SUB,NOM"),
-                                   .Tipo = ecEntero,
-                                   .LongitudEdit = 4,
-                                   .Titulo = QStringLiteral("Subgrupo"),
-                                   .TituloEsp = 150});
-  Tabla = Consulta(this, GrupoAcotacion, "Tabla", 26, 8, 132, QStringLiteral("Tabla de Reparto"), 5);
+  Grupo = CampoCodigoLibro(this, GrupoAcotacion, "Grupo", 443, 8, 76, QStringLiteral("Grupo Explotación"), 3, 150);
+  Subgrupo = CampoSubgrupoLibro(this, GrupoAcotacion,
+                                {.Name = QStringLiteral("Subgrupo"),
+                                 .Left = 8,
+                                 .Top = 104,
+                                 .Barra = 1,
+                                 .EntradaSegundaCampo = Grupo,
+                                 .CamposGrid = QStringLiteral("SUB,NOM"),
+                                 .Titulo = QStringLiteral("Subgrupo"),
+                                 .TituloEsp = 150});
+  Tabla = CampoCodigoLibro(this, GrupoAcotacion, "Tabla", 26, 8, 132, QStringLiteral("Tabla de Reparto"), 5, 150);
 
   const QString totales = QStringLiteral("{16}*{23}*{25}*");
   Informe1 = Listado(
@@ -179,14 +141,7 @@ TF43::TF43(QWidget* Propietario) : TFormulario(Propietario) {
   }
 
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("BAR5*Listado por Pantalla"), QStringLiteral("BAR4*Listado por Impresora"),
-                        QStringLiteral("BAR6*Generación de Fichero PDF"),
-                        QStringLiteral("BAR17*Generación de Fichero Excel"),
-                        QStringLiteral("BAR29*Envío por Correo Electrónico")}),
-                   .CampoFoco = Periodo,
-                   .Construir = true});
+  AplicarBarraListadosLibro(Barra1, Periodo);
   for (TEntradaConsulta* c : {Periodo, Serie, GastosIngresos, ClienteProveedor, Grupo, Subgrupo, Tabla})
     c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
@@ -223,10 +178,7 @@ void TF43::PrimeraVez() {
 void TF43::PeriodoSalidaconCambio() { CambiarPeriodoAnalitico(); }
 
 void TF43::CambiarPeriodoAnalitico() {
-  const QString codigo = Periodo->Valor().toString().trimmed();
-  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
-  FechaInicial->setValor(PeriodoActual().FechaInicial);
-  FechaFinal->setValor(PeriodoActual().FechaFinal);
+  if (!FechasPeriodoLibro(Periodo, FechaInicial, FechaFinal)) return;
   FicheroSubcuentas = PeriodoActual().AnoInicial > 2007 ? 415 : 5;
   Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
 }
@@ -278,14 +230,17 @@ void TF43::Barra1Funcion(int Funcion) {
     Informe->Linea2.clear();
     Informe->Linea3.clear();
     if (!s.Grupo.isEmpty()) {
-      Informe->Linea1 = QStringLiteral("Grupo: ") + Nombre(443, {Igual(QStringLiteral("COD"), s.Grupo)}, "COD");
+      Informe->Linea1 =
+          QStringLiteral("Grupo: ") + NombreFiltroLibro(443, {Igual(QStringLiteral("COD"), s.Grupo)}, "COD");
       if (s.Subgrupo != 0)
-        Informe->Linea2 = QStringLiteral("Subgrupo: ") +
-                          Nombre(447, {Igual(QStringLiteral("GRU"), s.Grupo), Igual(QStringLiteral("SUB"), s.Subgrupo)},
-                                 "GRU,SUB");
+        Informe->Linea2 =
+            QStringLiteral("Subgrupo: ") +
+            NombreFiltroLibro(447, {Igual(QStringLiteral("GRU"), s.Grupo), Igual(QStringLiteral("SUB"), s.Subgrupo)},
+                              "GRU,SUB");
     }
     if (!s.Tabla.isEmpty())
-      Informe->Linea3 = QStringLiteral("Tabla: ") + Nombre(26, {Igual(QStringLiteral("COD"), s.Tabla)}, "COD");
+      Informe->Linea3 =
+          QStringLiteral("Tabla: ") + NombreFiltroLibro(26, {Igual(QStringLiteral("COD"), s.Tabla)}, "COD");
     Informe->Filtrado = FiltroDiarioAnalitico(s);
     Informe->Titulo = TituloDiarioAnalitico(s.FechaInicial, s.FechaFinal);
     Informe->EMail = Funcion == 5 ? ParametrosActual().EMail : QString();

@@ -12,6 +12,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/books/LibrosLedger.h"
 #include "listings/data/Informe.h"
@@ -26,22 +27,14 @@ constexpr int kFicheroSaldos = 41;
 
 TEntradaConsulta* RangoSubcuenta(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
                                  int Top) {
-  return new TEntradaConsulta(Pantalla, Padre,
-                              {.Name = QLatin1String(Nombre),
-                               .Left = 8,
-                               .Top = Top,
-                               .Barra = 1,
-                               .FicheroSalida = 415,
-                               .CampoEntrada1 = QStringLiteral("COD"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
-                               .ColumnaOrden = 2,
-                               .NoExiste = true,
-                               .CampoSubcuenta = true,
-                               .Caracteres = QStringLiteral("0123456789"),
-                               .LongitudEdit = 12,
-                               .Titulo = Titulo,
-                               .TituloEsp = 120});
+  return CampoSubcuentaLibro(Pantalla, Padre,
+                             {.Name = QLatin1String(Nombre),
+                              .Left = 8,
+                              .Top = Top,
+                              .ColumnaOrden = 2,
+                              .NoExiste = true,
+                              .Titulo = Titulo,
+                              .TituloEsp = 120});
 }
 
 TInforme* Listado(QObject* Propietario, const char* Nombre, bool Horizontal, const QStringList& Cabecera) {
@@ -70,12 +63,12 @@ TF50::TF50(QWidget* Propietario) : TFormulario(Propietario) {
     return GrupoLedger(this, Nombre, Titulo, 4, Top, 552, Alto);
   };
   GrupoDatos = grupo("GrupoDatos", QStringLiteral("Datos del Informe"), 40, 152);
-  Periodo = new TEntradaConsulta(this, GrupoDatos,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 18, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo Contable"), .TituloEsp = 120});
+  Periodo = CampoPeriodoLibro(this, GrupoDatos,
+                              {.Name = QStringLiteral("Periodo"),
+                               .Left = 8,
+                               .Top = 18,
+                               .Titulo = QStringLiteral("Periodo Contable"),
+                               .TituloEsp = 120});
   Nivel = new TEntrada(this, GrupoDatos,
                        {.Name = QStringLiteral("Nivel"), .Left = 8, .Top = 44, .Barra = 1, .TipoEntrada = TeOpciones,
                         .Tipo = Entero, .Titulo = QStringLiteral("Nivel del Listado"), .TituloEsp = 120,
@@ -98,18 +91,10 @@ TF50::TF50(QWidget* Propietario) : TFormulario(Propietario) {
                        {.Name = QStringLiteral("Doble"), .Left = 8, .Top = 42, .Barra = 1, .TipoEntrada = TeOpciones,
                         .Tipo = Entero, .Titulo = QString(), .TituloEsp = 0,
                         .Items = {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}});
-  FechaListado = new TEntrada(this, GrupoConfiguracion,
-                              {.Name = QStringLiteral("FechaListado"), .Left = 160, .Top = 42, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});
+  FechaListado =
+      CampoFechaLibro(this, GrupoConfiguracion, "FechaListado", QStringLiteral("Fecha listado"), 160, 42, 100);
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("BAR5*Listado por Pantalla"), QStringLiteral("BAR4*Listado por Impresora"),
-                        QStringLiteral("BAR6*Generación de Fichero PDF"),
-                        QStringLiteral("BAR17*Generación de Fichero Excel"),
-                        QStringLiteral("BAR29*Envío por Correo Electrónico")}),
-                   .CampoFoco = Periodo,
-                   .Construir = true});
+  AplicarBarraListadosLibro(Barra1, Periodo);
   for (TEntradaConsulta* c : {Periodo, SubcuentaInicial, SubcuentaFinal}) c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
@@ -150,11 +135,7 @@ void TF50::PrimeraVez() {
 bool TF50::event(QEvent* Evento) {
   const bool activada = Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && activada) {
-    const QString codigo = Periodo->Valor().toString().trimmed();
-    if (!codigo.isEmpty() && LeerPeriodo(codigo))
-      if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  }
+  if (Evento->type() == QEvent::WindowActivate && activada) MonedaPeriodoLibro(Periodo->Valor().toString());
   return r;
 }
 

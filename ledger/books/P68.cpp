@@ -15,6 +15,7 @@
 #include "controls/Entrada.h"
 #include "data/TablasMemoria.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/books/LibrosLedger.h"
 #include "listings/data/Informe.h"
@@ -40,18 +41,14 @@ TF68::TF68(QWidget* Propietario) : TFormulario(Propietario) {
     return GrupoLedger(this, Nombre, Titulo, 4, Top, 632, Alto);
   };
   GrupoDatos = grupo("GrupoDatos", QStringLiteral("Datos del Informe"), 40, 98);
-  Ejercicio = new TEntradaConsulta(this, GrupoDatos,
-                                   {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 18, .Barra = 1,
-                                    .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                    .Mayusculas = true, .LongitudEdit = 5,
-                                    .Titulo = QStringLiteral("Periodo contable"), .TituloEsp = 120});
-  FechaInicial = new TEntrada(this, GrupoDatos,
-                              {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 44, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 120});
-  Fechafinal = new TEntrada(this, GrupoDatos,
-                            {.Name = QStringLiteral("Fechafinal"), .Left = 340, .Top = 44, .Barra = 1, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("   Fecha final"), .TituloEsp = 100});
+  Ejercicio = CampoPeriodoLibro(this, GrupoDatos,
+                                {.Name = QStringLiteral("Ejercicio"),
+                                 .Left = 8,
+                                 .Top = 18,
+                                 .Titulo = QStringLiteral("Periodo contable"),
+                                 .TituloEsp = 120});
+  FechaInicial = CampoFechaLibro(this, GrupoDatos, "FechaInicial", QStringLiteral("  Fecha inicial"), 8, 44, 120);
+  Fechafinal = CampoFechaLibro(this, GrupoDatos, "Fechafinal", QStringLiteral("   Fecha final"), 340, 44, 100);
   TipoFacturas = new TEntrada(this, GrupoDatos,
                               {.Name = QStringLiteral("TipoFacturas"), .Left = 8, .Top = 70, .Barra = 1,
                                .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QStringLiteral("Tipo de Facturas"),
@@ -85,9 +82,7 @@ TF68::TF68(QWidget* Propietario) : TFormulario(Propietario) {
                         .Tipo = Entero, .Titulo = QStringLiteral(" "), .TituloEsp = 20,
                         .Items = {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}});
   GrupoConfiguracion = grupo("GrupoConfiguracion", QStringLiteral("Configuración del Informe"), 240, 124);
-  FechaListado = new TEntrada(this, GrupoConfiguracion,
-                              {.Name = QStringLiteral("FechaListado"), .Left = 8, .Top = 16, .Barra = 1, .Tipo = Fecha,
-                               .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 120});
+  FechaListado = CampoFechaLibro(this, GrupoConfiguracion, "FechaListado", QStringLiteral("Fecha listado"), 8, 16, 120);
   TituloListado = new TEntrada(this, GrupoConfiguracion,
                                {.Name = QStringLiteral("TituloListado"), .Left = 8, .Top = 42, .Barra = 1,
                                 .LongitudEdit = 50, .Titulo = QStringLiteral("Título"), .TituloEsp = 120,
@@ -102,14 +97,7 @@ TF68::TF68(QWidget* Propietario) : TFormulario(Propietario) {
   AgruparNIF = casilla("AgruparNIF", QStringLiteral("Agrupar por N.I.F."), 200, 70);
   Modelo347 = casilla("Modelo347", QStringLiteral("Solo Facturas Modelo 347"), 8, 96);
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("BAR5*Listado por Pantalla"), QStringLiteral("BAR4*Listado por Impresora"),
-                        QStringLiteral("BAR6*Generación de Fichero PDF"),
-                        QStringLiteral("BAR17*Generación de Fichero Excel"),
-                        QStringLiteral("BAR29*Envío por Correo Electrónico")}),
-                   .CampoFoco = Ejercicio,
-                   .Construir = true});
+  AplicarBarraListadosLibro(Barra1, Ejercicio);
   for (TEntradaConsulta* c : {Ejercicio, SeleccionSubcuenta}) c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Ejercicio->OnSalidaconCambio = [this](QObject*) { CambiarPeriodoFacturacion(); };
@@ -156,13 +144,10 @@ bool TF68::event(QEvent* Evento) {
 }
 
 void TF68::CambiarPeriodoFacturacion() {
-  const QString codigo = Ejercicio->Valor().toString().trimmed();
   // A period that does not exist leaves the dates, currency and chart as
   // they were.
-  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
+  if (!FechasPeriodoLibro(Ejercicio, FechaInicial, Fechafinal)) return;
   const TPeriodosLeidos& p = PeriodoActual();
-  FechaInicial->setValor(p.FechaInicial);
-  Fechafinal->setValor(p.FechaFinal);
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(p.Moneda);
   FicheroSubcuentas = p.AnoInicial > 2007 ? 415 : 5;
   Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
@@ -229,7 +214,6 @@ void TF68::Barra1Funcion(int Funcion) {
       }
     }
     Informe1->Inicializar();
-    Informe1->FicheroDataSet = tabla.get();
     Informe1->TextoDobleCabecera = TextoDobleCabeceraFacturacion();
     AjustarListadoLibro(*Informe1, Funcion, FechaListado->Valor().toInt(), 1, TituloListado->Text());
     Informe1->Linea1 =
@@ -240,11 +224,10 @@ void TF68::Barra1Funcion(int Funcion) {
     Informe1->PonerMarca(0, 13, QString::number(FicheroSubcuentas));
     if (Funcion != 5) Informe1->EMail.clear();
     const int orden = Ordenacion->Valor().toInt();
-    const struct Fin {
-      TInforme* i;
-      ~Fin() { i->FicheroDataSet = nullptr; }
-    } fin{Informe1};
-    Informe1->Listar(Funcion, orden == 2 ? QStringLiteral("CIF") : orden == 3 ? QStringLiteral("IMP") : QStringLiteral("CTA"));
+    ListarTablaLibro(*Informe1, Funcion, tabla.get(),
+                     orden == 2   ? QStringLiteral("CIF")
+                     : orden == 3 ? QStringLiteral("IMP")
+                                  : QStringLiteral("CTA"));
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

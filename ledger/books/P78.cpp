@@ -13,6 +13,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -24,12 +25,12 @@ TF78::TF78(QWidget* Propietario) : TFormulario(Propietario) {
   setTag(78);
   resize(520, 250);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 12, .Top = 48, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 90});
+  Periodo = CampoPeriodoLibro(this, this,
+                              {.Name = QStringLiteral("Periodo"),
+                               .Left = 12,
+                               .Top = 48,
+                               .Titulo = QStringLiteral("Ejercicio"),
+                               .TituloEsp = 90});
   GrupoLibros = GrupoLedger(this, "GrupoLibros", QStringLiteral("Libros a generar"), 8, 82, 504, 150);
   EtiquetaDiario = new QLabel(QStringLiteral("LIBRO DE DIARIO"), GrupoLibros);
   EtiquetaDiario->setObjectName(QStringLiteral("EtiquetaDiario"));

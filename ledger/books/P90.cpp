@@ -17,6 +17,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/books/LibrosLedger.h"
 #include "listings/data/Informe.h"
@@ -31,13 +32,6 @@ constexpr int kFicheroResumen = 48;
 
 bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
 
-QString Nombre(int Fichero, const QVariant& Clave) {
-  if (!LocalizarRegistro(Fichero, Clave)) return QString();
-  QVariant v;
-  LeerCampo(Fichero, QStringLiteral("NOM"), v);
-  return v.toString().trimmed();
-}
-
 }  // namespace
 
 TF90::TF90(QWidget* Propietario) : TFormulario(Propietario) {
@@ -50,34 +44,23 @@ TF90::TF90(QWidget* Propietario) : TFormulario(Propietario) {
     return GrupoLedger(this, Nombre, Titulo, 4, Top, 552, Alto);
   };
   QGroupBox* datos = grupo("GrupoDatos", QStringLiteral("Datos del Informe"), 40, 96);
-  Periodo = new TEntradaConsulta(this, datos,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 18, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo Contable"), .TituloEsp = 120});
-  FechaInicial = new TEntrada(this, datos,
-                              {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 44, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 120});
-  Fechafinal = new TEntrada(this, datos,
-                            {.Name = QStringLiteral("Fechafinal"), .Left = 280, .Top = 44, .Barra = 1,
-                             .Tipo = Fecha, .Titulo = QStringLiteral("   Fecha final"), .TituloEsp = 100});
+  Periodo = CampoPeriodoLibro(this, datos,
+                              {.Name = QStringLiteral("Periodo"),
+                               .Left = 8,
+                               .Top = 18,
+                               .Titulo = QStringLiteral("Periodo Contable"),
+                               .TituloEsp = 120});
+  FechaInicial = CampoFechaLibro(this, datos, "FechaInicial", QStringLiteral("  Fecha inicial"), 8, 44, 120);
+  Fechafinal = CampoFechaLibro(this, datos, "Fechafinal", QStringLiteral("   Fecha final"), 280, 44, 100);
   Nivel = new TEntrada(this, datos,
                        {.Name = QStringLiteral("Nivel"), .Left = 8, .Top = 70, .Barra = 1, .TipoEntrada = TeOpciones,
                         .Tipo = Entero, .Titulo = QStringLiteral("Nivel de Agrupacion"), .TituloEsp = 120,
                         .Items = {QStringLiteral("Grupo"), QStringLiteral("Subgrupo"), QStringLiteral("Cuenta Mayor"),
                                   QStringLiteral("Cuenta Auxiliar"), QStringLiteral("Subcuenta")}});
   QGroupBox* filtrado = grupo("GrupoFiltrado", QStringLiteral("Filtrado de Datos"), 138, 44);
-  Serie = new TEntradaConsulta(this, filtrado,
-                               {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 16, .Barra = 1,
-                                .Field = QStringLiteral("SER"), .FicheroSalida = 4,
-                                .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD,NOM"), .Mayusculas = true, .LongitudEdit = 5,
-                                .Titulo = QStringLiteral("Serie"), .TituloEsp = 120});
+  Serie = CampoSerieLibro(this, filtrado, {.Left = 8, .Top = 16, .Field = QStringLiteral("SER"), .TituloEsp = 120});
   QGroupBox* configuracion = grupo("GrupoConfiguracion", QStringLiteral("Configuración del Informe"), 184, 96);
-  FechaListado = new TEntrada(this, configuracion,
-                              {.Name = QStringLiteral("FechaListado"), .Left = 8, .Top = 16, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 120});
+  FechaListado = CampoFechaLibro(this, configuracion, "FechaListado", QStringLiteral("Fecha listado"), 8, 16, 120);
   PaginaListado = new TEntrada(this, configuracion,
                                {.Name = QStringLiteral("PaginaListado"), .Left = 280, .Top = 16, .Barra = 1,
                                 .Tipo = Entero, .LongitudEdit = 4, .Titulo = QStringLiteral("1ª Página"),
@@ -94,13 +77,7 @@ TF90::TF90(QWidget* Propietario) : TFormulario(Propietario) {
                           {.Name = QStringLiteral("Cabecera"), .Left = 280, .Top = 68, .Barra = 1,
                            .TipoEntrada = TeCheck, .Titulo = QStringLiteral("Repetir cabecera"), .TituloEsp = 160});
   PanelOtros = grupo("PanelOtros", QStringLiteral("Otros Datos"), 284, 70);
-  Actividad = new TEntradaConsulta(this, PanelOtros,
-                                   {.Name = QStringLiteral("Actividad"), .Left = 8, .Top = 16, .Barra = 1,
-                                    .FicheroSalida = 49, .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(40/Código),NOM(400/Actividad)"),
-                                    .Tipo = ecEntero, .LongitudEdit = 3, .Titulo = QStringLiteral("Actividad"),
-                                    .TituloEsp = 120});
+  Actividad = CampoActividadLibro(this, PanelOtros, {.Left = 8, .Top = 16, .TituloEsp = 120});
   Doble = new TEntrada(this, PanelOtros,
                        {.Name = QStringLiteral("Doble"), .Left = 8, .Top = 42, .Barra = 1, .TipoEntrada = TeOpciones,
                         .Tipo = Entero, .Titulo = QStringLiteral(" "), .TituloEsp = 120,
@@ -184,12 +161,9 @@ void TF90::PrimeraVez() {
 }
 
 void TF90::CambioEjercicio() {
-  const QString codigo = Periodo->Valor().toString().trimmed();
   // An unknown period changes nothing.
-  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
+  if (!FechasPeriodoLibro(Periodo, FechaInicial, Fechafinal)) return;
   const TPeriodosLeidos& p = PeriodoActual();
-  FechaInicial->setValor(p.FechaInicial);
-  Fechafinal->setValor(p.FechaFinal);
   TituloListado->setText(QStringLiteral("Diario resumido ") + p.Nombre);
   const TFicherosPlan f = FicherosPlanPeriodo(DescomponerFecha(p.FechaInicial).Ano);
   ficheroGrupos = f.Grupos;
@@ -235,10 +209,10 @@ bool TF90::ListadoDiario(int Funcion) {
     if (DatoDoble == 2) Informe1->Linea1 = QStringLiteral("Normal + D");
     if (DatoDoble == 3) Informe1->Linea1 = QStringLiteral("D");
     if (serie.isEmpty() && actividad != 0) {
-      const QString n = Nombre(49, actividad);
+      const QString n = NombreRegistroLibro(49, actividad);
       if (LocalizarRegistro(49, actividad)) Informe1->Linea3 = QStringLiteral("Actividad: %1. ").arg(actividad) + n;
     } else if (!serie.isEmpty() && LocalizarRegistro(4, serie)) {
-      Informe1->Linea3 = QStringLiteral("Serie: ") + serie + QStringLiteral(". ") + Nombre(4, serie);
+      Informe1->Linea3 = QStringLiteral("Serie: ") + serie + QStringLiteral(". ") + NombreRegistroLibro(4, serie);
     }
     Informe1->Listar(Funcion, QStringLiteral("ANO,MES,DEBHAB,CTA"));
     return true;
