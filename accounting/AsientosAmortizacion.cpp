@@ -1,6 +1,7 @@
 #include "accounting/AsientosAmortizacion.h"
 
 #include <QMap>
+#include <functional>
 
 #include "accounting/Asientos.h"
 #include "accounting/ComprobacionesAsiento.h"
@@ -118,6 +119,22 @@ void ContabilizarFicha(const TLineaAmortizacion& l, const TFichaAmortizacion& f,
       .Grabar(55, {QString::number(l.Codigo)});
 }
 
+// One card's step in its own transaction: done, it counts as processed;
+// refused, the refusal is kept with the card and false stops the run.
+bool ProcesarFicha(TResultadoAmortizacion& r, const TLineaAmortizacion& l, const std::function<void()>& Paso) {
+  try {
+    TransaccionAsiento transaccion(true);
+    Paso();
+    transaccion.Confirmar();
+  } catch (const ErrorPrograma& e) {
+    r.Rechazada = l.Codigo;
+    r.Rechazo = {e.Mensaje(), TextoFichaAmortizacion(l.Codigo, l.Nombre)};
+    return false;
+  }
+  r.Procesadas << l.Codigo;
+  return true;
+}
+
 }  // namespace
 
 QList<TLineaAmortizacion> CalcularElementosAmortizacion(const TTramoAmortizacion& Tramo) {
@@ -201,16 +218,7 @@ TResultadoAmortizacion GenerarAsientosAmortizacion(const QList<TLineaAmortizacio
   for (const TLineaAmortizacion& l : Lineas) {
     const TFichaAmortizacion f = fichas.value(l.Codigo);
     ActualizarMensajeProceso(QStringLiteral("%1 %2").arg(l.Codigo).arg(l.Nombre));
-    try {
-      TransaccionAsiento transaccion(true);
-      ContabilizarFicha(l, f, Tramo, FechaAsiento, SerieAutomatica, clave);
-      transaccion.Confirmar();
-    } catch (const ErrorPrograma& e) {
-      r.Rechazada = l.Codigo;
-      r.Rechazo = {e.Mensaje(), TextoFichaAmortizacion(l.Codigo, l.Nombre)};
-      break;
-    }
-    r.Procesadas << l.Codigo;
+    if (!ProcesarFicha(r, l, [&] { ContabilizarFicha(l, f, Tramo, FechaAsiento, SerieAutomatica, clave); })) break;
   }
   OlvidarPeriodoLeido(Tramo.Periodo);
   return r;
@@ -228,8 +236,7 @@ TResultadoAmortizacion BorrarAsientosAmortizacion(const QList<TLineaAmortizacion
   const QString clave = ClaveAmortizacion(Tramo.Periodo, Tramo.Periodicidad, Tramo.Mes);
   for (const TLineaAmortizacion& l : Lineas) {
     if (l.Documento == 0) continue;
-    try {
-      TransaccionAsiento transaccion(true);
+    const bool hecha = ProcesarFicha(r, l, [&] {
       BorrarAsiento(true, Tramo.Periodo, l.Serie, l.Documento, false);
       const QMap<int, TCargo> cargo = CargosDelTramo(clave, l.Codigo);
       if (!cargo.isEmpty()) {
@@ -241,13 +248,8 @@ TResultadoAmortizacion BorrarAsientosAmortizacion(const QList<TLineaAmortizacion
               .Grabar(55, {QString::number(l.Codigo)});
         BorrarRegistros(56, TCadenaFiltro{Igual(QStringLiteral("COD"), l.Codigo), Igual(QStringLiteral("CLA"), clave)});
       }
-      transaccion.Confirmar();
-    } catch (const ErrorPrograma& e) {
-      r.Rechazada = l.Codigo;
-      r.Rechazo = {e.Mensaje(), TextoFichaAmortizacion(l.Codigo, l.Nombre)};
-      break;
-    }
-    r.Procesadas << l.Codigo;
+    });
+    if (!hecha) break;
   }
   OlvidarPeriodoLeido(Tramo.Periodo);
   return r;

@@ -153,9 +153,7 @@ bool GenerarExcelBalance(TExcel& Excel, const TSeleccionBalance& Seleccion, cons
       }
   } catch (const ErrorHojaCalc& e) {
     cerrar.dismiss();
-    CerrarMensajeProceso();
-    Excel.Quit();
-    MensajeAviso(e.Mensaje());
+    AbandonarExcelLibro(Excel, e);
     return false;
   }
   cerrar.dismiss();

@@ -113,9 +113,7 @@ bool GenerarExcelDiario(TExcel& Excel, const TSeleccionDiario& s, const QString&
     }
   } catch (const ErrorHojaCalc& e) {
     cerrar.dismiss();
-    CerrarMensajeProceso();
-    Excel.Quit();
-    MensajeAviso(e.Mensaje());
+    AbandonarExcelLibro(Excel, e);
     return false;
   }
 
@@ -195,9 +193,7 @@ bool GenerarExcelDiario(TExcel& Excel, const TSeleccionDiario& s, const QString&
       }
   } catch (const ErrorHojaCalc& e) {
     cerrar.dismiss();
-    CerrarMensajeProceso();
-    Excel.Quit();
-    MensajeAviso(e.Mensaje());
+    AbandonarExcelLibro(Excel, e);
     return false;
   }
   cerrar.dismiss();

@@ -17,6 +17,12 @@ void PrepararExcelLibro(TExcel& Excel, const QString& NombreLibro) {
   EstablecerAperturaHojaCalc(AbrirDocumentoEscritorio);
 }
 
+void AbandonarExcelLibro(TExcel& Excel, const ErrorHojaCalc& Error) {
+  CerrarMensajeProceso();
+  Excel.Quit();
+  MensajeAviso(Error.Mensaje());
+}
+
 bool MostrarExcelLibro(TExcel& Excel) {
   if (Excel.setVisible(true)) return true;
   MensajeAviso(QStringLiteral("No se ha podido grabar el fichero ") +

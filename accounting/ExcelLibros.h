@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class ErrorHojaCalc;
 class TExcel;
 
 // The work folder of the books' workbooks, unless the caller gave one,
@@ -16,3 +17,7 @@ void PrepararExcelLibro(TExcel& Excel, const QString& NombreLibro);
 // written says so ("No se ha podido grabar el fichero " and its name)
 // and answers false.
 bool MostrarExcelLibro(TExcel& Excel);
+
+// A workbook the spreadsheet refused while being filled: the progress
+// closed, the spreadsheet quit and the refusal said.
+void AbandonarExcelLibro(TExcel& Excel, const ErrorHojaCalc& Error);

@@ -43,12 +43,7 @@ TVentanaAcercade::TVentanaAcercade(QWidget* Parent) : TFormulario(Parent) {
   NombrePrograma2 = Etiqueta(this, "NombrePrograma2", 29, 245, true);
   Version = Etiqueta(this, "Version", 280, 229, false);
   Fecha = Etiqueta(this, "Fecha", 280, 245, false);
-  OnKeyDown = [this](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      reject();
-    }
-  };
+  TeclasEscapeIntro(*this, [this] { reject(); });
 }
 
 void TVentanaAcercade::MostrarVersion(const TAplicacion& Aplicacion) {

@@ -67,12 +67,7 @@ TVentanaAcercadeMarca::TVentanaAcercadeMarca(bool Profesional, QWidget* Parent)
     Version = Etiqueta(this, "Version", 280, 198, 120);
     Fecha = Etiqueta(this, "Fecha", 280, 214, 120);
   }
-  OnKeyDown = [this](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      reject();
-    }
-  };
+  TeclasEscapeIntro(*this, [this] { reject(); });
 }
 
 void TVentanaAcercadeMarca::MostrarVersion(const TAplicacion& a) {

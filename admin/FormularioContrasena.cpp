@@ -69,15 +69,7 @@ bool TFormularioContrasena::Execute(QWidget* Propietario) {
   ventana.Texto->setText(Explicacion(Tipo, TextoEtiqueta));
   QObject::connect(ventana.BotonAcceso, &QPushButton::clicked, &ventana,
                    [this, &ventana] { ComprobarContrasena(ventana); });
-  ventana.OnKeyDown = [this, &ventana](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      ventana.reject();
-    } else if (Tecla == VK::Return) {
-      Tecla = 0;
-      ComprobarContrasena(ventana);
-    }
-  };
+  TeclasEscapeIntro(ventana, [&ventana] { ventana.reject(); }, [this, &ventana] { ComprobarContrasena(ventana); });
   ventana.Loaded();
   ventana.CampoContrasena->Foco();
   ventana.exec();

@@ -32,30 +32,17 @@ TVentanaCopia::TVentanaCopia(QWidget* Parent, const QString& Nombre, const QStri
   BotonAceptar->setGeometry(189, 108, 82, 27);
   connect(BotonAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
 
-  OnKeyDown = [this](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      reject();
-    } else if (Tecla == VK::Return) {
-      Tecla = 0;
-      Aceptar();
-    }
-  };
+  TeclasEscapeIntro(*this, [this] { reject(); }, [this] { Aceptar(); });
 }
 
 TVentanaCopias::TVentanaCopias(QWidget* Parent)
     : TVentanaCopia(Parent, QStringLiteral("VentanaCopias"), QStringLiteral("Realización de copia de seguridad"),
                     QStringLiteral("Indique la carpeta donde grabar la copia de seguridad de la empresa y pulse "
                                    "Aceptar")) {
-  PropiedadesRuta p;
-  p.Name = QStringLiteral("RutaFichero");
-  p.Left = 8;
-  p.Top = 62;
-  p.Titulo = QStringLiteral("Carpeta");
-  p.TituloEsp = 60;
-  p.LongitudEdit = 250;
-  p.WidthEntrada = 340;
-  RutaFichero = new TRuta(this, this, p);
+  RutaFichero = new TRuta(this, this,
+                          {.Name = QStringLiteral("RutaFichero"), .Left = 8, .Top = 62,
+                           .Titulo = QStringLiteral("Carpeta"), .TituloEsp = 60, .LongitudEdit = 250,
+                           .WidthEntrada = 340});
   RutaFichero->OnSalidaconCambio = [this](QObject*) { RutaFicheroSalidaconCambio(); };
 }
 

@@ -8,6 +8,7 @@
 #include "controls/Tabla.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "recordbar/Barra.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "recordbar/NIFPostal.h"
@@ -59,21 +60,16 @@ TVentanaNIF::TVentanaNIF(QWidget* Parent) : TFormulario(Parent) {
                          30, 250);
   Provincia = CampoTexto(this, QStringLiteral("Provincia"), QStringLiteral("PRO"), QStringLiteral("Provincia"), 218,
                          30, 250);
-  Pais = new TEntradaConsulta(this, this,
-                              {.Name = QStringLiteral("Pais"),
-                               .Left = 10,
-                               .Top = 246,
-                               .Barra = 1,
-                               .Field = QStringLiteral("PAI"),
-                               .FicheroSalida = 912,
-                               .CampoEntrada1 = QStringLiteral("PAIFIS"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("PAIFIS(50/País),NOM(250/Nombre)"),
-                               .Mayusculas = true,
-                               .LongitudEdit = 2,
-                               .Titulo = QStringLiteral("País"),
-                               .TituloEsp = 110,
-                               .WidthEntrada = 40});
+  Pais = CampoPais(this, this,
+                   {.Name = QStringLiteral("Pais"),
+                    .Left = 10,
+                    .Top = 246,
+                    .Barra = 1,
+                    .Field = QStringLiteral("PAI"),
+                    .CamposGrid = QStringLiteral("PAIFIS(50/País),NOM(250/Nombre)"),
+                    .Titulo = QStringLiteral("País"),
+                    .TituloEsp = 110,
+                    .WidthEntrada = 40});
   Telefono = new TEntrada(this, this,
                           {.Name = QStringLiteral("Telefono"), .Left = 10, .Top = 274, .Barra = 1,
                            .Field = QStringLiteral("TEL"), .LongitudEdit = 30, .Titulo = QStringLiteral("Teléfono"),

@@ -18,15 +18,10 @@ TVentanaRestaurar::TVentanaRestaurar(QWidget* Parent)
     : TVentanaCopia(Parent, QStringLiteral("VentanaRestaurar"), QStringLiteral("Recuperación de copia de seguridad"),
                     QStringLiteral("Indique el fichero de copia de seguridad de la empresa que desea recuperar y "
                                    "pulse Aceptar")) {
-  PropiedadesEntrada p;
-  p.Name = QStringLiteral("NombreFichero");
-  p.Left = 8;
-  p.Top = 62;
-  p.Titulo = QStringLiteral("Fichero");
-  p.TituloEsp = 60;
-  p.LongitudEdit = 250;
-  p.EdicionWidth = 340;
-  NombreFichero = new TEntrada(this, this, p);
+  NombreFichero = new TEntrada(this, this,
+                               {.Name = QStringLiteral("NombreFichero"), .Left = 8, .Top = 62,
+                                .LongitudEdit = 250, .Titulo = QStringLiteral("Fichero"), .TituloEsp = 60,
+                                .EdicionWidth = 340});
   NombreFichero->OnSalidaconCambio = [this](QObject*) { NombreFicheroSalidaconCambio(); };
 
   BotonFichero = new QToolButton(this);

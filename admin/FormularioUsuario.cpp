@@ -130,15 +130,7 @@ void TVentanaUsuario::Loaded() {
 // them.
 void TVentanaUsuario::ConectarTeclas() {
   setKeyPreview(true);
-  OnKeyDown = [this](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      reject();
-    } else if (Tecla == VK::Return) {
-      Tecla = 0;
-      SalirCampo();
-    }
-  };
+  TeclasEscapeIntro(*this, [this] { reject(); }, [this] { SalirCampo(); });
 }
 
 void TVentanaUsuario::SalirCampo() {

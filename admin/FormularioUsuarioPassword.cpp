@@ -90,15 +90,7 @@ bool TFormularioUsuarioPassword::Execute(QWidget* Propietario) {
   ventana.CampoPassword->OnSalidaconCambio = [this, &ventana](QObject*) { CampoSalidaconCambio(ventana); };
   QObject::connect(ventana.BotonAcceso, &QToolButton::clicked, &ventana,
                    [this, &ventana] { BotonAccesoClick(ventana); });
-  ventana.OnKeyDown = [&ventana](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      ventana.reject();
-    } else if (Tecla == VK::Return) {
-      Tecla = 0;
-      ventana.SelectNext();
-    }
-  };
+  TeclasEscapeIntro(ventana, [&ventana] { ventana.reject(); }, [&ventana] { ventana.SelectNext(); });
 
   QString guardada;
   try {

@@ -17,6 +17,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "platform/win/Rutas.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 
 namespace {
@@ -114,20 +115,15 @@ QStringList BotonesComparativa(const QString& Anterior, const QString& Siguiente
 
 TCabeceraComparativa CrearCabeceraComparativa(TFormulario* Formulario, QWidget* Tablero, const QString& GridPeriodo) {
   TCabeceraComparativa c;
-  c.Periodo = new TEntradaConsulta(Formulario, Tablero,
-                                   {.Name = QStringLiteral("Periodo"),
-                                    .Left = 8,
-                                    .Top = 2,
-                                    .FicheroSalida = 20,
-                                    .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = GridPeriodo,
-                                    .Mayusculas = true,
-                                    .LongitudEdit = 5,
-                                    .Titulo = QStringLiteral("Periodo Contable"),
-                                    .TituloEsp = 110,
-                                    .WidthEntrada = 60,
-                                    .WidthSalida = 200});
+  c.Periodo = CampoPeriodo(Formulario, Tablero,
+                           {.Name = QStringLiteral("Periodo"),
+                            .Left = 8,
+                            .Top = 2,
+                            .CamposGrid = GridPeriodo,
+                            .Titulo = QStringLiteral("Periodo Contable"),
+                            .TituloEsp = 110,
+                            .WidthEntrada = 60,
+                            .WidthSalida = 200});
   c.Periodo->setToolTip(QStringLiteral("Ejercicio Contable"));
   c.FechaInicial = new TEntrada(Formulario, Tablero,
                                 {.Name = QStringLiteral("FechaInicial"), .Left = 420, .Top = 2, .Tipo = Fecha,

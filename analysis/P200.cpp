@@ -26,6 +26,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -120,20 +121,14 @@ TF200::TF200(QWidget* Propietario) : TFormulario(Propietario) {
   setTag(200);
   resize(800, 630);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 8,
-                                  .Top = 46,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 70,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 250});
+  Periodo = CampoPeriodo(this, this,
+                         {.Name = QStringLiteral("Periodo"),
+                          .Left = 8,
+                          .Top = 46,
+                          .Titulo = QStringLiteral("Ejercicio"),
+                          .TituloEsp = 70,
+                          .WidthEntrada = 60,
+                          .WidthSalida = 250});
   Periodo->setToolTip(QStringLiteral("Ejercicio Contable"));
   // The codes of the earlier periods compared, never shown.
   TEntrada** ejercicios[] = {&Ejercicio2, &Ejercicio3, &Ejercicio4, &Ejercicio5};

@@ -21,6 +21,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -70,20 +71,14 @@ TF201::TF201(QWidget* Propietario) : TFormulario(Propietario) {
   TableroSuperior = new QWidget(this);
   TableroSuperior->setObjectName(QStringLiteral("TableroSuperior"));
   TableroSuperior->setGeometry(0, 40, kAncho, 90);
-  Periodo = new TEntradaConsulta(this, TableroSuperior,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 8,
-                                  .Top = 2,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo Contable"),
-                                  .TituloEsp = 110,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 200});
+  Periodo = CampoPeriodo(this, TableroSuperior,
+                         {.Name = QStringLiteral("Periodo"),
+                          .Left = 8,
+                          .Top = 2,
+                          .Titulo = QStringLiteral("Periodo Contable"),
+                          .TituloEsp = 110,
+                          .WidthEntrada = 60,
+                          .WidthSalida = 200});
   Periodo->setToolTip(QStringLiteral("Ejercicio Contable"));
   Tipo = new TEntrada(this, TableroSuperior,
                       {.Name = QStringLiteral("Tipo"), .Left = 420, .Top = 2, .TipoEntrada = TeOpciones, .Tipo = Entero,

@@ -27,16 +27,6 @@ QString DosSimbolos(QChar c) {
   return QString(kSimbolos.at(u / 36)) + kSimbolos.at(u % 36);
 }
 
-QString PasswordGuardada(const TAplicacion& a) {
-  QString v;
-  try {
-    LeerConfiguracionActual(a.Aplicacion, QStringLiteral("PASSVELT"), v);
-  } catch (const ErrorPrograma&) {
-    v.clear();
-  }
-  return DesprotegerDato(v, cpUsuario);
-}
-
 // Pages left by earlier openings (the browser has long read them).
 void BorrarPaginasAnteriores() {
   QDir temporal(QDir::tempPath());
@@ -91,7 +81,7 @@ bool AbrirAreaClientes(TAplicacion& a) {
   }
   if (ValidarUsuarioAreaClientes(a.EmpPrograma)) return false;
   const QString usuario = a.UsuarioVelt;
-  const QString password = PasswordGuardada(a);
+  const QString password = PasswordAreaClientes(a);
   if (usuario.isEmpty() || password.isEmpty()) return false;
   BorrarPaginasAnteriores();
   // Only the user can read the page (the temporary file's own rights).

@@ -26,16 +26,6 @@ TDescargaConjunto& Descarga() {
   return d;
 }
 
-QString PasswordGuardada(const TAplicacion& a) {
-  QString v;
-  try {
-    LeerConfiguracionActual(a.Aplicacion, QStringLiteral("PASSVELT"), v);
-  } catch (const ErrorPrograma&) {
-    v.clear();
-  }
-  return DesprotegerDato(v, cpUsuario);
-}
-
 QString CarpetaActualizador(const TAplicacion& a) {
   return a.DiscoPrograma + a.RutaRaiz + QStringLiteral("\\ZIDUDU\\ACTUALIZA\\");
 }
@@ -50,6 +40,16 @@ bool ActualizadorPresente(const QStringList& Orden) {
 
 }  // namespace
 
+QString PasswordAreaClientes(const TAplicacion& a) {
+  QString v;
+  try {
+    LeerConfiguracionActual(a.Aplicacion, QStringLiteral("PASSVELT"), v);
+  } catch (const ErrorPrograma&) {
+    v.clear();
+  }
+  return DesprotegerDato(v, cpUsuario);
+}
+
 void EstablecerDialogoCredenciales(TDialogoCredenciales D) { Dialogo() = std::move(D); }
 void EstablecerDescargaConjunto(TDescargaConjunto D) { Descarga() = std::move(D); }
 
@@ -59,7 +59,7 @@ bool ValidarUsuarioAreaClientes(const QString& Tipo) {
   TAplicacion* a = ObtenerAplicacion();
   if (!a) return false;
   QString usuario = a->UsuarioVelt;
-  QString password = PasswordGuardada(*a);
+  QString password = PasswordAreaClientes(*a);
   bool preguntado = false;
   auto preguntar = [&] {
     if (Dialogo()) Dialogo()(usuario, password);

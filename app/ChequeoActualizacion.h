@@ -13,6 +13,8 @@
 #include <array>
 #include <functional>
 
+class TAplicacion;
+
 // The record of the start-up check.
 struct TDatosChequearActualizacion {
   QString Empresa;        // in: sent as the request's Tipo
@@ -30,6 +32,10 @@ bool ChequearActualizacion(TDatosChequearActualizacion& Datos);
 
 // True only when the update service could not be reached.
 bool ValidarUsuarioAreaClientes(const QString& Tipo);
+
+// The customer-area password kept in the program settings (PASSVELT),
+// unprotected; empty when it cannot be read.
+QString PasswordAreaClientes(const TAplicacion& Aplicacion);
 
 // The version of the updater present: the integer after the first "=" of
 // the first line of its version file; 0 when missing, empty or no number.

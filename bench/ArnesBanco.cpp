@@ -203,6 +203,12 @@ void CrearFicherosBanco(TEmpresaPantalla& Empresa, const QList<int>& Ficheros) {
       Empresa.Conexion()->Ejecutar(s);
 }
 
+void MarcarCierreBanco(TEmpresaPantalla& e, int Ultimos) {
+  e.Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET ASITIP=5 WHERE COD>(SELECT MAX(COD) FROM %1)-%2")
+                             .arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7)))
+                             .arg(Ultimos));
+}
+
 void CrearDefinicionesBanco(TEmpresaPantalla& Empresa) {
   Empresa.CrearFichero(9,
                        {empresa_prueba::Entero("TIP"), empresa_prueba::Entero("NUM"),
@@ -244,4 +250,18 @@ int EjecutarBanco(int argc, char** argv, const std::function<void(const TArgumen
     return 1;
   }
   return 0;
+}
+
+int EjecutarBancoFacturas(int argc, char** argv, const QList<int>& Ficheros,
+                          const std::function<void(TEmpresaPantalla&, int Facturas)>& Cuerpo) {
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
+    const int facturas = argc > 2 ? argumentos.Bloques : 12000;
+    const auto empresa = EmpresaBanco(argumentos.MotorBD(), Ficheros);
+    Cuerpo(*empresa, facturas);
+  });
+}
+
+QString SqlBanco(TEmpresaPantalla& e, QString Sql, const QList<int>& Ficheros) {
+  for (int f : Ficheros) Sql = Sql.arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(f)));
+  return Sql;
 }

@@ -33,6 +33,14 @@ struct TArgumentosBanco {
 // arguments read, Cuerpo run; 1 with the message on stderr when it throws
 // a program or database error, otherwise 0.
 int EjecutarBanco(int argc, char** argv, const std::function<void(const TArgumentosBanco&)>& Cuerpo);
+// A benchmark over invoices the same way: Cuerpo given a fresh company on
+// the engine with the files Ficheros (as EmpresaBanco) and the number of
+// invoices, argument 2 or 12000.
+int EjecutarBancoFacturas(int argc, char** argv, const QList<int>& Ficheros,
+                          const std::function<void(TEmpresaPantalla&, int Facturas)>& Cuerpo);
+// Sql with %1, %2, ... the tables of the files Ficheros in that order,
+// quoted for the company's engine.
+QString SqlBanco(TEmpresaPantalla& Empresa, QString Sql, const QList<int>& Ficheros);
 
 // A program error saying Que unless Condicion holds.
 void Exigir(bool Condicion, const char* Que);
@@ -68,6 +76,9 @@ std::unique_ptr<TEmpresaPantalla> EmpresaBanco(TMotorBD Motor, const QList<int>&
 // The files Ficheros made in the company as the shipped catalogue
 // declares them.
 void CrearFicherosBanco(TEmpresaPantalla& Empresa, const QList<int>& Ficheros);
+// The last Ultimos entries of the working year (by code, in file 7) made
+// the closing entries (ASITIP 5).
+void MarcarCierreBanco(TEmpresaPantalla& Empresa, int Ultimos);
 // The definition lines (file 9: TIP, NUM, CTAS, CONTRA) made empty, then
 // the lines of a kind, each its NUM and its accounts.
 void CrearDefinicionesBanco(TEmpresaPantalla& Empresa);

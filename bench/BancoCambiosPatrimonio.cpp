@@ -36,9 +36,7 @@ int main(int argc, char** argv) {
     // closing.
     const int tope = std::max(argumentos.Bloques, 1);
     e.Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET ASITIP=3 WHERE COD<=%2").arg(lineas).arg(tope));
-    e.Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET ASITIP=5 WHERE COD>(SELECT MAX(COD) FROM %1)-%2")
-                               .arg(lineas)
-                               .arg(tope));
+    MarcarCierreBanco(e, tope);
     for (int tip : {20, 22, 23, 27, 30, 34})
       for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{
                {1, "57"}, {4, "43"}, {6, "40"}, {8, "6,-7"}, {12, "-5"}})

@@ -82,15 +82,14 @@ int main(int argc, char** argv) {
     informe.RutaPDF = carpeta.filePath(QStringLiteral("Extracto.pdf"));
     informe.Listar(26, QStringLiteral("CTA,FEC,SER,COD,LIN,EJE"));
     const double extracto = Segundos(t);
-    const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
-    const QString nombres = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));
     int filas = 0;
-    const QString sql =
+    const QString sql = SqlBanco(
+        e,
         QStringLiteral("SELECT L.CTA, S.NOM, L.FEC, L.SER, L.COD, L.DES, L.CONTRA, L.DEB, L.HAB, L.PUN, L.ASI, "
                        "L.ASITIP FROM %1 L LEFT JOIN %2 S ON S.COD = L.CTA WHERE L.FEC >= 20150301 AND "
                        "L.FEC <= 20151231 AND (L.DOB = '' OR L.DOB = ' ' OR L.DOB IS NULL) ORDER BY L.CTA, "
-                       "L.FEC")
-            .arg(tabla, nombres);
+                       "L.FEC"),
+        {7, 415});
     const double suelo = Suelo(e, sql, filas);
     const int paginas = informe.TotalPaginas;
     // The pages laid out and handed to a preview that shows nothing.

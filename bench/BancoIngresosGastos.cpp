@@ -33,9 +33,7 @@ int main(int argc, char** argv) {
     const QString lineas = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
     // The last hundredth of the entries as the closing.
     const int tope = std::max(argumentos.Bloques, 1);
-    e.Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET ASITIP=5 WHERE COD>(SELECT MAX(COD) FROM %1)-%2")
-                               .arg(lineas)
-                               .arg(tope));
+    MarcarCierreBanco(e, tope);
     for (int tip : {19, 21})
       for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{
                {50011, "-7"}, {50020, "6"}, {50070, "-57,43"}, {50130, "40"}, {59100, "57"}})
@@ -57,20 +55,10 @@ int main(int argc, char** argv) {
     s.Periodo = QStringLiteral("2015");
     s.FechaInicial = 20150101;
     s.FechaFinal = 20151231;
-    for (const auto& [que, miembro] : std::initializer_list<std::pair<const char*, const TMiembroIngresosGastos*>>{
-             {"Ingresos y gastos abreviado", &MiembroIngresosGastosAbreviado()},
-             {"Ingresos y gastos normal", &MiembroIngresosGastosNormal()}}) {
-      QElapsedTimer t;
-      t.restart();
-      const QList<TLineaIngresosGastos> l = LineasIngresosGastos(LeerTipoLibro(miembro->Tipo));
-      TColumnaIngresosGastos g;
-      TraspasarIngresosGastos(*miembro,
-                              ImportesIngresosGastos(7, *miembro, l, s, ParametrosActual().DigitosPlan, redondeo), g);
-      TotalesIngresosGastos(*miembro, g, redondeo);
-      LineaBanco(que, Segundos(t), suelo, leidas, QStringLiteral("total %1").arg(g.value(59400), 0, 'f', 2));
-    }
     for (const auto& [que, miembro, total] :
          std::initializer_list<std::tuple<const char*, const TMiembroIngresosGastos*, int>>{
+             {"Ingresos y gastos abreviado", &MiembroIngresosGastosAbreviado(), 59400},
+             {"Ingresos y gastos normal", &MiembroIngresosGastosNormal(), 59400},
              {"Ingresos y gastos abreviado cooperativas", &MiembroIngresosGastosAbreviadoCooperativa(), 13},
              {"Ingresos y gastos normal cooperativas", &MiembroIngresosGastosNormalCooperativa(), 17}}) {
       QElapsedTimer t;

@@ -68,10 +68,7 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
-    const int facturas = argc > 2 ? argumentos.Bloques : 12000;
-    const auto empresa = EmpresaBanco(argumentos.MotorBD(), kFicheros);
-    TEmpresaPantalla& e = *empresa;
+  return EjecutarBancoFacturas(argc, argv, kFicheros, [&](TEmpresaPantalla& e, int facturas) {
     e.Insertar(20, {{"COD", "2015"}, {"NOM", "2015"}, {"INI", 20150101}, {"FIN", 20151231}});
     CrearFacturas(e, facturas);
     std::printf("%d facturas de 2015, %d de ellas con criterio de caja\n", facturas, facturas / 5);

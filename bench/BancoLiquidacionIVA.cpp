@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <cstdio>
+#include <tuple>
 
 #include "ArnesBanco.h"
 #include "app/Aplicacion.h"
@@ -45,10 +46,7 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
-    const int facturas = argc > 2 ? argumentos.Bloques : 12000;
-    const auto empresa = EmpresaBanco(argumentos.MotorBD(), kFicheros);
-    TEmpresaPantalla& e = *empresa;
+  return EjecutarBancoFacturas(argc, argv, kFicheros, [&](TEmpresaPantalla& e, int facturas) {
     e.Insertar(20, {{"COD", "2013"}, {"NOM", "2013"}, {"INI", 20130101}, {"FIN", 20131231}});
     CrearFacturas(e, facturas);
     std::printf("%d facturas de 2013\n", facturas);
@@ -89,18 +87,15 @@ int main(int argc, char** argv) {
     };
     QElapsedTimer t;
     int filas = 0;
-    t.restart();
-    const TResultadoLiquidacionIVA primero = CalcularLiquidacionIVA(peticion(1, false));
-    const double tiempoPrimero = Segundos(t);
-    const double sueloPrimero = suelo(20130101, 20130331, filas);
-    LineaBanco("Liquidación del primer trimestre", tiempoPrimero, sueloPrimero, filas,
-               QStringLiteral("%1 líneas").arg(primero.Lineas.size()));
-
-    t.restart();
-    const TResultadoLiquidacionIVA cuarto = CalcularLiquidacionIVA(peticion(4, true));
-    const double tiempoCuarto = Segundos(t);
-    const double sueloCuarto = suelo(20130101, 20131231, filas);
-    LineaBanco("Liquidación acumulada del cuarto", tiempoCuarto, sueloCuarto, filas,
-               QStringLiteral("%1 líneas").arg(cuarto.Lineas.size()));
+    for (const auto& [que, periodo, acumulado, desde, hasta] :
+         std::initializer_list<std::tuple<const char*, int, bool, int, int>>{
+             {"Liquidación del primer trimestre", 1, false, 20130101, 20130331},
+             {"Liquidación acumulada del cuarto", 4, true, 20130101, 20131231}}) {
+      t.restart();
+      const TResultadoLiquidacionIVA r = CalcularLiquidacionIVA(peticion(periodo, acumulado));
+      const double tiempo = Segundos(t);
+      const double sueloPeriodo = suelo(desde, hasta, filas);
+      LineaBanco(que, tiempo, sueloPeriodo, filas, QStringLiteral("%1 líneas").arg(r.Lineas.size()));
+    }
   });
 }

@@ -36,25 +36,16 @@ int main(int argc, char** argv) {
     CrearAnoBanco(e, argumentos);
     CrearDefinicionesBanco(e);
     // Kinds 13 and 15 over groups 6 and 7, and kind 18 on its own lines.
-    const QList<std::pair<int, const char*>> perdidas = {
-        {1, "70,-708,-709"}, {2, "71"}, {4, "60,61"}, {5, "75"}, {6, "64"}, {7, "62,63"},
-        {8, "68"}, {13, "76"}, {14, "66"}, {20, "63"}, {22, "67,77,69,79,65,72,73,74,78"}};
-    for (const auto& [num, ctas] : perdidas)
-      for (int tip : {13, 15})
-        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    for (int tip : {13, 15}) InsertarDefinicionesBanco(e, tip, PerdidasBanco());
     const QList<std::pair<int, const char*>> normal = {
         {3, "70,-708,-709"}, {5, "71"},  {8, "60,61"}, {13, "75"}, {16, "64"}, {20, "62,63"},
         {24, "68"},          {34, "76"}, {41, "66"},   {52, "63"}, {30, "67,77,69,79,65,72,73,74,78"}};
-    for (const auto& [num, ctas] : normal)
-      for (int tip : {18, 32})
-        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    for (int tip : {18, 32}) InsertarDefinicionesBanco(e, tip, normal);
     // Kind 17 over groups 1 to 5, both sides.
     const QList<std::pair<int, const char*>> balance = {
         {11, "21"}, {10, "22"}, {39, "43"}, {41, "44,46"}, {60, "*57"}, {104, "10"},
         {109, "11"}, {115, "12,6,7"}, {131, "17"}, {143, "*57,52"}, {149, "40"}, {151, "41"}, {154, "47"}};
-    for (const auto& [num, ctas] : balance)
-      for (int tip : {17, 31})
-        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    for (int tip : {17, 31}) InsertarDefinicionesBanco(e, tip, balance);
     const TPeriodosLeidos periodo = PeriodoBanco();
     TSeleccionListado s;
     s.Periodo = QStringLiteral("2015");

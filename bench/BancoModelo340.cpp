@@ -61,15 +61,10 @@ void CrearAno(TEmpresaPantalla& e, int Facturas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
-    const int facturas = argc > 2 ? argumentos.Bloques : 12000;
-    const auto empresa = EmpresaBanco(argumentos.MotorBD(), kFicheros);
-    TEmpresaPantalla& e = *empresa;
+  return EjecutarBancoFacturas(argc, argv, kFicheros, [&](TEmpresaPantalla& e, int facturas) {
     CrearAno(e, facturas);
     std::printf("%d facturas de 2014, %d terceros\n", facturas, kTerceros);
 
-    const QString asientos = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(6));
-    const QString subcuentas = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));
     QElapsedTimer t;
     t.restart();
     const TLibros340 r = CalcularModelo340(2014, 12);
@@ -77,13 +72,15 @@ int main(int argc, char** argv) {
     int filas = 0;
     const double suelo = Suelo(
         e,
-        QStringLiteral("SELECT S.NIF, S.NOM, S.PAI, S.TIPIDE, S.GEN, A.EJE, A.SER, A.COD, A.INT340, A.TIPFAC, "
-                       "A.ASITIP, A.CLIPRO, A.FAC, A.FEC, A.FECFAC, A.CIFCLI, A.NOMCLI, A.BIVA1, A.BIVA2, A.BIVA3, "
-                       "A.BIVA4, A.PIVA1, A.PIVA2, A.PIVA3, A.PIVA4, A.CIVA1, A.CIVA2, A.CIVA3, A.CIVA4, A.PREC1, "
-                       "A.CREC1, A.CLAVE, A.SUB2, A.SUB3, A.CTACLI FROM %1 A LEFT JOIN %2 S ON S.COD = A.CLIPRO "
-                       "WHERE A.FEC >= 20140101 AND A.FEC <= 20141231 AND (A.ASITIP = 1 OR A.ASITIP = 2) AND "
-                       "(A.DOB = '' OR A.DOB = ' ' OR A.DOB IS NULL) ORDER BY A.EJE, A.FEC, A.SER, A.COD")
-            .arg(asientos, subcuentas),
+        SqlBanco(
+            e,
+            QStringLiteral("SELECT S.NIF, S.NOM, S.PAI, S.TIPIDE, S.GEN, A.EJE, A.SER, A.COD, A.INT340, A.TIPFAC, "
+                           "A.ASITIP, A.CLIPRO, A.FAC, A.FEC, A.FECFAC, A.CIFCLI, A.NOMCLI, A.BIVA1, A.BIVA2, A.BIVA3, "
+                           "A.BIVA4, A.PIVA1, A.PIVA2, A.PIVA3, A.PIVA4, A.CIVA1, A.CIVA2, A.CIVA3, A.CIVA4, A.PREC1, "
+                           "A.CREC1, A.CLAVE, A.SUB2, A.SUB3, A.CTACLI FROM %1 A LEFT JOIN %2 S ON S.COD = A.CLIPRO "
+                           "WHERE A.FEC >= 20140101 AND A.FEC <= 20141231 AND (A.ASITIP = 1 OR A.ASITIP = 2) AND "
+                           "(A.DOB = '' OR A.DOB = ' ' OR A.DOB IS NULL) ORDER BY A.EJE, A.FEC, A.SER, A.COD"),
+            {6, 415}),
         filas);
     LineaBanco("Cálculo del modelo 340 de diciembre", tiempo, suelo, filas,
                QStringLiteral("%1 expedidas, %2 recibidas, %3 intracomunitarias, %4 bienes de inversión")

@@ -59,16 +59,11 @@ void CrearAno(TEmpresaPantalla& e, int Facturas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
-    const int facturas = argc > 2 ? argumentos.Bloques : 12000;
-    const auto empresa = EmpresaBanco(argumentos.MotorBD(), kFicheros);
-    TEmpresaPantalla& e = *empresa;
+  return EjecutarBancoFacturas(argc, argv, kFicheros, [&](TEmpresaPantalla& e, int facturas) {
     const auto trabajo = BaseTrabajoBanco(e, {435});
     CrearAno(e, facturas);
     std::printf("%d facturas de 2013, %d terceros\n", facturas, kTerceros);
 
-    const QString asientos = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(6));
-    const QString subcuentas = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));
     QElapsedTimer t;
     t.restart();
     const TResultadoCalculo347 r = CalcularModelo347(2013, 1);
@@ -76,12 +71,14 @@ int main(int argc, char** argv) {
     int filas = 0;
     const double suelo = Suelo(
         e,
-        QStringLiteral("SELECT S.NO347, S.GEN, S.NIF, S.NOM, S.POS, S.TIP, S.PAI, A.CLIPRO, A.CIFCLI, A.NOMCLI, "
-                       "A.TOTFAC, A.CUORET, A.ASITIP, A.ENMET, A.TRAINM, A.TIPFAC, A.TIPRET, A.IMP, A.SUB, A.FEC "
-                       "FROM %1 A LEFT JOIN %2 S ON S.COD = A.CLIPRO WHERE A.FEC >= 20130101 AND A.FEC <= 20131231 "
-                       "AND (A.ASITIP = 1 OR A.ASITIP = 2 OR A.ASITIP = 10) AND (A.DOB = '' OR A.DOB = ' ' OR "
-                       "A.DOB IS NULL) AND (A.NO347 = '' OR A.NO347 IS NULL) ORDER BY A.EJE, A.FEC, A.SER, A.COD")
-            .arg(asientos, subcuentas),
+        SqlBanco(
+            e,
+            QStringLiteral("SELECT S.NO347, S.GEN, S.NIF, S.NOM, S.POS, S.TIP, S.PAI, A.CLIPRO, A.CIFCLI, A.NOMCLI, "
+                           "A.TOTFAC, A.CUORET, A.ASITIP, A.ENMET, A.TRAINM, A.TIPFAC, A.TIPRET, A.IMP, A.SUB, A.FEC "
+                           "FROM %1 A LEFT JOIN %2 S ON S.COD = A.CLIPRO WHERE A.FEC >= 20130101 AND A.FEC <= 20131231 "
+                           "AND (A.ASITIP = 1 OR A.ASITIP = 2 OR A.ASITIP = 10) AND (A.DOB = '' OR A.DOB = ' ' OR "
+                           "A.DOB IS NULL) AND (A.NO347 = '' OR A.NO347 IS NULL) ORDER BY A.EJE, A.FEC, A.SER, A.COD"),
+            {6, 415}),
         filas);
     LineaBanco("Cálculo del modelo 347", tiempo, suelo, filas, QStringLiteral("%1 declarados").arg(r.Lineas.size()));
 
@@ -91,13 +88,15 @@ int main(int argc, char** argv) {
     int filasActual = 0;
     const double sueloActual = Suelo(
         e,
-        QStringLiteral("SELECT S.TIPIDE, S.NO347, S.GEN, S.NIF, S.NOM, S.POS, S.TIP, S.PAI, A.CLIPRO, A.CIFCLI, "
-                       "A.NOMCLI, A.TOTFAC, A.CUORET, A.ASITIP, A.ENMET, A.TRAINM, A.TIPFAC, A.TIPRET, A.IMP, A.SUB, "
-                       "A.SUB2, A.FEC, A.EJE, A.SER, A.COD FROM %1 A LEFT JOIN %2 S ON S.COD = A.CLIPRO WHERE "
-                       "A.FEC >= 20130101 AND A.FEC <= 20131231 AND (A.ASITIP = 1 OR A.ASITIP = 2 OR A.ASITIP = 10) "
-                       "AND (A.DOB = '' OR A.DOB = ' ' OR A.DOB IS NULL) AND (A.NO347 = '' OR A.NO347 IS NULL) "
-                       "ORDER BY A.EJE, A.FEC, A.SER, A.COD")
-            .arg(asientos, subcuentas),
+        SqlBanco(e,
+                 QStringLiteral(
+                     "SELECT S.TIPIDE, S.NO347, S.GEN, S.NIF, S.NOM, S.POS, S.TIP, S.PAI, A.CLIPRO, A.CIFCLI, "
+                     "A.NOMCLI, A.TOTFAC, A.CUORET, A.ASITIP, A.ENMET, A.TRAINM, A.TIPFAC, A.TIPRET, A.IMP, A.SUB, "
+                     "A.SUB2, A.FEC, A.EJE, A.SER, A.COD FROM %1 A LEFT JOIN %2 S ON S.COD = A.CLIPRO WHERE "
+                     "A.FEC >= 20130101 AND A.FEC <= 20131231 AND (A.ASITIP = 1 OR A.ASITIP = 2 OR A.ASITIP = 10) "
+                     "AND (A.DOB = '' OR A.DOB = ' ' OR A.DOB IS NULL) AND (A.NO347 = '' OR A.NO347 IS NULL) "
+                     "ORDER BY A.EJE, A.FEC, A.SER, A.COD"),
+                 {6, 415}),
         filasActual);
     LineaBanco("Cálculo del modelo 347 desde 15.2", tiempoActual, sueloActual, filasActual,
                QStringLiteral("%1 declarados").arg(actual.Lineas.size()));

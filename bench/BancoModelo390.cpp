@@ -89,10 +89,7 @@ void CrearFacturas2014(TEmpresaPantalla& e, int Facturas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
-    const int facturas = argc > 2 ? argumentos.Bloques : 12000;
-    const auto empresa = EmpresaBanco(argumentos.MotorBD(), kFicheros);
-    TEmpresaPantalla& e = *empresa;
+  return EjecutarBancoFacturas(argc, argv, kFicheros, [&](TEmpresaPantalla& e, int facturas) {
     e.Insertar(20, {{"COD", "2010"}, {"NOM", "2010"}, {"INI", 20100101}, {"FIN", 20101231}, {"PROFIN", 80}});
     e.Insertar(20, {{"COD", "2009"}, {"NOM", "2009"}, {"INI", 20090101}, {"FIN", 20091231}, {"PROFIN", 80}});
     e.Insertar(20, {{"COD", "2012"}, {"NOM", "2012"}, {"INI", 20120101}, {"FIN", 20121231}, {"PROFIN", 80}});

@@ -114,16 +114,15 @@ int main(int argc, char** argv) {
     informe.RutaPDF = carpeta.filePath(QStringLiteral("Vencimientos.pdf"));
     informe.Listar(26, OrdenListadoVencimientos(s));
     const double detallado = Segundos(t);
-    const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(27));
-    const QString nombres = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));
     int filas = 0;
     const QString sql =
-        QStringLiteral("SELECT V.COBPAG, B.NOM, V.TIPVEN, V.SER, V.VEN, V.FEC, V.DOC, V.IMP, V.CLIPRO, P.NOM, "
-                       "V.VAL, V.LIS, V.NUM, V.EJE, V.FAC, V.TIP FROM %1 V LEFT JOIN %2 B ON B.COD = V.COBPAG "
-                       "LEFT JOIN %2 P ON P.COD = V.CLIPRO WHERE V.VEN >= 20150101 AND V.VEN <= 20151231 AND "
-                       "V.TIP IN (2, 20, 200, 2000) AND (V.AGR = 0 OR V.AGR IS NULL) ORDER BY V.COBPAG, "
-                       "V.CLIPRO, V.VEN, V.SER, V.DOC, V.TIP")
-            .arg(tabla, nombres);
+        SqlBanco(e,
+                 QStringLiteral("SELECT V.COBPAG, B.NOM, V.TIPVEN, V.SER, V.VEN, V.FEC, V.DOC, V.IMP, V.CLIPRO, P.NOM, "
+                                "V.VAL, V.LIS, V.NUM, V.EJE, V.FAC, V.TIP FROM %1 V LEFT JOIN %2 B ON B.COD = V.COBPAG "
+                                "LEFT JOIN %2 P ON P.COD = V.CLIPRO WHERE V.VEN >= 20150101 AND V.VEN <= 20151231 AND "
+                                "V.TIP IN (2, 20, 200, 2000) AND (V.AGR = 0 OR V.AGR IS NULL) ORDER BY V.COBPAG, "
+                                "V.CLIPRO, V.VEN, V.SER, V.DOC, V.TIP"),
+                 {27, 415});
     const double suelo = Suelo(e, sql, filas);
     const int paginas = informe.TotalPaginas;
     // The pages laid out and handed to a preview that shows nothing.
@@ -148,13 +147,15 @@ int main(int argc, char** argv) {
     t.restart();
     const QList<TLineaTotalVencimientos> total = TotalizarVencimientos(true, s);
     const double totalizado = Segundos(t);
-    const double sueloTotal =
-        Suelo(e,
-              QStringLiteral("SELECT V.FEC, V.TIPVEN, V.CLIPRO, V.COBPAG, V.IMP, P.NOM FROM %1 V LEFT JOIN %2 P ON "
-                             "P.COD = V.CLIPRO WHERE V.VEN >= 20150101 AND V.VEN <= 20151231 AND V.TIP IN (2, 20, "
-                             "200, 2000) AND (V.AGR = 0 OR V.AGR IS NULL) ORDER BY V.EJE, V.FEC, V.SER, V.DOC, V.NUM")
-                  .arg(tabla, nombres),
-              filas);
+    const double sueloTotal = Suelo(
+        e,
+        SqlBanco(
+            e,
+            QStringLiteral("SELECT V.FEC, V.TIPVEN, V.CLIPRO, V.COBPAG, V.IMP, P.NOM FROM %1 V LEFT JOIN %2 P ON "
+                           "P.COD = V.CLIPRO WHERE V.VEN >= 20150101 AND V.VEN <= 20151231 AND V.TIP IN (2, 20, "
+                           "200, 2000) AND (V.AGR = 0 OR V.AGR IS NULL) ORDER BY V.EJE, V.FEC, V.SER, V.DOC, V.NUM"),
+            {27, 415}),
+        filas);
     LineaBanco("Vencimientos totalizados", totalizado, sueloTotal, filas,
                QStringLiteral("%1 proveedores").arg(total.size()));
   });

@@ -14,12 +14,7 @@
 TSubFormulario::TSubFormulario(TFormulario* Duena) : TFormulario(Duena), FDuena(Duena) {
   setModal(true);
   setKeyPreview(true);
-  OnKeyDown = [this](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      Close();
-    }
-  };
+  TeclasEscapeIntro(*this, [this] { Close(); });
 }
 
 void TSubFormulario::Ejecutar() {

@@ -220,3 +220,16 @@ void AceptarConF1(TFormulario& Dialogo, std::function<void()> Aceptar) {
     }
   };
 }
+
+void TeclasEscapeIntro(TFormulario& Dialogo, std::function<void()> AlEscape, std::function<void()> AlIntro) {
+  Dialogo.OnKeyDown = [AlEscape = std::move(AlEscape), AlIntro = std::move(AlIntro)](QObject*, quint16& Tecla,
+                                                                                      TShiftState) {
+    if (Tecla == VK::Escape) {
+      Tecla = 0;
+      AlEscape();
+    } else if (Tecla == VK::Return && AlIntro) {
+      Tecla = 0;
+      AlIntro();
+    }
+  };
+}

@@ -101,3 +101,7 @@ void InstalarDespachadorTeclas();
 // A dialog accepted with F1 as its accept button does; its other keys go
 // on to the handler it had (its record bar's).
 void AceptarConF1(TFormulario& Dialogo, std::function<void()> Aceptar);
+// Escape, and Enter when AlIntro is given, taken by the dialog itself (the
+// key goes no further) and answered by AlEscape and AlIntro; its handler
+// of the other keys is none.
+void TeclasEscapeIntro(TFormulario& Dialogo, std::function<void()> AlEscape, std::function<void()> AlIntro = {});

@@ -111,20 +111,30 @@ TVentanaVisorFicherosPDF::TVentanaVisorFicherosPDF(const TFormularioVisorFichero
   BotonPaginaSiguiente = Boton(PanelNavegacion, QStringLiteral("BotonPaginaSiguiente"), QStringLiteral("go-next"), QStringLiteral("Ir a la siguiente Página"));
   BotonUltimaPagina = Boton(PanelNavegacion, QStringLiteral("BotonUltimaPagina"), QStringLiteral("go-last"), QStringLiteral("Ir a la ultima Página"));
   separador(2);
-  PanelGrabar = Panel(Tablero1, fila, QStringLiteral("PanelGrabar"));
-  BotonGrabar = Boton(PanelGrabar, QStringLiteral("BotonGrabar"), QStringLiteral("document-save-as"), QStringLiteral("Guardar informe en formato PDF"));
-  separador(3);
-  PanelExcel = Panel(Tablero1, fila, QStringLiteral("PanelExcel"));
-  BotonExcel = Boton(PanelExcel, QStringLiteral("BotonExcel"), QStringLiteral("x-office-spreadsheet"), QStringLiteral("Guardar informe en formato Excel"));
-  separador(4);
-  PanelMail = Panel(Tablero1, fila, QStringLiteral("PanelMail"));
-  BotonMail = Boton(PanelMail, QStringLiteral("BotonMail"), QStringLiteral("mail-send"), QStringLiteral("Enviar informe por email"));
-  separador(5);
-  PanelImpresion = Panel(Tablero1, fila, QStringLiteral("PanelImpresion"));
-  BotonImprimir = Boton(PanelImpresion, QStringLiteral("BotonImprimir"), QStringLiteral("document-print"), QStringLiteral("Imprimir Listado"));
-  separador(6);
-  PanelAdobe = Panel(Tablero1, fila, QStringLiteral("PanelAdobe"));
-  BotonAdobe = Boton(PanelAdobe, QStringLiteral("BotonAdobe"), QStringLiteral("document-open"), QStringLiteral("Abrir informe con visor de PDF externo"));
+  // The one-button panels, each after its separator but the last.
+  struct TPanelBoton {
+    QFrame** Panel;
+    const char* NombrePanel;
+    QToolButton** Boton;
+    const char* NombreBoton;
+    const char* Icono;
+    const char* Ayuda;
+  };
+  const TPanelBoton unicos[] = {
+      {&PanelGrabar, "PanelGrabar", &BotonGrabar, "BotonGrabar", "document-save-as", "Guardar informe en formato PDF"},
+      {&PanelExcel, "PanelExcel", &BotonExcel, "BotonExcel", "x-office-spreadsheet",
+       "Guardar informe en formato Excel"},
+      {&PanelMail, "PanelMail", &BotonMail, "BotonMail", "mail-send", "Enviar informe por email"},
+      {&PanelImpresion, "PanelImpresion", &BotonImprimir, "BotonImprimir", "document-print", "Imprimir Listado"},
+      {&PanelAdobe, "PanelAdobe", &BotonAdobe, "BotonAdobe", "document-open",
+       "Abrir informe con visor de PDF externo"}};
+  int n = 2;
+  for (const TPanelBoton& u : unicos) {
+    *u.Panel = Panel(Tablero1, fila, QString::fromLatin1(u.NombrePanel));
+    *u.Boton = Boton(*u.Panel, QString::fromLatin1(u.NombreBoton), QString::fromLatin1(u.Icono),
+                     QString::fromUtf8(u.Ayuda));
+    if (u.Panel != &PanelAdobe) separador(++n);
+  }
   fila->addStretch(1);
   columna->addWidget(Tablero1);
 

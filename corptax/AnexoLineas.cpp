@@ -9,18 +9,6 @@
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
-namespace {
-
-QStringList BotonesLineas() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar") << QStringLiteral("Borrado*Borrar") << QStringLiteral("Nuevo*Nueva línea");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
-}  // namespace
-
 TFAnexoLineas::TFAnexoLineas(QWidget* Propietario, const TDisenoAnexoLineas& Diseno)
     : TFormulario(Propietario), diseno_(Diseno) {
   setObjectName(diseno_.Nombre);
@@ -42,7 +30,8 @@ TFAnexoLineas::~TFAnexoLineas() = default;
 void TFAnexoLineas::Completar(TControlDatos* CampoFoco, std::function<void()> ManejadorPeriodo) {
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = diseno_.Fichero,
-                   .Botones = BotonesLineas(),
+                   .Botones = BotonesRegistroAnexo(QStringLiteral("Grabar"), QStringLiteral("Borrar"),
+                                                   QStringLiteral("Nueva línea")),
                    .Grid = Tabla1,
                    .CampoClavePrimera = Periodo,
                    .CampoClaveSegunda = Linea,

@@ -24,3 +24,12 @@ void CrearCabeceraAnexo(TFormulario* Formulario, TBarra*& Barra1, TEntradaConsul
                                   .WidthEntrada = 60,
                                   .WidthSalida = 250});
 }
+
+QStringList BotonesRegistroAnexo(const QString& Grabar, const QString& Borrar, const QString& Nuevo) {
+  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
+  while (l.size() < 20) l.append(QString());
+  l << QStringLiteral("Diskette*") + Grabar << QStringLiteral("Borrado*") + Borrar;
+  if (!Nuevo.isEmpty()) l << QStringLiteral("Nuevo*") + Nuevo;
+  while (l.size() < 36) l.append(QString());
+  return l;
+}

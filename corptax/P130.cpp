@@ -15,12 +15,14 @@
 #include "controls/Pestana.h"
 #include "controls/Tabla.h"
 #include "controls/Teclas.h"
+#include "corptax/CabeceraAnexo.h"
 #include "corptax/P130A.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
 #include "data/InsertarRegistros.h"
 #include "data/ModificarRegistros.h"
 #include "recordbar/Barra.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -65,15 +67,6 @@ const TCasilla kOtras[] = {
 
 // The boxes whose change recomputes the rate.
 const int kMarcas[] = {1, 2, 3, 4, 5, 6, 17, 18, 34, 48, 56, 63, 64};
-
-QStringList BotonesRegistro() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar registro") << QStringLiteral("Borrado*Borrar registro")
-    << QStringLiteral("Nuevo*Insertar Nuevo Registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
 
 QStringList BotonesCaracteristicas() {
   QStringList l{QString(), QString(), QString(), QString()};
@@ -279,17 +272,15 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
   AdquisicionValores = fecha(valores, QStringLiteral("AdquisicionValores"), "FECAD",
                              QStringLiteral("Fecha adquisición"), 4, 334, 290, 3);
   VentaValores = fecha(valores, QStringLiteral("VentaValores"), "FECVE", QStringLiteral("Fecha venta"), 4, 360, 290, 3);
-  Pais = new TEntradaConsulta(this, valores,
-                              {.Name = QStringLiteral("Pais"), .Left = 4, .Top = 386, .Barra = 3,
-                               .Field = QStringLiteral("PAIS"), .FicheroSalida = 912,
-                               .CampoEntrada1 = QStringLiteral("PAIFIS"), .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("PAIFIS(50/Clave),NOM(300/País)"), .NoExiste = true,
-                               .Mayusculas = true, .LongitudEdit = 2, .Titulo = QStringLiteral("Paraiso fiscal"),
-                               .TituloEsp = 290, .WidthEntrada = 40, .WidthSalida = 220});
+  Pais = CampoPais(this, valores,
+                   {.Name = QStringLiteral("Pais"), .Left = 4, .Top = 386, .Barra = 3, .Field = QStringLiteral("PAIS"),
+                    .NoExiste = true, .Titulo = QStringLiteral("Paraiso fiscal"), .TituloEsp = 290,
+                    .WidthEntrada = 40, .WidthSalida = 220});
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 130,
-                   .Botones = BotonesRegistro(),
+                   .Botones = BotonesRegistroAnexo(QStringLiteral("Grabar registro"), QStringLiteral("Borrar registro"),
+                                                   QStringLiteral("Insertar Nuevo Registro")),
                    .Grid = TablaParticipaciones,
                    .CampoClavePrimera = Linea,
                    .CampoFoco = NIF,
@@ -297,7 +288,8 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
   Barra2->Aplicar({.Name = QStringLiteral("Barra2"), .Botones = BotonesCaracteristicas(), .Construir = true});
   Barra3->Aplicar({.Name = QStringLiteral("Barra3"),
                    .Fichero = 136,
-                   .Botones = BotonesRegistro(),
+                   .Botones = BotonesRegistroAnexo(QStringLiteral("Grabar registro"), QStringLiteral("Borrar registro"),
+                                                   QStringLiteral("Insertar Nuevo Registro")),
                    .Grid = TablaValores,
                    .CampoClavePrimera = LineaValores,
                    .CampoFoco = TipoValores,

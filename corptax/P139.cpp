@@ -21,15 +21,6 @@
 
 namespace {
 
-QStringList BotonesRegistro() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar registro") << QStringLiteral("Borrado*Borrar registro")
-    << QStringLiteral("Nuevo*Insertar nuevo registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 QGroupBox* Grupo(QWidget* Padre, const QString& Nombre, const QString& Titulo, int Left, int Top, int Width,
                  int Height) {
   auto* g = new QGroupBox(Titulo, Padre);
@@ -199,7 +190,8 @@ TF139::TF139(QWidget* Propietario) : TFormulario(Propietario) {
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 456,
-                   .Botones = BotonesRegistro(),
+                   .Botones = BotonesRegistroAnexo(QStringLiteral("Grabar registro"), QStringLiteral("Borrar registro"),
+                                                   QStringLiteral("Insertar nuevo registro")),
                    .CampoClavePrimera = Periodo,
                    .CampoFoco = Fijo,
                    .Construir = true});

@@ -1,6 +1,7 @@
 #include "corptax/P209.h"
 
 #include "controls/Entrada.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 
 TF209::TF209(QWidget* Propietario)
@@ -32,12 +33,10 @@ TF209::TF209(QWidget* Propietario)
                          {.Name = QStringLiteral("Importe"), .Left = 8, .Top = y + 78, .Barra = 1,
                           .Field = QStringLiteral("IMP"), .Tipo = ::Importe, .LongitudEdit = 15,
                           .Titulo = QStringLiteral("Importe operación"), .TituloEsp = 290, .EdicionWidth = 130});
-  EntradaConsulta3 = new TEntradaConsulta(
+  EntradaConsulta3 = CampoPais(
       this, this,
       {.Name = QStringLiteral("EntradaConsulta3"), .Left = 8, .Top = y + 104, .Barra = 1, .Field = QStringLiteral("PAIS"),
-       .FicheroSalida = 912, .CampoEntrada1 = QStringLiteral("PAIFIS"), .CampoSalida1 = QStringLiteral("NOM"),
-       .CamposGrid = QStringLiteral("PAIFIS(50/Clave),NOM(300/País)"), .NoExiste = true, .Mayusculas = true,
-       .LongitudEdit = 2, .Titulo = QStringLiteral("Paraiso fiscal"), .TituloEsp = 290, .WidthEntrada = 40,
+       .NoExiste = true, .Titulo = QStringLiteral("Paraiso fiscal"), .TituloEsp = 290, .WidthEntrada = 40,
        .WidthSalida = 300});
   Completar(Descripcion);
 }

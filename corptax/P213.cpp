@@ -96,15 +96,6 @@ bool En(int n, std::initializer_list<int> l) {
   return false;
 }
 
-QStringList BotonesRegistro() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar") << QStringLiteral("Borrado*Borrar")
-    << QStringLiteral("Nuevo*Insertar Nuevo Registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 constexpr int kIzquierda[4] = {0, 8, 333, 658};
 constexpr int kAnchoEdicion = 90;
 
@@ -209,7 +200,8 @@ TF213::TF213(QWidget* Propietario) : TFormulario(Propietario) {
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 166,
-                   .Botones = BotonesRegistro(),
+                   .Botones = BotonesRegistroAnexo(QStringLiteral("Grabar"), QStringLiteral("Borrar"),
+                                                   QStringLiteral("Insertar Nuevo Registro")),
                    .CampoClavePrimera = Periodo,
                    .CampoFoco = Limite[1],
                    .Construir = true});

@@ -14,14 +14,6 @@
 
 namespace {
 
-QStringList BotonesRegistro() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar") << QStringLiteral("Borrado*Borrar") << QStringLiteral("Nuevo*Nuevo registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 QLabel* Etiqueta(QWidget* Padre, const QString& Texto, int Left, int Top) {
   auto* l = new QLabel(Texto, Padre);
   l->move(Left, Top);
@@ -115,7 +107,8 @@ TF229::TF229(QWidget* Propietario) : TFormulario(Propietario) {
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 149,
-                   .Botones = BotonesRegistro(),
+                   .Botones = BotonesRegistroAnexo(QStringLiteral("Grabar"), QStringLiteral("Borrar"),
+                                                   QStringLiteral("Nuevo registro")),
                    .CampoClavePrimera = Periodo,
                    .CampoFoco = Casilla[1],
                    .Construir = true});

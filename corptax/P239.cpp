@@ -128,14 +128,6 @@ constexpr int kPaso = 22;
 int Izquierda(const TSitio& s, bool Aumento) { return 8 + s.Columna * kColumna + (Aumento ? 0 : kAnchoImporte + 8); }
 int Arriba(int Fila) { return kArriba + Fila * kPaso; }
 
-QStringList BotonesRegistro() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar") << QStringLiteral("Borrado*Borrar");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 }  // namespace
 
 bool TieneAjuste239(int n, bool Aumento) {
@@ -212,7 +204,7 @@ TF239::TF239(QWidget* Propietario) : TFormulario(Propietario) {
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 143,
-                   .Botones = BotonesRegistro(),
+                   .Botones = BotonesRegistroAnexo(QStringLiteral("Grabar"), QStringLiteral("Borrar")),
                    .CampoClavePrimera = Periodo,
                    .CampoFoco = Aumentos[1],
                    .Construir = true});

@@ -16,14 +16,6 @@
 
 namespace {
 
-QStringList BotonesRegistro() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar") << QStringLiteral("Borrado*Borrar") << QStringLiteral("Nuevo*Nuevo registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 QGroupBox* Grupo(QWidget* Padre, const QString& Nombre, const QString& Titulo, int Top, int Height) {
   auto* g = new QGroupBox(Titulo, Padre);
   g->setObjectName(Nombre);
@@ -88,7 +80,8 @@ TF269::TF269(QWidget* Propietario) : TFormulario(Propietario) {
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 169,
-                   .Botones = BotonesRegistro(),
+                   .Botones = BotonesRegistroAnexo(QStringLiteral("Grabar"), QStringLiteral("Borrar"),
+                                                   QStringLiteral("Nuevo registro")),
                    .CampoClavePrimera = Periodo,
                    .CampoFoco = Plan,
                    .Construir = true});

@@ -13,6 +13,7 @@
 #include "ledger/ListadoLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -62,20 +63,15 @@ TEntradaConsulta* CampoGrupoAnalitica(TFormulario* Pantalla, int Barra, int Top)
 }
 
 TEntradaConsulta* CampoPeriodoContableLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp) {
-  return new TEntradaConsulta(Pantalla, Pantalla,
-                              {.Name = QStringLiteral("Periodo"),
-                               .Left = Left,
-                               .Top = Top,
-                               .Barra = Barra,
-                               .Field = Barra != 0 ? QStringLiteral("COD") : QString(),
-                               .FicheroSalida = 20,
-                               .CampoEntrada1 = QStringLiteral("COD"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
-                               .Mayusculas = true,
-                               .LongitudEdit = 5,
-                               .Titulo = QStringLiteral("Periodo contable"),
-                               .TituloEsp = TituloEsp});
+  return CampoPeriodo(Pantalla, Pantalla,
+                      {.Name = QStringLiteral("Periodo"),
+                       .Left = Left,
+                       .Top = Top,
+                       .Barra = Barra,
+                       .Field = Barra != 0 ? QStringLiteral("COD") : QString(),
+                       .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
+                       .Titulo = QStringLiteral("Periodo contable"),
+                       .TituloEsp = TituloEsp});
 }
 
 TCampoFicheroLedger CampoFicheroQ43Ledger(TFormulario* Pantalla, int Left, int Top, int Ancho, int LeftBoton) {
@@ -94,21 +90,15 @@ TCampoFicheroLedger CampoFicheroQ43Ledger(TFormulario* Pantalla, int Left, int T
 
 TEntradaConsulta* CampoPeriodoGrupoLedger(TFormulario* Pantalla, QWidget* Padre, const QString& Nombre, int Barra,
                                           int Left, int Top, const QString& Titulo, int TituloEsp) {
-  return new TEntradaConsulta(Pantalla, Padre,
-                              {.Name = Nombre,
-                               .Left = Left,
-                               .Top = Top,
-                               .Barra = Barra,
-                               .FicheroSalida = 20,
-                               .CampoEntrada1 = QStringLiteral("COD"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                               .Mayusculas = true,
-                               .LongitudEdit = 5,
-                               .Titulo = Titulo,
-                               .TituloEsp = TituloEsp,
-                               .WidthEntrada = 60,
-                               .WidthSalida = 250});
+  return CampoPeriodo(Pantalla, Padre,
+                      {.Name = Nombre,
+                       .Left = Left,
+                       .Top = Top,
+                       .Barra = Barra,
+                       .Titulo = Titulo,
+                       .TituloEsp = TituloEsp,
+                       .WidthEntrada = 60,
+                       .WidthSalida = 250});
 }
 
 void ExpandirSubcuentaLedger(TEntradaConsulta* Campo) {
@@ -121,29 +111,18 @@ void ExpandirSubcuentaLedger(TEntradaConsulta* Campo) {
 }
 
 TEntradaConsulta* CampoSerieLedger(TFormulario* Pantalla, QWidget* Padre, PropiedadesEntradaConsulta p) {
-  p.FicheroSalida = 4;
-  p.CampoEntrada1 = QStringLiteral("COD");
-  p.CampoSalida1 = QStringLiteral("NOM");
-  p.CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)");
-  p.Mayusculas = true;
-  p.LongitudEdit = 5;
-  return new TEntradaConsulta(Pantalla, Padre, p);
+  return CampoCodigoNombre(Pantalla, Padre, p, 4, QStringLiteral("COD"), QStringLiteral("NOM"), 5,
+                           QStringLiteral("COD(60/Serie),NOM(250/Descripción)"));
 }
 
 TEntradaConsulta* CampoEjercicioLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp) {
-  auto* c = new TEntradaConsulta(Pantalla, Pantalla,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = Left,
-                                  .Top = Top,
-                                  .Barra = Barra,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = TituloEsp});
+  auto* c = CampoPeriodo(Pantalla, Pantalla,
+                         {.Name = QStringLiteral("Periodo"),
+                          .Left = Left,
+                          .Top = Top,
+                          .Barra = Barra,
+                          .Titulo = QStringLiteral("Ejercicio"),
+                          .TituloEsp = TituloEsp});
   c->setToolTip(QStringLiteral("Periodo contable"));
   return c;
 }

@@ -192,20 +192,16 @@ void TBarra::Aplicar(const PropiedadesBarra& P) {
   setAplicacion(P.Aplicacion);
   if (!P.Botones.isEmpty()) setBotones(P.Botones);
   setTipoBarra(P.TipoBarra);
-  setBarraRelacionada(1, P.BarraRelacionada1);
-  setBarraRelacionada(2, P.BarraRelacionada2);
-  setBarraRelacionada(3, P.BarraRelacionada3);
-  setBarraRelacionada(4, P.BarraRelacionada4);
-  setBarraRelacionada(5, P.BarraRelacionada5);
-  setBarraRelacionada(6, P.BarraRelacionada6);
+  int n = 0;
+  for (TBarra* b : {P.BarraRelacionada1, P.BarraRelacionada2, P.BarraRelacionada3, P.BarraRelacionada4,
+                    P.BarraRelacionada5, P.BarraRelacionada6})
+    setBarraRelacionada(++n, b);
   setFicheroPrincipal(P.FicheroPrincipal);
   setGrid(P.Grid);
-  setCampoClave(1, P.CampoClavePrimera);
-  setCampoClave(2, P.CampoClaveSegunda);
-  setCampoClave(3, P.CampoClaveTercera);
-  setCampoClave(4, P.CampoClaveCuarta);
-  setCampoClave(5, P.CampoClaveQuinta);
-  setCampoClave(6, P.CampoClaveSexta);
+  n = 0;
+  for (TControlDatos* c : {P.CampoClavePrimera, P.CampoClaveSegunda, P.CampoClaveTercera, P.CampoClaveCuarta,
+                           P.CampoClaveQuinta, P.CampoClaveSexta})
+    setCampoClave(++n, c);
   // Unset, CampoFoco stays the last typed key.
   if (P.CampoFoco) setCampoFoco(P.CampoFoco);
   setUltimo(P.Ultimo);

@@ -81,12 +81,7 @@ void TFormularioFavoritos::Execute(QWidget* Propietario) {
     QObject::connect(ventana.Image[i], &QToolButton::clicked, &ventana,
                      [this, &ventana, i] { ImagenClick(ventana, i); });
   QObject::connect(ventana.Boton, &QToolButton::clicked, &ventana, [this, &ventana] { BotonClick(ventana); });
-  ventana.OnKeyDown = [&ventana](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      ventana.close();
-    }
-  };
+  TeclasEscapeIntro(ventana, [&ventana] { ventana.close(); });
   ventana.Loaded();
   ventana.Image[1]->setFocus();
   ventana.exec();

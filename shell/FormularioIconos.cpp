@@ -36,12 +36,7 @@ void TFormularioIconos::Execute(QWidget* Propietario) {
       ventana.accept();
     });
   }
-  ventana.OnKeyDown = [&ventana](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      ventana.reject();
-    }
-  };
+  TeclasEscapeIntro(ventana, [&ventana] { ventana.reject(); });
   ventana.Loaded();
   if (Activado >= 1 && Activado <= ventana.Botones.size()) ventana.Botones[Activado - 1]->setFocus();
   ventana.exec();

@@ -45,16 +45,10 @@ TVentanaParametros::TVentanaParametros(QWidget* Parent) : TFormulario(Parent) {
   for (int i = 1; i <= 20; ++i) {
     QGroupBox* caja = i <= 10 ? GroupBox1 : i <= 15 ? Panel1024 : Panel1280;
     const int y = i <= 10 ? 14 + 26 * (i - 1) : 14 + 30 * ((i - 1) % 5);
-    PropiedadesEntrada p;
-    p.Name = QStringLiteral("OpcionMenu%1").arg(i);
-    p.Left = 10;
-    p.Top = y;
-    p.Tipo = Entero;
-    p.LongitudEdit = 3;
-    p.Titulo = QStringLiteral("Opción de Menú");
-    p.TituloEsp = 90;
-    p.EdicionWidth = 40;
-    OpcionMenu[i] = new TEntrada(this, caja, p);
+    OpcionMenu[i] = new TEntrada(this, caja,
+                                 {.Name = QStringLiteral("OpcionMenu%1").arg(i), .Left = 10, .Top = y, .Tipo = Entero,
+                                  .LongitudEdit = 3, .Titulo = QStringLiteral("Opción de Menú"), .TituloEsp = 90,
+                                  .EdicionWidth = 40});
     OpcionMenu[i]->setTag(i);
     Descripcion[i] = new QLabel(caja);
     Descripcion[i]->setObjectName(QStringLiteral("Descripcion%1").arg(i));
@@ -66,16 +60,10 @@ TVentanaParametros::TVentanaParametros(QWidget* Parent) : TFormulario(Parent) {
     Boton[i]->setIconSize(QSize(22, 22));
     // Reached with the keyboard too: Space opens the chooser.
     Boton[i]->setFocusPolicy(Qt::StrongFocus);
-    PropiedadesEntrada g;
-    g.Name = QStringLiteral("Grafico%1").arg(i);
-    g.Left = 510;
-    g.Top = y;
-    g.Tipo = Entero;
-    g.LongitudEdit = 3;
-    g.Titulo = QStringLiteral("Gráfico");
-    g.TituloEsp = 50;
-    g.EdicionWidth = 40;
-    Grafico[i] = new TEntrada(this, caja, g);
+    Grafico[i] = new TEntrada(this, caja,
+                              {.Name = QStringLiteral("Grafico%1").arg(i), .Left = 510, .Top = y, .Tipo = Entero,
+                               .LongitudEdit = 3, .Titulo = QStringLiteral("Gráfico"), .TituloEsp = 50,
+                               .EdicionWidth = 40});
     Grafico[i]->setTag(i);
   }
   BotonDefecto = new QPushButton(QStringLiteral("Valores por defecto"), this);
@@ -113,12 +101,7 @@ bool TFormularioParametros::Execute(QWidget* Propietario) {
                      [this, &ventana, i] { PulsarGrafico(ventana, i); });
   }
   QObject::connect(ventana.BotonDefecto, &QPushButton::clicked, &ventana, [this, &ventana] { BotonClick(ventana); });
-  ventana.OnKeyDown = [&ventana](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      ventana.close();
-    }
-  };
+  TeclasEscapeIntro(ventana, [&ventana] { ventana.close(); });
   ventana.Loaded();
   LeerDisposicionBotones(ventana);
   ventana.SehaCambiado = false;

@@ -19,30 +19,27 @@ namespace {
 
 double R(double x) { return RedondearImporte(x); }
 QString N(const char* Nombre) { return QString::fromLatin1(Nombre); }
+// Box Casilla (B or C and its number) and its copy on the income page (P
+// and the same number) set to Valor.
+void PonerConPagina(TCasillasImpuesto& k, const char* Casilla, double Valor) {
+  k.PonerImporte(N(Casilla), Valor);
+  k.PonerImporte(QLatin1Char('P') + N(Casilla + 1), Valor);
+}
 
-struct TFilaTabla {
-  const char* Inicio;
-  const char* Aplicado;
-  const char* Final;  // null: none
-};
+// A table's row: the amount at the start, the applied one and the pending
+// one (null: none).
+using TFilaTabla = TFilaDeduccion200;
 
-// Page 15, negative bases: 17 rows.
-const TFilaTabla kBasesNegativas[] = {
-    {"C0640", "C0641", "C0548"}, {"C0643", "C0644", "C0645"}, {"C0646", "C0647", "C0648"},
-    {"C0649", "C0650", "C0651"}, {"C0652", "C0653", "C0654"}, {"C0655", "C0656", "C0657"},
-    {"C0658", "C0659", "C0660"}, {"C0661", "C0662", "C0663"}, {"C0664", "C0665", "C0666"},
-    {"C0667", "C0668", "C0669"}, {"C0743", "C0747", "C0748"}, {"C0275", "C0276", "C0277"},
-    {"C0608", "C0609", "C0610"}, {"C0704", "C0705", "C0706"}, {"C1113", "C1114", "C1115"},
-    {"C0725", "C0726", "C0727"}, {"C0534", "C0535", "C0536"}};
-
-// The 16 rows of the years up to 2011: row 1 with no pending box.
-const TFilaTabla kBasesNegativas16[] = {
-    {"C0640", "C0641", nullptr}, {"C0643", "C0644", "C0645"}, {"C0646", "C0647", "C0648"},
-    {"C0649", "C0650", "C0651"}, {"C0652", "C0653", "C0654"}, {"C0655", "C0656", "C0657"},
-    {"C0658", "C0659", "C0660"}, {"C0661", "C0662", "C0663"}, {"C0664", "C0665", "C0666"},
-    {"C0667", "C0668", "C0669"}, {"C0743", "C0747", "C0748"}, {"C0275", "C0276", "C0277"},
-    {"C0608", "C0609", "C0610"}, {"C0704", "C0705", "C0706"}, {"C1113", "C1114", "C1115"},
-    {"C0725", "C0726", "C0727"}};
+// Page 15, negative bases up to 2011: the first 16 rows, row 1 with no
+// pending box.
+const QList<TFilaTabla>& BasesNegativas16() {
+  static const QList<TFilaTabla> f = [] {
+    QList<TFilaTabla> l = FilasBasesNegativas200().mid(0, 16);
+    l[0].Pendiente = nullptr;
+    return l;
+  }();
+  return f;
+}
 
 // Page 20, cooperatives' negative tax amounts: 16 rows, row 1 with no
 // pending at the end.
@@ -59,7 +56,7 @@ const TFilaTabla kCuotasNegativas[] = {
 void AplicarHastaLimite(TCasillasImpuesto& k, const TFilaTabla* Tabla, int Desde, int Hasta, double Limite) {
   for (int f = Desde; f < Hasta; ++f) {
     const TFilaTabla& t = Tabla[f];
-    const double a = k.Importe(N(t.Inicio));
+    const double a = k.Importe(N(t.Disponible));
     if (a > Limite) {
       k.PonerImporte(N(t.Aplicado), Limite);
       Limite = 0;
@@ -79,10 +76,10 @@ void SumarTabla(TCasillasImpuesto& k, const TFilaTabla* Tabla, int Filas, const 
   double inicio = 0, aplicado = 0, final = 0;
   for (int f = 0; f < Filas; ++f) {
     const TFilaTabla& t = Tabla[f];
-    const double i = k.Importe(N(t.Inicio)), a = k.Importe(N(t.Aplicado));
+    const double i = k.Importe(N(t.Disponible)), a = k.Importe(N(t.Aplicado));
     inicio = R(inicio + i);
     aplicado = R(aplicado + a);
-    const char* pendiente = t.Final ? t.Final : SinFinal;
+    const char* pendiente = t.Pendiente ? t.Pendiente : SinFinal;
     if (!pendiente) continue;
     const double p = R(i - a);
     k.PonerImporte(N(pendiente), p);
@@ -347,30 +344,27 @@ void CalcularResultadoContable(TContextoImpuesto200& c) {
   k.PonerImporte(N("P0335"), resultado);
   if (c.Estado.UTE) k.PonerTexto(N("C1368"), k.Texto(trasladado));
   if (impuesto >= 0) {
-    k.PonerImporte(N("B1302"), impuesto);
-    k.PonerImporte(N("P1302"), impuesto);
+    PonerConPagina(k, "B1302", impuesto);
   } else {
-    k.PonerImporte(N("B1301"), R(-impuesto));
-    k.PonerImporte(N("P1301"), R(-impuesto));
+    PonerConPagina(k, "B1301", R(-impuesto));
   }
   const double antes = R(resultado - impuesto);
-  k.PonerImporte(N("B0501"), antes);
-  k.PonerImporte(N("P0501"), antes);
+  PonerConPagina(k, "B0501", antes);
 }
 
 void CalcularBaseAntesCompensacion(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
   const double base = R(k.Importe(N("B0501")) + k.Importe(N("T1417")) - k.Importe(N("T1418")));
-  k.PonerImporte(N("B0550"), base);
-  k.PonerImporte(N("P0550"), base);
+  PonerConPagina(k, "B0550", base);
 }
 
 void CompensarBasesNegativas(TContextoImpuesto200& c, int Fila) {
   TCasillasImpuesto& k = c.Casillas;
   const bool dieciseis = k.Diseno().Reglas.BasesNegativas16;
-  const TFilaTabla* tabla = dieciseis ? kBasesNegativas16 : kBasesNegativas;
-  const int filas = dieciseis ? static_cast<int>(std::size(kBasesNegativas16))
-                              : std::clamp(k.Diseno().Reglas.FilasBasesNegativas, 1, int(std::size(kBasesNegativas)));
+  const QList<TFilaTabla>& bases = dieciseis ? BasesNegativas16() : FilasBasesNegativas200();
+  const TFilaTabla* tabla = bases.constData();
+  const int filas = dieciseis ? int(bases.size())
+                              : std::clamp(k.Diseno().Reglas.FilasBasesNegativas, 1, int(bases.size()));
   const double base = k.Importe(N("B0550"));
   double limite = 0;
   if (base >= 0) {
@@ -434,8 +428,7 @@ void CalcularCuotaIntegraPrevia(TContextoImpuesto200& c) {
     else
       cuota = R(tipo * s / 100);
   }
-  k.PonerImporte(N("B0560"), cuota);
-  k.PonerImporte(N("P0560"), cuota);
+  PonerConPagina(k, "B0560", cuota);
 }
 
 void CompensarCuotasNegativas(TContextoImpuesto200& c) {
@@ -488,8 +481,7 @@ void CalcularCasilla0582(TContextoImpuesto200& c) {
   }
   k.PonerImporte(N("T14_1"), t);
   const double ajustada = std::max(R(k.Importe(N("B0562")) - t), 0.0);
-  k.PonerImporte(N("C0582"), ajustada);
-  k.PonerImporte(N("P0582"), ajustada);
+  PonerConPagina(k, "C0582", ajustada);
 }
 
 void CalcularCasilla0592(TContextoImpuesto200& c) {
@@ -499,8 +491,7 @@ void CalcularCasilla0592(TContextoImpuesto200& c) {
   s = R(s);
   k.PonerImporte(N("T14_2"), s);
   const double liquida = std::max(R(k.Importe(N("C0582")) - s), 0.0);
-  k.PonerImporte(N("C0592"), liquida);
-  k.PonerImporte(N("P0592"), liquida);
+  PonerConPagina(k, "C0592", liquida);
 }
 
 void CalcularCasilla0599(TContextoImpuesto200& c) {
@@ -508,8 +499,7 @@ void CalcularCasilla0599(TContextoImpuesto200& c) {
   double s = 0;
   for (const char* n : {"C0595", "C0596", "C0597", "C0408", "C0150"}) s += k.Importe(N(n));
   const double cuota = R(k.Importe(N("C0592")) - s);
-  k.PonerImporte(N("C0599"), cuota);
-  k.PonerImporte(N("P0599"), cuota);
+  PonerConPagina(k, "C0599", cuota);
   k.PonerImporte(N("T14_5"), R(s));
 }
 
@@ -518,8 +508,7 @@ void CalcularCasilla0611(TContextoImpuesto200& c) {
   const double s = R(k.Importe(N("C0601")) + k.Importe(N("C0603")) + k.Importe(N("C0605")));
   k.PonerImporte(N("T14_3"), s);
   const double diferencial = R(k.Importe(N("C0599")) - s);
-  k.PonerImporte(N("C0611"), diferencial);
-  k.PonerImporte(N("P0611"), diferencial);
+  PonerConPagina(k, "C0611", diferencial);
 }
 
 void CalcularResultadoLiquidacion(TContextoImpuesto200& c) {
@@ -527,8 +516,7 @@ void CalcularResultadoLiquidacion(TContextoImpuesto200& c) {
   const double s = R(k.Importe(N("C0615")) + k.Importe(N("C0617")));
   k.PonerImporte(N("T14_4"), s);
   const double v = R(k.Importe(N("C0611")) + s + k.Importe(N("C0619")));
-  k.PonerImporte(N("C0621"), v);
-  k.PonerImporte(N("P0621"), v);
+  PonerConPagina(k, "C0621", v);
   k.PonerTexto(N("C1363"), k.Texto(N("C0621")));
   for (const char* n : {"C1345", "C1351", "C1353", "Banco1", "Banco2"}) k.PonerTexto(N(n), QString());
   for (const char* n : {"C1346", "C1347", "C1349", "C1350", "C1360"}) k.Marcar(N(n), false);
@@ -574,12 +562,13 @@ void TraspasarBasesNegativas(TContextoImpuesto200& c) {
   }
   // Each row takes what the next row of the previous return left pending;
   // the previous year's own negative base opens the last row but one.
-  const int filas = std::clamp(reglas.FilasBasesNegativas, 2, int(std::size(kBasesNegativas)));
+  const QList<TFilaTabla>& bases = FilasBasesNegativas200();
+  const int filas = std::clamp(reglas.FilasBasesNegativas, 2, int(bases.size()));
   for (int f = 1; f <= filas - 2; ++f) {
-    const double v = Anterior(c, kBasesNegativas[f].Final);
-    if (v != 0) k.PonerImporte(N(kBasesNegativas[f - 1].Inicio), v);
+    const double v = Anterior(c, bases[f].Pendiente);
+    if (v != 0) k.PonerImporte(N(bases[f - 1].Disponible), v);
   }
-  if (base < 0) k.PonerImporte(N(kBasesNegativas[filas - 2].Inicio), R(-base));
+  if (base < 0) k.PonerImporte(N(bases[filas - 2].Disponible), R(-base));
 }
 
 void TraspasarCuotasNegativas(TContextoImpuesto200& c) {

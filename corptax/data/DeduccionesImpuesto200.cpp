@@ -162,6 +162,17 @@ const QList<TFilaDeduccion200>& FilasDeduccionesIDI200() {
   return f;
 }
 
+const QList<TFilaDeduccion200>& FilasBasesNegativas200() {
+  static const QList<TFilaDeduccion200> f = {
+      {"C0640", "C0641", "C0548"}, {"C0643", "C0644", "C0645"}, {"C0646", "C0647", "C0648"},
+      {"C0649", "C0650", "C0651"}, {"C0652", "C0653", "C0654"}, {"C0655", "C0656", "C0657"},
+      {"C0658", "C0659", "C0660"}, {"C0661", "C0662", "C0663"}, {"C0664", "C0665", "C0666"},
+      {"C0667", "C0668", "C0669"}, {"C0743", "C0747", "C0748"}, {"C0275", "C0276", "C0277"},
+      {"C0608", "C0609", "C0610"}, {"C0704", "C0705", "C0706"}, {"C1113", "C1114", "C1115"},
+      {"C0725", "C0726", "C0727"}, {"C0534", "C0535", "C0536"}};
+  return f;
+}
+
 const QList<TFilaDeduccion200>& FilasDonativos200() {
   static const QList<TFilaDeduccion200> f = {
       {"C0929", "C0930", nullptr}, {"C0942", "C0943", "C0944"}, {"C0294", "C0295", "C0296"},

@@ -40,6 +40,8 @@ struct TReglasDeduccion200 {
 TTotalesDeduccion200 AplicarDeducciones200(TContextoImpuesto200& Contexto, const QList<TFilaDeduccion200>& Filas,
                                            double Limite, int Fila, const TReglasDeduccion200& Reglas);
 
+// The negative bases of page 15: 17 rows (pending, applied, remainder).
+const QList<TFilaDeduccion200>& FilasBasesNegativas200();
 // The tables of the 2013 form.
 const QList<TFilaDeduccion200>& FilasDeduccion42LIS200();      // page 16, 12 rows
 const QList<TFilaDeduccion200>& FilasDeduccionesPagina17_200();  // page 17, 54 rows

@@ -45,6 +45,18 @@ QString Texto(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))-
 double Real(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))->AsFloat(); }
 qint64 Entero(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))->AsInteger(); }
 
+// The tax office of code Codigo: its delegation, its administration and
+// its code (5 digits) into the boxes named.
+void PonerOficina(TCasillasImpuesto& k, int Codigo, const char* Delegacion, const char* Administracion,
+                  const char* CodigoOficina) {
+  QString oficina;
+  NombreDelegacion(Codigo, oficina);
+  k.PonerTexto(N(Delegacion), oficina);
+  NombreAdministracion(Codigo, oficina);
+  k.PonerTexto(N(Administracion), oficina);
+  k.PonerTexto(N(CodigoOficina), EnteroATexto(Codigo, 5));
+}
+
 }  // namespace
 
 TClientDataSet* AdministradoresImpuesto200(int Ano) {
@@ -103,12 +115,7 @@ void LeerDatosIdentificacion(TContextoImpuesto200& c) {
   e.TipodePlan = e.ExisteCierre ? entero("FORCUE") : p.TipoPlan;
   // The years up to 2011 name the tax office on page 1 too.
   if (reglas.OficinaPagina1) {
-    QString oficina;
-    NombreDelegacion(p.CodigoAdministracion, oficina);
-    k.PonerTexto(N("Delegacion"), oficina);
-    NombreAdministracion(p.CodigoAdministracion, oficina);
-    k.PonerTexto(N("Administracion"), oficina);
-    k.PonerTexto(N("AdmCod"), EnteroATexto(p.CodigoAdministracion, 5));
+    PonerOficina(k, p.CodigoAdministracion, "Delegacion", "Administracion", "AdmCod");
   }
   // 4. Page 1.
   k.PonerTexto(N("NIF"), p.CIF);
@@ -204,12 +211,7 @@ void LeerDatosIdentificacion(TContextoImpuesto200& c) {
   LeerAdministradoresSociosParticipaciones200(c);
   LeerTablasAnexos200(c);
   // 20. Heading of the income or refund page.
-  QString texto;
-  NombreDelegacion(p.CodigoAdministracion, texto);
-  k.PonerTexto(N("Delegacion2"), texto);
-  NombreAdministracion(p.CodigoAdministracion, texto);
-  k.PonerTexto(N("Administracion2"), texto);
-  k.PonerTexto(N("AdmCod2"), EnteroATexto(p.CodigoAdministracion, 5));
+  PonerOficina(k, p.CodigoAdministracion, "Delegacion2", "Administracion2", "AdmCod2");
   k.PonerTexto(N("NIFA"), p.CIF);
   k.PonerTexto(N("NombreA"), p.Nombre);
   k.PonerTexto(N("EtiEjercicio2"), QString::number(ano));

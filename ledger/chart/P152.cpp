@@ -36,6 +36,7 @@
 #include "ledger/chart/PantallasPlan.h"
 #include "accounting/PlanCuentas2008.h"
 #include "platform/win/Rutas.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "recordbar/NIFPostal.h"
 
@@ -959,13 +960,9 @@ void TF152::CrearPaginaTercero(QBoxLayout* Capa) {
   Poblacion = CampoTexto(this, PanelTercero, "Poblacion", "POB", 30, "Población", 80, 220, true);
   Provincia = CampoTexto(this, PanelTercero, "Provincia", "PRO", 30, "Provincia", 125, 220, true);
   Telefono = CampoTexto(this, PanelTercero, "Telefono", "TEL", 30, "Teléfonos", 80, 220);
-  Pais = new TEntradaConsulta(this, PanelTercero,
-                              {.Name = QStringLiteral("Pais"), .Barra = 1, .Field = QStringLiteral("PAI"),
-                               .FicheroSalida = 912, .CampoEntrada1 = QStringLiteral("PAIFIS"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("PAIFIS(50/Clave),NOM(300/País)"), .Mayusculas = true,
-                               .LongitudEdit = 2, .Titulo = QStringLiteral("País"), .TituloEsp = 125,
-                               .WidthEntrada = 40, .WidthSalida = 180});
+  Pais = CampoPais(this, PanelTercero,
+                   {.Name = QStringLiteral("Pais"), .Barra = 1, .Field = QStringLiteral("PAI"),
+                    .Titulo = QStringLiteral("País"), .TituloEsp = 125, .WidthEntrada = 40, .WidthSalida = 180});
   EMail = CampoTexto(this, PanelTercero, "EMail", "MAIL", 60, "e-mail", 80, 280);
   Observaciones = CampoTexto(this, PanelTercero, "Observaciones", "TEXOBS", 250, "Observaciones", 125, 520);
   NIF = new TEntrada(this, PanelTercero,

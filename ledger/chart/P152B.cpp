@@ -8,6 +8,7 @@
 #include "accounting/RegistrosContables.h"
 #include "data/Condiciones.h"
 #include "recordbar/Barra.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -18,21 +19,15 @@ TF152B::TF152B(QWidget* Parent) : TFormulario(Parent) {
   // The bar only closes the dialog on escape.
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Barra1->setVisible(false);
-  BD = new TEntradaConsulta(this, this,
-                            {.Name = QStringLiteral("BD"),
-                             .Barra = 1,
-                             .Field = QStringLiteral("BDAT"),
-                             .Obligatorio = true,
-                             .FicheroSalida = 921,
-                             .CampoEntrada1 = QStringLiteral("DAT"),
-                             .CampoSalida1 = QStringLiteral("EMP"),
-                             .CamposGrid = QStringLiteral("DAT(50/B.Datos),EMP(300/Denominación)"),
-                             .Mayusculas = true,
-                             .LongitudEdit = 6,
-                             .Titulo = QStringLiteral("Base de datos"),
-                             .TituloEsp = 90,
-                             .WidthEntrada = 60,
-                             .WidthSalida = 250});
+  BD = CampoBaseDatos(this, this,
+                      {.Name = QStringLiteral("BD"),
+                       .Barra = 1,
+                       .Field = QStringLiteral("BDAT"),
+                       .Obligatorio = true,
+                       .Titulo = QStringLiteral("Base de datos"),
+                       .TituloEsp = 90,
+                       .WidthEntrada = 60,
+                       .WidthSalida = 250});
   Subcuenta = new TEntradaConsulta(
       this, this,
       {.Name = QStringLiteral("Subcuenta"),

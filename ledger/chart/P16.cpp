@@ -17,6 +17,7 @@
 #include "data/ModificarRegistros.h"
 #include "data/Tablas.h"
 #include "platform/db/ClientDataSet.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
@@ -158,22 +159,16 @@ TF16::TF16(QWidget* Propietario) : TFormulario(Propietario) {
                           {.Name = QStringLiteral("Anterior"), .Left = 10, .Top = 134, .Barra = 1,
                            .Field = QStringLiteral("ANT"), .LongitudEdit = 5, .Mayusculas = true,
                            .Titulo = QStringLiteral("Periodo anterior"), .TituloEsp = 90, .EdicionWidth = 60});
-  BDAnterior = new TEntradaConsulta(this, this,
-                                    {.Name = QStringLiteral("BDAnterior"),
-                                     .Left = 300,
-                                     .Top = 134,
-                                     .Barra = 1,
-                                     .Field = QStringLiteral("BDANT"),
-                                     .FicheroSalida = 921,
-                                     .CampoEntrada1 = QStringLiteral("DAT"),
-                                     .CampoSalida1 = QStringLiteral("EMP"),
-                                     .CamposGrid = QStringLiteral("DAT(50/B.Datos),EMP(300/Denominación)"),
-                                     .Mayusculas = true,
-                                     .LongitudEdit = 6,
-                                     .Titulo = QStringLiteral("B.D. anterior"),
-                                     .TituloEsp = 80,
-                                     .WidthEntrada = 60,
-                                     .WidthSalida = 200});
+  BDAnterior = CampoBaseDatos(this, this,
+                              {.Name = QStringLiteral("BDAnterior"),
+                               .Left = 300,
+                               .Top = 134,
+                               .Barra = 1,
+                               .Field = QStringLiteral("BDANT"),
+                               .Titulo = QStringLiteral("B.D. anterior"),
+                               .TituloEsp = 80,
+                               .WidthEntrada = 60,
+                               .WidthSalida = 200});
   Defecto = new TEntrada(this, this,
                          {.Name = QStringLiteral("Defecto"), .Left = 10, .Top = 162, .Barra = 1,
                           .TipoEntrada = TeCheck, .Field = QStringLiteral("DEF"),

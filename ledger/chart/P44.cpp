@@ -20,6 +20,7 @@
 #include "ledger/chart/FichaClienteProveedor.h"
 #include "accounting/NivelesPlan1990.h"
 #include "accounting/PlanCuentas2008.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "recordbar/NIFPostal.h"
 #include "controls/OrdenTabulacion.h"
@@ -213,13 +214,9 @@ TF44::TF44(QWidget* Propietario) : TFormulario(Propietario) {
                           {.Name = QStringLiteral("Telefono"), .Barra = 1, .Field = QStringLiteral("TEL"),
                            .LongitudEdit = 30, .Titulo = QStringLiteral("Teléfonos"), .TituloEsp = 110,
                            .EdicionWidth = 230});
-  Pais = new TEntradaConsulta(this, this,
-                              {.Name = QStringLiteral("Pais"), .Barra = 1, .Field = QStringLiteral("PAI"),
-                               .FicheroSalida = 912, .CampoEntrada1 = QStringLiteral("PAIFIS"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("PAIFIS(50/Clave),NOM(300/País)"),
-                               .Mayusculas = true, .LongitudEdit = 2, .Titulo = QStringLiteral("País"),
-                               .TituloEsp = 110, .WidthEntrada = 40, .WidthSalida = 200});
+  Pais = CampoPais(this, this,
+                   {.Name = QStringLiteral("Pais"), .Barra = 1, .Field = QStringLiteral("PAI"),
+                    .Titulo = QStringLiteral("País"), .TituloEsp = 110, .WidthEntrada = 40, .WidthSalida = 200});
   Entrada10 = new TEntrada(this, this,
                            {.Name = QStringLiteral("Entrada10"), .Barra = 1, .Field = QStringLiteral("MAIL"),
                             .LongitudEdit = 60, .Titulo = QStringLiteral("e-mail"), .TituloEsp = 110,
