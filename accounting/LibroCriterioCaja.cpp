@@ -10,6 +10,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
 #include "data/AccesoRegistros.h"
+#include "data/Consultas.h"
 #include "data/ConsultasTemporales.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
@@ -17,6 +18,7 @@
 #include "data/ModificarRegistros.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
 
 namespace {
 
@@ -74,6 +76,14 @@ QString Tasa(double v) { return v == 0 ? QString() : FormatearNumeroMiles(v); }
 
 QString Ajustado(const QString& Texto, int Ancho) { return Texto.left(Ancho).leftJustified(Ancho, QLatin1Char(' ')); }
 QString Ceros(qlonglong Valor, int Digitos) {
+  // The last digits of a number not below zero, written directly.
+  if (Valor >= 0 && Digitos > 0 && Digitos <= 20) {
+    QString r(Digitos, QLatin1Char('0'));
+    QChar* p = r.data();
+    auto v = static_cast<qulonglong>(Valor);
+    for (int k = Digitos - 1; k >= 0 && v != 0; --k, v /= 10) p[k] = QLatin1Char(static_cast<char>('0' + v % 10));
+    return r;
+  }
   return QStringLiteral("%1").arg(Valor, Digitos, 10, QLatin1Char('0')).right(Digitos);
 }
 
@@ -478,52 +488,76 @@ QList<TDocumentoCriterioCaja> LeerDocumentosCriterioCaja(int NumeroFichero, cons
   const bool cobro = NumeroFichero == 76;
   const QString registro = o.TipoFacturas == 1 ? QStringLiteral("ORDEMI") : QStringLiteral("ORDREC");
   const QString sufijo = cobro ? QStringLiteral("_6_EJE_SER_DOC") : QString();
-  const TConsultaAbierta c(AbrirConsulta(NumeroFichero, OrdenCriterioCaja(NumeroFichero, o.Ordenacion),
-                                         CamposCriterioCaja(NumeroFichero, o.TipoFacturas), 0, Condicion));
-  if (!c) return r;
-  for (c->First(); !c->Eof(); c->Next()) {
-    TDataSet* d = c.get();
-    auto col = [&](const char* Columna) { return QLatin1String(Columna) + sufijo; };
+  const TResultadoSQL filas = LeerConsultaFilas(NumeroFichero, OrdenCriterioCaja(NumeroFichero, o.Ordenacion),
+                                                CamposCriterioCaja(NumeroFichero, o.TipoFacturas), 0, Condicion);
+  // Each column found once for the whole read; a missing one reads as
+  // empty or 0.
+  const auto columna = [&filas](const QString& Nombre) { return ColumnaLeida(filas, Nombre); };
+  const auto col = [&](const char* Columna) { return columna(QLatin1String(Columna) + sufijo); };
+  const int ser = columna(QStringLiteral("SER")), codigo = columna(cobro ? QStringLiteral("DOC") : QStringLiteral("COD"));
+  const int ejepag = columna(QStringLiteral("EJEPAG")), serpag = columna(QStringLiteral("SERPAG"));
+  const int docpag = columna(QStringLiteral("DOCPAG")), lin = columna(QStringLiteral("LIN"));
+  const int fecpag = columna(QStringLiteral("FECPAG")), imppag = columna(QStringLiteral("IMPPAG"));
+  const int medpag = columna(QStringLiteral("MEDPAG")), despag = columna(QStringLiteral("DESPAG"));
+  const int eje = columna(QStringLiteral("EJE"));
+  const int fecha = columna(o.Ordenacion == 5 ? QStringLiteral("FECFAC") : QStringLiteral("FEC"));
+  const int reg = columna(registro), asitip = col("ASITIP"), nomcli = col("NOMCLI"), cifcli = col("CIFCLI");
+  const int fac = col("FAC"), cuoret = col("CUORET"), totfac = col("TOTFAC"), tipfac = col("TIPFAC");
+  const int proiva = col("PROIVA"), imp = col("IMP"), imp2 = col("IMP2"), sub2 = col("SUB2");
+  int base[4], baseRecargo[4], porcentajeIVA[4], porcentajeRecargo[4], cuotaIVA[4], cuotaRecargo[4];
+  for (int i = 0; i < 4; ++i) {
+    const QString n = QString::number(i + 1);
+    base[i] = columna(QStringLiteral("BIVA") + n + sufijo);
+    baseRecargo[i] = columna(QStringLiteral("BREC") + n + sufijo);
+    porcentajeIVA[i] = columna(QStringLiteral("PIVA") + n + sufijo);
+    porcentajeRecargo[i] = columna(QStringLiteral("PREC") + n + sufijo);
+    cuotaIVA[i] = columna(QStringLiteral("CIVA") + n + sufijo);
+    cuotaRecargo[i] = columna(QStringLiteral("CREC") + n + sufijo);
+  }
+  const auto texto = [](const QVariant& v) { return v.toString().trimmed(); };
+  const auto entero = [](const QVariant& v) { return EnteroLeido(v); };
+  const auto real = [](const QVariant& v) { return RealLeido(v); };
+  r.reserve(filas.Filas.size());
+  for (const QVariantList& f : filas.Filas) {
     TDocumentoCriterioCaja x;
     x.Fichero = NumeroFichero;
-    x.SerieFactura = Texto(d, QStringLiteral("SER"));
-    x.CodigoFactura = Entero(d, cobro ? QStringLiteral("DOC") : QStringLiteral("COD"));
+    x.SerieFactura = texto(CeldaLeida(f, ser));
+    x.CodigoFactura = entero(CeldaLeida(f, codigo));
     if (cobro) {
-      x.Ejercicio = Texto(d, QStringLiteral("EJEPAG"));
-      x.Serie = Texto(d, QStringLiteral("SERPAG"));
-      x.Codigo = Entero(d, QStringLiteral("DOCPAG"));
-      x.Linea = static_cast<int>(Entero(d, QStringLiteral("LIN")));
-      x.Fecha = static_cast<int>(Entero(d, QStringLiteral("FECPAG")));
-      x.ImportePago = Real(d, QStringLiteral("IMPPAG"));
-      x.MedioPago = static_cast<int>(Entero(d, QStringLiteral("MEDPAG")));
-      x.DescripcionPago = Texto(d, QStringLiteral("DESPAG"));
+      x.Ejercicio = texto(CeldaLeida(f, ejepag));
+      x.Serie = texto(CeldaLeida(f, serpag));
+      x.Codigo = entero(CeldaLeida(f, docpag));
+      x.Linea = static_cast<int>(entero(CeldaLeida(f, lin)));
+      x.Fecha = static_cast<int>(entero(CeldaLeida(f, fecpag)));
+      x.ImportePago = real(CeldaLeida(f, imppag));
+      x.MedioPago = static_cast<int>(entero(CeldaLeida(f, medpag)));
+      x.DescripcionPago = texto(CeldaLeida(f, despag));
     } else {
-      x.Ejercicio = Texto(d, QStringLiteral("EJE"));
+      x.Ejercicio = texto(CeldaLeida(f, eje));
       x.Serie = x.SerieFactura;
       x.Codigo = x.CodigoFactura;
-      x.Fecha = static_cast<int>(Entero(d, o.Ordenacion == 5 ? QStringLiteral("FECFAC") : QStringLiteral("FEC")));
+      x.Fecha = static_cast<int>(entero(CeldaLeida(f, fecha)));
     }
-    x.Registro = static_cast<int>(Entero(d, registro));
-    x.TipoAsiento = static_cast<int>(Entero(d, col("ASITIP")));
-    x.Nombre = Texto(d, col("NOMCLI"));
-    x.CIF = Texto(d, col("CIFCLI"));
-    x.Factura = Texto(d, col("FAC"));
+    x.Registro = static_cast<int>(entero(CeldaLeida(f, reg)));
+    x.TipoAsiento = static_cast<int>(entero(CeldaLeida(f, asitip)));
+    x.Nombre = texto(CeldaLeida(f, nomcli));
+    x.CIF = texto(CeldaLeida(f, cifcli));
+    x.Factura = texto(CeldaLeida(f, fac));
     for (int i = 0; i < 4; ++i) {
-      const QString n = QString::number(i + 1);
-      x.Base[i] = Real(d, QStringLiteral("BIVA") + n + sufijo);
-      x.BaseRecargo[i] = Real(d, QStringLiteral("BREC") + n + sufijo);
-      x.PorcentajeIVA[i] = Real(d, QStringLiteral("PIVA") + n + sufijo);
-      x.PorcentajeRecargo[i] = Real(d, QStringLiteral("PREC") + n + sufijo);
-      x.CuotaIVA[i] = Real(d, QStringLiteral("CIVA") + n + sufijo);
-      x.CuotaRecargo[i] = Real(d, QStringLiteral("CREC") + n + sufijo);
+      x.Base[i] = real(CeldaLeida(f, base[i]));
+      x.BaseRecargo[i] = real(CeldaLeida(f, baseRecargo[i]));
+      x.PorcentajeIVA[i] = real(CeldaLeida(f, porcentajeIVA[i]));
+      x.PorcentajeRecargo[i] = real(CeldaLeida(f, porcentajeRecargo[i]));
+      x.CuotaIVA[i] = real(CeldaLeida(f, cuotaIVA[i]));
+      x.CuotaRecargo[i] = real(CeldaLeida(f, cuotaRecargo[i]));
     }
-    x.CuotaRetencion = Real(d, col("CUORET"));
-    x.TotalFactura = Real(d, col("TOTFAC"));
-    x.TipoFactura = static_cast<int>(Entero(d, col("TIPFAC")));
-    x.Prorrata = Texto(d, col("PROIVA"));
-    x.Suplidos = Real(d, col("IMP"));
-    x.Deducible = Real(d, col("IMP2"));
-    x.CriterioCaja = Texto(d, col("SUB2"));
+    x.CuotaRetencion = real(CeldaLeida(f, cuoret));
+    x.TotalFactura = real(CeldaLeida(f, totfac));
+    x.TipoFactura = static_cast<int>(entero(CeldaLeida(f, tipfac)));
+    x.Prorrata = texto(CeldaLeida(f, proiva));
+    x.Suplidos = real(CeldaLeida(f, imp));
+    x.Deducible = real(CeldaLeida(f, imp2));
+    x.CriterioCaja = texto(CeldaLeida(f, sub2));
     r << x;
   }
   return r;

@@ -554,8 +554,11 @@ int ClaseFacturaIVA(int TipoFactura, int TipoAsiento, int TipoFacturas) {
 }
 
 QString CodigoClaseIVA(int Clase) {
-  static const char* const c[] = {"IN", "IB", "IE", "BI", "CE", "IP", "IS", "AB", "AS", "II", "IV", "NI", "AG", "AI"};
-  return Clase >= 1 && Clase <= 14 ? QString::fromLatin1(c[Clase - 1]) : QString();
+  static const QString c[] = {QStringLiteral("IN"), QStringLiteral("IB"), QStringLiteral("IE"), QStringLiteral("BI"),
+                              QStringLiteral("CE"), QStringLiteral("IP"), QStringLiteral("IS"), QStringLiteral("AB"),
+                              QStringLiteral("AS"), QStringLiteral("II"), QStringLiteral("IV"), QStringLiteral("NI"),
+                              QStringLiteral("AG"), QStringLiteral("AI")};
+  return Clase >= 1 && Clase <= 14 ? c[Clase - 1] : QString();
 }
 
 QString TituloClaseIVA(int Clase) {

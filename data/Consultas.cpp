@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "app/Aplicacion.h"
@@ -339,20 +340,136 @@ QList<QVariantList> FilasDe(TDataSet* origen) {
   return filas;
 }
 
-TClientDataSet* NuevaCopia(TDataSet* origen, const QList<QVariantList>& filas) {
+TClientDataSet* NuevaCopia(TDataSet* origen, QList<QVariantList> filas) {
   auto* copia = new TClientDataSet(ObtenerAplicacion());
   for (const TFieldDef& d : origen->FieldDefs()) copia->AddFieldDef(d.Name, d.DataType, d.Size);
   copia->CreateDataSet();
-  for (const QVariantList& f : filas) {
-    copia->Insert();
-    for (int i = 0; i < f.size(); ++i) copia->FijarValorCampo(i, f.at(i));
-    copia->Post();
-  }
+  // No index yet: the rows go in as they come, as posting them one by one.
+  copia->CargarCopia(std::move(filas));
   copia->First();
   return copia;
 }
 
 QAtomicInt contadorMemoria;
+
+// A comparison of a column with a value that the in-memory filter answers
+// without the engine, as the engine would: a number column against a
+// number, or a text column (trailing blanks ignored) equal or not to a text.
+struct TComparacionDirecta {
+  int Columna = 0;
+  TOperador Operador = opIgual;
+  bool Numerica = false;
+  bool ColumnaReal = false;  // a REAL column keeps an integer as a double
+  bool Entera = false;  // the value is an integer (Entero), else a real (Real)
+  qlonglong Entero = 0;
+  double Real = 0;
+  QString Texto;  // without its trailing blanks
+
+  static bool Resultado(int Orden, TOperador Operador) {
+    switch (Operador) {
+      case opIgual: return Orden == 0;
+      case opDistinto: return Orden != 0;
+      case opMenor: return Orden < 0;
+      case opMenorIgual: return Orden <= 0;
+      case opMayor: return Orden > 0;
+      case opMayorIgual: return Orden >= 0;
+      default: return false;
+    }
+  }
+  // 1 met, 0 not met (a NULL meets nothing), -1 for the engine to say.
+  int Evaluar(const QVariantList& Fila) const {
+    if (Columna >= Fila.size()) return 0;
+    const QVariant& v = Fila.at(Columna);
+    const int tipo = v.typeId();
+    if (tipo == QMetaType::UnknownType || v.isNull()) return 0;
+    // Doubles hold every integer up to 2^53 exactly.
+    constexpr qlonglong kExacto = qlonglong(1) << 53;
+    if (Numerica) {
+      if (tipo == QMetaType::LongLong || tipo == QMetaType::Int) {
+        const qlonglong x = v.toLongLong();
+        if (ColumnaReal && (x > kExacto || x < -kExacto)) return -1;
+        if (Entera) return Resultado(x < Entero ? -1 : (x > Entero ? 1 : 0), Operador) ? 1 : 0;
+        if (x > kExacto || x < -kExacto) return -1;
+        const double d = static_cast<double>(x);
+        return Resultado(d < Real ? -1 : (d > Real ? 1 : 0), Operador) ? 1 : 0;
+      }
+      if (tipo == QMetaType::Double) {
+        const double d = *static_cast<const double*>(v.constData());
+        if (std::isnan(d)) return 0;  // kept as NULL
+        if (Entera && (Entero > kExacto || Entero < -kExacto)) return -1;
+        const double y = Entera ? static_cast<double>(Entero) : Real;
+        return Resultado(d < y ? -1 : (d > y ? 1 : 0), Operador) ? 1 : 0;
+      }
+      return -1;
+    }
+    if (tipo != QMetaType::QString) return -1;
+    const QString* t = static_cast<const QString*>(v.constData());
+    if (t->isNull()) return 0;
+    qsizetype m = t->size();
+    while (m > 0 && t->at(m - 1) == QLatin1Char(' ')) --m;
+    const bool igual = QStringView(*t).first(m) == QStringView(Texto);
+    return (Operador == opIgual) == igual ? 1 : 0;
+  }
+};
+
+// The filter as such comparisons, when every condition is one over a
+// column of the row (the row's own number and text columns).
+bool ComparacionesDirectas(const QList<TFieldDef>& defs, const TCadenaFiltro& filtro,
+                           QList<TComparacionDirecta>& comparaciones) {
+  comparaciones.clear();
+  for (const TCondicion& c : filtro.Condiciones()) {
+    if (c.Clase() != TCondicion::ccComparacion) return false;
+    TComparacionDirecta x;
+    x.Operador = c.Operador();
+    int columna = -1;
+    for (int i = 0; i < defs.size(); ++i)
+      if (defs.at(i).Name.compare(c.Columna(), Qt::CaseInsensitive) == 0) {
+        if (columna >= 0) return false;
+        columna = i;
+      }
+    if (columna < 0) return false;
+    x.Columna = columna;
+    const QVariant valor = c.Valor();
+    const TFieldType tipo = defs.at(columna).DataType;
+    switch (x.Operador) {
+      case opIgual:
+      case opDistinto:
+      case opMenor:
+      case opMenorIgual:
+      case opMayor:
+      case opMayorIgual: break;
+      default: return false;
+    }
+    if (tipo == ftInteger || tipo == ftFloat) {
+      x.Numerica = true;
+      x.ColumnaReal = tipo == ftFloat;
+      if (valor.isNull()) return false;
+      switch (valor.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+          x.Entera = true;
+          x.Entero = valor.toLongLong();
+          break;
+        case QMetaType::Double:
+          x.Real = valor.toDouble();
+          if (std::isnan(x.Real)) return false;
+          break;
+        default: return false;
+      }
+    } else if (tipo == ftString || tipo == ftMemo) {
+      if (x.Operador != opIgual && x.Operador != opDistinto) return false;
+      if (valor.typeId() != QMetaType::QString || valor.toString().isNull()) return false;
+      QString t = valor.toString();
+      qsizetype m = t.size();
+      while (m > 0 && t.at(m - 1) == QLatin1Char(' ')) --m;
+      x.Texto = t.left(m);
+    } else {
+      return false;
+    }
+    comparaciones << x;
+  }
+  return !comparaciones.isEmpty();
+}
 
 // Evaluates the conditions on one row at a time: SQLite over a one-row
 // table in memory holding the row's values, so the conditions are read in
@@ -381,6 +498,7 @@ class TEvaluadorFiltro {
     if (!actualizar->prepare(QStringLiteral("UPDATE T SET ") + marcas.join(QLatin1Char(','))))
       Fallar(actualizar->lastError().text());
     seleccionar = std::make_unique<QSqlQuery>(bd);
+    directas = ComparacionesDirectas(defs, filtro, comparaciones);
     const QString where = filtro.Sql(EscritorLiteral(), valores);
     if (!seleccionar->prepare(QStringLiteral("SELECT 1 FROM T WHERE ") + where))
       Fallar(seleccionar->lastError().text());
@@ -388,6 +506,17 @@ class TEvaluadorFiltro {
   ~TEvaluadorFiltro() { Liberar(); }
 
   bool Cumple(const QVariantList& fila) {
+    // Plain comparisons are answered here as the engine answers them; a
+    // value outside what that covers asks the engine.
+    if (directas) {
+      bool sabido = true;
+      for (const TComparacionDirecta& c : std::as_const(comparaciones)) {
+        const int r = c.Evaluar(fila);
+        if (r == 0) return false;
+        if (r < 0) sabido = false;
+      }
+      if (sabido) return true;
+    }
     for (int i = 0; i < n; ++i) actualizar->bindValue(i, fila.value(i));
     if (!actualizar->exec()) throw ErrorBaseDatos(actualizar->lastError().text());
     for (int i = 0; i < valores.size(); ++i) seleccionar->bindValue(i, valores.at(i));
@@ -415,6 +544,8 @@ class TEvaluadorFiltro {
   QVariantList valores;
   std::unique_ptr<QSqlQuery> actualizar;
   std::unique_ptr<QSqlQuery> seleccionar;
+  bool directas = false;
+  QList<TComparacionDirecta> comparaciones;
 };
 }  // namespace
 
@@ -549,23 +680,9 @@ int ColumnaLeida(const TResultadoSQL& Filas, const QString& Columna) {
   return static_cast<int>(Filas.Columnas.indexOf(Columna.trimmed().toUpper()));
 }
 
-const QVariant& CeldaLeida(const QVariantList& Fila, int Columna) {
-  static const QVariant nulo;
-  return Columna >= 0 && Columna < Fila.size() ? Fila.at(Columna) : nulo;
-}
+double RealLeidoConvertido(const QVariant& Valor) { return ValorSegunTipo(Valor, ftFloat).toDouble(); }
 
-double RealLeido(const QVariant& Valor) {
-  switch (Valor.typeId()) {
-    case QMetaType::Double: return *static_cast<const double*>(Valor.constData());
-    case QMetaType::LongLong: return static_cast<double>(*static_cast<const qlonglong*>(Valor.constData()));
-    default: return ValorSegunTipo(Valor, ftFloat).toDouble();
-  }
-}
-
-qlonglong EnteroLeido(const QVariant& Valor) {
-  if (Valor.typeId() == QMetaType::LongLong) return *static_cast<const qlonglong*>(Valor.constData());
-  return ValorSegunTipo(Valor, ftInteger).toLongLong();
-}
+qlonglong EnteroLeidoConvertido(const QVariant& Valor) { return ValorSegunTipo(Valor, ftInteger).toLongLong(); }
 
 TSentenciaConsulta ConstruirConsultaTabla(const QString& Tabla, const QString& Orden, const QString& Campos,
                                           int Opciones, const TCadenaFiltro& Filtro) {

@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 #include <functional>
 
@@ -96,12 +97,31 @@ TResultadoSQL LeerConsultaFilas(int NumeroFichero, const QString& Orden, const Q
 int ColumnaLeida(const TResultadoSQL& Filas, const QString& Columna);
 // The value at a place of a row read, a null value for a place outside it
 // (no copy made).
-const QVariant& CeldaLeida(const QVariantList& Fila, int Columna);
+inline const QVariant& CeldaLeida(const QVariantList& Fila, int Columna) {
+  static const QVariant nulo;
+  return Columna >= 0 && Columna < Fila.size() ? Fila.at(Columna) : nulo;
+}
 // A value of such rows taken as a dataset's field takes it: a real as
 // AsFloat does (a text read as a number, a null as 0), an integer as
-// AsInteger does (a real rounded).
-double RealLeido(const QVariant& Valor);
-qlonglong EnteroLeido(const QVariant& Valor);
+// AsInteger does (a real rounded). Values stored as numbers are read in
+// place.
+double RealLeidoConvertido(const QVariant& Valor);
+qlonglong EnteroLeidoConvertido(const QVariant& Valor);
+inline double RealLeido(const QVariant& Valor) {
+  switch (Valor.typeId()) {
+    case QMetaType::Double: return *static_cast<const double*>(Valor.constData());
+    case QMetaType::LongLong: return static_cast<double>(*static_cast<const qlonglong*>(Valor.constData()));
+    case QMetaType::UnknownType: return 0;
+    default: return RealLeidoConvertido(Valor);
+  }
+}
+inline qlonglong EnteroLeido(const QVariant& Valor) {
+  switch (Valor.typeId()) {
+    case QMetaType::LongLong: return *static_cast<const qlonglong*>(Valor.constData());
+    case QMetaType::UnknownType: return 0;
+    default: return EnteroLeidoConvertido(Valor);
+  }
+}
 // A plain query over a local-engine table already open: no joined fields.
 TClientDataSet* AbrirConsultaTabla(class TTable* Tabla, const QString& Orden, const QString& Campos,
                                    int Opciones, const TCadenaFiltro& Filtro = TCadenaFiltro());

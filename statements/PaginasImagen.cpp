@@ -83,24 +83,26 @@ TPaginasImagen::TPaginasImagen(TFormulario& Pantalla, const TDisposicionPaginas&
     notas->setText(disposicion_.TituloNotas);
     notas->setWordWrap(true);
     notasPagina.insert(p, notas);
-    // Row by row the three boxes, so that the first current-year box of
-    // page 1 is the first amount in the screen's component order.
-    for (const TFilaPantalla& f : pg.Filas) {
-      const bool total = Totales.contains(f.Linea);
-      for (const char* c : {"AC", "AN", "NO"}) {
-        const QString columna = QLatin1String(c);
-        const bool nota = columna == QLatin1String("NO");
-        const QRect r = RectanguloCasilla(disposicion_, f, columna);
-        auto* e = new TEntrada(&Pantalla, imagen,
-                               {.Name = f.Linea + columna, .Left = r.x(), .Top = r.y(), .Barra = 1,
-                                .Tamano = TaPequeno, .Tipo = nota ? TEntradaTipo::Texto : TEntradaTipo::Importe,
-                                .LongitudEdit = nota ? LongitudNota : 12, .Titulo = QString(), .TituloEsp = 0,
-                                .EdicionWidth = r.width(), .Enabled = nota || !total});
-        if (!nota) e->Moneda = MEEuros;
-        e->move(r.topLeft());
-        casillas_ << e;
-        porNombre_.insert(e->objectName(), e);
-      }
+    // The boxes in the page's tab order: down the current-year column, then
+    // the previous-year one, then the notes. Each box comes into the tab
+    // order where it is made, with its edit box (Tab order cannot be set
+    // afterwards on the box itself, which takes no focus). The first
+    // current-year box of page 1 is the first amount in the screen's
+    // component order.
+    for (const QPair<QString, QRect>& c : CasillasPagina(disposicion_, p)) {
+      const QString columna = c.first.right(2);
+      const bool nota = columna == QLatin1String("NO");
+      const bool total = Totales.contains(c.first.chopped(2));
+      const QRect& r = c.second;
+      auto* e = new TEntrada(&Pantalla, imagen,
+                             {.Name = c.first, .Left = r.x(), .Top = r.y(), .Barra = 1, .Tamano = TaPequeno,
+                              .Tipo = nota ? TEntradaTipo::Texto : TEntradaTipo::Importe,
+                              .LongitudEdit = nota ? LongitudNota : 12, .Titulo = QString(), .TituloEsp = 0,
+                              .EdicionWidth = r.width(), .Enabled = nota || !total});
+      if (!nota) e->Moneda = MEEuros;
+      e->move(r.topLeft());
+      casillas_ << e;
+      porNombre_.insert(e->objectName(), e);
     }
     tablero->setVisible(p == 1);
     tableros.insert(p, tablero);
@@ -113,16 +115,6 @@ TPaginasImagen::TPaginasImagen(TFormulario& Pantalla, const TDisposicionPaginas&
   AnoAnterior = anosAnterior.values();
   EtiquetasNotas = notasPagina.values();
   Contenedor->setWidget(paginas_);
-  // The tab order of each page: down the current-year column, then the
-  // previous-year one, then the notes.
-  for (int p = 1; p <= disposicion_.Paginas.size(); ++p) {
-    QWidget* antes = nullptr;
-    for (const QPair<QString, QRect>& c : CasillasPagina(disposicion_, p)) {
-      QWidget* w = porNombre_.value(c.first);
-      if (antes && w) QWidget::setTabOrder(antes, w);
-      if (w) antes = w;
-    }
-  }
   for (const TSalidaPagina& s : disposicion_.Salidas)
     if (TEntrada* e = porNombre_.value(s.Casilla)) e->OnExit = [this, s](QObject*) { Salida(s); };
   MostrarPagina(1, QString());

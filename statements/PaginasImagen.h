@@ -29,8 +29,9 @@ class TPaginasImagen : public QObject {
 
  public:
   // Builds the panels and boxes of Disposicion inside Padre at Zona, the
-  // boxes in page order, each row's current-year, previous-year and notes
-  // boxes; the boxes of Totales are disabled. Amount boxes are in euros.
+  // boxes in page order and, on each page, in its tab order (the
+  // current-year column, the previous-year one, the notes); the boxes of
+  // Totales are disabled. Amount boxes are in euros.
   TPaginasImagen(TFormulario& Pantalla, const TDisposicionPaginas& Disposicion, const QStringList& Totales,
                  int LongitudNota, QWidget* Padre);
 

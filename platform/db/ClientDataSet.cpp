@@ -73,15 +73,28 @@ void TClientDataSet::EmptyDataSet() {
   SinFila();
 }
 
-void TClientDataSet::CargarFilas(const QList<QVariantList>& nuevas) {
+void TClientDataSet::CargarCopia(QList<QVariantList> Filas) {
+  ComprobarActivo();
+  if (State() != dsBrowse) Cancel();
+  CargarFilas(std::move(Filas));
+  IrPrimero();
+}
+
+void TClientDataSet::CargarFilas(QList<QVariantList> nuevas) {
   filas.clear();
   filas.reserve(nuevas.size());
-  for (const QVariantList& v : nuevas) {
+  const QList<TFieldDef>& d = FieldDefs();
+  const qsizetype n = d.size();
+  for (QVariantList& v : nuevas) {
     TFila f;
     f.id = siguienteId++;
-    f.valores.reserve(FieldDefs().size());
-    for (int i = 0; i < FieldDefs().size(); ++i)
-      f.valores.append(ValorSegunTipo(v.value(i), FieldDefs().at(i).DataType));
+    if (v.size() > n) v.resize(n);
+    while (v.size() < n) v.append(QVariant());
+    for (qsizetype i = 0; i < n; ++i) {
+      const QVariant& x = std::as_const(v).at(i);
+      if (!ValorYaSegunTipo(x, d.at(i).DataType)) v[i] = ValorSegunTipo(x, d.at(i).DataType);
+    }
+    f.valores = std::move(v);
     filas.append(std::move(f));
   }
   if (!IndexFieldList().isEmpty() || !indiceActual.isEmpty())

@@ -26,6 +26,11 @@ class TClientDataSet : public TDataSet {
   void CreateDataSet();
   // Removes every row.
   void EmptyDataSet();
+  // Replaces every row of the open dataset with these at once, each value
+  // converted to its field's kind, as inserting and posting them in turn
+  // would when no index orders the rows (with one, they are sorted; no key
+  // is checked). The cursor goes to the first row.
+  void CargarCopia(QList<QVariantList> Filas);
 
   int RecordCount() override;
   // Position of the current record, from 1 (0 with none).
@@ -63,7 +68,8 @@ class TClientDataSet : public TDataSet {
   virtual bool FilaVisible(const TFila& f) const { return !filtrado || !filtro || filtro(f.valores); }
 
   // Replaces every row (kept in the order given when there is no index).
-  void CargarFilas(const QList<QVariantList>& nuevas);
+  // Values already of their fields' kinds are taken as they are.
+  void CargarFilas(QList<QVariantList> nuevas);
 
   void IrPrimero() override;
   void IrUltimo() override;

@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <string>
 
 namespace {
 // Connections are opened from several threads (a workstation per thread in
@@ -221,29 +222,62 @@ bool EsEscritura(const QString& sql) {
 }  // namespace
 
 namespace {
-// Binds the values on a statement of the engine's own interface as the
-// QtSql driver binds them (a null text or byte array as NULL, texts as
-// UTF-16, integers and reals by kind); false, nothing run, for a value of
-// another kind.
+// Binds the values on a statement of the engine's own interface so that
+// the engine gets what the QtSql driver gives it (a null of any kind or a
+// null text or byte array as NULL, texts, integers and reals by kind);
+// false, nothing run, for a value of another kind.
 bool EnlazarDirecto(sqlite3_stmt* s, const QVariantList& valores) {
+  // Every value starts as NULL, so a null needs no binding of its own.
+  sqlite3_clear_bindings(s);
+  // ASCII texts are copied once into this thread's buffer, which stays as
+  // it is until the statement has run and its values are cleared (every
+  // caller clears them before the next binding).
+  thread_local std::string ascii;
+  qsizetype espacio = 0;
+  for (const QVariant& v : valores)
+    if (v.typeId() == QMetaType::QString) espacio += static_cast<const QString*>(v.constData())->size();
+  if (static_cast<qsizetype>(ascii.size()) < espacio) ascii.resize(static_cast<size_t>(espacio));
+  qsizetype usado = 0;
   for (int i = 0; i < valores.size(); ++i) {
     const QVariant& v = valores.at(i);
     const int k = i + 1;
     int rc = SQLITE_OK;
-    switch (v.typeId()) {
-      case QMetaType::UnknownType: rc = sqlite3_bind_null(s, k); break;
+    const int tipo = v.typeId();
+    // A null of any kind is NULL, as the driver binds it.
+    if (tipo == QMetaType::UnknownType || (tipo != QMetaType::QString && v.isNull())) continue;
+    switch (tipo) {
       case QMetaType::QString: {
         const QString* t = static_cast<const QString*>(v.constData());
-        rc = t->isNull() ? sqlite3_bind_null(s, k)
-                         : sqlite3_bind_text16(s, k, t->utf16(), static_cast<int>(t->size() * sizeof(QChar)),
-                                               SQLITE_TRANSIENT);
+        if (t->isNull()) break;
+        // The engine keeps texts as UTF-8: a text without surrogates goes
+        // in that form (the same bytes the engine's own translation makes),
+        // plain ASCII byte for byte; any other through UTF-16 as the driver
+        // binds it.
+        const ushort* u = t->utf16();
+        const qsizetype n = t->size();
+        bool esAscii = true, sustitutos = false;
+        for (qsizetype c = 0; c < n; ++c)
+          if (u[c] >= 0x80) {
+            esAscii = false;
+            if (u[c] >= 0xD800 && u[c] <= 0xDFFF) sustitutos = true;
+          }
+        if (esAscii) {
+          char* texto = ascii.data() + usado;
+          for (qsizetype c = 0; c < n; ++c) texto[c] = static_cast<char>(u[c]);
+          usado += n;
+          rc = sqlite3_bind_text(s, k, texto, static_cast<int>(n), SQLITE_STATIC);
+        } else if (!sustitutos) {
+          const QByteArray texto = t->toUtf8();
+          rc = sqlite3_bind_text(s, k, texto.constData(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
+        } else {
+          rc = sqlite3_bind_text16(s, k, u, static_cast<int>(n * sizeof(QChar)), SQLITE_TRANSIENT);
+        }
         break;
       }
       case QMetaType::Int:
       case QMetaType::Bool: rc = sqlite3_bind_int(s, k, v.toInt()); break;
       case QMetaType::UInt:
       case QMetaType::LongLong: rc = sqlite3_bind_int64(s, k, v.toLongLong()); break;
-      case QMetaType::ULongLong: rc = sqlite3_bind_int64(s, k, static_cast<sqlite3_int64>(v.toULongLong())); break;
       case QMetaType::Double: rc = sqlite3_bind_double(s, k, v.toDouble()); break;
       case QMetaType::QByteArray: {
         const QByteArray* b = static_cast<const QByteArray*>(v.constData());
@@ -256,6 +290,89 @@ bool EnlazarDirecto(sqlite3_stmt* s, const QVariantList& valores) {
     if (rc != SQLITE_OK) return false;
   }
   return true;
+}
+
+// The kind the QtSql driver gives a column declared so.
+int MetaTipoDeclarado(const char* declarado) {
+  const QByteArray t = QByteArray(declarado).toLower();
+  if (t == "integer" || t == "int") return QMetaType::Int;
+  if (t == "double" || t == "float" || t == "real" || t.startsWith("numeric")) return QMetaType::Double;
+  if (t == "blob") return QMetaType::QByteArray;
+  if (t == "boolean" || t == "bool") return QMetaType::Bool;
+  return QMetaType::QString;
+}
+
+// A column's value as the QtSql driver reads it: integers as 64 bits, reals
+// as doubles, texts, byte arrays, NULL as a null text.
+QVariant ValorDriver(sqlite3_stmt* s, int i, int tipo) {
+  switch (tipo) {
+    case SQLITE_BLOB:
+      return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(s, i));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    default: {
+      // Plain ASCII is the same in either form: taken as it is stored; any
+      // other text through the engine's own UTF-16 form, as the driver
+      // takes it.
+      const auto* p = sqlite3_column_text(s, i);
+      const int n = sqlite3_column_bytes(s, i);
+      bool ascii = true;
+      for (int k = 0; k < n && ascii; ++k) ascii = p[k] < 0x80;
+      if (ascii) return QString::fromLatin1(reinterpret_cast<const char*>(p), n);
+      const auto* u = static_cast<const QChar*>(sqlite3_column_text16(s, i));
+      return QString(u, sqlite3_column_bytes16(s, i) / static_cast<int>(sizeof(QChar)));
+    }
+  }
+}
+
+// Runs a bound query and reads its rows with the names, kinds and values
+// the QtSql driver gives them; the statement is reset afterwards. Raises
+// EDatabaseError with the driver's words when the engine stops.
+void LeerComoDriver(sqlite3* bd, sqlite3_stmt* s, TResultadoSQL& r) {
+  struct TReinicio {
+    sqlite3_stmt* s;
+    ~TReinicio() {
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+    }
+  } reinicio{s};
+  int rc = sqlite3_step(s);
+  const int n = sqlite3_column_count(s);
+  r.Columnas.reserve(n);
+  r.Tipos.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    QString nombre = QString::fromUtf8(sqlite3_column_name(s, i));
+    nombre.remove(QLatin1Char('"'));
+    r.Columnas.append(nombre);
+    // The declared type, or else the first row's value (nothing without
+    // rows); the driver gives no length, so a text is a memo.
+    const char* declarado = sqlite3_column_decltype(s, i);
+    int tipo = QMetaType::UnknownType;
+    if (declarado && *declarado) {
+      tipo = MetaTipoDeclarado(declarado);
+    } else if (rc == SQLITE_ROW) {
+      switch (sqlite3_column_type(s, i)) {
+        case SQLITE_INTEGER: tipo = QMetaType::Int; break;
+        case SQLITE_FLOAT: tipo = QMetaType::Double; break;
+        case SQLITE_BLOB: tipo = QMetaType::QByteArray; break;
+        case SQLITE_TEXT: tipo = QMetaType::QString; break;
+        default: break;
+      }
+    }
+    r.Tipos.append(TipoDeMetaTipo(tipo, -1));
+  }
+  for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
+    QVariantList fila(n);
+    QVariant* v = fila.data();
+    for (int i = 0; i < n; ++i) v[i] = ValorDriver(s, i, sqlite3_column_type(s, i));
+    r.Filas.append(std::move(fila));
+  }
+  if (rc != SQLITE_DONE) {
+    // The engine's specific words come with the reset.
+    sqlite3_reset(s);
+    throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(bd)) + QStringLiteral(" Unable to fetch row"));
+  }
 }
 }  // namespace
 
@@ -318,13 +435,17 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
       if (sqlite3_prepare_v2(bd, texto.constData(), static_cast<int>(texto.size()), &s, &resto) == SQLITE_OK && s) {
         // One statement only (the driver refuses a text holding more).
         const bool sola = !resto || QByteArray(resto).trimmed().isEmpty();
-        if (sola && sqlite3_column_count(s) == 0 && sqlite3_bind_parameter_count(s) == valores.size())
-          propia.Directa = std::shared_ptr<sqlite3_stmt>(s, sqlite3_finalize);
-        else
+        if (sola && sqlite3_bind_parameter_count(s) == valores.size()) {
+          if (sqlite3_column_count(s) == 0)
+            propia.Directa = std::shared_ptr<sqlite3_stmt>(s, sqlite3_finalize);
+          else
+            propia.Lectura = std::shared_ptr<sqlite3_stmt>(s, sqlite3_finalize);
+        } else {
           sqlite3_finalize(s);
+        }
       }
     }
-    if (!propia.Directa) {
+    if (!propia.Directa && !propia.Lectura) {
       propia.Consulta = std::make_shared<QSqlQuery>(QSqlDatabase::database(nombreQt, false));
       propia.Consulta->setForwardOnly(true);
       if (!propia.Consulta->prepare(sql)) throw EDatabaseError(propia.Consulta->lastError().text());
@@ -354,6 +475,16 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
     // Values of another kind: this statement goes through QtSql from now on.
     sqlite3_clear_bindings(s);
     p.Directa.reset();
+  }
+  if (sqlite3_stmt* s = p.Lectura.get(); s && LecturaDirecta) {
+    if (sqlite3_bind_parameter_count(s) == valores.size() && EnlazarDirecto(s, valores)) {
+      LeerComoDriver(manejador, s, r);
+      return r;
+    }
+    sqlite3_clear_bindings(s);
+    p.Lectura.reset();
+  }
+  if (!p.Consulta) {
     p.Consulta = std::make_shared<QSqlQuery>(QSqlDatabase::database(nombreQt, false));
     p.Consulta->setForwardOnly(true);
     if (!p.Consulta->prepare(sql)) throw EDatabaseError(p.Consulta->lastError().text());
@@ -418,23 +549,11 @@ TResultadoSQL TConexionBD::EjecutarLectura(const QString& sql, const QVariantLis
   }
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-    QVariantList fila;
-    fila.reserve(n);
-    for (int i = 0; i < n; ++i) {
-      switch (sqlite3_column_type(s, i)) {
-        case SQLITE_INTEGER: fila.append(QVariant(static_cast<qlonglong>(sqlite3_column_int64(s, i)))); break;
-        case SQLITE_FLOAT: fila.append(QVariant(sqlite3_column_double(s, i))); break;
-        case SQLITE_NULL: fila.append(QVariant()); break;
-        case SQLITE_BLOB:
-          fila.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
-          break;
-        default:
-          fila.append(QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
-                              sqlite3_column_bytes16(s, i) / static_cast<int>(sizeof(QChar))));
-          break;
-      }
-    }
-    r.Filas.append(fila);
+    QVariantList fila(n);
+    QVariant* v = fila.data();
+    for (int i = 0; i < n; ++i)
+      if (const int tipo = sqlite3_column_type(s, i); tipo != SQLITE_NULL) v[i] = ValorDriver(s, i, tipo);
+    r.Filas.append(std::move(fila));
   }
   const QString error = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(bd));
   sqlite3_reset(s);

@@ -114,6 +114,11 @@ class TConexionBD : public QObject {
 
   // Statements run on the connection since it was made.
   int SentenciasEjecutadas = 0;
+  // On the local engine, the rows of a query that Ejecutar runs are read
+  // straight through the engine's interface, with the names, kinds and
+  // values the QtSql driver gives; off, they go through QtSql (the tests
+  // compare both).
+  bool LecturaDirecta = true;
 
  protected:
   void AbrirQt(const QString& driver, const QString& baseDatos, const QString& usuario,
@@ -127,6 +132,8 @@ class TConexionBD : public QObject {
     std::shared_ptr<QSqlQuery> Consulta;
     // A local statement that returns no rows, on the engine's interface.
     std::shared_ptr<sqlite3_stmt> Directa;
+    // A local query read on the engine's interface (see LecturaDirecta).
+    std::shared_ptr<sqlite3_stmt> Lectura;
     bool Escritura = false;
   };
   // The local engine's handle under the driver (null elsewhere).

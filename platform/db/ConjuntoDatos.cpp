@@ -209,27 +209,27 @@ void TDataSet::ComprobarActivo() const {
   if (estado == dsInactive) throw EDatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(Nombre()));
 }
 
-namespace {
-// The value is already what ValorSegunTipo makes of it for that kind.
-bool YaSegunTipo(const QVariant& v, TFieldType tipo) {
-  if (!v.isValid()) return true;
+bool ValorYaSegunTipo(const QVariant& v, TFieldType tipo) {
+  const int id = v.typeId();
+  if (id == QMetaType::UnknownType) return true;
   switch (tipo) {
     case ftString:
     case ftMemo:
-      return v.typeId() == QMetaType::QString && !static_cast<const QString*>(v.constData())->isNull();
-    case ftInteger: return v.typeId() == QMetaType::LongLong;
-    case ftFloat: return v.typeId() == QMetaType::Double;
+      // A null of the kind holds a null text.
+      return id == QMetaType::QString && !static_cast<const QString*>(v.constData())->isNull();
+    case ftInteger: return id == QMetaType::LongLong && !v.isNull();
+    case ftFloat: return id == QMetaType::Double && !v.isNull();
+    case ftBlob: return id == QMetaType::QByteArray && !v.isNull();
     default: return false;
   }
 }
-}  // namespace
 
 void TDataSet::PonerFila(const QVariantList& fila) {
   releer = false;
   // A row kept as the fields give it (an in-memory dataset's rows are) is
   // shared rather than converted value by value.
   bool tipada = fila.size() == definiciones.size();
-  for (int i = 0; tipada && i < definiciones.size(); ++i) tipada = YaSegunTipo(fila.at(i), definiciones.at(i).DataType);
+  for (int i = 0; tipada && i < definiciones.size(); ++i) tipada = ValorYaSegunTipo(fila.at(i), definiciones.at(i).DataType);
   if (tipada) {
     actual = fila;
     hayRegistro = true;

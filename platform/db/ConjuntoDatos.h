@@ -35,6 +35,9 @@ enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 // Converts a value to the kind of its column (null stays null). Readers
 // convert by the declared kind, never by the stored value's own type.
 QVariant ValorSegunTipo(const QVariant& valor, TFieldType tipo);
+// The value is already what ValorSegunTipo makes of it for that kind (no
+// conversion needed).
+bool ValorYaSegunTipo(const QVariant& valor, TFieldType tipo);
 
 // Text comparison of the engines: exact and case-sensitive, trailing blanks
 // ignored.

@@ -7,11 +7,11 @@ int TConsultaSQL::ExecSQL() {
 
 void TConsultaSQL::AntesDeAbrir() {
   if (!Conexion) throw EDatabaseError(QStringLiteral("%1: no connection").arg(objectName()));
-  const TResultadoSQL r = Conexion->Ejecutar(SQL, Params);
+  TResultadoSQL r = Conexion->Ejecutar(SQL, Params);
   ClearFieldDefs();
   for (int i = 0; i < r.Columnas.size(); ++i)
     AddFieldDef(r.Columnas.at(i).trimmed(), r.Tipos.value(i, ftString));
-  CargarFilas(r.Filas);
+  CargarFilas(std::move(r.Filas));
 }
 
 void TConsultaSQL::ComprobarModificable() const {

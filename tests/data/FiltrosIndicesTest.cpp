@@ -2,6 +2,7 @@
 // case-insensitive or descending index, the primary key still unique, and
 // filters in the SQL condition form.
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -9,6 +10,8 @@
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/ImprimirQt.h"
 
 namespace {
@@ -91,6 +94,49 @@ TEST(FiltrosMemoria, CondicionesComoLasEscribenLosLlamadores) {
   FiltrarConjunto(d.get(), TCadenaFiltro());
   EXPECT_EQ(d->RecordCount(), 5);
   EXPECT_THROW(FiltrarConjunto(d.get(), "NOHAY=1"_sql), ErrorBaseDatos);
+}
+
+// The engine is the judge: every comparison filters the in-memory rows as
+// the same WHERE selects them from a table of the same columns.
+TEST(FiltrosMemoria, LasComparacionesFiltranComoElMotor) {
+  const QList<TFieldDef> defs = {Definicion("K", ftInteger), Definicion("N", ftInteger), Definicion("R", ftFloat),
+                                 Definicion("T", ftString, 10), Definicion("M", ftMemo)};
+  const qlonglong grande = (qlonglong(1) << 53) + 1;
+  const double nan = std::nan("");
+  const QList<QVariantList> filas = {
+      {1, 0, 0.0, "a", "x"},          {2, 1, 1.0, "a  ", "x "},      {3, -1, -0.0, " a", ""},
+      {4, grande, 0.5, "", QVariant()}, {5, QVariant(), 1e300, "Ñ", "ñ"}, {6, qlonglong(1) << 62, nan, QVariant(), "a"},
+      {7, 2, double(grande), "b", "B"}, {8, grande - 1, -1.5, "A", "a\t"}};
+  TBaseDatosPrueba bd(mbLocal);
+  bd.CrearTabla("EMP1009", defs, {"K"});
+  TConexionBD* c = bd.Conexion();
+  TClientDataSet d;
+  for (const TFieldDef& f : defs) d.AddFieldDef(f.Name, f.DataType, f.Size);
+  d.CreateDataSet();
+  for (const QVariantList& f : filas) {
+    c->Ejecutar("INSERT INTO \"EMP1009\" VALUES (?, ?, ?, ?, ?)", f);
+    d.Insert();
+    for (int i = 0; i < f.size(); ++i) d.FijarValorCampo(i, f.at(i));
+    d.Post();
+  }
+  const QList<TCadenaFiltro> filtros = {
+      Igual("N", 1),           Distinto("N", 1),          Menor("N", 0),           MayorIgual("N", grande),
+      Igual("N", double(grande)), Mayor("N", 0.5),       MenorIgual("n", -1),     Igual("N", qlonglong(1) << 62),
+      Igual("R", 1),           Igual("R", 0),             Menor("R", 0.75),        Mayor("R", grande - 1),
+      Igual("R", grande),      Distinto("R", 1.0),        MayorIgual("R", 1e300),  Igual("T", "a"),
+      Igual("T", "a   "),      Distinto("T", "a"),        Igual("T", ""),          Igual("T", " a"),
+      Igual("M", "x"),         Distinto("M", "a"),        Igual("M", ""),          Igual("T", "A"),
+      TCadenaFiltro{Igual("N", 1), Igual("T", "a")},      TCadenaFiltro{Mayor("N", -5), Distinto("M", "x")},
+      TCadenaFiltro{Igual("N", 2), Menor("R", 1e301)}};
+  for (const TCadenaFiltro& f : filtros) {
+    QVariantList valores;
+    const QString donde = f.Sql(EscritorLiteral(), valores);
+    QStringList motor;
+    for (const QVariantList& r : c->Ejecutar("SELECT K FROM \"EMP1009\" WHERE " + donde + " ORDER BY K", valores).Filas)
+      motor << r.at(0).toString();
+    FiltrarConjunto(&d, f);
+    EXPECT_EQ(Campo(&d, "K"), motor) << donde.toStdString() << " " << valores.value(0).toString().toStdString();
+  }
 }
 
 TEST(FiltrosMemoria, CopiaOrdenadaConservaFiltroEIndice) {

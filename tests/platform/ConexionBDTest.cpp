@@ -128,6 +128,156 @@ TEST(ConexionLocal, EscriturasYLecturasPorLaInterfazDelMotor) {
   EXPECT_EQ(Uno(c, "SELECT NOM FROM \"EMP1007\" WHERE COD = 1").toString(), "Año");
 }
 
+// A value and its kind, written so two readings compare whole (a real by
+// its bits, a null with the kind it carries).
+QString Huella(const QVariant& v) {
+  QString valor;
+  if (v.typeId() == QMetaType::Double) {
+    const double d = v.toDouble();
+    valor = QString::number(d, 'g', 17);
+  } else if (v.typeId() == QMetaType::QByteArray) {
+    valor = QString::fromLatin1(v.toByteArray().toHex()) + (v.toByteArray().isNull() ? "(null)" : "");
+  } else if (v.isValid()) {
+    valor = v.toString() + (v.typeId() == QMetaType::QString && v.toString().isNull() ? "(null)" : "");
+  }
+  return QString("%1:%2:%3").arg(QString::fromLatin1(v.typeName() ? v.typeName() : "-")).arg(v.isNull()).arg(valor);
+}
+
+TEST(ConexionLocal, LasConsultasLeidasPorElMotorDanLoMismoQueElDriver) {
+  TBaseDatosPrueba bd(mbLocal);
+  TConexionBD* c = bd.Conexion();
+  bd.CrearTabla("EMP1008", {Definicion("COD", ftInteger), Definicion("NOM", ftString, 30), Definicion("IMP", ftFloat),
+                            Definicion("OBS", ftMemo), Definicion("DAT", ftBlob), Definicion("FEC", ftInteger)},
+                {"COD"});
+  // Declared types the catalogue never writes, and values of another
+  // storage class than their column's.
+  c->Ejecutar("CREATE TABLE \"OTRA\" (A BIGINT, B DOUBLE PRECISION, C NUMERIC(10,2), D BOOLEAN, E DATE, F, G FLOAT)");
+  const QString insertar = "INSERT INTO \"EMP1008\" (COD, NOM, IMP, OBS, DAT, FEC) VALUES (?, ?, ?, ?, ?, ?)";
+  const QList<QVariantList> filas = {
+      {1, QString("Año Ñandú, ÇÁÉÍÓÚü €"), 82803078317.31, QString("línea 1\nlínea 2"), QByteArray("\x00\xff\x01", 3),
+       20151231},
+      {qlonglong(99999999999), QString(""), 0.1, QVariant(), QByteArray(), 20150101},
+      {3, QString("  blancos  "), -0.0, QString("texto"), QByteArray("x"), QVariant()},
+      {4, QVariant(), 5.0, QString("日本"), QVariant(), 19991231},
+      {5, QString("plain"), 1e300, QString(""), QByteArray(""), 0}};
+  for (const QVariantList& f : filas) c->Ejecutar(insertar, f);
+  c->Ejecutar("UPDATE \"EMP1008\" SET OBS = 12 WHERE COD = 3");       // a number in a text column
+  c->Ejecutar("UPDATE \"EMP1008\" SET FEC = 'mal' WHERE COD = 5");     // a text in an integer one
+  c->Ejecutar("UPDATE \"EMP1008\" SET IMP = 'x' WHERE COD = 4");       // and in a real one
+  c->Ejecutar("INSERT INTO \"OTRA\" VALUES (1, 2.5, 3.25, 1, '2015-12-31', 'libre', 7)");
+  c->Ejecutar("INSERT INTO \"OTRA\" VALUES (NULL, NULL, NULL, NULL, NULL, X'0102', NULL)");
+  c->Ejecutar("INSERT INTO \"OTRA\" VALUES (9000000000, 1, 'n', 0, 20151231, 4.5, 'g')");
+
+  struct TCaso {
+    QString sql;
+    QVariantList valores;
+  };
+  const QList<TCaso> casos = {
+      {"SELECT * FROM \"EMP1008\" ORDER BY COD", {}},
+      {"SELECT COD, NOM, IMP, OBS, DAT, FEC FROM \"EMP1008\" WHERE COD >= ? AND NOM <> ? ORDER BY COD DESC",
+       {2, QString("x")}},
+      {"SELECT T.COD, T.NOM AS \"Nombre\", T.IMP * 2, T.NOM || '!', COUNT(*) OVER () FROM \"EMP1008\" T ORDER BY 1",
+       {}},
+      // An expression whose first row is NULL: the driver's kind comes from that row.
+      {"SELECT CASE WHEN COD = 1 THEN NULL ELSE COD END AS X, SUM(IMP) FROM \"EMP1008\" GROUP BY COD ORDER BY COD",
+       {}},
+      {"SELECT COUNT(*), MAX(NOM), MIN(FEC), TOTAL(IMP) FROM \"EMP1008\"", {}},
+      {"SELECT COD, NOM FROM \"EMP1008\" WHERE COD = ?", {qlonglong(424242)}},  // no rows
+      {"SELECT COD + 0.5, 'lit', NULL, X'41' FROM \"EMP1008\" WHERE COD > 100", {}},  // no rows, no declared types
+      {"SELECT * FROM \"OTRA\"", {}},
+      {"SELECT A, F FROM \"OTRA\" WHERE A IS ? OR D = ? OR E = ? OR B = ?",
+       {QVariant(QMetaType::fromType<int>()), true, QString("2015-12-31"), 2.5}},
+      {"SELECT NOM FROM \"EMP1008\" WHERE DAT = ? OR NOM = ? OR COD = ?",
+       {QByteArray("x"), QString("Año Ñandú, ÇÁÉÍÓÚü €"), QVariant(qlonglong(99999999999))}},
+      {"PRAGMA table_info(\"EMP1008\")", {}},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.sql.toStdString());
+    TResultadoSQL r[2];
+    QStringList conjunto[2];
+    for (int via = 0; via < 2; ++via) {
+      c->LecturaDirecta = via == 0;
+      r[via] = c->Ejecutar(caso.sql, caso.valores);
+      TConsultaSQL q;
+      q.Conexion = c;
+      q.SQL = caso.sql;
+      q.Params = caso.valores;
+      q.Open();
+      for (const TFieldDef& d : q.FieldDefs()) conjunto[via] << QString("%1/%2/%3").arg(d.Name).arg(d.DataType).arg(d.Size);
+      for (q.First(); !q.Eof(); q.Next())
+        for (int i = 0; i < q.FieldDefs().size(); ++i) conjunto[via] << Huella(q.ValorCampo(i));
+    }
+    c->LecturaDirecta = true;
+    EXPECT_EQ(r[0].Columnas, r[1].Columnas);
+    EXPECT_EQ(r[0].Tipos, r[1].Tipos);
+    EXPECT_EQ(r[0].Afectadas, r[1].Afectadas);
+    ASSERT_EQ(r[0].Filas.size(), r[1].Filas.size());
+    for (int f = 0; f < r[0].Filas.size(); ++f) {
+      ASSERT_EQ(r[0].Filas[f].size(), r[1].Filas[f].size());
+      for (int k = 0; k < r[0].Filas[f].size(); ++k)
+        EXPECT_EQ(Huella(r[0].Filas[f][k]), Huella(r[1].Filas[f][k])) << "row " << f << " column " << k;
+    }
+    EXPECT_EQ(conjunto[0], conjunto[1]);
+  }
+  // The fixture's rows all came back.
+  c->LecturaDirecta = true;
+  const TResultadoSQL todo = c->Ejecutar("SELECT NOM, OBS FROM \"EMP1008\" ORDER BY COD");
+  ASSERT_EQ(todo.Filas.size(), 5);
+  EXPECT_EQ(todo.Filas[0][0].toString(), "Año Ñandú, ÇÁÉÍÓÚü €");
+  EXPECT_EQ(todo.Filas[2][1].toString(), "日本");
+  EXPECT_EQ(todo.Filas[1][1].toString(), "12");
+
+  // Errors in the driver's words, the same on either path.
+  QStringList mensajes[2];
+  for (int via = 0; via < 2; ++via) {
+    c->LecturaDirecta = via == 0;
+    for (const TCaso& malo : QList<TCaso>{{"SELECT NADA FROM \"EMP1008\"", {}},
+                                          {"SELECT COD FROM \"EMP1008\" WHERE COD = ?", {}},
+                                          {"SELECT COD FROM \"NINGUNA\"", {}}}) {
+      try {
+        c->Ejecutar(malo.sql, malo.valores);
+        mensajes[via] << "sin error";
+      } catch (const EDatabaseError& e) {
+        mensajes[via] << e.Mensaje;
+      }
+    }
+  }
+  EXPECT_EQ(mensajes[0], mensajes[1]);
+  EXPECT_TRUE(mensajes[0].value(0).contains("no such column")) << mensajes[0].value(0).toStdString();
+  c->LecturaDirecta = true;
+}
+
+TEST(ConexionLocal, LosValoresSeGrabanComoLosGrabaElDriver) {
+  TBaseDatosPrueba bd(mbLocal);
+  TConexionBD* c = bd.Conexion();
+  c->Ejecutar("CREATE TABLE \"T\" (N INTEGER, V)");
+  const QString largo(700, QLatin1Char('a'));
+  const QString acentos = QString("ñ") + QString(600, QLatin1Char('b'));
+  const QVariantList valores = {QString("plain"), QString(""), QString(), QString("Año Ñandú €"), QString("日本"),
+                                QString::fromUtf16(u"\U0001F600 par"), QString(QChar(0xD800)) + "solo",
+                                QString(QChar(0xDC01)), largo, acentos, QString(QChar(0)) + "nul",
+                                QVariant(QMetaType::fromType<int>()), QVariant(QMetaType::fromType<QString>()),
+                                QVariant(), 7, qlonglong(1) << 40, 2.5, true, QByteArray("\x00\x01", 2),
+                                QByteArray()};
+  QSqlQuery q(QSqlDatabase::database(c->NombreConexion(), false));
+  ASSERT_TRUE(q.prepare("INSERT INTO \"T\" VALUES (?, ?)"));
+  for (int i = 0; i < valores.size(); ++i) {
+    c->Ejecutar("INSERT INTO \"T\" VALUES (?, ?)", {i, valores.at(i)});
+    q.bindValue(0, i + 1000);
+    q.bindValue(1, valores.at(i));
+    ASSERT_TRUE(q.exec());
+  }
+  const TResultadoSQL r = c->Ejecutar(
+      "SELECT A.N, typeof(A.V), hex(A.V), typeof(B.V), hex(B.V) FROM \"T\" A JOIN \"T\" B ON B.N = A.N + 1000 "
+      "ORDER BY A.N");
+  ASSERT_EQ(r.Filas.size(), valores.size());
+  for (const QVariantList& f : r.Filas) {
+    EXPECT_EQ(f.at(1).toString(), f.at(3).toString()) << f.at(0).toInt();
+    EXPECT_EQ(f.at(2).toString(), f.at(4).toString()) << f.at(0).toInt();
+  }
+  EXPECT_EQ(r.Filas.at(3).at(2).toString(), QString::fromLatin1(QString("Año Ñandú €").toUtf8().toHex().toUpper()));
+}
+
 TEST(Identificadores, SoloNombresDeTablaYColumna) {
   for (const char* bueno : {"EMP1006", "COD", "A_B", "AÑO", "_X"}) EXPECT_TRUE(EsIdentificadorSQL(bueno)) << bueno;
   for (const char* malo : {"", "0001006", "A B", "A;DROP", "A'", "A\"", "../X", "A-B"})

@@ -8,6 +8,7 @@
 // and the boxes.
 
 #include <QApplication>
+#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
@@ -174,6 +175,32 @@ TEST_F(CooperativaNormal, PaginasYSalidas) {
   EXPECT_EQ(p->Pagina(), 4);
   EXPECT_EQ(p->Paginas->Tableros.at(1)->height(), 1015);
   EXPECT_EQ(p->Paginas->Tableros.at(3)->height(), 1300);
+}
+
+// Tab walks a page down the current-year column, then the previous-year
+// one, then the notes, each from the top, over every box it can reach.
+TEST_F(CooperativaNormal, TabBajaPorCadaColumnaDeLaPagina) {
+  Abrir<TF271>();
+  QList<TEntrada*> casillas;
+  for (TEntrada* e : p->Paginas->Casillas())
+    if (p->Paginas->Tableros.at(0)->isAncestorOf(e) && e->isVisibleTo(p.get()) && e->isEnabled()) casillas << e;
+  ASSERT_GT(casillas.size(), 3);
+  const auto columna = [](const TEntrada* e) {
+    return QStringList{QStringLiteral("AC"), QStringLiteral("AN"), QStringLiteral("NO")}.indexOf(e->objectName().right(2));
+  };
+  const auto antes = [&columna](const TEntrada* a, const TEntrada* b) {
+    return columna(a) != columna(b) ? columna(a) < columna(b) : a->y() < b->y();
+  };
+  TEntrada* previa = *std::min_element(casillas.begin(), casillas.end(), antes);
+  previa->Foco();
+  // Each step goes further in that order, so the walk meets every box once.
+  for (qsizetype i = 1; i < casillas.size(); ++i) {
+    Teclado::Pulsar(Qt::Key_Tab);
+    auto* e = Teclado::Foco() ? dynamic_cast<TEntrada*>(Teclado::Foco()->parentWidget()) : nullptr;
+    ASSERT_TRUE(e && casillas.contains(e)) << "after " << previa->objectName().toStdString();
+    ASSERT_TRUE(antes(previa, e)) << previa->objectName().toStdString() << " -> " << e->objectName().toStdString();
+    previa = e;
+  }
 }
 
 // The six template pages: the picture, the years, the company on every
