@@ -24,6 +24,7 @@
 #include "data/Importes.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/entries/CamposAsientos.h"
 #include "listings/PanelBarra.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -198,21 +199,9 @@ TF95::TF95(QWidget* Propietario) : TFormulario(Propietario) {
   PanelBarra1->setGeometry(990 - PanelBarra1->width(), 0, PanelBarra1->width(), 39);
   PanelBarra1->OnBotonPulsado = [this](QObject*, int) { PanelBarra1BotonPulsado(); };
 
-  Cuaderno = new QTabWidget(this);
-  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
-  Cuaderno->tabBar()->hide();
-  Cuaderno->setGeometry(10, 126, 980, 436);
-  QList<QWidget*> paginas;
-  for (int i = 0; i < kPaginas.size(); ++i) {
-    auto* p = new QWidget;
-    p->setObjectName(QStringLiteral("Pagina%1").arg(i));
-    Cuaderno->addTab(p, kPaginas.at(i));
-    paginas << p;
-  }
-  auto* tiras = new QWidget(this);
-  tiras->setObjectName(QStringLiteral("PanelPestanas"));
-  tiras->setGeometry(300, 100, 3 * 152, 24);
-  CrearPestanas(tiras, kPaginas, 150, [this](int n) { Barra1Cuaderno(n); }, PestanasON, PestanasOFF);
+  const QList<QWidget*> paginas =
+      CuadernoPestanasAsientos(this, Cuaderno, kPaginas, QRect(10, 126, 980, 436), QRect(300, 100, 3 * 152, 24), 150,
+                               [this](int n) { Barra1Cuaderno(n); }, PestanasON, PestanasOFF);
 
   // Page "Relación": the cards and the filters by classification.
   QWidget* relacion = paginas.at(0);
@@ -523,12 +512,7 @@ void TF95::FormActivate() {
 void TF95::PintarPestanas() { ColocarPestanas(PestanasON, PestanasOFF, Cuaderno->currentIndex()); }
 
 void TF95::Barra1Cuaderno(int Pagina) {
-  if (Pagina < 0 || Pagina >= kPaginas.size()) return;
-  {
-    const QSignalBlocker silencio(Cuaderno);
-    Cuaderno->setCurrentIndex(Pagina);
-  }
-  PintarPestanas();
+  if (PasarPaginaCuaderno(Cuaderno, Pagina)) PintarPestanas();
 }
 
 void TF95::Filtrar(int Clasificacion) {

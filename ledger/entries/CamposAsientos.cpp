@@ -1,6 +1,10 @@
 #include "ledger/entries/CamposAsientos.h"
 
 #include <QPointer>
+#include <QRect>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVariant>
 #include <memory>
 
@@ -11,6 +15,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/Pestana.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
@@ -123,4 +128,33 @@ void CerrarExtractoConsulta(TEntradaConsulta* Consulta, TClientDataSet*& Tabla, 
     delete Tabla;
   Tabla = nullptr;
   Slot = 0;
+}
+
+QList<QWidget*> CuadernoPestanasAsientos(QWidget* Pantalla, QTabWidget*& Cuaderno, const QStringList& Titulos,
+                                         const QRect& Sitio, const QRect& SitioTiras, int Ancho,
+                                         const std::function<void(int)>& AlPulsar, QList<QLabel*>& PestanasON,
+                                         QList<QLabel*>& PestanasOFF) {
+  Cuaderno = new QTabWidget(Pantalla);
+  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
+  Cuaderno->tabBar()->hide();
+  Cuaderno->setGeometry(Sitio);
+  QList<QWidget*> paginas;
+  for (int i = 0; i < Titulos.size(); ++i) {
+    auto* p = new QWidget;
+    p->setObjectName(QStringLiteral("Pagina%1").arg(i));
+    Cuaderno->addTab(p, Titulos.at(i));
+    paginas << p;
+  }
+  auto* tiras = new QWidget(Pantalla);
+  tiras->setObjectName(QStringLiteral("PanelPestanas"));
+  tiras->setGeometry(SitioTiras);
+  CrearPestanas(tiras, Titulos, Ancho, AlPulsar, PestanasON, PestanasOFF);
+  return paginas;
+}
+
+bool PasarPaginaCuaderno(QTabWidget* Cuaderno, int Pagina) {
+  if (Pagina < 0 || Pagina >= Cuaderno->count()) return false;
+  const QSignalBlocker silencio(Cuaderno);
+  Cuaderno->setCurrentIndex(Pagina);
+  return true;
 }

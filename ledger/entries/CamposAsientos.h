@@ -3,9 +3,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
+class QLabel;
+class QRect;
+class QTabWidget;
+class QWidget;
 class TClientDataSet;
 class TEntrada;
 class TEntradaConsulta;
@@ -51,3 +56,15 @@ bool LeerExtractoConsulta(const std::function<void()>& Leer);
 // The table let go by Consulta (whose next statement builds a new one) and
 // freed; nothing when none is open.
 void CerrarExtractoConsulta(TEntradaConsulta* Consulta, TClientDataSet*& Tabla, int& Slot, bool& Abierto);
+
+// A notebook (Cuaderno) of the pages Titulos at Sitio on Pantalla, its
+// own tab bar hidden, turned by the painted tabs, Ancho wide each, of a
+// strip (PanelPestanas) at SitioTiras; a click on a tab runs AlPulsar with
+// its page. Returns the pages.
+QList<QWidget*> CuadernoPestanasAsientos(QWidget* Pantalla, QTabWidget*& Cuaderno, const QStringList& Titulos,
+                                         const QRect& Sitio, const QRect& SitioTiras, int Ancho,
+                                         const std::function<void(int)>& AlPulsar, QList<QLabel*>& PestanasON,
+                                         QList<QLabel*>& PestanasOFF);
+// Page Pagina of Cuaderno shown without its change signal; false, and
+// nothing done, when there is no such page.
+bool PasarPaginaCuaderno(QTabWidget* Cuaderno, int Pagina);

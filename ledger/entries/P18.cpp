@@ -48,21 +48,9 @@ TF18::TF18(QWidget* Propietario) : TFormulario(Propietario) {
   Nombre = CampoTextoLedger(this, QStringLiteral("Nombre"), QStringLiteral("NOM"), 50, QStringLiteral("Descripción"),
                             78, false, true);
 
-  Cuaderno = new QTabWidget(this);
-  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
-  Cuaderno->tabBar()->hide();
-  Cuaderno->setGeometry(10, 134, 680, 400);
-  QList<QWidget*> paginas;
-  for (int i = 0; i < kPaginas.size(); ++i) {
-    auto* p = new QWidget;
-    p->setObjectName(QStringLiteral("Pagina%1").arg(i));
-    Cuaderno->addTab(p, kPaginas.at(i));
-    paginas << p;
-  }
-  auto* tiras = new QWidget(this);
-  tiras->setObjectName(QStringLiteral("PanelPestanas"));
-  tiras->setGeometry(10, 106, 680, 24);
-  CrearPestanas(tiras, kPaginas, 120, [this](int n) { ClickenPestana(n); }, PestanasON, PestanasOFF);
+  const QList<QWidget*> paginas =
+      CuadernoPestanasAsientos(this, Cuaderno, kPaginas, QRect(10, 134, 680, 400), QRect(10, 106, 680, 24), 120,
+                               [this](int n) { ClickenPestana(n); }, PestanasON, PestanasOFF);
 
   // Page 0: the templates.
   Tabla1 = new TTabla(this, paginas.at(0),
@@ -218,12 +206,7 @@ bool TF18::focusNextPrevChild(bool Siguiente) {
 void TF18::ClickenPestana(int Pagina) { Barra1Cuaderno(Pagina); }
 
 void TF18::Barra1Cuaderno(int Pagina) {
-  if (Pagina < 0 || Pagina >= kPaginas.size()) return;
-  {
-    const QSignalBlocker silencio(Cuaderno);
-    Cuaderno->setCurrentIndex(Pagina);
-  }
-  GestionarCuaderno();
+  if (PasarPaginaCuaderno(Cuaderno, Pagina)) GestionarCuaderno();
 }
 
 void TF18::Barra1AntesdeGrabar(bool& NoGrabar) {
