@@ -25,6 +25,7 @@
 #include "data/Configuracion.h"
 #include "data/Condiciones.h"
 #include "recordbar/Barra.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -793,16 +794,7 @@ void TF55::PintarPestanas() {
   for (int i = 0; i < Cuaderno->count(); ++i) Cuaderno->setTabEnabled(i, true);
 }
 
-void TF55::SubcuentaSalidaconCambio(TEntradaConsulta* Campo) {
-  const QString texto = Campo->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
-    if (!cuenta.isEmpty() && cuenta != texto) Campo->setText(cuenta);
-  } catch (const ErrorPrograma&) {
-    // Not a number: the look-up refuses it as typed.
-  }
-}
+void TF55::SubcuentaSalidaconCambio(TEntradaConsulta* Campo) { ExpandirSubcuentaEscrita(Campo); }
 
 void TF55::AuxiliarSalidaconCambio() {
   const int valor = Auxiliar->Valor().toInt();

@@ -105,6 +105,12 @@ void LiberarMenuAcceso(TAplicacion& Aplicacion) {
 
 // ---- Hand-over fields ----
 
+void AbrirAsientoPaso(const QString& Ejercicio, const QString& Serie, int Numero) {
+  if (Ejercicio.isEmpty() || Serie.isEmpty() || Numero == 0) return;
+  if (TAplicacion* a = ObtenerAplicacion())
+    a->EntrarenOpcion(6, TPasoPantalla{.EjercicioPaso = Ejercicio, .SeriePaso = Serie, .NumeroPaso = Numero});
+}
+
 TGuardaPaso::TGuardaPaso(const TPasoPantalla& Paso) {
   TDatosPrincipal& d = DatosPrincipal();
   d.CuentaPaso = Paso.CuentaPaso;

@@ -18,6 +18,10 @@ struct TPasoPantalla {
   QString FicheroTempDigitalizacion;
 };
 
+// Opens the journal entry screen on the entry Numero of series Serie in
+// period Ejercicio; nothing when any of them is missing.
+void AbrirAsientoPaso(const QString& Ejercicio, const QString& Serie, int Numero);
+
 class TGuardaPaso {
  public:
   explicit TGuardaPaso(const TPasoPantalla& Paso);

@@ -221,3 +221,16 @@ QGroupBox* GrupoLedger(QWidget* Padre, const char* Nombre, const QString& Titulo
 }
 
 bool CasillaMarcada(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
+
+bool LeerConProcesoLedger(const QString& Titulo, const std::function<void()>& Leer) {
+  AbrirMensajeProceso(Titulo, true);
+  try {
+    Leer();
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+    return false;
+  }
+  CerrarMensajeProceso();
+  return true;
+}

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <QObject>
+#include <functional>
 
 #include "controls/ConversionesEntrada.h"
 #include "controls/Tabla.h"
@@ -111,3 +112,8 @@ void CierreConTemporalLedger(TFormulario* Pantalla, TClientDataSet*& Fichero, in
 // field is placed by its own geometry, which the layout would otherwise
 // squeeze to nothing.
 void AnadirFila(QBoxLayout* Disposicion, QWidget* Campo);
+
+// Reads rows for a screen under the progress window Titulo (with its
+// cancel button); false, the window closed and the error told, when Leer
+// fails.
+bool LeerConProcesoLedger(const QString& Titulo, const std::function<void()>& Leer);

@@ -54,3 +54,12 @@ bool EjecutarListadoLedger(TInforme& Informe, int Tipo, const QString& Indice) {
     return false;
   }
 }
+
+void ListarTablaLedger(TInforme& Informe, int Funcion, TClientDataSet* Tabla, const QString& Orden) {
+  Informe.FicheroDataSet = Tabla;
+  const struct Fin {
+    TInforme& i;
+    ~Fin() { i.FicheroDataSet = nullptr; }
+  } fin{Informe};
+  Informe.Listar(Funcion, Orden);
+}

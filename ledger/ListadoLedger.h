@@ -14,6 +14,7 @@
 #include "recordbar/ListadoBarra.h"
 
 class TBarra;
+class TClientDataSet;
 class TInforme;
 
 class TListadoLedger final : public QObject, public TListadoBarra {
@@ -47,3 +48,7 @@ void EnlazarListadoLedger(TBarra* Barra);
 // Runs Informe to output Tipo in the order Indice; an error of the data is
 // shown in the information window. False when the listing did not run.
 bool EjecutarListadoLedger(TInforme& Informe, int Tipo, const QString& Indice);
+
+// Lists Informe over the rows of Tabla to output Funcion in Orden; the
+// report lets go of the table afterwards, also when the listing fails.
+void ListarTablaLedger(TInforme& Informe, int Funcion, TClientDataSet* Tabla, const QString& Orden);

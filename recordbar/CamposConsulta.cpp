@@ -1,5 +1,9 @@
 #include "recordbar/CamposConsulta.h"
 
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
+#include "common/Errores.h"
+
 TEntradaConsulta* CampoCodigoNombre(TFormulario* Pantalla, QWidget* Padre, PropiedadesEntradaConsulta p, int Fichero,
                                     const QString& Codigo, const QString& Nombre, int Longitud, const QString& Grid) {
   p.FicheroSalida = Fichero;
@@ -24,4 +28,15 @@ TEntradaConsulta* CampoPais(TFormulario* Pantalla, QWidget* Padre, PropiedadesEn
 TEntradaConsulta* CampoBaseDatos(TFormulario* Pantalla, QWidget* Padre, PropiedadesEntradaConsulta p) {
   return CampoCodigoNombre(Pantalla, Padre, p, 921, QStringLiteral("DAT"), QStringLiteral("EMP"), 6,
                            QStringLiteral("DAT(50/B.Datos),EMP(300/Denominación)"));
+}
+
+void ExpandirSubcuentaEscrita(TEntradaConsulta* Campo) {
+  const QString texto = Campo->Text().trimmed();
+  if (texto.isEmpty()) return;
+  try {
+    const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
+    if (!cuenta.isEmpty() && cuenta != texto) Campo->setText(cuenta);
+  } catch (const ErrorPrograma&) {
+    // Not a number: the look-up refuses it as typed.
+  }
 }

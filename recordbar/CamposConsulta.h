@@ -26,3 +26,7 @@ TEntradaConsulta* CampoPais(TFormulario* Pantalla, QWidget* Padre, PropiedadesEn
 // The database look-up on Padre with the rest of Propiedades; its grid the
 // code 50 wide as "B.Datos" and the name 300 wide as "Denominación".
 TEntradaConsulta* CampoBaseDatos(TFormulario* Pantalla, QWidget* Padre, PropiedadesEntradaConsulta Propiedades);
+// A subaccount typed short in Campo expanded to the chart's digits before
+// the look-up reads it; what does not expand (not a number) is looked up
+// as typed, and the text is only rewritten when the code changes.
+void ExpandirSubcuentaEscrita(TEntradaConsulta* Campo);

@@ -2,6 +2,7 @@
 
 #include "accounting/ParametrosEmpresa.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/ListadoLedger.h"
 #include "listings/data/Informe.h"
 
 QStringList BotonesSalidaListado(const QString& Pantalla, const QString& Impresora) {
@@ -18,10 +19,5 @@ void ListarTablaSalida(TInforme& Informe, int Funcion, TClientDataSet* Tabla, co
   } else {
     Informe.EMail.clear();
   }
-  Informe.FicheroDataSet = Tabla;
-  const struct Fin {
-    TInforme& i;
-    ~Fin() { i.FicheroDataSet = nullptr; }
-  } fin{Informe};
-  Informe.Listar(Funcion, Orden);
+  ListarTablaLedger(Informe, Funcion, Tabla, Orden);
 }

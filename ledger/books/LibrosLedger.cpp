@@ -97,19 +97,6 @@ void TFormaAccesible::Liberar() {
   slot = 0;
 }
 
-bool LeerConProcesoLibro(const QString& Titulo, const std::function<void()>& Leer) {
-  AbrirMensajeProceso(Titulo, true);
-  try {
-    Leer();
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
-    return false;
-  }
-  CerrarMensajeProceso();
-  return true;
-}
-
 int AbrirAsientoAccesible(const QString& Valor, TClientDataSet* Fichero, TPasoFacturas Forma) {
   const QString valor = Valor.trimmed();
   if (valor.isEmpty() || valor == QLatin1String("0") || !Fichero) return 0;
@@ -159,15 +146,6 @@ QString NombreRegistroLibro(int Fichero, const QVariant& Clave1) {
 QString NombreFiltroLibro(int Fichero, const TCadenaFiltro& Filtro, const QString& Orden) {
   const TConsultaAbierta c(AbrirConsulta(Fichero, Orden, QStringLiteral("NOM"), 0, Filtro));
   return c && !c->Eof() ? c->FieldByName(QStringLiteral("NOM"))->AsString().trimmed() : QString();
-}
-
-void ListarTablaLibro(TInforme& Informe, int Funcion, TClientDataSet* Tabla, const QString& Orden) {
-  Informe.FicheroDataSet = Tabla;
-  const struct Fin {
-    TInforme& i;
-    ~Fin() { i.FicheroDataSet = nullptr; }
-  } fin{Informe};
-  Informe.Listar(Funcion, Orden);
 }
 
 void RangoSubcuentasLibro(TEntradaConsulta* Inicial, TEntradaConsulta* Final, TEntradaConsulta* Contrapartida) {

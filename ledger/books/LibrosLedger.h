@@ -50,10 +50,6 @@ class TFormaAccesible {
   int slot = 0;
 };
 
-// Reads a book's rows for its browsable form under the progress window
-// Titulo (with its cancel button); false, the window closed and the error
-// told, when Leer fails.
-bool LeerConProcesoLibro(const QString& Titulo, const std::function<void()>& Leer);
 
 // Opens the entry of a chosen key "period.series.number" found in Fichero
 // (its TIPINT and ASITIP columns) in its screen, the three hand-over
@@ -80,9 +76,6 @@ QString NombreRegistroLibro(int Fichero, const QVariant& Clave1);
 // Fichero in Orden that Filtro lets through; empty when there is none.
 QString NombreFiltroLibro(int Fichero, const TCadenaFiltro& Filtro, const QString& Orden);
 
-// Lists Informe over the rows of Tabla to output Funcion in Orden; the
-// report lets go of the table afterwards, also when the listing fails.
-void ListarTablaLibro(TInforme& Informe, int Funcion, TClientDataSet* Tabla, const QString& Orden);
 
 // The subaccount range of a book's selection: a code typed short in
 // Inicial, Final or Contrapartida (none when null) is expanded to the

@@ -18,6 +18,7 @@
 #include "ledger/books/LibrosLedger.h"
 #include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/ListadoLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -164,7 +165,7 @@ void TF13::Barra1Funcion(int Funcion) {
     if (s.Doble == 3) Informe1->Linea3 = QStringLiteral("D");
     Informe1->Titulo = TituloResultadoAnalitico(s.FechaInicial, s.FechaFinal);
     Informe1->EMail = Funcion == 5 ? ParametrosActual().EMail : QString();
-    ListarTablaLibro(*Informe1, Funcion, tabla.get(), QStringLiteral("GRU,SUB,CTA"));
+    ListarTablaLedger(*Informe1, Funcion, tabla.get(), QStringLiteral("GRU,SUB,CTA"));
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

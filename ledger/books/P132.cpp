@@ -24,6 +24,7 @@
 #include "ledger/books/LibrosLedger.h"
 #include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/ListadoLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -581,7 +582,7 @@ void TF132::Barra1Funcion(int Funcion) {
       Informe1->PonerMarca(1, 7, QStringLiteral("400"));
     }
     if (Funcion == 24) Informe1->EMail = ParametrosActual().EMail;
-    ListarTablaLibro(*Informe1, Funcion, tabla.get(), QStringLiteral("GRU,SUB,CTA"));
+    ListarTablaLedger(*Informe1, Funcion, tabla.get(), QStringLiteral("GRU,SUB,CTA"));
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

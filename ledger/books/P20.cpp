@@ -399,7 +399,7 @@ void TF20::DiarioAccesible() {
   if (!FicheroDiario->Crear(QStringLiteral("Diario"), DefinicionDiarioAccesible())) return;
   TClientDataSet* diario = FicheroDiario->Fichero();
   QPointer<TF20> yo(this);
-  if (!LeerConProcesoLibro(QStringLiteral("Leyendo diario"), [&] {
+  if (!LeerConProcesoLedger(QStringLiteral("Leyendo diario"), [&] {
         const TConsultaAbierta c(AbrirConsulta(6, QStringLiteral("FEC,SER,COD"),
                                                QStringLiteral("EJE,DES,DEB,HAB,ASITIP,TIPINT"), 0,
                                                FiltroCabecerasDiario(Seleccion())));

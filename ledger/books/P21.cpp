@@ -476,7 +476,7 @@ void TF21::ExtractoPorTabla() {
   TClientDataSet* extracto = FicheroExtracto->Fichero();
   QPointer<TF21> yo(this);
   QList<TFilaExtracto> filas;
-  if (!LeerConProcesoLibro(QStringLiteral("Leyendo movimientos de la subcuenta"), [&] {
+  if (!LeerConProcesoLedger(QStringLiteral("Leyendo movimientos de la subcuenta"), [&] {
         filas = LeerExtractoTabla(s, PeriodoInicio(), [](int Fila, int Fecha) {
           return ActualizarMensajeProceso(QString::number(Fila) + QStringLiteral("  ") + FechaATexto(Fecha));
         });

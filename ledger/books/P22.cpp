@@ -394,7 +394,7 @@ void TF22::LibroAccesible() {
   auto texto = [](TDataSet* c, const char* Columna) { return c->FieldByName(QLatin1String(Columna))->AsString().trimmed(); };
   auto entero = [](TDataSet* c, const char* Columna) { return c->FieldByName(QLatin1String(Columna))->AsInteger(); };
   auto real = [](TDataSet* c, const char* Columna) { return c->FieldByName(QLatin1String(Columna))->AsFloat(); };
-  if (!LeerConProcesoLibro(QStringLiteral("Leyendo IVA"), [&] {
+  if (!LeerConProcesoLedger(QStringLiteral("Leyendo IVA"), [&] {
         {
           const TConsultaAbierta c(AbrirConsulta(
               6, QStringLiteral("FEC,SER,COD"),

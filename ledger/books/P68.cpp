@@ -17,6 +17,7 @@
 #include "ledger/BotonesLedger.h"
 #include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/ListadoLedger.h"
 #include "ledger/books/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -224,7 +225,7 @@ void TF68::Barra1Funcion(int Funcion) {
     Informe1->PonerMarca(0, 13, QString::number(FicheroSubcuentas));
     if (Funcion != 5) Informe1->EMail.clear();
     const int orden = Ordenacion->Valor().toInt();
-    ListarTablaLibro(*Informe1, Funcion, tabla.get(),
+    ListarTablaLedger(*Informe1, Funcion, tabla.get(),
                      orden == 2   ? QStringLiteral("CIF")
                      : orden == 3 ? QStringLiteral("IMP")
                                   : QStringLiteral("CTA"));

@@ -112,16 +112,7 @@ void TPantallaLineasAsiento::EnlazarLineas(const QString& NombreTemporal, const 
 }
 
 void TPantallaLineasAsiento::AbrirAsientoGenerado() {
-  const QString periodo = Periodo->Valor().toString().trimmed();
-  const QString serie = Serie->Text().trimmed();
-  const int numero = Documento->Valor().toInt();
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a || periodo.isEmpty() || serie.isEmpty() || numero == 0) return;
-  TPasoPantalla paso;
-  paso.EjercicioPaso = periodo;
-  paso.SeriePaso = serie;
-  paso.NumeroPaso = numero;
-  a->EntrarenOpcion(6, paso);
+  AbrirAsientoPaso(Periodo->Valor().toString().trimmed(), Serie->Text().trimmed(), Documento->Valor().toInt());
 }
 
 void TPantallaLineasAsiento::GrabarLinea() {

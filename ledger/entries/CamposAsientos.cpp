@@ -17,6 +17,7 @@
 #include "controls/Entrada.h"
 #include "controls/Pestana.h"
 #include "data/LeerCampos.h"
+#include "ledger/CamposLedger.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
@@ -59,16 +60,6 @@ void FijarMonedaPeriodo(const QList<TEntrada*>& Importes) {
   for (TEntrada* e : Importes) e->Moneda = m;
 }
 
-void ExpandirSubcuentaEscrita(TEntradaConsulta* Campo) {
-  const QString texto = Campo->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
-    if (!cuenta.isEmpty() && cuenta != texto) Campo->setText(cuenta);
-  } catch (const ErrorPrograma&) {
-  }
-}
-
 bool EnlazarListaConsulta(TClientDataSet* Lista, int& Slot, TEntradaConsulta* Consulta) {
   TAplicacion* a = ObtenerAplicacion();
   if (!a || a->AbrirFicheroClientDataSet(Lista, Slot)) return false;
@@ -103,16 +94,7 @@ bool AbrirExtractoConsulta(const QString& Nombre, const QString& Definicion, TEn
 }
 
 bool LeerExtractoConsulta(const std::function<void()>& Leer) {
-  AbrirMensajeProceso(QStringLiteral("Leyendo movimientos de la subcuenta"), true);
-  try {
-    Leer();
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
-    return false;
-  }
-  CerrarMensajeProceso();
-  return true;
+  return LeerConProcesoLedger(QStringLiteral("Leyendo movimientos de la subcuenta"), Leer);
 }
 
 void CerrarExtractoConsulta(TEntradaConsulta* Consulta, TClientDataSet*& Tabla, int& Slot, bool& Abierto) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "recordbar/CamposConsulta.h"
+
 class QLabel;
 class QRect;
 class QTabWidget;
@@ -30,11 +32,6 @@ bool LeerPeriodoTecleado(TEntradaConsulta* Campo);
 // The read period's currency for the application's rounding and for the
 // amount fields Importes.
 void FijarMonedaPeriodo(const QList<TEntrada*>& Importes);
-
-// A subaccount typed short in Campo expanded to the chart's digits before
-// the look-up reads it; what does not expand (not a number) is looked up
-// as typed, and the text is only rewritten when the code changes.
-void ExpandirSubcuentaEscrita(TEntradaConsulta* Campo);
 
 // Lista, an in-memory list, registered with the application in Slot and
 // read by Consulta's window; false (Consulta unchanged) when the

@@ -604,12 +604,7 @@ void TF270::Barra1OtrosProcesos() {
 }
 
 void TF270::PanelDiarioBotonPulsado() {
-  const QString ejercicio = EjercicioContable->Text().trimmed();
-  const QString serie = Serie->Text().trimmed();
-  const int documento = Documento->Valor().toInt();
-  if (ejercicio.isEmpty() || serie.isEmpty() || documento == 0) return;
-  if (TAplicacion* a = ObtenerAplicacion())
-    a->EntrarenOpcion(6, TPasoPantalla{.EjercicioPaso = ejercicio, .SeriePaso = serie, .NumeroPaso = documento});
+  AbrirAsientoPaso(EjercicioContable->Text().trimmed(), Serie->Text().trimmed(), Documento->Valor().toInt());
 }
 
 void TF270::Barra1DespuesdeGrabar() {

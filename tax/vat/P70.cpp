@@ -520,16 +520,7 @@ void TF70::ACompensarSalidaconCambio() {
 }
 
 void TF70::BotonGrafico1Click() {
-  const QString periodo = EjercicioContable->Text().trimmed();
-  const QString serie = Serie->Text().trimmed();
-  const int numero = Documento->Valor().toInt();
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a || periodo.isEmpty() || serie.isEmpty() || numero == 0) return;
-  TPasoPantalla paso;
-  paso.EjercicioPaso = periodo;
-  paso.SeriePaso = serie;
-  paso.NumeroPaso = numero;
-  a->EntrarenOpcion(6, paso);
+  AbrirAsientoPaso(EjercicioContable->Text().trimmed(), Serie->Text().trimmed(), Documento->Valor().toInt());
 }
 
 void TF70::Barra1Funcion(int Funcion) {

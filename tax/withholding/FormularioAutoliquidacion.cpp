@@ -832,9 +832,7 @@ void TFAutoliquidacion::BotonGrafico1Click() {
   const QString ejercicio = EjercicioContable ? EjercicioContable->Valor().toString().trimmed() : QString();
   const QString serie = Serie ? Serie->Valor().toString().trimmed() : QString();
   const int documento = Documento ? Documento->Valor().toInt() : 0;
-  if (ejercicio.isEmpty() || serie.isEmpty() || documento == 0) return;
-  if (TAplicacion* a = ObtenerAplicacion())
-    a->EntrarenOpcion(6, TPasoPantalla{.EjercicioPaso = ejercicio, .SeriePaso = serie, .NumeroPaso = documento});
+  AbrirAsientoPaso(ejercicio, serie, documento);
 }
 
 void TFAutoliquidacion::Barra1AntesdeBorrar(bool& NoBorrar) {

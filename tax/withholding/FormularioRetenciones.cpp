@@ -584,10 +584,5 @@ void TFRetenciones::ResumenDeclaraciones() {
 }
 
 void TFRetenciones::PanelDiarioBotonPulsado() {
-  const QString ejercicio = EjercicioContable->Text().trimmed();
-  const QString serie = Serie->Text().trimmed();
-  const int documento = Documento->Valor().toInt();
-  if (ejercicio.isEmpty() || serie.isEmpty() || documento == 0) return;
-  if (TAplicacion* a = ObtenerAplicacion())
-    a->EntrarenOpcion(6, TPasoPantalla{.EjercicioPaso = ejercicio, .SeriePaso = serie, .NumeroPaso = documento});
+  AbrirAsientoPaso(EjercicioContable->Text().trimmed(), Serie->Text().trimmed(), Documento->Valor().toInt());
 }
