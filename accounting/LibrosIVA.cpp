@@ -455,42 +455,43 @@ int RenumerarRecibidas(int FechaInicial, int FechaFinal, const std::function<boo
   return Renumerar(Igual(QStringLiteral("ASITIP"), 2), QStringLiteral("ORDREC"), FechaInicial, FechaFinal, Progreso);
 }
 
+namespace {
+
+// The six columns of a VAT line, each numbered 1 to 4, in the order of the
+// slot arrays below.
+constexpr const char* kColumnasCasillasIVA[6] = {"BIVA", "PIVA", "CIVA", "BREC", "PREC", "CREC"};
+
+// Fills slot i of the six arrays Destinos with Leer(column, i).
+template <typename T, typename F>
+void LlenarCasillasIVA(T (*const (&Destinos)[6])[4], const F& Leer) {
+  for (int j = 0; j < 6; ++j)
+    for (int i = 0; i < 4; ++i) (*Destinos[j])[i] = Leer(j, i);
+}
+
+QString ColumnaCasillaIVA(int Columna, int i) {
+  return QLatin1String(kColumnasCasillasIVA[Columna]) + QString::number(i + 1);
+}
+
+}  // namespace
+
 void LeerCasillasIVA(TDataSet* Fila, double (&Base)[4], double (&PorcentajeIVA)[4], double (&CuotaIVA)[4],
                      double (&BaseRecargo)[4], double (&PorcentajeRecargo)[4], double (&CuotaRecargo)[4]) {
-  for (int i = 0; i < 4; ++i) {
-    const QString n = QString::number(i + 1);
-    Base[i] = Real(Fila, QStringLiteral("BIVA") + n);
-    PorcentajeIVA[i] = Real(Fila, QStringLiteral("PIVA") + n);
-    CuotaIVA[i] = Real(Fila, QStringLiteral("CIVA") + n);
-    BaseRecargo[i] = Real(Fila, QStringLiteral("BREC") + n);
-    PorcentajeRecargo[i] = Real(Fila, QStringLiteral("PREC") + n);
-    CuotaRecargo[i] = Real(Fila, QStringLiteral("CREC") + n);
-  }
+  double (*const d[6])[4] = {&Base, &PorcentajeIVA, &CuotaIVA, &BaseRecargo, &PorcentajeRecargo, &CuotaRecargo};
+  LlenarCasillasIVA(d, [Fila](int j, int i) { return Real(Fila, ColumnaCasillaIVA(j, i)); });
 }
 
 TColumnasCasillasIVA::TColumnasCasillasIVA(const TResultadoSQL& Filas) {
-  for (int i = 0; i < 4; ++i) {
-    const QString n = QString::number(i + 1);
-    Base[i] = ColumnaLeida(Filas, QStringLiteral("BIVA") + n);
-    PorcentajeIVA[i] = ColumnaLeida(Filas, QStringLiteral("PIVA") + n);
-    CuotaIVA[i] = ColumnaLeida(Filas, QStringLiteral("CIVA") + n);
-    BaseRecargo[i] = ColumnaLeida(Filas, QStringLiteral("BREC") + n);
-    PorcentajeRecargo[i] = ColumnaLeida(Filas, QStringLiteral("PREC") + n);
-    CuotaRecargo[i] = ColumnaLeida(Filas, QStringLiteral("CREC") + n);
-  }
+  int (*const d[6])[4] = {&Base, &PorcentajeIVA, &CuotaIVA, &BaseRecargo, &PorcentajeRecargo, &CuotaRecargo};
+  LlenarCasillasIVA(d, [&Filas](int j, int i) { return ColumnaLeida(Filas, ColumnaCasillaIVA(j, i)); });
 }
 
 void LeerCasillasIVA(const QVariantList& Fila, const TColumnasCasillasIVA& c, double (&Base)[4],
                      double (&PorcentajeIVA)[4], double (&CuotaIVA)[4], double (&BaseRecargo)[4],
                      double (&PorcentajeRecargo)[4], double (&CuotaRecargo)[4]) {
-  for (int i = 0; i < 4; ++i) {
-    Base[i] = RealLeido(CeldaLeida(Fila, c.Base[i]));
-    PorcentajeIVA[i] = RealLeido(CeldaLeida(Fila, c.PorcentajeIVA[i]));
-    CuotaIVA[i] = RealLeido(CeldaLeida(Fila, c.CuotaIVA[i]));
-    BaseRecargo[i] = RealLeido(CeldaLeida(Fila, c.BaseRecargo[i]));
-    PorcentajeRecargo[i] = RealLeido(CeldaLeida(Fila, c.PorcentajeRecargo[i]));
-    CuotaRecargo[i] = RealLeido(CeldaLeida(Fila, c.CuotaRecargo[i]));
-  }
+  double (*const d[6])[4] = {&Base, &PorcentajeIVA, &CuotaIVA, &BaseRecargo, &PorcentajeRecargo, &CuotaRecargo};
+  const int (*const columnas[6])[4] = {&c.Base, &c.PorcentajeIVA, &c.CuotaIVA,
+                                       &c.BaseRecargo, &c.PorcentajeRecargo, &c.CuotaRecargo};
+  LlenarCasillasIVA(d, [&](int j, int i) { return RealLeido(CeldaLeida(Fila, (*columnas[j])[i])); });
 }
 
 QList<TFacturaLibroIVA> LeerFacturasLibroIVA(const TCadenaFiltro& Filtro, int Ordenacion, int TipoFacturas) {
