@@ -26,6 +26,7 @@
 #include "platform/db/ConjuntoDatos.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "recordbar/NIFPostal.h"
@@ -42,12 +43,9 @@ const QString kDefinicionLista = QStringLiteral("I_COD*,S50_NOM,S14_NIF");
 constexpr int kLugares[5][2] = {{301, 9}, {301, 282}, {301, 555}, {364, 9}, {364, 282}};
 
 QStringList BotonesEmpresa() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Registro") << QStringLiteral("Borrado*Borrar Registro")
-    << QStringLiteral("Nuevo*Nuevo Registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                            {QStringLiteral("Diskette*Grabar Registro"), QStringLiteral("Borrado*Borrar Registro"),
+                             QStringLiteral("Nuevo*Nuevo Registro")});
 }
 
 // A column carried over, from its control.

@@ -8,6 +8,7 @@
 #include "controls/Tabla.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -19,12 +20,9 @@ constexpr int kFicheroNIF = 45001;
 
 // Save, delete and new record: buttons 1 to 3, F1 to F3.
 QStringList BotonesNIF() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Registro") << QStringLiteral("Borrado*Borrar Registro")
-    << QStringLiteral("Nuevo*Nuevo Registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                            {QStringLiteral("Diskette*Grabar Registro"), QStringLiteral("Borrado*Borrar Registro"),
+                             QStringLiteral("Nuevo*Nuevo Registro")});
 }
 
 TEntrada* CampoTexto(TFormulario* f, const QString& Nombre, const QString& Campo, const QString& Titulo, int Top,

@@ -8,7 +8,6 @@
 
 namespace {
 
-const QString kNoDisponible = QStringLiteral("El servicio web no está disponible");
 const QString kNoValida = QStringLiteral("La respuesta del servicio web no es válida");
 
 QString Texto(const TNodoSOAP& r, const QString& Nombre) {
@@ -142,19 +141,8 @@ class TServicioFicherosSOAP final : public IServicioFicheros {
 }  // namespace
 
 TEnlaceEstructuras EnlaceEstructuras(bool UsarWSDL, const QString& Direccion, const QString& Ruta) {
-  const QString noConfigurado = QStringLiteral("ErrorConfiguracion");
-  TAplicacion* a = ObtenerAplicacion();
-  if (UsarWSDL || !a) throw ErrorServicioWeb(noConfigurado, kNoDisponible);
-  const TValoresConfigurados v = LeerValoresConfigurados(a->DiscoPrograma, a->RutaRaiz);
-  QUrl direccion;
-  if (!Direccion.trimmed().isEmpty()) {
-    direccion = DireccionConfigurada(Direccion.trimmed());
-  } else {
-    QString host = v.UrlServiciosEstructura.trimmed();
-    while (host.endsWith(QLatin1Char('/'))) host.chop(1);
-    if (!host.isEmpty()) direccion = DireccionConfigurada(host + Ruta);
-  }
-  if (direccion.isEmpty()) throw ErrorServicioWeb(noConfigurado, kNoDisponible);
+  TValoresConfigurados v;
+  const QUrl direccion = DireccionServicioWeb(UsarWSDL, Direccion, &TValoresConfigurados::UrlServiciosEstructura, Ruta, v);
   auto cliente = std::make_shared<TClienteSOAP>();
   cliente->Direccion = direccion;
   cliente->TiempoEspera = v.TiempoEsperaRed;

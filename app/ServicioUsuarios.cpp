@@ -121,21 +121,29 @@ class TServicioUsuariosSOAP final : public IUsuarios {
 
 }  // namespace
 
-std::shared_ptr<IUsuarios> ObtenerServicioUsuarios(bool UsarWSDL, const QString& Direccion,
-                                                   std::shared_ptr<TClienteSOAP> Componente) {
+QUrl DireccionServicioWeb(bool UsarWSDL, const QString& Escrita, QString TValoresConfigurados::*Servidor,
+                          const QString& Ruta, TValoresConfigurados& Valores) {
   const QString noConfigurado = QStringLiteral("ErrorConfiguracion");
   TAplicacion* a = ObtenerAplicacion();
   if (UsarWSDL || !a) throw ErrorServicioWeb(noConfigurado, kNoDisponible);
-  const TValoresConfigurados v = LeerValoresConfigurados(a->DiscoPrograma, a->RutaRaiz);
+  Valores = LeerValoresConfigurados(a->DiscoPrograma, a->RutaRaiz);
   QUrl direccion;
-  if (!Direccion.trimmed().isEmpty()) {
-    direccion = DireccionConfigurada(Direccion);
+  if (!Escrita.trimmed().isEmpty()) {
+    direccion = DireccionConfigurada(Escrita.trimmed());
   } else {
-    QString host = v.UrlServicioUsuarios.trimmed();
+    QString host = (Valores.*Servidor).trimmed();
     while (host.endsWith(QLatin1Char('/'))) host.chop(1);
-    if (!host.isEmpty()) direccion = DireccionConfigurada(host + QStringLiteral("/Usuarios.svc/SoapUsuariosService"));
+    if (!host.isEmpty()) direccion = DireccionConfigurada(host + Ruta);
   }
   if (direccion.isEmpty()) throw ErrorServicioWeb(noConfigurado, kNoDisponible);
+  return direccion;
+}
+
+std::shared_ptr<IUsuarios> ObtenerServicioUsuarios(bool UsarWSDL, const QString& Direccion,
+                                                   std::shared_ptr<TClienteSOAP> Componente) {
+  TValoresConfigurados v;
+  const QUrl direccion = DireccionServicioWeb(UsarWSDL, Direccion, &TValoresConfigurados::UrlServicioUsuarios,
+                                              QStringLiteral("/Usuarios.svc/SoapUsuariosService"), v);
   if (!Componente) {
     Componente = std::make_shared<TClienteSOAP>();
     Componente->TiempoEspera = v.TiempoEsperaRed;

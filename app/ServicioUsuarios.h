@@ -27,6 +27,17 @@ class ErrorServicioWeb : public ErrorPrograma {
   QString clase;
 };
 
+struct TValoresConfigurados;
+
+// The address of a configured web service and the settings it was found
+// with: the typed address when there is one, otherwise the server of the
+// setting Servidor (its closing "/" dropped) followed by the service's
+// route. ErrorServicioWeb ("El servicio web no está disponible") when a
+// description file is asked for, no application is open or no address
+// results.
+QUrl DireccionServicioWeb(bool UsarWSDL, const QString& Escrita, QString TValoresConfigurados::*Servidor,
+                          const QString& Ruta, TValoresConfigurados& Valores);
+
 // Request of ControlDeAcceso and ComprobarActualizacion.
 struct DatosEntradaAcceso {
   TElementoSOAP<QString> BaseDatos;

@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "ConsultasBanco.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "analysis/data/CifrasAnalisis.h"
@@ -49,22 +50,8 @@ int main(int argc, char** argv) {
     const QList<TRatioAnalisis> ratios = AnalizarRatios(masas, CalcularMasasEjercicio(uno));
     const double tiempo = Segundos(t);
 
-    const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
-    const QString ceros(digitos - 3, QLatin1Char('0')), nueves(digitos - 3, QLatin1Char('9'));
-    const QString sqlBalance = QStringLiteral(
-                                   "SELECT CTA, DEB, HAB FROM %1 WHERE FEC >= %2 AND FEC <= %3 AND (DOB = '' OR DOB = "
-                                   "' ' OR DOB IS NULL) AND (ASITIP <> 5 OR ASITIP IS NULL) ORDER BY CTA")
-                                   .arg(tabla)
-                                   .arg(periodo.FechaInicial)
-                                   .arg(periodo.FechaFinal);
-    const QString sqlPyG = QStringLiteral(
-                               "SELECT CTA, DEB, HAB FROM %1 WHERE CTA >= '600%4' AND CTA <= '799%5' AND FEC >= %2 "
-                               "AND FEC <= %3 AND (DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP <> 4 OR "
-                               "ASITIP IS NULL) ORDER BY CTA")
-                               .arg(tabla)
-                               .arg(periodo.FechaInicial)
-                               .arg(periodo.FechaFinal)
-                               .arg(ceros, nueves);
+    const QString sqlBalance = SqlApuntesBanco(e, QStringLiteral("CTA, DEB, HAB"), FechasBanco(periodo), 5, QStringLiteral("CTA"));
+    const QString sqlPyG = SqlPerdidasBanco(e, periodo, digitos);
     int filas = 0, filasPyG = 0;
     const double suelo = Suelo(e, sqlBalance, filas) + Suelo(e, sqlPyG, filasPyG);
     LineaBanco("Análisis contable (balance y pérdidas y ganancias)", tiempo, suelo, filas + filasPyG,

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "ConsultasBanco.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "common/Errores.h"
 #include "filing/data/AnexoMemoria.h"
@@ -43,11 +44,8 @@ int main(int argc, char** argv) {
     const QMap<int, double> lineas =
         CalcularAnexoDefiniciones(60, 100, 200, s, [](int) { return TLadoAnexo::Debe; });
     const double tiempo = Segundos(t);
-    const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
-    const QString sql = QStringLiteral(
-                            "SELECT CTA, DEB, HAB FROM %1 WHERE EJE = '2015' AND (DOB = '' OR DOB = ' ' OR "
-                            "DOB IS NULL) AND (ASITIP <> 5 OR ASITIP IS NULL) ORDER BY FEC")
-                            .arg(tabla);
+    const QString sql =
+        SqlApuntesBanco(e, QStringLiteral("CTA, DEB, HAB"), QStringLiteral("EJE = '2015'"), 5, QStringLiteral("FEC"));
     int filas = 0;
     const double suelo = Suelo(e, sql, filas);
     double total = 0;

@@ -31,6 +31,7 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "ConsultasBanco.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
@@ -81,13 +82,7 @@ int main(int argc, char** argv) {
     AplicarTotales(MiembroBalancePyme(), importes, calculo.Redondeo());
     const double tiempo = Segundos(t);
 
-    const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
-    const QString sql = QStringLiteral(
-                            "SELECT CTA, DEB, HAB FROM %1 WHERE FEC >= %2 AND FEC <= %3 AND (DOB = '' OR DOB = ' ' OR "
-                            "DOB IS NULL) AND (ASITIP <> 5 OR ASITIP IS NULL) ORDER BY CTA")
-                            .arg(tabla)
-                            .arg(periodo.FechaInicial)
-                            .arg(periodo.FechaFinal);
+    const QString sql = SqlApuntesBanco(e, QStringLiteral("CTA, DEB, HAB"), FechasBanco(periodo), 5, QStringLiteral("CTA"));
     int filas = 0, filas2 = 0;
     const double suelo = Suelo(e, sql, filas) + Suelo(e, sql, filas2);
     LineaBanco("Balance de Situación PYME (dos columnas)", tiempo, suelo, filas + filas2,
@@ -106,15 +101,7 @@ int main(int argc, char** argv) {
                       calculoPyG.SumarSaldosAnterior(*ObtenerAplicacion(), s, QString()), true, importesPyG);
     AplicarTotales(pyg, importesPyG, calculoPyG.Redondeo());
     const double tiempoPyG = Segundos(t);
-    const QString ceros(digitos - 3, QLatin1Char('0')), nueves(digitos - 3, QLatin1Char('9'));
-    const QString sqlPyG = QStringLiteral(
-                               "SELECT CTA, DEB, HAB FROM %1 WHERE CTA >= '600%4' AND CTA <= '799%5' AND FEC >= %2 "
-                               "AND FEC <= %3 AND (DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP <> 4 OR "
-                               "ASITIP IS NULL) ORDER BY CTA")
-                               .arg(tabla)
-                               .arg(periodo.FechaInicial)
-                               .arg(periodo.FechaFinal)
-                               .arg(ceros, nueves);
+    const QString sqlPyG = SqlPerdidasBanco(e, periodo, digitos);
     int filasPyG = 0, filasPyG2 = 0;
     const double sueloPyG = Suelo(e, sqlPyG, filasPyG) + Suelo(e, sqlPyG, filasPyG2);
     LineaBanco("Pérdidas y Ganancias PYME (dos columnas)", tiempoPyG, sueloPyG, filasPyG + filasPyG2,

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "ConsultasBanco.h"
 #include "accounting/LibroPersonalizado.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
@@ -37,12 +38,10 @@ int main(int argc, char** argv) {
       filas << TFilaLibro{QStringLiteral("L%1").arg(n, 2, 10, QLatin1Char('0')), 1, cuentas};
     }
     int leidas = 0;
-    const QString lineas = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
     const double suelo =
         Suelo(e,
-              QStringLiteral("SELECT FEC, CTA, DEB, HAB, ASITIP, DOB FROM %1 WHERE FEC >= 20150101 AND FEC <= 20151231 "
-                             "AND (DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP <> 5 OR ASITIP IS NULL) ORDER BY FEC")
-                  .arg(lineas),
+              SqlApuntesBanco(e, QStringLiteral("FEC, CTA, DEB, HAB, ASITIP, DOB"),
+                              QStringLiteral("FEC >= 20150101 AND FEC <= 20151231"), 5, QStringLiteral("FEC")),
               leidas);
     QElapsedTimer t;
     t.start();

@@ -65,6 +65,34 @@ int main(int argc, char** argv) {
     const QString porCuenta =
         QStringLiteral("SELECT CTA, FEC, DEB, HAB FROM %1 WHERE EJE = '2015' AND %2 ORDER BY CTA, FEC").arg(tabla, fechas);
 
+    // A member's reader, its definition and the slots of the chosen period
+    // and the earlier ones.
+    struct TLecturaBanco {
+      TLectorListado lector;
+      TDefinicionListado definicion;
+      QList<TSlotListado> ranuras;
+      TLecturaBanco(const TMiembroListado& m, const TSeleccionListado& s, const TRedondeoEstado& R)
+          : lector(*ObtenerAplicacion(), R), definicion(TLectorListado::LeerDefinicion(m)) {
+        TPeriodoListado elegido;
+        QList<TPeriodoListado> anteriores;
+        TLectorListado::LeerPeriodos(s.Periodo, elegido, anteriores);
+        ranuras = SlotsListado(elegido, anteriores);
+      }
+    };
+    // The five-slot annual comparison of a member, beside one pass in
+    // account order.
+    const auto comparar = [&](const char* nombre, const TMiembroListado& m, TLecturaBanco& l, const QString& sql) {
+      QElapsedTimer t;
+      t.restart();
+      const TComparativoListado comparativo = CalcularComparativo(l.lector, m, l.definicion, l.ranuras, s, false, R);
+      const QList<TFilaComparativoListado> filasComparativo = ConstruirListadoComparativo(m, comparativo, false);
+      const double tiempoComparativo = Segundos(t);
+      int filas = 0;
+      const double sueloComparativo = Suelo(e, sql, filas);
+      LineaBanco((QString::fromUtf8(nombre) + QStringLiteral(" (comparativo anual, 5 ejercicios)")).toUtf8().constData(),
+                 tiempoComparativo, sueloComparativo, filas, QStringLiteral("%1 filas").arg(filasComparativo.size()));
+    };
+
     struct TCaso {
       const char* nombre;
       const TMiembroListado& miembro;
@@ -81,13 +109,8 @@ int main(int argc, char** argv) {
       const TMiembroListado& m = c.miembro;
       QElapsedTimer t;
       t.restart();
-      TLectorListado lector(*ObtenerAplicacion(), R);
-      const TDefinicionListado definicion = TLectorListado::LeerDefinicion(m);
-      TPeriodoListado elegido;
-      QList<TPeriodoListado> anteriores;
-      TLectorListado::LeerPeriodos(s.Periodo, elegido, anteriores);
-      QList<TSlotListado> ranuras = SlotsListado(elegido, anteriores);
-      const QList<TFilaAnualListado> anual = CalcularListadoAnual(lector, m, definicion, ranuras.first(), s, R);
+      TLecturaBanco l(m, s, R);
+      const QList<TFilaAnualListado> anual = CalcularListadoAnual(l.lector, m, l.definicion, l.ranuras.first(), s, R);
       const double tiempo = Segundos(t);
       // The line amounts' pass (without the period condition where the
       // member reads none) and the detail's pass.
@@ -103,14 +126,7 @@ int main(int argc, char** argv) {
                  suelo, filas + filas2,
                  QStringLiteral("%1 filas, resultado %2").arg(anual.size()).arg(resultado, 0, 'f', 2));
 
-      t.restart();
-      const TComparativoListado comparativo = CalcularComparativo(lector, m, definicion, ranuras, s, false, R);
-      const QList<TFilaComparativoListado> filasComparativo = ConstruirListadoComparativo(m, comparativo, false);
-      const double tiempoComparativo = Segundos(t);
-      int filas3 = 0;
-      const double sueloComparativo = Suelo(e, porCuenta, filas3);
-      LineaBanco((QString::fromUtf8(c.nombre) + QStringLiteral(" (comparativo anual, 5 ejercicios)")).toUtf8().constData(),
-                 tiempoComparativo, sueloComparativo, filas3, QStringLiteral("%1 filas").arg(filasComparativo.size()));
+      comparar(c.nombre, m, l, porCuenta);
     }
     // The normal balance sheet and that of cooperatives (kind 31 on the same
     // lines): the two totals' NUMs of each.
@@ -131,15 +147,10 @@ int main(int argc, char** argv) {
       const QString fechasBalance = QString(fechas).replace(QStringLiteral("ASITIP <> 4"), QStringLiteral("ASITIP <> 5"));
       QElapsedTimer t;
       t.restart();
-      TLectorListado lector(*ObtenerAplicacion(), R);
-      const TDefinicionListado definicion = TLectorListado::LeerDefinicion(m);
-      TPeriodoListado elegido;
-      QList<TPeriodoListado> anteriores;
-      TLectorListado::LeerPeriodos(s.Periodo, elegido, anteriores);
-      QList<TSlotListado> ranuras = SlotsListado(elegido, anteriores);
+      TLecturaBanco l(m, s, R);
       TImportesListado importes;
       const QList<TFilaDobleListado> anual =
-          CalcularListadoAnualDoble(lector, m, definicion, ranuras.first(), s, R, {}, &importes);
+          CalcularListadoAnualDoble(l.lector, m, l.definicion, l.ranuras.first(), s, R, {}, &importes);
       const double tiempo = Segundos(t);
       int filas = 0, filas2 = 0;
       const double suelo =
@@ -155,17 +166,9 @@ int main(int argc, char** argv) {
                      .arg(anual.size())
                      .arg(importes.value(b.activo), 0, 'f', 2)
                      .arg(importes.value(b.pasivo), 0, 'f', 2));
-      t.restart();
-      const TComparativoListado comparativo = CalcularComparativo(lector, m, definicion, ranuras, s, false, R);
-      const QList<TFilaComparativoListado> filasComparativo = ConstruirListadoComparativo(m, comparativo, false);
-      const double tiempoComparativo = Segundos(t);
-      int filas3 = 0;
-      const double sueloComparativo =
-          Suelo(e, QStringLiteral("SELECT CTA, FEC, DEB, HAB FROM %1 WHERE EJE = '2015' AND %2 ORDER BY CTA, FEC")
-                       .arg(tabla, fechasBalance),
-                filas3);
-      LineaBanco((QString::fromUtf8(b.nombre) + QStringLiteral(" (comparativo anual, 5 ejercicios)")).toUtf8().constData(),
-                 tiempoComparativo, sueloComparativo, filas3, QStringLiteral("%1 filas").arg(filasComparativo.size()));
+      comparar(b.nombre, m, l,
+               QStringLiteral("SELECT CTA, FEC, DEB, HAB FROM %1 WHERE EJE = '2015' AND %2 ORDER BY CTA, FEC")
+                   .arg(tabla, fechasBalance));
     }
   });
 }

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "ConsultasBanco.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
@@ -28,7 +29,6 @@ int main(int argc, char** argv) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     CrearFicherosBanco(e, {5, 9});
-    const QString lineas = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
     e.Conexion()->Ejecutar(QStringLiteral("INSERT INTO %1 (COD, NOM) SELECT COD, NOM FROM %2")
                                .arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(5)),
                                     e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415))));
@@ -65,9 +65,8 @@ int main(int argc, char** argv) {
     int leidas = 0;
     const double suelo =
         Suelo(e,
-              QStringLiteral("SELECT EJE, CTA, DEB, HAB, ASITIP FROM %1 WHERE FEC >= 20150101 AND FEC <= 20151231 AND "
-                             "(DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP <> 4 OR ASITIP IS NULL) ORDER BY CTA")
-                  .arg(lineas),
+              SqlApuntesBanco(e, QStringLiteral("EJE, CTA, DEB, HAB, ASITIP"),
+                              QStringLiteral("FEC >= 20150101 AND FEC <= 20151231"), 4, QStringLiteral("CTA")),
               leidas);
     LineaBanco("Pérdidas y ganancias detallada (PDF)", listado, suelo, leidas,
                QStringLiteral("%1 filas listadas, %2 páginas").arg(filas.size()).arg(informe.TotalPaginas));

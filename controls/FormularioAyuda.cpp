@@ -29,13 +29,7 @@ TVentanaAyuda::TVentanaAyuda(QWidget* Padre) : QDialog(Padre) {
   EtiquetaMensaje->setGeometry(54, 8, 400, 250);
   EtiquetaMensaje->setWordWrap(true);
   EtiquetaMensaje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QFont letra(QStringLiteral("Courier New"));
-  letra.setPixelSize(11);
-  letra.setBold(true);
-  EtiquetaMensaje->setFont(letra);
-  QPalette paleta = EtiquetaMensaje->palette();
-  paleta.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  EtiquetaMensaje->setPalette(paleta);
+  LetraEtiqueta(EtiquetaMensaje, QStringLiteral("Courier New"), 11, QColor(0, 0, 128), true);
 }
 
 void TVentanaAyuda::keyPressEvent(QKeyEvent* Evento) {

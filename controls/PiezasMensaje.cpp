@@ -127,24 +127,25 @@ QPixmap ImagenMensaje(const QString& Recurso) {
   return QPixmap();
 }
 
-void PrepararEtiquetaMensaje(QLabel* Etiqueta) {
-  QFont letra(QStringLiteral("Arial"));
-  letra.setPixelSize(13);
+void LetraEtiqueta(QLabel* Etiqueta, const QString& Familia, int Pixeles, const QColor& Color, bool Negrita,
+                   bool Subrayada) {
+  QFont letra(Familia);
+  letra.setPixelSize(Pixeles);
+  letra.setBold(Negrita);
+  letra.setUnderline(Subrayada);
   Etiqueta->setFont(letra);
   QPalette paleta = Etiqueta->palette();
-  paleta.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  paleta.setColor(QPalette::WindowText, Color);
   Etiqueta->setPalette(paleta);
+}
+
+void PrepararEtiquetaMensaje(QLabel* Etiqueta) {
+  LetraEtiqueta(Etiqueta, QStringLiteral("Arial"), 13, QColor(0, 0, 128));
   Etiqueta->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void PrepararEtiquetaDireccion(QLabel* Etiqueta) {
-  QFont letra(QStringLiteral("Arial"));
-  letra.setPixelSize(11);
-  letra.setUnderline(true);
-  Etiqueta->setFont(letra);
-  QPalette paleta = Etiqueta->palette();
-  paleta.setColor(QPalette::WindowText, QColor(153, 51, 51));
-  Etiqueta->setPalette(paleta);
+  LetraEtiqueta(Etiqueta, QStringLiteral("Arial"), 11, QColor(153, 51, 51), false, true);
   Etiqueta->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Etiqueta->setCursor(Qt::PointingHandCursor);
 }

@@ -45,6 +45,10 @@ struct TLineasMensaje {
 // 44). A null picture for any other name.
 QPixmap ImagenMensaje(const QString& Recurso);
 
+// A label's font (Pixeles high, bold or underlined when asked) and text
+// colour.
+void LetraEtiqueta(QLabel* Etiqueta, const QString& Familia, int Pixeles, const QColor& Color, bool Negrita = false,
+                   bool Subrayada = false);
 // Message lines: Arial 13 pixels, navy, centred.
 void PrepararEtiquetaMensaje(QLabel* Etiqueta);
 // The link: Arial 11 pixels underlined, red-brown, right-aligned, hand cursor.

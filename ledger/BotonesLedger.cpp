@@ -1,5 +1,7 @@
 #include "ledger/BotonesLedger.h"
 
+#include "recordbar/BotonesBarra.h"
+
 QStringList BotonesMaestroLedger(const QString& Listado, int Funcion, const QString& Hint, bool SinBorrar,
                                  bool SinListado) {
   QStringList l{QStringLiteral("1*"), SinBorrar ? QStringLiteral("0*") : QStringLiteral("2*"),
@@ -23,11 +25,7 @@ QStringList BotonesDetalleLedger(const QString& Borrar, const QString& Insertar)
 }
 
 QStringList BotonesFuncionesLedger(const QStringList& Estandar, const QStringList& Funciones) {
-  QStringList l = Estandar;
-  while (l.size() < 20) l.append(QString());
-  l << Funciones;
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return DescripcionBotones(Estandar, Funciones);
 }
 
 QStringList BotonesProcesoLedger(const QStringList& Funciones) {

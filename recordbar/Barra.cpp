@@ -487,6 +487,15 @@ void TBarra::ConfirmarNuevoMaestro() {
     NuevoMaestro(true);
 }
 
+bool TBarra::ListadoAdmitido() {
+  QPointer<TBarra> yo(this);
+  bool siListar = true;
+  if (OnComprobarListado) OnComprobarListado(this, siListar);
+  if (!yo) return false;
+  if (siListar) CrearBarraListados();
+  return siListar;
+}
+
 void TBarra::ClickenIcono(QObject* Sender) {
   int n = NumeroDeBoton(Sender);
   if (n == 0) return;
@@ -510,15 +519,8 @@ void TBarra::ClickenIcono(QObject* Sender) {
   if (!yo) return;
   if (n == kBotonAyuda) GenerarAyuda();
   if (!yo) return;
-  if (n == BotonImprimir) {
-    bool siListar = true;
-    if (OnComprobarListado) OnComprobarListado(this, siListar);
-    if (!yo) return;
-    if (siListar)
-      CrearBarraListados();
-    else
-      n = 0;
-  }
+  if (n == BotonImprimir && !ListadoAdmitido()) n = 0;
+  if (!yo) return;
   if (n == 0) return;
   if (n == FBotonNuevo) {
     if (EsMaestro())
@@ -716,15 +718,8 @@ void TBarra::SetOnTeclado(QObject* Sender, quint16& Key, TShiftState Shift) {
     if (!yo) return;
     if (codigo == FuncionNuevo && BotonActivo(FBotonNuevo)) ConfirmarNuevoMaestro();
     if (!yo) return;
-    if (BotonImprimir != 0 && codigo == BotonImprimir && BotonActivo(BotonImprimir)) {
-      bool siListar = true;
-      if (OnComprobarListado) OnComprobarListado(this, siListar);
-      if (!yo) return;
-      if (siListar)
-        CrearBarraListados();
-      else
-        codigo = 0;
-    }
+    if (BotonImprimir != 0 && codigo == BotonImprimir && BotonActivo(BotonImprimir) && !ListadoAdmitido())
+      codigo = 0;
   }
   if (!yo) return;
   if (OnFuncion && codigo != 0) OnFuncion(this, codigo);

@@ -341,6 +341,9 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // OnFuncion with its code without Listado1), and Up and Down over its
   // rows. The search to the next match of a look-up bar.
   virtual void CrearBarraListados();
+  // The print button pressed: the listing bar opened unless the screen's
+  // OnComprobarListado refuses it; false when refused or the bar is gone.
+  bool ListadoAdmitido();
   virtual void ElegirSalidaListado();
   virtual void MoverOpcionListado(int Desplazamiento);
   // The listing-choice window: the output picked (0 none).
@@ -661,8 +664,10 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   bool OtroCodigoParaClaveOcupada();
   std::array<TMotorFichero, 7> MotoresDetalles{};
   // After a commit: the web outbox and the change log of Operacion with
-  // the key texts; their failures are added to Avisos.
-  void AnotarOperacion(int Operacion, const QStringList& Textos, QStringList& Avisos);
+  // the key texts, then Reponer sets the bar again (false once the bar is
+  // gone: nothing more is shown). Every failure is told at the end; what
+  // was committed stays.
+  void TrasOperacion(int Operacion, const QStringList& Textos, const std::function<bool()>& Reponer);
   // The local engine's table reopened after a write rolled back.
   void ReabrirTablaLocal();
   // The bar's page of its Cuaderno shown, PanelPrincipal enabled and the

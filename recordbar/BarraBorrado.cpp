@@ -71,28 +71,23 @@ bool TBarra::BorrarRegistro(bool ConPregunta) {
   // texts. A failure there is told; the record stays deleted.
   QStringList textos;
   for (const QVariant& v : claves) textos << TextoClaveAnotada(v);
-  QStringList avisos;
-  AnotarOperacion(2, textos, avisos);
-
-  try {
+  TrasOperacion(2, textos, [&] {
     if (Motor == TMotorFichero::Local && FicherodeAcceso && !FicheroDataSet && !FNoBorrarMaestro) {
       FicherodeAcceso->Close();
       FicherodeAcceso->Open();
     }
     Inicializar(false, false);
-    if (!yo) return true;
+    if (!yo) return false;
     ReponerClavesBorradas(claves);
-    if (!yo) return true;
+    if (!yo) return false;
     SituarFoco();
     // The group of the record deleted, placed on no record.
     if (FGrid && !FicheroDataSet && Motor != TMotorFichero::Sistema && ConsultaMotor())
       AbrirConsultaGrid(ConstruirConsultaGridBarra(TotalClaves < 2 ? 0 : std::min(TotalClaves - 1, 4)));
-    if (!yo) return true;
+    if (!yo) return false;
     if (OnDespuesdeBorrar) OnDespuesdeBorrar(this);
-  } catch (const std::exception& e) {
-    avisos << MensajeExcepcion(e);
-  }
-  for (const QString& a : avisos) MensajeAviso(a, QString());
+    return true;
+  });
   return true;
 }
 

@@ -130,18 +130,25 @@ void TBarra::ReabrirTablaLocal() {
   }
 }
 
-void TBarra::AnotarOperacion(int Operacion, const QStringList& Textos, QStringList& Avisos) {
+void TBarra::TrasOperacion(int Operacion, const QStringList& Textos, const std::function<bool()>& Reponer) {
   const QStringList t = Textos + QStringList(6, QString());
+  QStringList avisos;
   try {
     if (TAplicacion* app = Aplicacion()) app->SubirOperacionaWeb(Operacion, FFichero, t[0], t[1], t[2], t[3], t[4], t[5]);
   } catch (const std::exception& e) {
-    Avisos << MensajeExcepcion(e);
+    avisos << MensajeExcepcion(e);
   }
   try {
     RegistrarCambio(Operacion, FFichero, t[0], t[1], t[2], t[3], t[4], t[5]);
   } catch (const std::exception& e) {
-    Avisos << MensajeExcepcion(e);
+    avisos << MensajeExcepcion(e);
   }
+  try {
+    if (!Reponer()) return;
+  } catch (const std::exception& e) {
+    avisos << MensajeExcepcion(e);
+  }
+  for (const QString& a : avisos) MensajeAviso(a, QString());
 }
 
 bool TBarra::DestinoMaestro() const { return FicheroDataSet || (EsMotorTabla(Motor) && TablaMotorAbierta()); }
@@ -202,22 +209,17 @@ bool TBarra::GrabarRegistro() {
   // is told, and the save goes on: the record stays written.
   QStringList textos;
   for (int k = 0; k < 5; ++k) textos << TextoClaveAnotada(claves.value(k));
-  QStringList avisos;
-  AnotarOperacion(1, textos, avisos);
-
-  try {
+  TrasOperacion(1, textos, [&] {
     Inicializar(false, false);
-    if (!yo) return true;
+    if (!yo) return false;
     ReponerClavesGrabadas(claves);
-    if (!yo) return true;
+    if (!yo) return false;
     SituarFoco();
     if (FGrid && !FicheroDataSet) RefrescarGridGrabacion(claves.mid(0, 4));
-    if (!yo) return true;
+    if (!yo) return false;
     if (OnDespuesdeGrabar) OnDespuesdeGrabar(this);
-  } catch (const std::exception& e) {
-    avisos << MensajeExcepcion(e);
-  }
-  for (const QString& a : avisos) MensajeAviso(a, QString());
+    return true;
+  });
   return true;
 }
 

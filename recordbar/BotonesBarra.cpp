@@ -9,6 +9,14 @@
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
 
+QStringList DescripcionBotones(const QStringList& Estandar, const QStringList& Funciones) {
+  QStringList l = Estandar;
+  while (l.size() < 20) l.append(QString());
+  l << Funciones;
+  while (l.size() < 36) l.append(QString());
+  return l;
+}
+
 QString LineaBotones(const QStringList& Botones, int Linea) {
   return Linea >= 0 && Linea < Botones.size() ? Botones.at(Linea) : QString();
 }

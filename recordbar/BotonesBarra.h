@@ -18,6 +18,10 @@ QString LineaBotones(const QStringList& Botones, int Linea);
 // when empty or not a number.
 int NumeroBotonLinea(const QString& Linea);
 
+// A description from the four standard lines (Estandar: "n*" or "0*" for
+// none) and buttons 1 to 16 from Funciones (an empty text: no button).
+QStringList DescripcionBotones(const QStringList& Estandar, const QStringList& Funciones);
+
 // Button Numero (1 to 16) as its line describes it. Existe is false when
 // the line has no "*" or nothing before it.
 struct TDescripcionBoton {

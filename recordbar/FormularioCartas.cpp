@@ -31,6 +31,7 @@
 #include "platform/rtf/Rtf.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 
 namespace {
@@ -39,11 +40,8 @@ const TPaginaRtf kPagina;  // DIN A4, 880 twips left and right, 440 top and bott
 constexpr int kTwipsImagen = 1440;
 
 QStringList BotonesCartas() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l.append(QStringLiteral("Diskette*Grabar Registro"));
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                            {QStringLiteral("Diskette*Grabar Registro")});
 }
 
 double Pixeles(int Twips) { return double(Twips) / TwipsPorPixelRtf; }

@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-QString SinBlancosFinales(const QString& texto) {
-  int n = texto.size();
-  while (n > 0 && texto.at(n - 1) == QLatin1Char(' ')) --n;
-  return texto.left(n);
-}
-}  // namespace
-
 int CompararValores(const QVariant& a, const QVariant& b) {
   const bool na = a.isNull(), nb = b.isNull();
   if (na || nb) return na == nb ? 0 : (na ? -1 : 1);

@@ -4,13 +4,11 @@
 
 #include "platform/rtl/FormatoRegional.h"
 
-namespace {
 QString SinBlancosFinales(const QString& texto) {
   int n = texto.size();
   while (n > 0 && texto.at(n - 1) == QLatin1Char(' ')) --n;
   return texto.left(n);
 }
-}  // namespace
 
 QVariant ValorSegunTipo(const QVariant& valor, TFieldType tipo) {
   if (!valor.isValid() || valor.isNull()) return QVariant();

@@ -39,6 +39,8 @@ QVariant ValorSegunTipo(const QVariant& valor, TFieldType tipo);
 // conversion needed).
 bool ValorYaSegunTipo(const QVariant& valor, TFieldType tipo);
 
+// The text without its trailing blanks (how the engines compare text).
+QString SinBlancosFinales(const QString& texto);
 // Text comparison of the engines: exact and case-sensitive, trailing blanks
 // ignored.
 bool TextosIguales(const QString& a, const QString& b);
