@@ -121,7 +121,7 @@ bool GenerarExcelBalance(TExcel& Excel, const TSeleccionBalance& Seleccion, cons
       break;
     default: break;
   }
-  try {
+  const bool lleno = LlenarExcelLibro(Excel, [&] {
     // Subaccounts with movements and no record are listed too.
     TConsultaAbierta c(nivel == 5 ? SubcuentasConHuerfanas(s, Ficheros.Subcuentas, f) : nullptr);
     if (!c) c.Cambiar(AbrirConsulta(ficheros[nivel - 1], QStringLiteral("COD"), QStringLiteral("NOM"), 0, f));
@@ -151,13 +151,9 @@ bool GenerarExcelBalance(TExcel& Excel, const TSeleccionBalance& Seleccion, cons
           bloque(4, i.DebeAcumulado, i.HaberAcumulado, i.SaldoAcuDeudor, i.SaldoAcuAcreedor);
         if (dosBloques) bloque(8, i.DebeAcumulado, i.HaberAcumulado, i.SaldoAcuDeudor, i.SaldoAcuAcreedor);
       }
-  } catch (const ErrorHojaCalc& e) {
-    cerrar.dismiss();
-    AbandonarExcelLibro(Excel, e);
-    return false;
-  }
+  });
   cerrar.dismiss();
-  CerrarMensajeProceso();
+  if (!lleno) return false;
   if (Excel.setVisible(true)) return true;
   MensajeAviso(MensajeExcelNoInstalado());
   return false;

@@ -238,14 +238,19 @@ void TCalculoBalance::Saldos(TImportesBalance& i) const {
   i.SaldoAcumulado = redondeo(i.DebeAcumulado - i.HaberAcumulado);
 }
 
-bool TCalculoBalance::ChequeoLinea(const QString& Codigo) {
+bool TCalculoBalance::SumarLinea(const QString& Codigo) {
   const TSeleccionBalance& s = seleccion_;
   importes_ = TImportesBalance();
   const TRangoSubcuentas rango =
       RangoSubcuentas(Codigo, AnchoNivelBalance(s.Nivel, s.DigitosAuxiliar, s.DigitosPlan), s.DigitosPlan);
   bool movimientos = false;
   Recorrer(lineas_, rango, [&](const TMovimientoBalance& m) { Contar(m, importes_, movimientos); });
-  if (s.Nivel == 5 && !movimientos) return false;
+  return movimientos;
+}
+
+bool TCalculoBalance::ChequeoLinea(const QString& Codigo) {
+  const TSeleccionBalance& s = seleccion_;
+  if (!SumarLinea(Codigo) && s.Nivel == 5) return false;
   TImportesBalance& i = importes_;
   Saldos(i);
   if (i.DebePeriodo == 0 && i.HaberPeriodo == 0 && i.DebeAcumulado == 0 && i.HaberAcumulado == 0) return false;
@@ -270,12 +275,7 @@ bool TCalculoBalance::ChequeoLinea(const QString& Codigo) {
 }
 
 bool TCalculoBalance::MovimientosLinea(const QString& Codigo) {
-  const TSeleccionBalance& s = seleccion_;
-  importes_ = TImportesBalance();
-  const TRangoSubcuentas rango =
-      RangoSubcuentas(Codigo, AnchoNivelBalance(s.Nivel, s.DigitosAuxiliar, s.DigitosPlan), s.DigitosPlan);
-  bool movimientos = false;
-  Recorrer(lineas_, rango, [&](const TMovimientoBalance& m) { Contar(m, importes_, movimientos); });
+  const bool movimientos = SumarLinea(Codigo);
   Saldos(importes_);
   return movimientos;
 }

@@ -170,6 +170,9 @@ class TCalculoBalance {
   void Recorrer(TCorriente& c, const TRangoSubcuentas& Rango,
                 const std::function<void(const TMovimientoBalance&)>& Tomar);
   void Saldos(TImportesBalance& i) const;
+  // The figures of line Codigo's range at the chosen level into importes_
+  // (balances not yet worked out); whether it has any movement.
+  bool SumarLinea(const QString& Codigo);
   QList<double> Porcentajes(const QString& Tabla);
 
   TSeleccionBalance seleccion_;

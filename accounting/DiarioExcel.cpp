@@ -145,7 +145,7 @@ bool GenerarExcelDiario(TExcel& Excel, const TSeleccionDiario& s, const QString&
       }
   }
 
-  try {
+  const bool lleno = LlenarExcelLibro(Excel, [&] {
     const TConsultaAbierta c(AbrirConsulta(6, orden, campos, 0, FiltroExcelDiario(s)));
     if (c)
       for (c->First(); !c->Eof(); c->Next()) {
@@ -191,12 +191,8 @@ bool GenerarExcelDiario(TExcel& Excel, const TSeleccionDiario& s, const QString&
         // The empty row must fit the sheet too.
         h.Cells(fila, 1);
       }
-  } catch (const ErrorHojaCalc& e) {
-    cerrar.dismiss();
-    AbandonarExcelLibro(Excel, e);
-    return false;
-  }
+  });
   cerrar.dismiss();
-  CerrarMensajeProceso();
+  if (!lleno) return false;
   return MostrarExcelLibro(Excel);
 }

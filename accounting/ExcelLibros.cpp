@@ -23,6 +23,17 @@ void AbandonarExcelLibro(TExcel& Excel, const ErrorHojaCalc& Error) {
   MensajeAviso(Error.Mensaje());
 }
 
+bool LlenarExcelLibro(TExcel& Excel, const std::function<void()>& Llenar) {
+  try {
+    Llenar();
+  } catch (const ErrorHojaCalc& e) {
+    AbandonarExcelLibro(Excel, e);
+    return false;
+  }
+  CerrarMensajeProceso();
+  return true;
+}
+
 bool MostrarExcelLibro(TExcel& Excel) {
   if (Excel.setVisible(true)) return true;
   MensajeAviso(QStringLiteral("No se ha podido grabar el fichero ") +

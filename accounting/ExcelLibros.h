@@ -4,6 +4,7 @@
 // is handed to the desktop.
 
 #include <QString>
+#include <functional>
 
 class ErrorHojaCalc;
 class TExcel;
@@ -21,3 +22,9 @@ bool MostrarExcelLibro(TExcel& Excel);
 // A workbook the spreadsheet refused while being filled: the progress
 // closed, the spreadsheet quit and the refusal said.
 void AbandonarExcelLibro(TExcel& Excel, const ErrorHojaCalc& Error);
+
+// Fills the workbook with Llenar under the progress window the caller
+// opened: a refusal of the spreadsheet abandons the workbook (as
+// AbandonarExcelLibro) and answers false; otherwise the progress window is
+// closed. Any other error reaches the caller.
+bool LlenarExcelLibro(TExcel& Excel, const std::function<void()>& Llenar);
