@@ -25,6 +25,7 @@
 #include "data/Configuracion.h"
 #include "data/Condiciones.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -90,17 +91,9 @@ constexpr TColumnaParametro kColumnas[] = {
     {36, "REPIV3", "PortalWeb", false},
 };
 
-QStringList Lineas36(const QStringList& Numeros, const QStringList& Descritos) {
-  QStringList l = Numeros;
-  while (l.size() < 20) l.append(QString());
-  l.append(Descritos);
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 // The detail bars delete and add lines.
 QStringList BotonesDetalle() {
-  return Lineas36({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
+  return DescripcionBotones({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
                    QStringLiteral("2*Insertar línea")},
                   {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Insertar línea")});
 }
@@ -132,7 +125,7 @@ TOpcionesMenu OpcionesMenu(const TParametrosActual& p) {
 }  // namespace
 
 QStringList TF55::BotonesGrabar() {
-  return Lineas36({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
                   {QStringLiteral("Diskette*Grabar registro")});
 }
 

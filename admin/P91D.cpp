@@ -135,8 +135,8 @@ void TF91D::Devolver() {
   if (GrabarSocios) GrabarSocios();
 }
 
-void TF91D::Importe400SalidaconCambio() {
-  QPointer<TF91D> yo(this);
+void AvisarBase400(QObject* Pantalla, TEntrada* Aplicar400, TEntrada* Importe400) {
+  QPointer<QObject> yo(Pantalla);
   switch (ComprobarBase400(Marcada(Aplicar400), Importe400->Valor().toDouble())) {
     case 1:
       MensajeAviso(QStringLiteral("Debe indicar primero que desea aplicar esa deducción"));
@@ -151,6 +151,8 @@ void TF91D::Importe400SalidaconCambio() {
     default: break;
   }
 }
+
+void TF91D::Importe400SalidaconCambio() { AvisarBase400(this, Aplicar400, Importe400); }
 
 void TF91D::ImporteEmpleoSalidaconCambio() {
   QPointer<TF91D> yo(this);

@@ -14,6 +14,12 @@ class QGroupBox;
 class TBarra;
 class TEntrada;
 
+// A partner's deduction base just typed, checked (ComprobarBase400) and
+// told: with the deduction not marked the base goes back to 0; above the
+// most allowed the mark and the base are both cleared. Pantalla is the
+// screen of the two fields; nothing more is done once it is gone.
+void AvisarBase400(QObject* Pantalla, TEntrada* Aplicar400, TEntrada* Importe400);
+
 class TF91D : public TSubFormulario {
   Q_OBJECT
 

@@ -26,26 +26,21 @@
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 
 namespace {
 
 QStringList BotonesDocumentos() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Borrado*Borrar Registro") << QStringLiteral("Nuevo*Nuevo Registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return DescripcionBotones({QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                            {QStringLiteral("Borrado*Borrar Registro"), QStringLiteral("Nuevo*Nuevo Registro")});
 }
 
 QStringList BotonesVisor() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Escaner*Escanear") << QStringLiteral("Abrir*Importar fichero")
-    << QStringLiteral("Borrado*Inicializar") << QStringLiteral("Imprimir*Imprimir") << QString()
-    << QStringLiteral("ZoomMenos*- Zoom") << QStringLiteral("ZoomMas*+ Zoom") << QString()
-    << QStringLiteral("Adobe*Abrir con programa externo");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return DescripcionBotones({QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                            {QStringLiteral("Escaner*Escanear"), QStringLiteral("Abrir*Importar fichero"),
+                             QStringLiteral("Borrado*Inicializar"), QStringLiteral("Imprimir*Imprimir"), QString(),
+                             QStringLiteral("ZoomMenos*- Zoom"), QStringLiteral("ZoomMas*+ Zoom"), QString(),
+                             QStringLiteral("Adobe*Abrir con programa externo")});
 }
 
 const QStringList kOficina{QStringLiteral(".DOC"), QStringLiteral(".DOCX"), QStringLiteral(".XLS"),

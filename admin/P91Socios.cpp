@@ -11,6 +11,7 @@
 #include "accounting/RegistrosContables.h"
 #include "accounting/SociosEmpresa.h"
 #include "admin/P91.h"
+#include "admin/P91D.h"
 #include "admin/P91Documentos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
@@ -479,20 +480,8 @@ void TPaginaSociosF91::ProvinciaPaisSalidaconCambio() {
 
 void TPaginaSociosF91::Importe400SalidaconCambio() {
   QPointer<TPaginaSociosF91> yo(this);
-  switch (ComprobarBase400(Marcado(Aplicar400), Importe400->Valor().toDouble())) {
-    case 1:
-      MensajeAviso(QStringLiteral("Debe indicar primero que desea aplicar esa deducción"));
-      if (!yo) return;
-      Importe400->setValor(0.0);
-      break;
-    case 2:
-      MensajeAviso(QStringLiteral("La base imponible máxima para aplicar la deducción es de 12.000 € anuales"));
-      if (!yo) return;
-      Aplicar400->setText(QString());
-      Importe400->setValor(0.0);
-      break;
-    default: break;
-  }
+  AvisarBase400(this, Aplicar400, Importe400);
+  if (!yo) return;
   GrabarSocios();
 }
 

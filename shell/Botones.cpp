@@ -7,6 +7,7 @@
 #include "app/HerramientasPrincipal.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "controls/EjecutarManejador.h"
 #include "controls/IconosRapidos.h"
 #include "data/Consultas.h"
 #include "shell/CapturaPantalla.h"
@@ -185,7 +186,7 @@ void TBotones::AsignarBotones(const QString& Nombre) {
 void TBotones::PulsarBotonRapido(int Tag) {
   if (!aplicacion) return;
   // An error while a screen or a tool opens is shown, not lost.
-  try {
+  EjecutarManejador([&] {
     if (Tag >= 1 && Tag <= 20) {
       if (NumeroBoton[Tag] != 0) aplicacion->EntrarenOpcion(NumeroBoton[Tag]);
       return;
@@ -216,9 +217,5 @@ void TBotones::PulsarBotonRapido(int Tag) {
         MensajeAviso(kNoDisponible);
         break;
     }
-  } catch (const ErrorPrograma& Error) {
-    MensajeAviso(Error.Mensaje());
-  } catch (const std::exception& Error) {
-    MensajeAviso(QString::fromLocal8Bit(Error.what()));
-  }
+  });
 }

@@ -19,6 +19,7 @@
 #include "app/VentanaPrincipal.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "controls/EjecutarManejador.h"
 #include "controls/IconosRibbon.h"
 #include "shell/CapturaPantalla.h"
 #include "shell/FormularioFavoritos.h"
@@ -232,7 +233,7 @@ void TRibbonVZK::ConstruirRibbon(const QString& NombrePrograma) {
 
 void TRibbonVZK::ClickenOpcion(int Numero) {
   if (Numero == 0 || !aplicacion) return;
-  try {
+  EjecutarManejador([&] {
     switch (Numero) {
       case 1050: {
         TFormularioFavoritos favoritos;
@@ -252,16 +253,12 @@ void TRibbonVZK::ClickenOpcion(int Numero) {
       aplicacion->EntrarenOpcion(Numero);
     else
       aplicacion->ClickenVentanas(Numero);
-  } catch (const ErrorPrograma& Error) {
-    MensajeAviso(Error.Mensaje());
-  } catch (const std::exception& Error) {
-    MensajeAviso(QString::fromLocal8Bit(Error.what()));
-  }
+  });
 }
 
 void TRibbonVZK::ClickenBotonSuperior(int Tag) {
   if (!aplicacion) return;
-  try {
+  EjecutarManejador([&] {
     switch (Tag) {
       case 1:
         aplicacion->ClickenVentanas(1007);
@@ -294,11 +291,7 @@ void TRibbonVZK::ClickenBotonSuperior(int Tag) {
         MensajeAviso(kNoDisponible);
         break;
     }
-  } catch (const ErrorPrograma& Error) {
-    MensajeAviso(Error.Mensaje());
-  } catch (const std::exception& Error) {
-    MensajeAviso(QString::fromLocal8Bit(Error.what()));
-  }
+  });
 }
 
 // ---- The ribbon from the keyboard ----

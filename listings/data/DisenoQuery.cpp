@@ -56,6 +56,17 @@ struct TSimbolo {
   throw ErrorPrograma(QStringLiteral("La sentencia SQL no es válida: ") + Detalle);
 }
 
+// Where the digits from j on end, with their decimal part when there is one.
+int FinNumero(const QString& s, int j) {
+  const int n = static_cast<int>(s.size());
+  while (j < n && s.at(j).isDigit()) ++j;
+  if (j < n && s.at(j) == QLatin1Char('.')) {
+    ++j;
+    while (j < n && s.at(j).isDigit()) ++j;
+  }
+  return j;
+}
+
 QList<TSimbolo> Simbolos(const QString& s) {
   QList<TSimbolo> r;
   int i = 0;
@@ -70,12 +81,7 @@ QList<TSimbolo> Simbolos(const QString& s) {
       r.append({csNombre, s.mid(i, j - i)});
       i = j;
     } else if (c.isDigit()) {
-      int j = i;
-      while (j < n && s.at(j).isDigit()) ++j;
-      if (j < n && s.at(j) == QLatin1Char('.')) {
-        ++j;
-        while (j < n && s.at(j).isDigit()) ++j;
-      }
+      const int j = FinNumero(s, i);
       r.append({csNumero, s.mid(i, j - i)});
       i = j;
     } else if (c == QLatin1Char('\'')) {
@@ -119,12 +125,7 @@ QList<TSimbolo> Simbolos(const QString& s) {
                 r.last().Clase == csComa || r.last().Clase == csNombre)) {
       // A negative number (after an operator, a parenthesis, a comma or a
       // word such as AND or BETWEEN).
-      int j = i + 1;
-      while (j < n && s.at(j).isDigit()) ++j;
-      if (j < n && s.at(j) == QLatin1Char('.')) {
-        ++j;
-        while (j < n && s.at(j).isDigit()) ++j;
-      }
+      const int j = FinNumero(s, i + 1);
       r.append({csNumero, s.mid(i, j - i)});
       i = j;
     } else {
