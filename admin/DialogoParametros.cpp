@@ -39,11 +39,5 @@ void TDialogoParametros::AplicarBarra(TEntrada* Foco) {
 
 void TDialogoParametros::Barra1DespuesdeLeer() {
   // Without record 1 the dialog can only hand its values back.
-  const bool nuevo = Barra1->Insertar;
-  Barra1->setVisible(!nuevo);
-  if (nuevo) {
-    Barra1->DesactivarIcono(1);
-    if (!reducido) resize(width(), height() - 39);
-    reducido = true;
-  }
+  OcultarBarraSinRegistro(Barra1, this, reducido);
 }

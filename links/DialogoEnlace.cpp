@@ -174,13 +174,7 @@ void TDialogoEnlace::PrimeraVez() {
 
 void TDialogoEnlace::Barra1DespuesdeLeer() {
   // Without record 1 nothing can be saved from the dialog.
-  const bool nuevo = Barra1->Insertar;
-  Barra1->setVisible(!nuevo);
-  if (nuevo) {
-    Barra1->DesactivarIcono(1);
-    if (!reducido) resize(width(), height() - 39);
-    reducido = true;
-  }
+  OcultarBarraSinRegistro(Barra1, this, reducido);
 }
 
 void TDialogoEnlace::LeerEnlace() {

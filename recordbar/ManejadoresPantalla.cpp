@@ -119,3 +119,12 @@ void ConfirmarCierreVentana(QObject* Sender, TCloseAction& Action) {
     if (b->TipoBarra() == TbMaestro) b->Cerrar();
   Action = caFree;
 }
+
+void OcultarBarraSinRegistro(TBarra* Barra, QWidget* Dialogo, bool& Reducido) {
+  const bool nuevo = Barra->Insertar;
+  Barra->setVisible(!nuevo);
+  if (!nuevo) return;
+  Barra->DesactivarIcono(1);
+  if (!Reducido) Dialogo->resize(Dialogo->width(), Dialogo->height() - 39);
+  Reducido = true;
+}

@@ -8,6 +8,7 @@
 
 #include "controls/Formulario.h"
 
+class TBarra;
 class TMenuAcceso;
 
 // The screen number in a form's name: the whole number from its second
@@ -27,3 +28,8 @@ int IzquierdaCentrada(int AnchoPantalla, int Ancho);
 // The handlers themselves, for a screen's OnShow and OnClose.
 void MostrarVentana(QObject* Sender);
 void ConfirmarCierreVentana(QObject* Sender, TCloseAction& Action);
+
+// After the bar of a one-record dialog has read: without its record (a new
+// one) the bar is hidden with its save button off, and the dialog loses the
+// bar's height once (Reducido remembers it).
+void OcultarBarraSinRegistro(TBarra* Barra, QWidget* Dialogo, bool& Reducido);
