@@ -6,6 +6,7 @@
 #include "accounting/Vencimientos.h"
 #include "common/Errores.h"
 #include "data/BorrarRegistros.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -22,15 +23,9 @@ namespace {
 
 constexpr int kVencimientos = 27;
 
-QString Texto(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();
-}
-int Entero(TClientDataSet* c, const char* Nombre) {
-  return static_cast<int>(c->FieldByName(QString::fromLatin1(Nombre))->AsInteger());
-}
-double Real(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsFloat();
-}
+using columnas::Texto;
+using columnas::Entero;
+using columnas::Real;
 
 QList<TPagoAgrupable> Leer(const QString& Orden, const TCadenaFiltro& Filtro) {
   QList<TPagoAgrupable> r;

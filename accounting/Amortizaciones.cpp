@@ -6,6 +6,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
 #include "common/NormalizacionCampos.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -26,12 +27,8 @@ double Importe(double Base, double Tasa, double Factor) {
   return RedondearImporte(RedondearImporte(Base * Tasa / 100.0) * Factor);
 }
 
-QString Texto(TClientDataSet* c, const char* Columna) {
-  return c->FieldByName(QString::fromLatin1(Columna))->AsString().trimmed();
-}
-double Real(TClientDataSet* c, const char* Columna) {
-  return c->FieldByName(QString::fromLatin1(Columna))->AsFloat();
-}
+using columnas::Texto;
+using columnas::Real;
 int Entero(TClientDataSet* c, const char* Columna) {
   return int(c->FieldByName(QString::fromLatin1(Columna))->AsInteger());
 }

@@ -15,6 +15,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "data/BorrarRegistros.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/CopiarRegistros.h"
@@ -62,9 +63,7 @@ const TDescriptorCierre kDescriptores[] = {
 QString Texto(const char* t) { return QString::fromUtf8(t); }
 
 QString Campo(TClientDataSet* c, const QString& Nombre) { return c->FieldByName(Nombre)->AsString().trimmed(); }
-double Real(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsFloat();
-}
+using columnas::Real;
 
 // The period's subaccount file and the joined name of its subaccounts.
 int FicheroSubcuentas(const TPeriodosLeidos& p) { return FicheroSubcuentasPeriodo(p.AnoInicial); }

@@ -7,6 +7,7 @@
 #include "accounting/ExcelLibros.h"
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
-QString Texto(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsString().trimmed(); }
-qlonglong Entero(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsInteger(); }
-double Real(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsFloat(); }
+using columnas::Texto;
+using columnas::EnteroLargo;
+using columnas::Real;
 
 struct TLineaDiarioExcel {
   QString Cuenta;
@@ -141,7 +142,7 @@ bool GenerarExcelDiario(TExcel& Excel, const TSeleccionDiario& s, const QString&
         l.Concepto = Texto(c.get(), QStringLiteral("DES"));
         l.Debe = Real(c.get(), QStringLiteral("DEB"));
         l.Haber = Real(c.get(), QStringLiteral("HAB"));
-        lineas[{Texto(c.get(), QStringLiteral("SER")), Entero(c.get(), QStringLiteral("COD"))}].append(l);
+        lineas[{Texto(c.get(), QStringLiteral("SER")), EnteroLargo(c.get(), QStringLiteral("COD"))}].append(l);
       }
   }
 
@@ -150,9 +151,9 @@ bool GenerarExcelDiario(TExcel& Excel, const TSeleccionDiario& s, const QString&
     if (c)
       for (c->First(); !c->Eof(); c->Next()) {
         const QString serie = Texto(c.get(), QStringLiteral("SER"));
-        const qlonglong documento = Entero(c.get(), QStringLiteral("COD"));
-        const int fecha = int(Entero(c.get(), QStringLiteral("FEC")));
-        const int k = HojaExcelDiario(int(Entero(c.get(), QStringLiteral("ASITIP"))), fecha);
+        const qlonglong documento = EnteroLargo(c.get(), QStringLiteral("COD"));
+        const int fecha = int(EnteroLargo(c.get(), QStringLiteral("FEC")));
+        const int k = HojaExcelDiario(int(EnteroLargo(c.get(), QStringLiteral("ASITIP"))), fecha);
         // A cancel stops here; what is written stays.
         if (ActualizarMensajeProceso(QStringLiteral("Documento ") + serie + QLatin1Char('.') +
                                      QString::number(documento) + QStringLiteral(". ") + FechaATexto(fecha)))
@@ -162,7 +163,7 @@ bool GenerarExcelDiario(TExcel& Excel, const TSeleccionDiario& s, const QString&
         const THojaExcel& h = hojas[k];
         int& fila = filas[k];
         ++fila;
-        h.Cells(fila, 1).setValue(Entero(c.get(), QStringLiteral("ASI")));
+        h.Cells(fila, 1).setValue(EnteroLargo(c.get(), QStringLiteral("ASI")));
         h.Cells(fila, 2).setValue(serie + QLatin1Char('_') + QString::number(documento));
         h.Cells(fila, 3).setValue(FechaPuntos(fecha));
         h.Range(QStringLiteral("A%1:C%1").arg(fila)).Font().setBold(true);

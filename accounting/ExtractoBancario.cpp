@@ -5,6 +5,7 @@
 #include "accounting/Asientos.h"
 #include "accounting/ColumnasApuntes.h"
 #include "accounting/PunteoBancario.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
 
@@ -17,9 +18,9 @@ QString Clave(int Fecha, bool Cargo, qint64 Unidades) {
   return QStringLiteral("%1|%2|%3").arg(Fecha).arg(Cargo ? 1 : 2).arg(Unidades);
 }
 
-QString Texto(TDataSet* t, const char* c) { return t->FieldByName(QString::fromLatin1(c))->AsString().trimmed(); }
-qlonglong Entero(TDataSet* t, const char* c) { return t->FieldByName(QString::fromLatin1(c))->AsInteger(); }
-double Real(TDataSet* t, const char* c) { return t->FieldByName(QString::fromLatin1(c))->AsFloat(); }
+using columnas::Texto;
+using columnas::EnteroLargo;
+using columnas::Real;
 
 bool Libre(TDataSet* t) { return Texto(t, "PUN").isEmpty(); }
 
@@ -29,8 +30,8 @@ void Marcar(const QString& Ejercicio, const QString& Cuenta, qlonglong Codigo, i
   const TConsultaAbierta c(AbrirConsulta(92, QStringLiteral("EJE,CTA,COD,LIN"), QStringLiteral("SER,DOC,LINDET"), 0, f));
   for (c ? c->First() : void(); c && !c->Eof(); c->Next())
     TValoresAsiento().Entero("LINPUN", Marca).Grabar(
-        7, QStringList{Ejercicio, Texto(c.get(), "SER"), QString::number(Entero(c.get(), "DOC")),
-                       QString::number(Entero(c.get(), "LINDET"))});
+        7, QStringList{Ejercicio, Texto(c.get(), "SER"), QString::number(EnteroLargo(c.get(), "DOC")),
+                       QString::number(EnteroLargo(c.get(), "LINDET"))});
 }
 
 }  // namespace
@@ -41,9 +42,9 @@ void TApuntesLibres::Cargar(const QString& Ejercicio, const QString& Cuenta) {
   f << Igual(kEJE, Ejercicio) << Igual(kCTA, Cuenta) << TCondicion("(LINPUN=0 OR LINPUN IS NULL)"_sql);
   const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,SER,COD,LIN"), QStringLiteral("FEC,DEB,HAB,CONTRA"), 0, f));
   for (c ? c->First() : void(); c && !c->Eof(); c->Next()) {
-    const TApunteLibre a{Texto(c.get(), "SER"), Entero(c.get(), "COD"), Entero(c.get(), "LIN"),
+    const TApunteLibre a{Texto(c.get(), "SER"), EnteroLargo(c.get(), "COD"), EnteroLargo(c.get(), "LIN"),
                          Texto(c.get(), "CONTRA")};
-    const int fecha = int(Entero(c.get(), "FEC"));
+    const int fecha = int(EnteroLargo(c.get(), "FEC"));
     const qint64 haber = ImporteEnUnidades(Real(c.get(), "HAB"));
     const qint64 debe = ImporteEnUnidades(Real(c.get(), "DEB"));
     if (haber != 0) porClave[Clave(fecha, true, haber)].append(a);
@@ -72,7 +73,7 @@ QString ClaveApunte(const QString& Serie, qlonglong Documento, qlonglong Linea) 
 QSet<QString> ApuntesTomados(TClientDataSet* Lineas) {
   QSet<QString> r;
   for (Lineas->First(); !Lineas->Eof(); Lineas->Next())
-    if (!Libre(Lineas)) r.insert(ClaveApunte(Texto(Lineas, "SER"), Entero(Lineas, "DOC"), Entero(Lineas, "LINDET")));
+    if (!Libre(Lineas)) r.insert(ClaveApunte(Texto(Lineas, "SER"), EnteroLargo(Lineas, "DOC"), EnteroLargo(Lineas, "LINDET")));
   return r;
 }
 
@@ -94,7 +95,7 @@ int PunteoAutomaticoLineas(TClientDataSet* Lineas, const TApuntesLibres& Libres,
   int pares = 0;
   for (Lineas->First(); !Lineas->Eof(); Lineas->Next()) {
     if (!Libre(Lineas)) continue;
-    const int fecha = int(Entero(Lineas, "FEC"));
+    const int fecha = int(EnteroLargo(Lineas, "FEC"));
     if (Seguir && !Seguir(fecha)) break;
     const double cargo = Real(Lineas, "IMPPAG");
     const bool esCargo = ImporteEnUnidades(cargo) != 0;

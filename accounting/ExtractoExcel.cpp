@@ -6,6 +6,7 @@
 #include "accounting/ExcelLibros.h"
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-QString Texto(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsString().trimmed(); }
-qlonglong Entero(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsInteger(); }
-double Real(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsFloat(); }
+using columnas::Texto;
+using columnas::EnteroLargo;
+using columnas::Real;
 
 enum class TDiseno { Agrupado, Abreviado, Extendido, Ninguno };
 
@@ -107,7 +108,7 @@ class TEscritorExtracto {
     const double debe = Real(c, QStringLiteral("DEB"));
     const double haber = Real(c, QStringLiteral("HAB"));
     hoja.Cells(fila, 1).setValue(Texto(c, QStringLiteral("DOB")));
-    hoja.Cells(fila, 2).setValue(QLatin1Char('\'') + FechaATexto(int(Entero(c, QStringLiteral("FEC")))));
+    hoja.Cells(fila, 2).setValue(QLatin1Char('\'') + FechaATexto(int(EnteroLargo(c, QStringLiteral("FEC")))));
     hoja.Cells(fila, 4).setValue(Texto(c, QStringLiteral("DES")));
     if (diseno == TDiseno::Agrupado) {
       hoja.Cells(fila, 3).setValue(Documento);
@@ -294,14 +295,14 @@ bool GenerarExcelExtracto(TExcel& Excel, const TSeleccionExtracto& s, const TPer
           contraAnterior = contra;
           debeGrupo = haberGrupo = 0;
         }
-        const int fecha = int(Entero(c.get(), QStringLiteral("FEC")));
-        if (!ImprimeLineaExtracto(a, int(Entero(c.get(), QStringLiteral("ASITIP"))), fecha, s.FechaInicial,
+        const int fecha = int(EnteroLargo(c.get(), QStringLiteral("FEC")));
+        if (!ImprimeLineaExtracto(a, int(EnteroLargo(c.get(), QStringLiteral("ASITIP"))), fecha, s.FechaInicial,
                                   s.TipoPunteo))
           continue;
         const QString documento =
-            o.Asiento ? QString::number(Entero(c.get(), QStringLiteral("ASI")))
+            o.Asiento ? QString::number(EnteroLargo(c.get(), QStringLiteral("ASI")))
                       : Texto(c.get(), QStringLiteral("SER")) + QLatin1Char('.') +
-                            QString::number(Entero(c.get(), QStringLiteral("COD")));
+                            QString::number(EnteroLargo(c.get(), QStringLiteral("COD")));
         const double debe = Real(c.get(), QStringLiteral("DEB"));
         const double haber = Real(c.get(), QStringLiteral("HAB"));
         const double neto = RedondearImporte(debe - haber);

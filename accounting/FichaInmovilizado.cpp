@@ -7,6 +7,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -18,13 +19,9 @@ namespace {
 
 const QString kInforme = QStringLiteral("FichaInmovilizado");
 
-QString Texto(TClientDataSet* c, const char* Columna) {
-  return c->FieldByName(QLatin1String(Columna))->AsString().trimmed();
-}
-double Real(TClientDataSet* c, const char* Columna) { return c->FieldByName(QLatin1String(Columna))->AsFloat(); }
-qlonglong Entero(TClientDataSet* c, const char* Columna) {
-  return c->FieldByName(QLatin1String(Columna))->AsInteger();
-}
+using columnas::Texto;
+using columnas::Real;
+using columnas::EnteroLargo;
 
 QString TextoOpcion(int Tabla, int n) {
   const TAplicacion* a = ObtenerAplicacion();
@@ -70,30 +67,30 @@ bool LeerDatosFichaInmovilizado(int Codigo, int FicheroSubcuentas, TDatosFichaIn
     if (!c) return false;
     c->First();
     if (c->Eof()) return false;
-    d.Codigo = int(Entero(c.get(), "COD"));
+    d.Codigo = int(EnteroLargo(c.get(), "COD"));
     d.Nombre = Texto(c.get(), "NOM");
     d.Subcuenta = Texto(c.get(), "CUEIN2");
     d.Proveedor = Texto(c.get(), "PROVEE");
-    d.FechaCompra = int(Entero(c.get(), "FECCOM"));
+    d.FechaCompra = int(EnteroLargo(c.get(), "FECCOM"));
     d.Precio = Real(c.get(), "PRE");
     d.Factura = Texto(c.get(), "FACCOM");
     d.ValorResidual = Real(c.get(), "VALRES");
     d.ValorSuelo = Real(c.get(), "VALSUE");
-    d.Tipo = TextoOpcion(24, int(Entero(c.get(), "TIP")));
-    d.Metodo = TextoOpcion(4, int(Entero(c.get(), "TIPAMO")));
-    d.Periodicidad = TextoOpcion(14, int(Entero(c.get(), "PERAMO")));
+    d.Tipo = TextoOpcion(24, int(EnteroLargo(c.get(), "TIP")));
+    d.Metodo = TextoOpcion(4, int(EnteroLargo(c.get(), "TIPAMO")));
+    d.Periodicidad = TextoOpcion(14, int(EnteroLargo(c.get(), "PERAMO")));
     d.Porcentaje = Real(c.get(), "PORAMO");
     d.CuentaAmortizacion = Texto(c.get(), "CUEAM2");
     d.CuentaDotacion = Texto(c.get(), "CUEDO2");
     d.Acumulada = Real(c.get(), "AMOACU");
     d.Restante = Real(c.get(), "RES");
     d.Fiscal = Real(c.get(), "AMOFIS");
-    d.FechaBaja = int(Entero(c.get(), "FECVEN"));
+    d.FechaBaja = int(EnteroLargo(c.get(), "FECVEN"));
     d.ImporteVenta = Real(c.get(), "PREVEN");
     d.FacturaVenta = Texto(c.get(), "FACVEN");
     d.Observaciones = c->FieldByName(QStringLiteral("TEXOBS"))->AsString();
     d.GrupoExplotacion = Texto(c.get(), "GRUEXP");
-    d.SubgrupoExplotacion = int(Entero(c.get(), "SUBEXP"));
+    d.SubgrupoExplotacion = int(EnteroLargo(c.get(), "SUBEXP"));
     d.TablaReparto = Texto(c.get(), "TABEXP");
   }
   const TCadenaFiltro ficha{Igual(QStringLiteral("COD"), Codigo)};
@@ -101,20 +98,20 @@ bool LeerDatosFichaInmovilizado(int Codigo, int FicheroSubcuentas, TDatosFichaIn
     const TConsultaAbierta c(AbrirConsulta(56, QStringLiteral("COD,CLA"), QStringLiteral("PER,MES,IMP,SER,DOC"), 0, ficha));
     if (c)
       for (c->First(); !c->Eof(); c->Next())
-        d.Cargos << TCargoFicha{Texto(c.get(), "PER"), int(Entero(c.get(), "MES")), Real(c.get(), "IMP"),
-                                Texto(c.get(), "SER"), Entero(c.get(), "DOC")};
+        d.Cargos << TCargoFicha{Texto(c.get(), "PER"), int(EnteroLargo(c.get(), "MES")), Real(c.get(), "IMP"),
+                                Texto(c.get(), "SER"), EnteroLargo(c.get(), "DOC")};
   }
   {
     const TConsultaAbierta c(AbrirConsulta(157, QStringLiteral("COD,ANO"), QStringLiteral("ANO,IMP"), 0, ficha));
     if (c)
       for (c->First(); !c->Eof(); c->Next())
-        d.Prevision << TAnoFicha{int(Entero(c.get(), "ANO")), Real(c.get(), "IMP"), 0.0};
+        d.Prevision << TAnoFicha{int(EnteroLargo(c.get(), "ANO")), Real(c.get(), "IMP"), 0.0};
   }
   {
     const TConsultaAbierta c(AbrirConsulta(57, QStringLiteral("COD,EJE"), QStringLiteral("EJE,IMP,AMOFIS"), 0, ficha));
     if (c)
       for (c->First(); !c->Eof(); c->Next())
-        d.Libres << TAnoFicha{int(Entero(c.get(), "EJE")), Real(c.get(), "IMP"), Real(c.get(), "AMOFIS")};
+        d.Libres << TAnoFicha{int(EnteroLargo(c.get(), "EJE")), Real(c.get(), "IMP"), Real(c.get(), "AMOFIS")};
   }
   d.NombreProveedor = NombreDe(FicheroSubcuentas, d.Proveedor);
   d.NombreCuentaAmortizacion = NombreDe(FicheroSubcuentas, d.CuentaAmortizacion);

@@ -6,6 +6,7 @@
 #include "accounting/CalculoFacturas.h"
 #include "accounting/ImportesFactura.h"
 #include "common/CodigosIdentificacion.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
@@ -19,9 +20,7 @@ bool Recibida(int TipodeFactura) { return TipodeFactura == kFacturaRecibida; }
 // No stored key holds the values' separator: a value with it finds nothing.
 bool ValorClave(const QString& Valor) { return !Valor.contains(QChar(0x00FF)); }
 
-QString Texto(TClientDataSet* q, const char* Campo) {
-  return q->FieldByName(QString::fromLatin1(Campo))->AsString().trimmed();
-}
+using columnas::Texto;
 
 }  // namespace
 

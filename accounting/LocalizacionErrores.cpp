@@ -10,6 +10,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -28,15 +29,15 @@ constexpr TTextoSQL kSinGeneradosLineas =
 constexpr TTextoSQL kSinGeneradosCabeceras = "(ASITIP IS NULL OR (ASITIP<>7 AND ASITIP<>8 AND ASITIP<>9))"_sql;
 constexpr TTextoSQL kFacturas = "(ASITIP_6_EJE_SER_COD=1 OR ASITIP_6_EJE_SER_COD=2)"_sql;
 
-QString Texto(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsString().trimmed(); }
-qlonglong Entero(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsInteger(); }
-double Real(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsFloat(); }
+using columnas::Texto;
+using columnas::EnteroLargo;
+using columnas::Real;
 
 // "Serie.Número" of the row's entry.
-QString Documento(TDataSet* c) { return Texto(c, kSER) + QLatin1Char('.') + QString::number(Entero(c, kCOD)); }
+QString Documento(TDataSet* c) { return Texto(c, kSER) + QLatin1Char('.') + QString::number(EnteroLargo(c, kCOD)); }
 // The entry a row belongs to, to tell where one ends.
 QString ClaveAsiento(TDataSet* c) {
-  return Texto(c, kEJE) + QChar(0x00FF) + Texto(c, kSER) + QChar(0x00FF) + QString::number(Entero(c, kCOD));
+  return Texto(c, kEJE) + QChar(0x00FF) + Texto(c, kSER) + QChar(0x00FF) + QString::number(EnteroLargo(c, kCOD));
 }
 QString LineaProgreso(int Fecha, const QString& Doc) {
   return QStringLiteral("Fecha: ") + FechaATexto(Fecha) + QStringLiteral(" Documento: ") + Doc;
@@ -121,7 +122,7 @@ void TLocalizacionErrores::BuscarDescuadres() {
       hay = true;
       actual = clave;
       doc = Documento(c.get());
-      fecha = static_cast<int>(Entero(c.get(), kFEC));
+      fecha = static_cast<int>(EnteroLargo(c.get(), kFEC));
       debe = haber = 0;
       if (Progreso(LineaProgreso(fecha, doc))) return;
     }
@@ -141,7 +142,7 @@ void TLocalizacionErrores::BuscarSubcuentasBorradas() {
   bool hay = false;
   for (c->First(); !c->Eof(); c->Next()) {
     const QString clave = ClaveAsiento(c.get());
-    const int fecha = static_cast<int>(Entero(c.get(), kFEC));
+    const int fecha = static_cast<int>(EnteroLargo(c.get(), kFEC));
     if (!hay || clave != actual) {
       hay = true;
       actual = clave;
@@ -183,10 +184,10 @@ void TLocalizacionErrores::BuscarDescuadresIVA() {
       hay = true;
       actual = clave;
       doc = Documento(c.get());
-      fecha = static_cast<int>(Entero(c.get(), kFEC));
+      fecha = static_cast<int>(EnteroLargo(c.get(), kFEC));
       tercero = Texto(c.get(), QStringLiteral("CLIPRO_6_EJE_SER_COD"));
       total = Real(c.get(), QStringLiteral("TOTFAC_6_EJE_SER_COD"));
-      tipo = Entero(c.get(), QStringLiteral("ASITIP_6_EJE_SER_COD"));
+      tipo = EnteroLargo(c.get(), QStringLiteral("ASITIP_6_EJE_SER_COD"));
       suma = 0;
       conTercero = false;
       if (Progreso(LineaProgreso(fecha, doc))) return;
@@ -206,7 +207,7 @@ void TLocalizacionErrores::BuscarDecimales() {
   if (!c) return;
   auto conDecimales = [](double v) { return std::fabs(v - Redondear(2, v)) > 1e-9; };
   for (c->First(); !c->Eof(); c->Next()) {
-    const int fecha = static_cast<int>(Entero(c.get(), kFEC));
+    const int fecha = static_cast<int>(EnteroLargo(c.get(), kFEC));
     const QString doc = Documento(c.get());
     if (Progreso(LineaProgreso(fecha, doc))) return;
     if (conDecimales(Real(c.get(), kDEB)) || conDecimales(Real(c.get(), kHAB)))
@@ -280,11 +281,11 @@ void TLocalizacionErrores::BuscarExplotacion(QChar Grupo, const QString& Mensaje
 
   for (c->First(); !c->Eof(); c->Next()) {
     if (Progreso(QStringLiteral("Serie: ") + Texto(c.get(), kSER) + QStringLiteral(" Documento: ") +
-                 QString::number(Entero(c.get(), kCOD))))
+                 QString::number(EnteroLargo(c.get(), kCOD))))
       return;
     const QString k = clave(c.get());
     if (NoCero(asignado.value(k) - importeCuenta.value(k)))
-      Anotar(Documento(c.get()), static_cast<int>(Entero(c.get(), kFEC)), Mensaje + Texto(c.get(), kCTA));
+      Anotar(Documento(c.get()), static_cast<int>(EnteroLargo(c.get(), kFEC)), Mensaje + Texto(c.get(), kCTA));
   }
 }
 
@@ -297,10 +298,10 @@ void TLocalizacionErrores::BuscarErroresInternos() {
       AbrirConsulta(6, QStringLiteral("EJE,FEC,SER,COD"), QStringLiteral("INI_20_EJE,FIN_20_EJE"), 0, f));
   if (!c) return;
   for (c->First(); !c->Eof(); c->Next()) {
-    const int fecha = static_cast<int>(Entero(c.get(), kFEC));
+    const int fecha = static_cast<int>(EnteroLargo(c.get(), kFEC));
     const QString doc = Documento(c.get());
     if (Progreso(LineaProgreso(fecha, doc))) return;
-    if (fecha < Entero(c.get(), QStringLiteral("INI_20_EJE")) || fecha > Entero(c.get(), QStringLiteral("FIN_20_EJE")))
+    if (fecha < EnteroLargo(c.get(), QStringLiteral("INI_20_EJE")) || fecha > EnteroLargo(c.get(), QStringLiteral("FIN_20_EJE")))
       Anotar(doc, fecha, QStringLiteral("La fecha del asiento no coincide con el ejercicio"));
   }
 }

@@ -11,6 +11,7 @@
 #include "accounting/RegistrosContables.h"
 #include "common/FuncionesFechas.h"
 #include "data/BorrarRegistros.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "data/TransaccionAsiento.h"
@@ -41,8 +42,8 @@ const QString kANALIT = QStringLiteral("ANALIT");
 const QString kCamposLinea =
     QStringLiteral("NOM,MES1,MES2,MES3,MES4,MES5,MES6,MES7,MES8,MES9,MES10,MES11,MES12,TOT");
 
-QString Texto(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsString().trimmed(); }
-double Real(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsFloat(); }
+using columnas::Texto;
+using columnas::Real;
 QString Mes(int j) { return QStringLiteral("MES") + QString::number(j); }
 
 // The twelve months of the line the query is on.

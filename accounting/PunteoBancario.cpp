@@ -10,6 +10,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "data/BorrarRegistros.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/TablasMemoria.h"
 #include "data/TransaccionAsiento.h"
@@ -33,9 +34,9 @@ TClientDataSet* Crear(const char* Nombre, const char* Definicion) {
   return t;
 }
 
-qlonglong Entero(TDataSet* t, const QString& c) { return t->FieldByName(c)->AsInteger(); }
-double Real(TDataSet* t, const QString& c) { return t->FieldByName(c)->AsFloat(); }
-QString Texto(TDataSet* t, const QString& c) { return t->FieldByName(c)->AsString().trimmed(); }
+using columnas::EnteroLargo;
+using columnas::Real;
+using columnas::Texto;
 
 TCadenaFiltro FiltroPunteo(const QString& Ejercicio, const QString& Cuenta) {
   TCadenaFiltro f;
@@ -55,8 +56,8 @@ void MarcarGrabados(const QString& Ejercicio, const QString& Cuenta, int Marca) 
                                          FiltroApuntesGrabados(Ejercicio, Cuenta)));
   for (c ? c->First() : void(); c && !c->Eof(); c->Next())
     TValoresAsiento().Entero("LINPUN", Marca).Grabar(
-        7, QStringList{Ejercicio, Texto(c.get(), kSER), QString::number(Entero(c.get(), QStringLiteral("DOC"))),
-                       QString::number(Entero(c.get(), QStringLiteral("LINDET")))});
+        7, QStringList{Ejercicio, Texto(c.get(), kSER), QString::number(EnteroLargo(c.get(), QStringLiteral("DOC"))),
+                       QString::number(EnteroLargo(c.get(), QStringLiteral("LINDET")))});
 }
 
 void Marcar(TClientDataSet* t, int Numero) {
@@ -66,12 +67,12 @@ void Marcar(TClientDataSet* t, int Numero) {
   t->Post();
 }
 
-bool Punteada(TDataSet* t) { return Entero(t, kNUMPUN) != 0; }
+bool Punteada(TDataSet* t) { return EnteroLargo(t, kNUMPUN) != 0; }
 
 // The rows of a table in LIN order, its filter aside.
 QList<int> Lineas(TClientDataSet* t) {
   QList<int> l;
-  for (t->First(); !t->Eof(); t->Next()) l << int(Entero(t, kLIN));
+  for (t->First(); !t->Eof(); t->Next()) l << int(EnteroLargo(t, kLIN));
   std::sort(l.begin(), l.end());
   return l;
 }
@@ -106,14 +107,14 @@ int CargarPunteoBancario(TClientDataSet* Banco, TClientDataSet* Extracto, const 
                     0, FiltroPunteo(Ejercicio, Cuenta)));
   const QString nombre = QStringLiteral("NOM_%1_CTADET").arg(FicheroSubcuentas);
   for (c ? c->First() : void(); c && !c->Eof(); c->Next()) {
-    const qlonglong lin = Entero(c.get(), kLIN);
+    const qlonglong lin = EnteroLargo(c.get(), kLIN);
     if (lin == kPrimeraLineaApunte) continue;  // neither a statement line nor a journal line
-    const int num = int(Entero(c.get(), kNUMPUN));
+    const int num = int(EnteroLargo(c.get(), kNUMPUN));
     numero = std::max(numero, num);
     if (lin < kPrimeraLineaApunte) {
       Banco->Append();
       Banco->FieldByName(kLIN)->setAsInteger(lin);
-      Banco->FieldByName(kFEC)->setAsInteger(Entero(c.get(), kFEC));
+      Banco->FieldByName(kFEC)->setAsInteger(EnteroLargo(c.get(), kFEC));
       Banco->FieldByName(kIMPPAG)->setAsFloat(Real(c.get(), kIMPPAG));
       Banco->FieldByName(kIMPING)->setAsFloat(Real(c.get(), kIMPING));
       Banco->FieldByName(QStringLiteral("CON"))->setAsString(c.get()->FieldByName(QStringLiteral("CON"))->AsString());
@@ -124,9 +125,9 @@ int CargarPunteoBancario(TClientDataSet* Banco, TClientDataSet* Extracto, const 
       Extracto->Append();
       Extracto->FieldByName(kLIN)->setAsInteger(lin - kPrimeraLineaApunte);
       Extracto->FieldByName(kSER)->setAsString(Texto(c.get(), kSER));
-      Extracto->FieldByName(QStringLiteral("DOC"))->setAsInteger(Entero(c.get(), QStringLiteral("DOC")));
-      Extracto->FieldByName(QStringLiteral("APU"))->setAsInteger(Entero(c.get(), QStringLiteral("LINDET")));
-      Extracto->FieldByName(kFEC)->setAsInteger(Entero(c.get(), kFEC));
+      Extracto->FieldByName(QStringLiteral("DOC"))->setAsInteger(EnteroLargo(c.get(), QStringLiteral("DOC")));
+      Extracto->FieldByName(QStringLiteral("APU"))->setAsInteger(EnteroLargo(c.get(), QStringLiteral("LINDET")));
+      Extracto->FieldByName(kFEC)->setAsInteger(EnteroLargo(c.get(), kFEC));
       Extracto->FieldByName(QStringLiteral("DES"))->setAsString(Texto(c.get(), QStringLiteral("CON")));
       Extracto->FieldByName(QStringLiteral("CONTRA"))->setAsString(Texto(c.get(), QStringLiteral("CTADET")));
       Extracto->FieldByName(QStringLiteral("NOMCTA"))->setAsString(Texto(c.get(), nombre).left(40));
@@ -173,7 +174,7 @@ int IncorporarNoPunteados(TClientDataSet* Extracto, const QString& Ejercicio, co
   const TSinFiltro s(Extracto);
   QList<int> borrar;
   for (Extracto->First(); !Extracto->Eof(); Extracto->Next())
-    if (!Punteada(Extracto)) borrar << int(Entero(Extracto, kLIN));
+    if (!Punteada(Extracto)) borrar << int(EnteroLargo(Extracto, kLIN));
   for (int lin : borrar)
     if (Extracto->Locate(kLIN, lin)) Extracto->Delete();
   int lin = UltimaLineaPunteo(Extracto);
@@ -187,9 +188,9 @@ int IncorporarNoPunteados(TClientDataSet* Extracto, const QString& Ejercicio, co
     Extracto->Append();
     Extracto->FieldByName(kLIN)->setAsInteger(++lin);
     Extracto->FieldByName(kSER)->setAsString(Texto(c.get(), kSER));
-    Extracto->FieldByName(QStringLiteral("DOC"))->setAsInteger(Entero(c.get(), kCOD));
-    Extracto->FieldByName(QStringLiteral("APU"))->setAsInteger(Entero(c.get(), kLIN));
-    Extracto->FieldByName(kFEC)->setAsInteger(Entero(c.get(), kFEC));
+    Extracto->FieldByName(QStringLiteral("DOC"))->setAsInteger(EnteroLargo(c.get(), kCOD));
+    Extracto->FieldByName(QStringLiteral("APU"))->setAsInteger(EnteroLargo(c.get(), kLIN));
+    Extracto->FieldByName(kFEC)->setAsInteger(EnteroLargo(c.get(), kFEC));
     Extracto->FieldByName(QStringLiteral("DES"))->setAsString(Texto(c.get(), QStringLiteral("DES")));
     Extracto->FieldByName(QStringLiteral("CONTRA"))->setAsString(Texto(c.get(), QStringLiteral("CONTRA")));
     Extracto->FieldByName(QStringLiteral("NOMCTA"))->setAsString(Texto(c.get(), nombre).left(40));
@@ -221,7 +222,7 @@ int PunteoAutomaticoBanco(TClientDataSet* Banco, TClientDataSet* Extracto, int& 
     const qint64 deb = ImporteEnUnidades(Real(Extracto, kDEB));
     const qint64 hab = ImporteEnUnidades(Real(Extracto, kHAB));
     const int i = int(apuntes.size());
-    apuntes.append(TApunte{int(Entero(Extracto, kLIN))});
+    apuntes.append(TApunte{int(EnteroLargo(Extracto, kLIN))});
     indice[Clave(1, hab, 0)].append(i);
     indice[Clave(2, 0, deb)].append(i);
     indice[Clave(3, hab, deb)].append(i);
@@ -249,7 +250,7 @@ int PunteoAutomaticoBanco(TClientDataSet* Banco, TClientDataSet* Extracto, int& 
   }
   if (!marcas.isEmpty())
     for (Extracto->First(); !Extracto->Eof(); Extracto->Next())
-      if (const auto m = marcas.constFind(int(Entero(Extracto, kLIN))); m != marcas.constEnd()) Marcar(Extracto, *m);
+      if (const auto m = marcas.constFind(int(EnteroLargo(Extracto, kLIN))); m != marcas.constEnd()) Marcar(Extracto, *m);
   Banco->First();
   Extracto->First();
   return int(marcas.size());
@@ -271,7 +272,7 @@ void DesmarcarGrupoPunteo(TClientDataSet* Banco, TClientDataSet* Extracto, int N
     const TSinFiltro s(t);
     for (int lin : Lineas(t)) {
       t->Locate(kLIN, lin);
-      if (Entero(t, kNUMPUN) == NumeroPunteo) Marcar(t, 0);
+      if (EnteroLargo(t, kNUMPUN) == NumeroPunteo) Marcar(t, 0);
     }
   }
 }
@@ -293,22 +294,22 @@ bool GrabarPunteoBancario(TClientDataSet* Banco, TClientDataSet* Extracto, const
     for (int lin : Lineas(Banco)) {
       Banco->Locate(kLIN, lin);
       TValoresAsiento()
-          .Entero("FEC", Entero(Banco, kFEC))
+          .Entero("FEC", EnteroLargo(Banco, kFEC))
           .Texto("CON", Banco->FieldByName(QStringLiteral("CON"))->AsString())
           .Importe("IMPPAG", Real(Banco, kIMPPAG))
           .Importe("IMPING", Real(Banco, kIMPING))
           .Texto("PUN", Texto(Banco, kPUN))
-          .Entero("NUMPUN", Entero(Banco, kNUMPUN))
+          .Entero("NUMPUN", EnteroLargo(Banco, kNUMPUN))
           .GrabarConClave(94, QStringList{Ejercicio, Cuenta, QString::number(lin)}, true);
     }
     for (int lin : Lineas(Extracto)) {
       Extracto->Locate(kLIN, lin);
       if (Texto(Extracto, kPUN) != QLatin1String("*")) continue;
       const QString ser = Texto(Extracto, kSER);
-      const qlonglong doc = Entero(Extracto, QStringLiteral("DOC"));
-      const qlonglong apu = Entero(Extracto, QStringLiteral("APU"));
+      const qlonglong doc = EnteroLargo(Extracto, QStringLiteral("DOC"));
+      const qlonglong apu = EnteroLargo(Extracto, QStringLiteral("APU"));
       TValoresAsiento()
-          .Entero("FEC", Entero(Extracto, kFEC))
+          .Entero("FEC", EnteroLargo(Extracto, kFEC))
           .Texto("SER", ser)
           .Entero("DOC", doc)
           .Entero("LINDET", apu)
@@ -317,7 +318,7 @@ bool GrabarPunteoBancario(TClientDataSet* Banco, TClientDataSet* Extracto, const
           .Importe("IMPPAG", Real(Extracto, kDEB))
           .Importe("IMPING", Real(Extracto, kHAB))
           .Texto("PUN", QStringLiteral("*"))
-          .Entero("NUMPUN", Entero(Extracto, kNUMPUN))
+          .Entero("NUMPUN", EnteroLargo(Extracto, kNUMPUN))
           .GrabarConClave(94, QStringList{Ejercicio, Cuenta, QString::number(qlonglong(lin) + kPrimeraLineaApunte)}, true);
       TValoresAsiento().Entero("LINPUN", 1).Grabar(7, QStringList{Ejercicio, ser, QString::number(doc), QString::number(apu)});
     }

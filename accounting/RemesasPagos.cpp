@@ -18,6 +18,7 @@
 #include "common/Mensajes.h"
 #include "data/AccesoRegistros.h"
 #include "data/BorrarRegistros.h"
+#include "data/ColumnasConsulta.h"
 #include "data/ConsultasTemporales.h"
 #include "data/Importes.h"
 #include "data/Consultas.h"
@@ -30,9 +31,9 @@
 
 namespace {
 
-QString Texto(TClientDataSet* c, const QString& Nombre) { return c->FieldByName(Nombre)->AsString().trimmed(); }
-qint64 Entero(TClientDataSet* c, const QString& Nombre) { return c->FieldByName(Nombre)->AsInteger(); }
-double Real(TClientDataSet* c, const QString& Nombre) { return c->FieldByName(Nombre)->AsFloat(); }
+using columnas::Texto;
+using columnas::EnteroLargo;
+using columnas::Real;
 
 QString TextoFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toString().trimmed(); }
 qint64 EnteroFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toLongLong(); }
@@ -107,8 +108,8 @@ void Deshacer(qint64 Numero) {
           .Entero("NREM", 0)
           .Entero("DOCCON", 0);
       v.Grabar(FicheroVencimientos, ClaveVencimiento(Texto(q.get(), QStringLiteral("EJE")), Texto(q.get(), QStringLiteral("SER")),
-                                                      Entero(q.get(), QStringLiteral("DOC")),
-                                                      static_cast<int>(Entero(q.get(), QStringLiteral("NUM")))));
+                                                      EnteroLargo(q.get(), QStringLiteral("DOC")),
+                                                      static_cast<int>(EnteroLargo(q.get(), QStringLiteral("NUM")))));
     }
   }
   BorrarRegistros(FicheroLineasRemesa, TCadenaFiltro{Igual(QStringLiteral("COD"), Numero)});
@@ -163,7 +164,7 @@ qint64 SiguienteRemesa() {
   TConsultaAbierta q(AbrirConsulta(FicheroRemesas, QStringLiteral("COD"), QStringLiteral("COD"), 0, TCadenaFiltro()));
   if (!q || q->RecordCount() == 0) return 1;
   q->Last();
-  return Entero(q.get(), QStringLiteral("COD")) + 1;
+  return EnteroLargo(q.get(), QStringLiteral("COD")) + 1;
 }
 
 bool ExisteRemesa(qint64 Numero) {
@@ -203,14 +204,14 @@ QList<TReciboRemesa> LeerRecibosPendientes(const TBusquedaRecibos& Busqueda) {
     l.Linea = ++lin;
     l.Ejercicio = Texto(q.get(), QStringLiteral("EJE"));
     l.Serie = Texto(q.get(), QStringLiteral("SER"));
-    l.Documento = Entero(q.get(), QStringLiteral("DOC"));
-    l.Numero = static_cast<int>(Entero(q.get(), QStringLiteral("NUM")));
+    l.Documento = EnteroLargo(q.get(), QStringLiteral("DOC"));
+    l.Numero = static_cast<int>(EnteroLargo(q.get(), QStringLiteral("NUM")));
     l.Total = Redondear(2, Real(q.get(), QStringLiteral("IMP")));
-    l.Vencimiento = static_cast<int>(Entero(q.get(), QStringLiteral("VEN")));
+    l.Vencimiento = static_cast<int>(EnteroLargo(q.get(), QStringLiteral("VEN")));
     l.Proveedor = Texto(q.get(), QStringLiteral("CLIPRO"));
     l.Nombre = Texto(q.get(), nombre);
     l.CCC = Texto(q.get(), ccc);
-    l.Fecha = static_cast<int>(Entero(q.get(), QStringLiteral("FEC")));
+    l.Fecha = static_cast<int>(EnteroLargo(q.get(), QStringLiteral("FEC")));
     r << l;
   }
   return r;
@@ -495,26 +496,26 @@ bool LeerRemesaBanco(qint64 Numero, TRemesaBanco& r) {
   if (!q) return true;
   for (q->First(); !q->Eof(); q->Next()) {
     TLineaRemesaBanco l;
-    l.Linea = static_cast<int>(Entero(q.get(), QStringLiteral("LIN")));
+    l.Linea = static_cast<int>(EnteroLargo(q.get(), QStringLiteral("LIN")));
     l.Ejercicio = Texto(q.get(), QStringLiteral("EJE"));
     l.Serie = Texto(q.get(), QStringLiteral("SER"));
-    l.Documento = Entero(q.get(), QStringLiteral("DOC"));
-    l.Numero = static_cast<int>(Entero(q.get(), QStringLiteral("NUM")));
+    l.Documento = EnteroLargo(q.get(), QStringLiteral("DOC"));
+    l.Numero = static_cast<int>(EnteroLargo(q.get(), QStringLiteral("NUM")));
     l.Proveedor = Texto(q.get(), QStringLiteral("PRO"));
     l.Nombre = Texto(q.get(), QStringLiteral("NOM"));
     l.CCC = Texto(q.get(), QStringLiteral("CCC"));
     l.Total = Redondear(2, Real(q.get(), QStringLiteral("TOT")));
-    l.Vencimiento = static_cast<int>(Entero(q.get(), QStringLiteral("FVTO")));
-    l.FechaDocumento = static_cast<int>(Entero(q.get(), QStringLiteral("FECF")));
+    l.Vencimiento = static_cast<int>(EnteroLargo(q.get(), QStringLiteral("FVTO")));
+    l.FechaDocumento = static_cast<int>(EnteroLargo(q.get(), QStringLiteral("FECF")));
     l.NifProveedor = Texto(q.get(), proveedor[0]);
     l.NombreProveedor = Texto(q.get(), proveedor[1]);
     l.DireccionProveedor = Texto(q.get(), proveedor[2]);
-    l.PostalProveedor = static_cast<int>(Entero(q.get(), proveedor[3]));
+    l.PostalProveedor = static_cast<int>(EnteroLargo(q.get(), proveedor[3]));
     l.PoblacionProveedor = Texto(q.get(), proveedor[4]);
     l.ProvinciaProveedor = Texto(q.get(), proveedor[5]);
     l.Factura = Texto(q.get(), QStringLiteral("FAC_6_EJE_SER_DOC"));
-    l.FechaAsiento = static_cast<int>(Entero(q.get(), QStringLiteral("FEC_6_EJE_SER_DOC")));
-    l.FechaFactura = static_cast<int>(Entero(q.get(), QStringLiteral("FECFAC_6_EJE_SER_DOC")));
+    l.FechaAsiento = static_cast<int>(EnteroLargo(q.get(), QStringLiteral("FEC_6_EJE_SER_DOC")));
+    l.FechaFactura = static_cast<int>(EnteroLargo(q.get(), QStringLiteral("FECFAC_6_EJE_SER_DOC")));
     r.Lineas.push_back(l);
   }
   return true;

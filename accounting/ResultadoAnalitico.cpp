@@ -8,6 +8,7 @@
 #include "accounting/LibrosDiario.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "common/FuncionesFechas.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
@@ -17,8 +18,8 @@ const char* const kFaltaPeriodoResultado = "Debe indicar el periodo contable par
 
 namespace {
 
-QString Texto(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsString().trimmed(); }
-double Real(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsFloat(); }
+using columnas::Texto;
+using columnas::Real;
 
 using TClaveFila = std::tuple<QString, int, QString>;
 

@@ -5,6 +5,7 @@
 #include "accounting/RegistrosContables.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -14,13 +15,9 @@
 
 namespace {
 
-QString Texto(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();
-}
-qlonglong Entero(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsInteger();
-}
-double Real(TClientDataSet* c, const char* Nombre) { return c->FieldByName(QString::fromLatin1(Nombre))->AsFloat(); }
+using columnas::Texto;
+using columnas::EnteroLargo;
+using columnas::Real;
 
 TCadenaFiltro LineasDocumento(const QString& Periodo, int Numero) {
   return TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo), Igual(QStringLiteral("COD"), Numero)};
@@ -33,7 +30,7 @@ bool AsientoPropio(const QString& Periodo, const QString& Serie, int Documento, 
       TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo), Igual(QStringLiteral("SER"), Serie),
                     Igual(QStringLiteral("COD"), Documento)}));
   if (!c || c->Eof()) return false;
-  return Entero(c.get(), "TIPINT") == 2 && Entero(c.get(), "CLAOP") == Numero;
+  return EnteroLargo(c.get(), "TIPINT") == 2 && EnteroLargo(c.get(), "CLAOP") == Numero;
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ void BorrarAsientosTesoreria(const QString& Periodo, int Numero) {
   if (!c) return;
   for (c->First(); !c->Eof(); c->Next()) {
     const QString serie = Texto(c.get(), "SER");
-    const int documento = int(Entero(c.get(), "DOC"));
+    const int documento = int(EnteroLargo(c.get(), "DOC"));
     if (AsientoPropio(Periodo, serie, documento, Numero)) BorrarAsiento(true, Periodo, serie, documento, false);
   }
 }
@@ -74,8 +71,8 @@ bool ContabilizarTesoreria(const QString& Periodo, int Numero, const QString& Cu
   bool renumerado = false;
   for (c->First(); !c->Eof(); c->Next()) {
     const QString serie = Texto(c.get(), "SER");
-    const int linea = int(Entero(c.get(), "LIN"));
-    int documento = int(Entero(c.get(), "DOC"));
+    const int linea = int(EnteroLargo(c.get(), "LIN"));
+    int documento = int(EnteroLargo(c.get(), "DOC"));
     // A number taken meanwhile gives way to the next free one. A stored
     // document's own entries are gone by now, so an entry still under its
     // number is another one, which is never written over either.
@@ -86,7 +83,7 @@ bool ContabilizarTesoreria(const QString& Periodo, int Numero, const QString& Cu
       TValoresAsiento().Entero("DOC", documento).Grabar(31, {Periodo, QString::number(Numero), QString::number(linea)});
       renumerado = true;
     }
-    const int fecha = int(Entero(c.get(), "FEC"));
+    const int fecha = int(EnteroLargo(c.get(), "FEC"));
     const QString cuenta = Texto(c.get(), "CTA");
     const QString concepto = Texto(c.get(), "CON");
     const double ingreso = RedondearImporte(Real(c.get(), "ING"));
@@ -110,7 +107,7 @@ bool ContabilizarTesoreria(const QString& Periodo, int Numero, const QString& Cu
     d.Doble = Doble;
     const double importe = ingreso != 0.0 ? ingreso : cargo;
     const QString grupo = Texto(c.get(), "GRUEXP");
-    const int subgrupo = int(Entero(c.get(), "SUBEXP"));
+    const int subgrupo = int(EnteroLargo(c.get(), "SUBEXP"));
     const QString tabla = Texto(c.get(), "TABEXP");
     if (!grupo.isEmpty() || subgrupo != 0 || !tabla.isEmpty()) {
       d.GrupoAnalitica[1] = grupo;
@@ -119,8 +116,8 @@ bool ContabilizarTesoreria(const QString& Periodo, int Numero, const QString& Cu
       d.ImporteAnalitica[1] = importe;
     }
     const QString sociedad = Texto(c.get(), "SOCOBR");
-    const int obra = int(Entero(c.get(), "OBROBR")), capitulo = int(Entero(c.get(), "CAPOBR")),
-              subcapitulo = int(Entero(c.get(), "SUBOBR")), tablaObra = int(Entero(c.get(), "TABOBR"));
+    const int obra = int(EnteroLargo(c.get(), "OBROBR")), capitulo = int(EnteroLargo(c.get(), "CAPOBR")),
+              subcapitulo = int(EnteroLargo(c.get(), "SUBOBR")), tablaObra = int(EnteroLargo(c.get(), "TABOBR"));
     if (!sociedad.isEmpty() || obra != 0 || capitulo != 0 || subcapitulo != 0 || tablaObra != 0) {
       d.SociedadObras[1] = sociedad;
       d.ObraObras[1] = obra;

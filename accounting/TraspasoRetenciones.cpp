@@ -12,6 +12,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "data/BorrarRegistros.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -32,11 +33,9 @@ QList<int> Rango(int Desde, int Hasta) {
   return r;
 }
 
-QString Texto(TClientDataSet* c, const QString& Nombre) { return c->FieldByName(Nombre)->AsString().trimmed(); }
-int Entero(TClientDataSet* c, const QString& Nombre) {
-  return static_cast<int>(c->FieldByName(Nombre)->AsInteger());
-}
-double Real(TClientDataSet* c, const QString& Nombre) { return c->FieldByName(Nombre)->AsFloat(); }
+using columnas::Texto;
+using columnas::Entero;
+using columnas::Real;
 
 double RealFichero(int Fichero, const QString& Campo) {
   QVariant v;

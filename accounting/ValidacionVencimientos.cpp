@@ -7,6 +7,7 @@
 #include "app/Fichero.h"
 #include "common/Errores.h"
 #include "data/AccesoRegistros.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/ConsultasTemporales.h"
 #include "data/Importes.h"
@@ -38,8 +39,8 @@ TLadoValidacion CrearLadoCobros() {
   return l;
 }
 
-QString Texto(TClientDataSet* c, const QString& Nombre) { return c->FieldByName(Nombre)->AsString().trimmed(); }
-int Entero(TClientDataSet* c, const QString& Nombre) { return static_cast<int>(c->FieldByName(Nombre)->AsInteger()); }
+using columnas::Texto;
+using columnas::Entero;
 
 QString Marca(const QString& Valor) { return TextoMarca(MarcaPuesta(Valor)); }
 
