@@ -2,7 +2,7 @@
 
 #include "accounting/Periodos.h"
 #include "platform/db/ConexionBD.h"
-#include "support/EmpresaPrueba.h"
+#include "support/EmpresaPantalla.h"
 
 QString SqlApuntesBanco(TEmpresaPantalla& Empresa, const QString& Columnas, const QString& Condicion,
                         int AsientoFuera, const QString& Orden) {
