@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <algorithm>
 #include <cmath>
 
 #include "accounting/LibrosIVA.h"
@@ -74,17 +75,24 @@ double Sumar(double a, double b) { return RedondearImporte(a + b); }
 QString Importe(double v) { return v == 0 ? QString() : ImporteATexto(true, v); }
 QString Tasa(double v) { return v == 0 ? QString() : FormatearNumeroMiles(v); }
 
-QString Ajustado(const QString& Texto, int Ancho) { return Texto.left(Ancho).leftJustified(Ancho, QLatin1Char(' ')); }
-QString Ceros(qlonglong Valor, int Digitos) {
-  // The last digits of a number not below zero, written directly.
+// Texto cut or padded with blanks to Ancho, added to Clave.
+void AnadirAjustado(QString& Clave, const QString& Texto, int Ancho) {
+  const qsizetype n = std::min<qsizetype>(Texto.size(), Ancho);
+  Clave.append(Texto.constData(), n);
+  for (qsizetype k = n; k < Ancho; ++k) Clave.append(QLatin1Char(' '));
+}
+// The last Digitos digits of Valor with leading zeros, added to Clave.
+void AnadirCeros(QString& Clave, qlonglong Valor, int Digitos) {
+  // A number not below zero written directly.
   if (Valor >= 0 && Digitos > 0 && Digitos <= 20) {
-    QString r(Digitos, QLatin1Char('0'));
-    QChar* p = r.data();
+    const qsizetype inicio = Clave.size();
+    Clave.resize(inicio + Digitos, QLatin1Char('0'));
+    QChar* p = Clave.data() + inicio;
     auto v = static_cast<qulonglong>(Valor);
     for (int k = Digitos - 1; k >= 0 && v != 0; --k, v /= 10) p[k] = QLatin1Char(static_cast<char>('0' + v % 10));
-    return r;
+    return;
   }
-  return QStringLiteral("%1").arg(Valor, Digitos, 10, QLatin1Char('0')).right(Digitos);
+  Clave.append(QStringLiteral("%1").arg(Valor, Digitos, 10, QLatin1Char('0')).right(Digitos));
 }
 
 // The invoice columns the fill reads, with the suffix of the joined names
@@ -104,18 +112,24 @@ QStringList ColumnasFactura() {
 int TrimestreLinea(int Fecha, bool TotalesPorTrimestre) { return TotalesPorTrimestre ? TrimestreFecha(Fecha) : 5; }
 
 QString ClaveOrdenacion(const TDocumentoCriterioCaja& d, int Ordenacion) {
-  const QString eje = Ajustado(d.Ejercicio, 5);
-  const QString marca = d.Fichero == 76 ? QStringLiteral("2") : QStringLiteral("1");
-  const QString serieCodigo = Ajustado(d.Serie, 5) + Ceros(d.Codigo, 8);
+  // Written in one buffer: the year, the part of the ordering, then the
+  // series and the code.
+  const QLatin1Char marca(d.Fichero == 76 ? '2' : '1');
+  QString r;
+  r.reserve(5 + 30 + 5 + 8);
+  AnadirAjustado(r, d.Ejercicio, 5);
   switch (Ordenacion) {
-    case 2: return eje + marca + serieCodigo;
-    case 3: {
-      const QString numero = d.Fichero == 76 ? QString::number(d.Codigo) : d.Factura;
-      return eje + Ajustado(numero, 30) + serieCodigo;
-    }
-    case 4: return eje + Ceros(d.Registro, 5) + serieCodigo;
-    default: return eje + Ceros(d.Fecha, 8) + marca + serieCodigo;
+    case 2: r.append(marca); break;
+    case 3: AnadirAjustado(r, d.Fichero == 76 ? QString::number(d.Codigo) : d.Factura, 30); break;
+    case 4: AnadirCeros(r, d.Registro, 5); break;
+    default:
+      AnadirCeros(r, d.Fecha, 8);
+      r.append(marca);
+      break;
   }
+  AnadirAjustado(r, d.Serie, 5);
+  AnadirCeros(r, d.Codigo, 8);
+  return r;
 }
 
 QString TituloClaseCriterioCaja(int Clase, int TipoFacturas) {
