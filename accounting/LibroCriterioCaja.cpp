@@ -362,6 +362,18 @@ void TLibroCriterioCaja::GenerarResumenTipo(int t, int Grupo, int Clase, bool De
   const int tit = Derecha ? rTIT21 : rTIT11;
   const int imp = Derecha ? rIMP21 : rIMP11;
   const bool emitidas = opciones.TipoFacturas == 1;
+  // A detail of a slot under its own title, its amounts on the next row
+  // (the bases only with Bases).
+  auto detalle = [&](const QString& Titulo, bool Bases, double Base, double Cuota, double BaseRec, double CuotaRec) {
+    ++NumeroLinea;
+    Poner(t, NumeroLinea, tip, QString());
+    Poner(t, NumeroLinea, tit, Titulo);
+    ++NumeroLinea;
+    if (Bases) Poner(t, NumeroLinea, imp + 0, Importe(Base));
+    Poner(t, NumeroLinea, imp + 2, Importe(Cuota));
+    if (Bases) Poner(t, NumeroLinea, imp + 3, Importe(BaseRec));
+    Poner(t, NumeroLinea, imp + 5, Importe(CuotaRec));
+  };
   bool primeraDeClase = true;
   for (const THueco& h : Huecos(t, Grupo, Clase)) {
     if (h.Base == 0) continue;
@@ -394,24 +406,10 @@ void TLibroCriterioCaja::GenerarResumenTipo(int t, int Grupo, int Clase, bool De
     Poner(t, NumeroLinea, imp + 4, Tasa(h.PorRec));
     Poner(t, NumeroLinea, imp + 5, Importe(h.CuotaRec));
     Poner(t, NumeroLinea, imp + 6, Importe(RedondearImporte(h.Base + h.CuotaIVA + h.CuotaRec)));
-    if (h.ProBase != 0 || h.ProBaseRec != 0) {
-      ++NumeroLinea;
-      Poner(t, NumeroLinea, tip, QString());
-      Poner(t, NumeroLinea, tit, QStringLiteral("    (Prorrata)"));
-      ++NumeroLinea;
-      Poner(t, NumeroLinea, imp + 0, Importe(h.ProBase));
-      Poner(t, NumeroLinea, imp + 2, Importe(h.ProCuota));
-      Poner(t, NumeroLinea, imp + 3, Importe(h.ProBaseRec));
-      Poner(t, NumeroLinea, imp + 5, Importe(h.ProCuotaRec));
-    }
-    if (h.NoDedCuota != 0 || h.NoDedCuotaRec != 0) {
-      ++NumeroLinea;
-      Poner(t, NumeroLinea, tip, QString());
-      Poner(t, NumeroLinea, tit, QStringLiteral("    (No deducible)"));
-      ++NumeroLinea;
-      Poner(t, NumeroLinea, imp + 2, Importe(h.NoDedCuota));
-      Poner(t, NumeroLinea, imp + 5, Importe(h.NoDedCuotaRec));
-    }
+    if (h.ProBase != 0 || h.ProBaseRec != 0)
+      detalle(QStringLiteral("    (Prorrata)"), true, h.ProBase, h.ProCuota, h.ProBaseRec, h.ProCuotaRec);
+    if (h.NoDedCuota != 0 || h.NoDedCuotaRec != 0)
+      detalle(QStringLiteral("    (No deducible)"), false, 0, h.NoDedCuota, 0, h.NoDedCuotaRec);
   }
 }
 
@@ -518,16 +516,7 @@ QList<TDocumentoCriterioCaja> LeerDocumentosCriterioCaja(int NumeroFichero, cons
   const int reg = columna(registro), asitip = col("ASITIP"), nomcli = col("NOMCLI"), cifcli = col("CIFCLI");
   const int fac = col("FAC"), cuoret = col("CUORET"), totfac = col("TOTFAC"), tipfac = col("TIPFAC");
   const int proiva = col("PROIVA"), imp = col("IMP"), imp2 = col("IMP2"), sub2 = col("SUB2");
-  int base[4], baseRecargo[4], porcentajeIVA[4], porcentajeRecargo[4], cuotaIVA[4], cuotaRecargo[4];
-  for (int i = 0; i < 4; ++i) {
-    const QString n = QString::number(i + 1);
-    base[i] = columna(QStringLiteral("BIVA") + n + sufijo);
-    baseRecargo[i] = columna(QStringLiteral("BREC") + n + sufijo);
-    porcentajeIVA[i] = columna(QStringLiteral("PIVA") + n + sufijo);
-    porcentajeRecargo[i] = columna(QStringLiteral("PREC") + n + sufijo);
-    cuotaIVA[i] = columna(QStringLiteral("CIVA") + n + sufijo);
-    cuotaRecargo[i] = columna(QStringLiteral("CREC") + n + sufijo);
-  }
+  const TColumnasCasillasIVA casillas(filas, sufijo);
   const auto texto = [](const QVariant& v) { return v.toString().trimmed(); };
   const auto entero = [](const QVariant& v) { return EnteroLeido(v); };
   const auto real = [](const QVariant& v) { return RealLeido(v); };
@@ -557,14 +546,8 @@ QList<TDocumentoCriterioCaja> LeerDocumentosCriterioCaja(int NumeroFichero, cons
     x.Nombre = texto(CeldaLeida(f, nomcli));
     x.CIF = texto(CeldaLeida(f, cifcli));
     x.Factura = texto(CeldaLeida(f, fac));
-    for (int i = 0; i < 4; ++i) {
-      x.Base[i] = real(CeldaLeida(f, base[i]));
-      x.BaseRecargo[i] = real(CeldaLeida(f, baseRecargo[i]));
-      x.PorcentajeIVA[i] = real(CeldaLeida(f, porcentajeIVA[i]));
-      x.PorcentajeRecargo[i] = real(CeldaLeida(f, porcentajeRecargo[i]));
-      x.CuotaIVA[i] = real(CeldaLeida(f, cuotaIVA[i]));
-      x.CuotaRecargo[i] = real(CeldaLeida(f, cuotaRecargo[i]));
-    }
+    LeerCasillasIVA(f, casillas, x.Base, x.PorcentajeIVA, x.CuotaIVA, x.BaseRecargo, x.PorcentajeRecargo,
+                    x.CuotaRecargo);
     x.CuotaRetencion = real(CeldaLeida(f, cuoret));
     x.TotalFactura = real(CeldaLeida(f, totfac));
     x.TipoFactura = static_cast<int>(entero(CeldaLeida(f, tipfac)));
