@@ -64,10 +64,6 @@ qlonglong Entero(TDataSet* c, const QString& Columna) {
   TField* f = c->FindField(Columna);
   return f ? f->AsInteger() : 0;
 }
-double Real(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
 
 double Sumar(double a, double b) { return RedondearImporte(a + b); }
 
