@@ -87,3 +87,16 @@ QString LugarFechaBorrador(const QString& Poblacion, int Fecha) {
   if (Fecha <= 0) return QString();
   return Poblacion + QStringLiteral(", a ") + FechaEnLetra(Fecha);
 }
+
+void DomicilioBorrador(const TDomicilioBorrador& d) {
+  TextoBorrador(QStringLiteral("EtiVia"), d.Via);
+  TextoBorrador(QStringLiteral("EtiDomicilio"), d.Domicilio);
+  TextoBorrador(QStringLiteral("EtiNumero"), d.Numero);
+  TextoBorrador(QStringLiteral("EtiEscalera"), d.Escalera);
+  TextoBorrador(QStringLiteral("EtiPiso"), d.Piso);
+  TextoBorrador(QStringLiteral("EtiPuerta"), d.Puerta);
+  TextoBorrador(QStringLiteral("EtiTelefono"), d.Telefono);
+  TextoBorrador(QStringLiteral("EtiMunicipio"), d.Poblacion);
+  TextoBorrador(QStringLiteral("EtiProvincia"), d.Provincia);
+  TextoBorrador(QStringLiteral("EtiPostal"), EnteroATexto(d.Postal, 5));
+}
