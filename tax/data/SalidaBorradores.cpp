@@ -1,5 +1,7 @@
 #include "tax/data/SalidaBorradores.h"
 
+#include <utility>
+
 #include "app/InformesRave.h"
 #include "app/SalidasInformes.h"
 #include "common/FuncionesFechas.h"
@@ -89,14 +91,11 @@ QString LugarFechaBorrador(const QString& Poblacion, int Fecha) {
 }
 
 void DomicilioBorrador(const TDomicilioBorrador& d) {
-  TextoBorrador(QStringLiteral("EtiVia"), d.Via);
-  TextoBorrador(QStringLiteral("EtiDomicilio"), d.Domicilio);
-  TextoBorrador(QStringLiteral("EtiNumero"), d.Numero);
-  TextoBorrador(QStringLiteral("EtiEscalera"), d.Escalera);
-  TextoBorrador(QStringLiteral("EtiPiso"), d.Piso);
-  TextoBorrador(QStringLiteral("EtiPuerta"), d.Puerta);
-  TextoBorrador(QStringLiteral("EtiTelefono"), d.Telefono);
-  TextoBorrador(QStringLiteral("EtiMunicipio"), d.Poblacion);
-  TextoBorrador(QStringLiteral("EtiProvincia"), d.Provincia);
+  using D = TDomicilioBorrador;
+  static const std::pair<const char*, QString D::*> etiquetas[] = {
+      {"EtiVia", &D::Via},     {"EtiDomicilio", &D::Domicilio}, {"EtiNumero", &D::Numero},
+      {"EtiEscalera", &D::Escalera}, {"EtiPiso", &D::Piso}, {"EtiPuerta", &D::Puerta},
+      {"EtiTelefono", &D::Telefono}, {"EtiMunicipio", &D::Poblacion}, {"EtiProvincia", &D::Provincia}};
+  for (const auto& [etiqueta, campo] : etiquetas) TextoBorrador(QString::fromLatin1(etiqueta), d.*campo);
   TextoBorrador(QStringLiteral("EtiPostal"), EnteroATexto(d.Postal, 5));
 }

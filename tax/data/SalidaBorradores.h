@@ -56,19 +56,11 @@ void SalidaBorrador(const TSalidaBorrador& Salida, const QString& Informe, const
 // ConGrabacion the folder and name of the PDF it saves.
 template <class R>
 TSalidaBorrador SalidaBorradorDe(const R& r) {
-  TSalidaBorrador s;
-  s.Modo = r.ModoImpresion;
-  s.eMail = r.eMail;
-  s.Asunto = r.Asunto;
-  s.Mensaje = r.Mensaje;
-  return s;
+  return {r.ModoImpresion, r.eMail, r.Asunto, r.Mensaje, QString(), QString()};
 }
 template <class R>
 TSalidaBorrador SalidaBorradorConGrabacion(const R& r) {
-  TSalidaBorrador s = SalidaBorradorDe(r);
-  s.RutaGrabacion = r.RutaGrabacion;
-  s.FicheroGrabacion = r.FicheroGrabacion;
-  return s;
+  return {r.ModoImpresion, r.eMail, r.Asunto, r.Mensaje, r.RutaGrabacion, r.FicheroGrabacion};
 }
 
 // ---- Value formats ----
