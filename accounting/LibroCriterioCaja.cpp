@@ -11,6 +11,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
 #include "data/AccesoRegistros.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/ConsultasTemporales.h"
 #include "data/Importes.h"
@@ -56,14 +57,8 @@ enum ColumnaResumen {
   kColumnasResumen
 };
 
-QString Texto(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsString().trimmed() : QString();
-}
-qlonglong Entero(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsInteger() : 0;
-}
+using columnas_opcionales::Texto;
+using columnas_opcionales::EnteroLargo;
 
 double Sumar(double a, double b) { return RedondearImporte(a + b); }
 
@@ -593,11 +588,11 @@ int RenumerarCriterioCaja(TAplicacion& a, int TipoFacturas, const std::function<
     TransaccionAsiento transaccion(TFicheroTransaccion{6});
     for (c->First(); !c->Eof(); c->Next()) {
       TDataSet* d = c.get();
-      const int fic = static_cast<int>(Entero(d, QStringLiteral("FIC")));
+      const int fic = static_cast<int>(EnteroLargo(d, QStringLiteral("FIC")));
       const QString eje = Texto(d, QStringLiteral("EJE")), ser = Texto(d, QStringLiteral("SER"));
-      const qlonglong cod = Entero(d, QStringLiteral("COD"));
-      const qlonglong linrec = Entero(d, QStringLiteral("LINREC"));
-      const int fec = static_cast<int>(Entero(d, QStringLiteral("FEC")));
+      const qlonglong cod = EnteroLargo(d, QStringLiteral("COD"));
+      const qlonglong linrec = EnteroLargo(d, QStringLiteral("LINREC"));
+      const int fec = static_cast<int>(EnteroLargo(d, QStringLiteral("FEC")));
       const QString texto = (fic == 76 ? QStringLiteral("Nº Recibo %1. Fecha: ") : QStringLiteral("Nº Factura %1. Fecha: "))
                                 .arg(n + 1) +
                             FechaATexto(fec);
@@ -618,8 +613,8 @@ int RenumerarCriterioCaja(TAplicacion& a, int TipoFacturas, const std::function<
                               QString::number(docFactura.toLongLong()) + y + QString::number(linrec),
                           registro, QString::number(n));
       }
-      numeros << TNumero{static_cast<int>(Entero(d, QStringLiteral("TRI"))),
-                         static_cast<int>(Entero(d, QStringLiteral("LIN"))), n};
+      numeros << TNumero{static_cast<int>(EnteroLargo(d, QStringLiteral("TRI"))),
+                         static_cast<int>(EnteroLargo(d, QStringLiteral("LIN"))), n};
     }
     transaccion.Confirmar();
   }

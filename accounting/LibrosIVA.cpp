@@ -4,6 +4,7 @@
 #include "common/FuncionesComunes.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/ConsultasTemporales.h"
 #include "data/Importes.h"
@@ -17,18 +18,9 @@ namespace {
 constexpr int kFicheroLibro = 40;
 constexpr int kClases = 15;
 
-QString Texto(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsString().trimmed() : QString();
-}
-int Entero(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? static_cast<int>(f->AsInteger()) : 0;
-}
-double Real(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
+using columnas_opcionales::Texto;
+using columnas_opcionales::Entero;
+using columnas_opcionales::Real;
 
 QString Unido(const QString& Columna) { return Columna + QStringLiteral("_6_EJE_SER_DOC"); }
 

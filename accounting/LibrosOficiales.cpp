@@ -12,6 +12,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "common/NormalizacionCampos.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "data/ModificarRegistros.h"
@@ -25,18 +26,9 @@ namespace {
 constexpr int kRojo = 255;
 constexpr int kAzul = 16711680;
 
-QString Texto(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsString().trimmed() : QString();
-}
-qlonglong Entero(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsInteger() : 0;
-}
-double Real(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
+using columnas_opcionales::Texto;
+using columnas_opcionales::EnteroLargo;
+using columnas_opcionales::Real;
 
 QString FechaPuntos(int Fecha) {
   const TPartesFecha p = DescomponerFecha(Fecha);
@@ -185,7 +177,7 @@ bool GenerarLibroDiario(const TLibroOficial& l, bool& Guardado) {
                                              0, {Igual(QStringLiteral("EJE"), l.Periodo)}));
       if (c)
         for (c->First(); !c->Eof(); c->Next())
-          lineas[{Texto(c.get(), QStringLiteral("SER")), Entero(c.get(), QStringLiteral("COD"))}].append(
+          lineas[{Texto(c.get(), QStringLiteral("SER")), EnteroLargo(c.get(), QStringLiteral("COD"))}].append(
               TLineaLibro{Texto(c.get(), QStringLiteral("CTA")), Texto(c.get(), QStringLiteral("DES")),
                           Real(c.get(), QStringLiteral("DEB")), Real(c.get(), QStringLiteral("HAB"))});
     }
@@ -194,9 +186,9 @@ bool GenerarLibroDiario(const TLibroOficial& l, bool& Guardado) {
                                            0, {Igual(QStringLiteral("EJE"), l.Periodo), TCondicion(CondicionSinDoble)}));
     if (c)
       for (c->First(); !c->Eof(); c->Next()) {
-        const int fecha = int(Entero(c.get(), QStringLiteral("FEC")));
-        const qlonglong asiento = Entero(c.get(), QStringLiteral("ASI"));
-        const int k = HojaExcelDiario(int(Entero(c.get(), QStringLiteral("ASITIP"))), fecha);
+        const int fecha = int(EnteroLargo(c.get(), QStringLiteral("FEC")));
+        const qlonglong asiento = EnteroLargo(c.get(), QStringLiteral("ASI"));
+        const int k = HojaExcelDiario(int(EnteroLargo(c.get(), QStringLiteral("ASITIP"))), fecha);
         const THojaExcel& h = hojas[k];
         int& fila = filas[k];
         ++fila;
@@ -211,7 +203,7 @@ bool GenerarLibroDiario(const TLibroOficial& l, bool& Guardado) {
         }
         double debe = 0, haber = 0;
         for (const TLineaLibro& a : lineas.value({Texto(c.get(), QStringLiteral("SER")),
-                                                   Entero(c.get(), QStringLiteral("COD"))})) {
+                                                   EnteroLargo(c.get(), QStringLiteral("COD"))})) {
           ++fila;
           h.Cells(fila, 3).setValue(a.Cuenta);
           h.Cells(fila, 4).setValue(nombresCuenta.value(a.Cuenta));

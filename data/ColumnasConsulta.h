@@ -17,3 +17,14 @@ qlonglong EnteroLargo(TDataSet* Conjunto, const QString& Columna);
 double Real(TDataSet* Conjunto, const QString& Columna);
 
 }  // namespace columnas
+
+// The same readers where a query may leave the column out: empty text or 0
+// when the dataset lacks it.
+namespace columnas_opcionales {
+
+QString Texto(TDataSet* Conjunto, const QString& Columna);
+int Entero(TDataSet* Conjunto, const QString& Columna);
+qlonglong EnteroLargo(TDataSet* Conjunto, const QString& Columna);
+double Real(TDataSet* Conjunto, const QString& Columna);
+
+}  // namespace columnas_opcionales

@@ -29,14 +29,6 @@ double Real(TDataSet* c, const QString& Columna) {
 
 namespace columnas_consulta {
 
-QString Texto(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();
-}
-int Entero(TClientDataSet* c, const char* Nombre) {
-  return static_cast<int>(c->FieldByName(QString::fromLatin1(Nombre))->AsInteger());
-}
-double Real(TClientDataSet* c, const char* Nombre) { return c->FieldByName(QString::fromLatin1(Nombre))->AsFloat(); }
-
 int ProvinciaPostal(int Postal) { return QStringLiteral("%1").arg(Postal, 5, 10, QLatin1Char('0')).left(2).toInt(); }
 
 }  // namespace columnas_consulta

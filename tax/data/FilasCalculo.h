@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include "data/ColumnasConsulta.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 
@@ -31,9 +32,9 @@ double Real(TDataSet* c, const QString& Columna);
 // in the query; texts come trimmed.
 namespace columnas_consulta {
 
-QString Texto(TClientDataSet* c, const char* Nombre);
-int Entero(TClientDataSet* c, const char* Nombre);
-double Real(TClientDataSet* c, const char* Nombre);
+using columnas::Entero;
+using columnas::Real;
+using columnas::Texto;
 
 // The province of a postcode: its first two digits written as five.
 int ProvinciaPostal(int Postal);

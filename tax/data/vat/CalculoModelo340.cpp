@@ -7,6 +7,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "common/NormalizacionCampos.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -24,13 +25,9 @@ constexpr int kFicheroLibro[4] = {421, 422, 423, 424};
 
 bool Marca(const QString& Texto) { return Texto.trimmed() == QStringLiteral("*"); }
 
-QString Texto(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();
-}
-int Entero(TClientDataSet* c, const char* Nombre) {
-  return static_cast<int>(c->FieldByName(QString::fromLatin1(Nombre))->AsInteger());
-}
-double Real(TClientDataSet* c, const char* Nombre) { return c->FieldByName(QString::fromLatin1(Nombre))->AsFloat(); }
+using columnas::Texto;
+using columnas::Entero;
+using columnas::Real;
 
 // The tax id as the books keep it: kind 2, at most 14 characters.
 QString NIFLibro(const QString& NIF) { return NormalizarTexto(NIF, 2, 14).trimmed(); }

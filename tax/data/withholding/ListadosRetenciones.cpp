@@ -3,6 +3,7 @@
 #include <QVariantList>
 
 #include "common/FuncionesFechas.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -14,11 +15,9 @@ namespace {
 
 const char* const kTrimestres[] = {"primer trimestre", "segundo trimestre", "tercer trimestre", "cuarto trimestre"};
 
-QString Texto(TClientDataSet* q, const char* Campo) {
-  return q->FieldByName(QString::fromLatin1(Campo))->AsString().trimmed();
-}
-double Real(TClientDataSet* q, const QString& Campo) { return q->FieldByName(Campo)->AsFloat(); }
-int Entero(TClientDataSet* q, const QString& Campo) { return static_cast<int>(q->FieldByName(Campo)->AsInteger()); }
+using columnas::Texto;
+using columnas::Real;
+using columnas::Entero;
 
 // The boxes of the 111's summary: counts 1, 4 ... 25, bases 2, 5 ... 26,
 // withheld 3, 6 ... 27.
