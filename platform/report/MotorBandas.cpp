@@ -376,14 +376,22 @@ class TMotor {
       return &m;
     }
     QString texto;
+    bool manejada = false;
     switch (c.Clase) {
-      case TClaseCelda::Dato: texto = Texto(Valor(c.Campo)); break;
+      case TClaseCelda::Dato:
+        if (c.ConManejador && eventos.ImprimirValor) {
+          eventos.ImprimirValor(b, c, Valor(c.Campo), texto);
+          manejada = true;
+        } else {
+          texto = Texto(Valor(c.Campo));
+        }
+        break;
       case TClaseCelda::Expresion:
         if (!c.Campo.isEmpty()) texto = Texto(QVariant(NormalizarSuma(sumas.value(&c))));
         break;
       default: texto = c.Texto; break;
     }
-    if (c.ConManejador && eventos.Imprimir) eventos.Imprimir(b, c, texto);
+    if (!manejada && c.ConManejador && eventos.Imprimir) eventos.Imprimir(b, c, texto);
     if (texto.isEmpty() || !c.Visible) return nullptr;
     const double puntos = c.Puntos > 0 ? c.Puntos : b.Puntos;
     const double ancho = c.AutoAjuste ? AnchoTextoReport(b.Fuente, puntos, c.Negrita, c.Cursiva, texto) : c.Ancho;
