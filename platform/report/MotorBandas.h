@@ -35,7 +35,8 @@ struct TMarcaPagina {
   bool Negrita = false, Cursiva = false;
   TAlineacionCelda Alineacion = TAlineacionCelda::Izquierda;
   bool Ajustar = false;
-  QColor Color = Qt::black;
+  // Black, made without a call: a page holds thousands of marks.
+  QColor Color{QColor::Rgb, 0xffff, 0, 0, 0};
   QColor Relleno;
   double Grosor = 1;
   QImage Figura;
