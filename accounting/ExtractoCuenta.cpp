@@ -3,15 +3,16 @@
 #include "accounting/CondicionesContables.h"
 #include "accounting/LibrosDiario.h"
 #include "common/FuncionesFechas.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
 
 namespace {
 
-QString Texto(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsString().trimmed(); }
-int Entero(TDataSet* c, const QString& Columna) { return static_cast<int>(c->FieldByName(Columna)->AsInteger()); }
-double Real(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsFloat(); }
+using columnas::Texto;
+using columnas::Entero;
+using columnas::Real;
 
 void AnadirOpcional(TCadenaFiltro& Filtro, const std::optional<TCondicion>& Condicion) {
   if (Condicion) Filtro << *Condicion;

@@ -8,6 +8,7 @@
 #include "common/FuncionesComunes.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-QString Texto(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsString().trimmed(); }
-int Entero(TDataSet* c, const QString& Columna) { return static_cast<int>(c->FieldByName(Columna)->AsInteger()); }
-double Real(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsFloat(); }
+using columnas::Texto;
+using columnas::Entero;
+using columnas::Real;
 
 void AnadirOpcional(TCadenaFiltro& Filtro, const std::optional<TCondicion>& Condicion) {
   if (Condicion) Filtro << *Condicion;

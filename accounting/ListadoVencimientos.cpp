@@ -4,6 +4,7 @@
 
 #include "accounting/Vencimientos.h"
 #include "common/FuncionesFechas.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
@@ -24,7 +25,7 @@ void Rango(TCadenaFiltro& f, const QString& Columna, int Inicial, int Final) {
   f << MayorIgual(Columna, Inicial) << MenorIgual(Columna, Final);
 }
 
-QString Texto(TClientDataSet* c, const QString& Campo) { return c->FieldByName(Campo)->AsString().trimmed(); }
+using columnas::Texto;
 
 }  // namespace
 
