@@ -274,12 +274,7 @@ void TFCambiosPatrimonio::PrimeraVez() {
 void TFCambiosPatrimonio::Activar() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
   if (!miembro_.EnlaceImpuesto || !PrimerPaso) return;
-  if (DatosPrincipal().AnoSOCPaso != 0) {
-    AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
-    AnoSOCActual = DatosPrincipal().AnoSOCActual;
-  }
-  if (AnoSOCPaso != 0 && !NoPasar) {
-    NoPasar = true;
+  if (PasarImpuesto(true, AnoSOCPaso, AnoSOCActual, NoPasar)) {
     Periodo->setValor(AnoSOCActual);
     PeriodoSalidaconCambio();
   }

@@ -396,12 +396,7 @@ void TFEstadoDocumento::Activar() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
   // A return that opened the screen hands its year and period over; they
   // stay until a save, a delete or the close.
-  if (miembro_.EnlaceImpuesto && DatosPrincipal().AnoSOCPaso != 0) {
-    AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
-    AnoSOCActual = DatosPrincipal().AnoSOCActual;
-  }
-  if (AnoSOCPaso != 0 && !NoPasar) {
-    NoPasar = true;
+  if (PasarImpuesto(miembro_.EnlaceImpuesto, AnoSOCPaso, AnoSOCActual, NoPasar)) {
     Periodo->setValor(AnoSOCActual);
     CargarPeriodo();
   }

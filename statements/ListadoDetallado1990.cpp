@@ -18,6 +18,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "statements/Cabecera1990.h"
 #include "statements/data/ListadoDetallado1990.h"
 
 namespace {
@@ -139,20 +140,11 @@ TFListadoDetallado1990::TFListadoDetallado1990(const TMiembroListado1990& Miembr
 
 TFListadoDetallado1990::~TFListadoDetallado1990() = default;
 
-void TFListadoDetallado1990::SeguirMonedaPeriodo(int Moneda) {
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  if (Moneda == 1) a->Moneda = MoPesetas;
-  else if (Moneda == 0 || Moneda == 2) a->Moneda = MoEuros;
-}
-
 bool TFListadoDetallado1990::event(QEvent* Evento) {
   const bool activada = Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && activada) {
-    const QString codigo = Periodo->Valor().toString().trimmed();
-    if (!codigo.isEmpty() && LeerPeriodo(codigo)) SeguirMonedaPeriodo(PeriodoActual().Moneda);
-  }
+  if (Evento->type() == QEvent::WindowActivate && activada && LeerPeriodoEstado1990(Periodo->Valor().toString()))
+    MonedaEstado1990(PeriodoActual().Moneda);
   return r;
 }
 
@@ -160,8 +152,7 @@ void TFListadoDetallado1990::PrimeraVez() {
   const TParametrosActual& p = ParametrosActual();
   Doble->setVisible(p.AccesoaB);
   Periodo->setValor(p.PeriodoDefecto);
-  if (!p.PeriodoDefecto.trimmed().isEmpty() && LeerPeriodo(p.PeriodoDefecto.trimmed()))
-    SeguirMonedaPeriodo(PeriodoActual().Moneda);
+  if (LeerPeriodoEstado1990(p.PeriodoDefecto)) MonedaEstado1990(PeriodoActual().Moneda);
   FechaInicial->setValor(p.InicioDefecto);
   FechaFinal->setValor(p.FinalDefecto);
   InicioPeriodo = p.InicioDefecto;
@@ -179,7 +170,7 @@ void TFListadoDetallado1990::PeriodoSalidaconCambio() {
   FechaInicial->setValor(p.FechaInicial);
   FechaFinal->setValor(p.FechaFinal);
   InicioPeriodo = p.FechaInicial;
-  SeguirMonedaPeriodo(p.Moneda);
+  MonedaEstado1990(p.Moneda);
 }
 
 TSeleccionListado1990 TFListadoDetallado1990::Seleccion() const {

@@ -188,12 +188,7 @@ void TF157::PrimeraVez() {
 void TF157::Activar() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
   if (!PrimerPaso) return;
-  if (DatosPrincipal().AnoSOCPaso != 0) {
-    AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
-    AnoSOCActual = DatosPrincipal().AnoSOCActual;
-  }
-  if (AnoSOCPaso != 0 && !NoPasar) {
-    NoPasar = true;
+  if (PasarImpuesto(true, AnoSOCPaso, AnoSOCActual, NoPasar)) {
     Periodo->setValor(AnoSOCActual);
     PeriodoSalidaconCambio();
   }
