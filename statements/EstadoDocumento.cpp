@@ -458,15 +458,7 @@ void TFEstadoDocumento::CargarPeriodo() {
   if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
     EjercicioAnterior = periodo.PeriodoAnterior;
     ExisteAnterior = Calculado() ? true : TDocumentoCuentasAnuales::Existe(EjercicioAnterior, Documento);
-    FechaInicialAnterior = FechaFinalAnterior = 0;
-    TGuardaPeriodo guarda;
-    if (LeerPeriodo(EjercicioAnterior)) {
-      const TPeriodosLeidos anterior = PeriodoActual();
-      FechaInicialAnterior = anterior.FechaInicial;
-      AnoAnterior = anterior.AnoInicial;
-      FechaFinalAnterior = ::FechaFinalAnterior(anterior, periodo.FechaFinal, Marcado(AnteriorCompleto));
-      for (QLabel* l : EtiquetasAnterior) l->setText(miembro_.PrefijoAno + QString::number(AnoAnterior));
-    }
+    LeerEjercicioAnterior(periodo.FechaFinal);
   }
   if (EjercicioCerrado && ExisteDocumento()) {
     LeerDocumento();
@@ -532,6 +524,18 @@ bool TFEstadoDocumento::FuncionDocumentoSinMostrar(int Funcion, bool& SinMostrar
   return true;
 }
 
+bool TFEstadoDocumento::LeerEjercicioAnterior(int FechaFinalActual) {
+  FechaInicialAnterior = FechaFinalAnterior = 0;
+  TGuardaPeriodo guarda;
+  if (!LeerPeriodo(EjercicioAnterior)) return false;
+  const TPeriodosLeidos anterior = PeriodoActual();
+  FechaInicialAnterior = anterior.FechaInicial;
+  AnoAnterior = anterior.AnoInicial;
+  FechaFinalAnterior = ::FechaFinalAnterior(anterior, FechaFinalActual, Marcado(AnteriorCompleto));
+  for (QLabel* l : EtiquetasAnterior) l->setText(miembro_.PrefijoAno + QString::number(AnoAnterior));
+  return true;
+}
+
 void TFEstadoDocumento::Recalcular(bool SoloDefiniciones, const QString& TextoProgreso) {
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
@@ -545,15 +549,7 @@ void TFEstadoDocumento::Recalcular(bool SoloDefiniciones, const QString& TextoPr
     if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
       ExisteAnterior = true;
       EjercicioAnterior = periodo.PeriodoAnterior;
-      FechaInicialAnterior = FechaFinalAnterior = 0;
-      TGuardaPeriodo guarda;
-      if (LeerPeriodo(EjercicioAnterior)) {
-        const TPeriodosLeidos anterior = PeriodoActual();
-        FechaInicialAnterior = anterior.FechaInicial;
-        AnoAnterior = anterior.AnoInicial;
-        FechaFinalAnterior = ::FechaFinalAnterior(anterior, FechaFinal->Valor().toInt(), Marcado(AnteriorCompleto));
-        for (QLabel* l : EtiquetasAnterior) l->setText(miembro_.PrefijoAno + QString::number(AnoAnterior));
-      }
+      LeerEjercicioAnterior(FechaFinal->Valor().toInt());
     }
   }
   CalcularDesdeContabilidad();

@@ -127,6 +127,11 @@ class TFEstadoDocumento : public TFormulario {
   // and 2. False for any other function.
   bool FuncionDocumentoSinMostrar(int Funcion, bool& SinMostrar, const QString& Pregunta,
                                   const std::function<void()>& Despues = {});
+  // The previous exercise EjercicioAnterior read, the current period kept:
+  // its first date, its year on the previous year's labels and its last
+  // date cut to the current one's FechaFinalActual (whole with
+  // AnteriorCompleto marked). False, the dates 0, when it cannot be read.
+  bool LeerEjercicioAnterior(int FechaFinalActual);
   // The previous document's notes offered for this exercise.
   void TraspasarNotasAnterior();
 

@@ -67,14 +67,7 @@ void TF275::PonerAnterior() {
   if (periodo.PeriodoAnterior.isEmpty() || Marcado(SoloActual)) return;
   ExisteAnterior = true;
   EjercicioAnterior = periodo.PeriodoAnterior;
-  FechaInicialAnterior = FechaFinalAnterior = 0;
-  TGuardaPeriodo guarda;
-  if (!LeerPeriodo(EjercicioAnterior)) return;
-  const TPeriodosLeidos anterior = PeriodoActual();
-  FechaInicialAnterior = anterior.FechaInicial;
-  AnoAnterior = anterior.AnoInicial;
-  FechaFinalAnterior = ::FechaFinalAnterior(anterior, FechaFinal->Valor().toInt(), Marcado(AnteriorCompleto));
-  for (QLabel* l : EtiquetasAnterior) l->setText(Miembro().PrefijoAno + QString::number(AnoAnterior));
+  LeerEjercicioAnterior(FechaFinal->Valor().toInt());
 }
 
 void TF275::CargarPeriodo() {
