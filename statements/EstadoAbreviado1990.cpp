@@ -57,12 +57,7 @@ TEstadoAbreviado1990::TEstadoAbreviado1990(QWidget* Propietario, TDescripcionAbr
   setTag(Tag);
   resize(2 * kAnchoGrupo + 40, Alto);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 100});
+  Periodo = CrearPeriodo1990(this, 100);
   Fechalistado = new TEntrada(this, this,
                               {.Name = QStringLiteral("Fechalistado"), .Left = 560, .Top = 44, .Barra = 1,
                                .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});

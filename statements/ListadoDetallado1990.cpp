@@ -50,12 +50,7 @@ TFListadoDetallado1990::TFListadoDetallado1990(const TMiembroListado1990& Miembr
   setTag(Miembro.Pantalla);
   resize(560, ParametrosActual().Analitica ? kAltoAnalitica : kAltoSinAnalitica);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 120});
+  Periodo = CrearPeriodo1990(this, 120);
   FechaInicial = new TEntrada(this, this,
                               {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 70, .Barra = 1,
                                .Tipo = Fecha, .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 120});
