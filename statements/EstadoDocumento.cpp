@@ -27,6 +27,7 @@
 #include "recordbar/ManejadoresPantalla.h"
 #include "statements/data/BalancePyme.h"
 #include "statements/ImpresionEstado.h"
+#include "statements/data/CalculoIngresosGastos.h"
 #include "statements/data/RecargaImpuesto.h"
 
 namespace {
@@ -534,6 +535,16 @@ bool TFEstadoDocumento::LeerEjercicioAnterior(int FechaFinalActual) {
   FechaFinalAnterior = ::FechaFinalAnterior(anterior, FechaFinalActual, Marcado(AnteriorCompleto));
   for (QLabel* l : EtiquetasAnterior) l->setText(miembro_.PrefijoAno + QString::number(AnoAnterior));
   return true;
+}
+
+TSeleccionIngresosGastos TFEstadoDocumento::SeleccionIngresosGastos(const QString& Codigo) const {
+  TSeleccionIngresosGastos s;
+  s.Periodo = Codigo;
+  s.FechaInicial = FechaInicial;
+  s.FechaFinal = FechaFinal->Valor().toInt();
+  s.Doble = Doble->Valor().toInt();
+  s.Actividad = Actividad->isHidden() ? 0 : Actividad->Valor().toInt();
+  return s;
 }
 
 void TFEstadoDocumento::Recalcular(bool SoloDefiniciones, const QString& TextoProgreso) {

@@ -20,6 +20,7 @@ class QTabWidget;
 class TBarra;
 class TEntrada;
 class TEntradaConsulta;
+struct TSeleccionIngresosGastos;
 
 // Function 2 of a statement's bar as a stored document leaves it: "Borrar
 // documento" with its picture while the document exists, blank and
@@ -132,6 +133,9 @@ class TFEstadoDocumento : public TFormulario {
   // date cut to the current one's FechaFinalActual (whole with
   // AnteriorCompleto marked). False, the dates 0, when it cannot be read.
   bool LeerEjercicioAnterior(int FechaFinalActual);
+  // The income-and-expense run of period Codigo over the screen's dates,
+  // entries and activity (none while the activity is hidden).
+  TSeleccionIngresosGastos SeleccionIngresosGastos(const QString& Codigo) const;
   // The previous document's notes offered for this exercise.
   void TraspasarNotasAnterior();
 

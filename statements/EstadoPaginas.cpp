@@ -246,12 +246,7 @@ void TFEstadoPaginas::CalcularIngresosGastos(const TMiembroIngresosGastos& Ingre
   TAplicacion* a = ObtenerAplicacion();
   TColumnasIngresosGastos columnas;
   if (a && !codigo.isEmpty() && Contabilidad) {
-    TSeleccionIngresosGastos s;
-    s.Periodo = codigo;
-    s.FechaInicial = FechaInicial;
-    s.FechaFinal = FechaFinal->Valor().toInt();
-    s.Doble = Doble->Valor().toInt();
-    s.Actividad = Actividad->isHidden() ? 0 : Actividad->Valor().toInt();
+    TSeleccionIngresosGastos s = SeleccionIngresosGastos(codigo);
     std::optional<TSeleccionIngresosGastos> anterior;
     if (ExisteAnterior) {
       anterior = s;
