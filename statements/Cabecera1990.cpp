@@ -3,7 +3,6 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
-#include "controls/Formulario.h"
 #include "controls/Entrada.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/EntradaConsulta.h"
@@ -29,13 +28,4 @@ void PonerCabecera1990(TEntradaConsulta* Periodo, TEntrada* FechaFinal, TEntrada
   FechaFinal->setValor(p.FinalDefecto);
   Doble->setValor(1);
   Fechalistado->setValor(FechaHoy());
-}
-
-TEntradaConsulta* CrearPeriodo1990(TFormulario* Pantalla, int TituloEsp) {
-  return new TEntradaConsulta(Pantalla, Pantalla,
-                              {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
-                               .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                               .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                               .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                               .TituloEsp = TituloEsp});
 }

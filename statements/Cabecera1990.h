@@ -6,12 +6,6 @@
 
 class TEntrada;
 class TEntradaConsulta;
-class TFormulario;
-
-// The period field of a 1990 statement at 8, 44 on the screen: a code of
-// file 20 (COD, its NOM beside it), upper case, 5 characters, titled
-// "Ejercicio" over TituloEsp pixels.
-TEntradaConsulta* CrearPeriodo1990(TFormulario* Pantalla, int TituloEsp);
 
 // The application's currency for a period's Moneda: 1 pesetas, 0 and 2
 // euros; false, and nothing changed, for another value or with no

@@ -20,6 +20,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "statements/CampoPeriodoEstado.h"
 #include "statements/Cabecera1990.h"
 #include "statements/data/CalculoEstado.h"
 
@@ -57,7 +58,7 @@ TEstadoAbreviado1990::TEstadoAbreviado1990(QWidget* Propietario, TDescripcionAbr
   setTag(Tag);
   resize(2 * kAnchoGrupo + 40, Alto);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = CrearPeriodo1990(this, 100);
+  Periodo = CrearPeriodoEstado(this, QStringLiteral("Ejercicio"), 100);
   Fechalistado = new TEntrada(this, this,
                               {.Name = QStringLiteral("Fechalistado"), .Left = 560, .Top = 44, .Barra = 1,
                                .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});

@@ -25,6 +25,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "statements/CampoPeriodoEstado.h"
 #include "statements/data/BalancePyme.h"
 #include "statements/ImpresionEstado.h"
 #include "statements/data/CalculoIngresosGastos.h"
@@ -112,14 +113,8 @@ TFEstadoDocumento::TFEstadoDocumento(const TMiembroEstado& Miembro, QWidget* Pro
   Documento = Miembro.Documento;
   resize(2 * kAnchoBloque + 40, 700);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5,
-                                  .Titulo = Miembro.TituloPeriodo.isEmpty() ? QStringLiteral("Ejercicio")
-                                                                            : Miembro.TituloPeriodo,
-                                  .TituloEsp = 100});
+  Periodo = CrearPeriodoEstado(
+      this, Miembro.TituloPeriodo.isEmpty() ? QStringLiteral("Ejercicio") : Miembro.TituloPeriodo, 100);
   FechaFinal = new TEntrada(this, this,
                             {.Name = QStringLiteral("FechaFinal"), .Left = 8, .Top = 70, .Barra = 1, .Tipo = Fecha,
                              .Titulo = QStringLiteral("    A la fecha"), .TituloEsp = 100});

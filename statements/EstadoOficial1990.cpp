@@ -26,6 +26,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "statements/CampoPeriodoEstado.h"
 #include "statements/Cabecera1990.h"
 #include "statements/data/CalculoEstado.h"
 #include "statements/data/PlantillaEstado1990.h"
@@ -75,7 +76,7 @@ TFEstadoOficial1990::TFEstadoOficial1990(const TTextosOficial1990& Textos, const
   setTag(Textos.Pantalla);
   resize(560, 200);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = CrearPeriodo1990(this, 120);
+  Periodo = CrearPeriodoEstado(this, QStringLiteral("Ejercicio"), 120);
   FechaFinal = new TEntrada(this, this,
                             {.Name = QStringLiteral("FechaFinal"), .Left = 8, .Top = 70, .Barra = 1, .Tipo = Fecha,
                              .Titulo = Textos.TituloFecha, .TituloEsp = 120});

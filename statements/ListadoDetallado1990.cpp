@@ -18,6 +18,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "statements/CampoPeriodoEstado.h"
 #include "statements/Cabecera1990.h"
 #include "statements/data/ListadoDetallado1990.h"
 
@@ -50,7 +51,7 @@ TFListadoDetallado1990::TFListadoDetallado1990(const TMiembroListado1990& Miembr
   setTag(Miembro.Pantalla);
   resize(560, ParametrosActual().Analitica ? kAltoAnalitica : kAltoSinAnalitica);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = CrearPeriodo1990(this, 120);
+  Periodo = CrearPeriodoEstado(this, QStringLiteral("Ejercicio"), 120);
   FechaInicial = new TEntrada(this, this,
                               {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 70, .Barra = 1,
                                .Tipo = Fecha, .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 120});
