@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -530,6 +531,20 @@ bool TFEstadoDocumento::LeerEjercicioAnterior(int FechaFinalActual) {
   FechaFinalAnterior = ::FechaFinalAnterior(anterior, FechaFinalActual, Marcado(AnteriorCompleto));
   for (QLabel* l : EtiquetasAnterior) l->setText(miembro_.PrefijoAno + QString::number(AnoAnterior));
   return true;
+}
+
+void TFEstadoDocumento::PonerDocumentoAnterior(const QString& Ejercicio, TFamiliaCasillas Familia) {
+  const QList<TFilaDocumento> filas = TDocumentoCuentasAnuales::Leer(Ejercicio, Documento, Familia);
+  const QMap<QString, double> an = ImportesDocumentoAnterior(Familia, filas);
+  for (TEntrada* c : CamposImporte())
+    if (c->objectName().endsWith(QLatin1String("AN"))) c->setValor(an.value(c->objectName()));
+  for (const TCampoDocumento& n : ::TraspasarNotasAnterior(Familia, filas))
+    if (TEntrada* c = Campo(n.Nombre)) c->setText(n.Texto);
+}
+
+void TFEstadoDocumento::VaciarAnteriorCompleto() {
+  QScopedValueRollback<bool> g(AnteriorCompleto->NoChequearCambios, true);
+  AnteriorCompleto->setText(QString());
 }
 
 TSeleccionIngresosGastos TFEstadoDocumento::SeleccionIngresosGastos(const QString& Codigo) const {

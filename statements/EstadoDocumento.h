@@ -133,6 +133,13 @@ class TFEstadoDocumento : public TFormulario {
   // date cut to the current one's FechaFinalActual (whole with
   // AnteriorCompleto marked). False, the dates 0, when it cannot be read.
   bool LeerEjercicioAnterior(int FechaFinalActual);
+  // The stored document of exercise Ejercicio (boxes of Familia) as the
+  // previous year: its current amounts, totals included, into the AN
+  // boxes (its own previous-year rows reach no box), then its notes on
+  // request (declined, the amounts stay).
+  void PonerDocumentoAnterior(const QString& Ejercicio, TFamiliaCasillas Familia);
+  // The whole-previous-year mark emptied without raising its own change.
+  void VaciarAnteriorCompleto();
   // The income-and-expense run of period Codigo over the screen's dates,
   // entries and activity (none while the activity is hidden).
   TSeleccionIngresosGastos SeleccionIngresosGastos(const QString& Codigo) const;

@@ -272,10 +272,7 @@ void TFEstadoPaginas::CalcularIngresosGastos(const TMiembroIngresosGastos& Ingre
 void TFEstadoPaginas::FechaFinalIngresosGastos() {
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
-  const bool chequear = AnteriorCompleto->NoChequearCambios;
-  AnteriorCompleto->NoChequearCambios = true;
-  AnteriorCompleto->setText(QString());
-  AnteriorCompleto->NoChequearCambios = chequear;
+  VaciarAnteriorCompleto();
   // The field and the series summed agree.
   Actividad->setValor(0);
   if (LeerPeriodo(codigo)) EjercicioCerrado = PeriodoActual().DocumentoCierre != 0;

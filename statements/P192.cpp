@@ -1,7 +1,6 @@
 #include "statements/P192.h"
 
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QScrollArea>
 
 #include "accounting/Periodos.h"
@@ -71,10 +70,7 @@ void TF192::PonerAnoAnterior(const QString& Codigo) {
 }
 
 void TF192::CargarPeriodo() {
-  {
-    QScopedValueRollback<bool> g(AnteriorCompleto->NoChequearCambios, true);
-    AnteriorCompleto->setText(QString());
-  }
+  VaciarAnteriorCompleto();
   Actividad->setValor(0);
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
@@ -111,16 +107,7 @@ void TF192::CargarPeriodo() {
 void TF192::LeerDocumentoAnterior() {
   TGuardaPeriodo guarda;
   if (!LeerPeriodo(Periodo->Valor().toString().trimmed())) return;
-  const QString anterior = PeriodoActual().PeriodoAnterior;
-  const QList<TFilaDocumento> filas =
-      TDocumentoCuentasAnuales::Leer(anterior, Documento, TFamiliaCasillas::SeisDigitos);
-  // The previous exercise's current amounts, totals included, as stored.
-  const QMap<QString, double> an = ImportesDocumentoAnterior(TFamiliaCasillas::SeisDigitos, filas);
-  for (TEntrada* c : CamposImporte())
-    if (c->objectName().endsWith(QLatin1String("AN"))) c->setValor(an.value(c->objectName()));
-  // Its notes on request; declined, the amounts stay.
-  for (const TCampoDocumento& n : ::TraspasarNotasAnterior(TFamiliaCasillas::SeisDigitos, filas))
-    if (TEntrada* c = Campo(n.Nombre)) c->setText(n.Texto);
+  PonerDocumentoAnterior(PeriodoActual().PeriodoAnterior, TFamiliaCasillas::SeisDigitos);
 }
 
 void TF192::SoloActualChange() {

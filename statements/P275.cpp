@@ -1,7 +1,6 @@
 #include "statements/P275.h"
 
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -71,10 +70,7 @@ void TF275::PonerAnterior() {
 }
 
 void TF275::CargarPeriodo() {
-  {
-    QScopedValueRollback<bool> g(AnteriorCompleto->NoChequearCambios, true);
-    AnteriorCompleto->setText(QString());
-  }
+  VaciarAnteriorCompleto();
   Actividad->setValor(0);
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
@@ -109,17 +105,7 @@ void TF275::CalcularDesdeContabilidad() {
   CalcularTotales();
 }
 
-void TF275::LeerDocumentoAnterior() {
-  const QList<TFilaDocumento> filas =
-      TDocumentoCuentasAnuales::Leer(EjercicioAnterior, Documento, TFamiliaCasillas::Linea);
-  // The previous exercise's current amounts, totals included, as stored;
-  // its own previous-year rows reach no box.
-  const QMap<QString, double> an = ImportesDocumentoAnterior(TFamiliaCasillas::Linea, filas);
-  for (TEntrada* c : CamposImporte())
-    if (c->objectName().endsWith(QLatin1String("AN"))) c->setValor(an.value(c->objectName()));
-  for (const TCampoDocumento& n : ::TraspasarNotasAnterior(TFamiliaCasillas::Linea, filas))
-    if (TEntrada* c = Campo(n.Nombre)) c->setText(n.Texto);
-}
+void TF275::LeerDocumentoAnterior() { PonerDocumentoAnterior(EjercicioAnterior, TFamiliaCasillas::Linea); }
 
 void TF275::SoloActualChange() {
   if (NoPasar) return;
