@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QTabWidget>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -542,10 +541,7 @@ void TFEstadoDocumento::PonerDocumentoAnterior(const QString& Ejercicio, TFamili
     if (TEntrada* c = Campo(n.Nombre)) c->setText(n.Texto);
 }
 
-void TFEstadoDocumento::VaciarAnteriorCompleto() {
-  QScopedValueRollback<bool> g(AnteriorCompleto->NoChequearCambios, true);
-  AnteriorCompleto->setText(QString());
-}
+void TFEstadoDocumento::VaciarAnteriorCompleto() { MarcarSinEvento(AnteriorCompleto, false); }
 
 TSeleccionIngresosGastos TFEstadoDocumento::SeleccionIngresosGastos(const QString& Codigo) const {
   TSeleccionIngresosGastos s;
