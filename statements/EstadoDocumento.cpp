@@ -434,10 +434,9 @@ bool TFEstadoDocumento::ExisteDocumento() const {
   return !p.isEmpty() && TDocumentoCuentasAnuales::Existe(p, Documento);
 }
 
-void TFEstadoDocumento::CargarPeriodo() {
-  MarcarSinEvento(AnteriorCompleto, false);
-  // A new period starts with every series.
-  if (miembro_.ActividadCeroAlCargar) Actividad->setValor(0);
+void TFEstadoDocumento::CargarPeriodoCon(bool ActividadCero, const std::function<void(const TPeriodosLeidos&)>& Resto) {
+  VaciarAnteriorCompleto();
+  if (ActividadCero) Actividad->setValor(0);
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
   TVentanaProceso proceso(miembro_.TextoProgreso, false);
@@ -445,41 +444,48 @@ void TFEstadoDocumento::CargarPeriodo() {
   const TPeriodosLeidos periodo = PeriodoActual();
   FechaInicial = periodo.FechaInicial;
   FechaFinal->setValor(periodo.FechaFinal);
-  ExisteAnterior = false;
-  AnoActual = periodo.AnoInicial;
-  BDAnterior = periodo.BDAnterior;
-  EjercicioCerrado = periodo.DocumentoCierre != 0 || (SinContabilidad() && !miembro_.CerradoSoloConCierre);
-  for (QLabel* l : EtiquetasActual) l->setText(miembro_.PrefijoAno + QString::number(AnoActual));
-  for (QLabel* l : EtiquetasAnterior) l->clear();
-  if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
-    EjercicioAnterior = periodo.PeriodoAnterior;
-    ExisteAnterior = Calculado() ? true : TDocumentoCuentasAnuales::Existe(EjercicioAnterior, Documento);
-    LeerEjercicioAnterior(periodo.FechaFinal);
-  }
-  if (EjercicioCerrado && ExisteDocumento()) {
-    LeerDocumento();
-  } else {
-    for (TEntrada* c : notas_) c->setText(QString());
-    CalcularDesdeContabilidad();
-  }
-  if (EjercicioCerrado) {
-    if (!miembro_.GrabarSiempre) {
-      Barra1->ActivarIcono(1);
-      Barra1->SacarGraficoIcono(1, QStringLiteral("Diskette"));
-      Barra1->CambiarTextoFuncion(1, QStringLiteral("Grabar documento"));
+  Resto(periodo);
+}
+
+void TFEstadoDocumento::CargarPeriodo() {
+  // A new period starts with every series.
+  CargarPeriodoCon(miembro_.ActividadCeroAlCargar, [this](const TPeriodosLeidos& periodo) {
+    ExisteAnterior = false;
+    AnoActual = periodo.AnoInicial;
+    BDAnterior = periodo.BDAnterior;
+    EjercicioCerrado = periodo.DocumentoCierre != 0 || (SinContabilidad() && !miembro_.CerradoSoloConCierre);
+    for (QLabel* l : EtiquetasActual) l->setText(miembro_.PrefijoAno + QString::number(AnoActual));
+    for (QLabel* l : EtiquetasAnterior) l->clear();
+    if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
+      EjercicioAnterior = periodo.PeriodoAnterior;
+      ExisteAnterior = Calculado() ? true : TDocumentoCuentasAnuales::Existe(EjercicioAnterior, Documento);
+      LeerEjercicioAnterior(periodo.FechaFinal);
     }
-    MostrarBorrarDocumento(Barra1, ExisteDocumento());
-    for (TEntrada* c : notas_) c->setVisible(true);
-    for (QLabel* l : EtiquetasNotas) l->setVisible(true);
-  } else {
-    for (int f : {1, 2}) {
-      if (f == 1 && miembro_.GrabarSiempre) continue;
-      Barra1->DesactivarIcono(f);
-      Barra1->CambiarTextoFuncion(f, QString());
+    if (EjercicioCerrado && ExisteDocumento()) {
+      LeerDocumento();
+    } else {
+      for (TEntrada* c : notas_) c->setText(QString());
+      CalcularDesdeContabilidad();
     }
-    for (TEntrada* c : notas_) c->setVisible(false);
-    for (QLabel* l : EtiquetasNotas) l->setVisible(false);
-  }
+    if (EjercicioCerrado) {
+      if (!miembro_.GrabarSiempre) {
+        Barra1->ActivarIcono(1);
+        Barra1->SacarGraficoIcono(1, QStringLiteral("Diskette"));
+        Barra1->CambiarTextoFuncion(1, QStringLiteral("Grabar documento"));
+      }
+      MostrarBorrarDocumento(Barra1, ExisteDocumento());
+      for (TEntrada* c : notas_) c->setVisible(true);
+      for (QLabel* l : EtiquetasNotas) l->setVisible(true);
+    } else {
+      for (int f : {1, 2}) {
+        if (f == 1 && miembro_.GrabarSiempre) continue;
+        Barra1->DesactivarIcono(f);
+        Barra1->CambiarTextoFuncion(f, QString());
+      }
+      for (TEntrada* c : notas_) c->setVisible(false);
+      for (QLabel* l : EtiquetasNotas) l->setVisible(false);
+    }
+  });
 }
 
 bool TFEstadoDocumento::FuncionDocumentoSinMostrar(int Funcion, bool& SinMostrar, const QString& Pregunta,

@@ -20,6 +20,7 @@ class QTabWidget;
 class TBarra;
 class TEntrada;
 class TEntradaConsulta;
+struct TPeriodosLeidos;
 struct TSeleccionIngresosGastos;
 
 // Function 2 of a statement's bar as a stored document leaves it: "Borrar
@@ -138,6 +139,11 @@ class TFEstadoDocumento : public TFormulario {
   // boxes (its own previous-year rows reach no box), then its notes on
   // request (declined, the amounts stay).
   void PonerDocumentoAnterior(const QString& Ejercicio, TFamiliaCasillas Familia);
+  // The start of loading the typed period: the whole-previous-year mark
+  // emptied, every series with ActividadCero, the period read under the
+  // progress window and its dates on the screen; then Resto with it while
+  // the window stays open. Nothing more for a blank code or no such period.
+  void CargarPeriodoCon(bool ActividadCero, const std::function<void(const TPeriodosLeidos&)>& Resto);
   // The whole-previous-year mark emptied without raising its own change.
   void VaciarAnteriorCompleto();
   // The income-and-expense run of period Codigo over the screen's dates,

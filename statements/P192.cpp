@@ -70,38 +70,31 @@ void TF192::PonerAnoAnterior(const QString& Codigo) {
 }
 
 void TF192::CargarPeriodo() {
-  VaciarAnteriorCompleto();
-  Actividad->setValor(0);
-  const QString codigo = Periodo->Valor().toString().trimmed();
-  if (codigo.isEmpty()) return;
-  TVentanaProceso proceso(Miembro().TextoProgreso, false);
-  if (!LeerPeriodo(codigo)) return;
-  const TPeriodosLeidos periodo = PeriodoActual();
-  FechaInicial = periodo.FechaInicial;
-  FechaFinal->setValor(periodo.FechaFinal);
-  ExisteAnterior = false;
-  AnoActual = periodo.AnoInicial;
-  EjercicioCerrado = periodo.DocumentoCierre != 0;
-  for (QLabel* l : EtiquetasActual) l->setText(Miembro().PrefijoAno + QString::number(AnoActual));
-  for (QLabel* l : EtiquetasAnterior) l->clear();
-  if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
-    ExisteAnterior = true;
-    EjercicioAnterior = periodo.PeriodoAnterior;
-    PonerAnoAnterior(EjercicioAnterior);
-  }
-  const bool existe = ExisteDocumento();
-  DocumentoSinMostrar = false;
-  if (EjercicioCerrado && existe) {
-    LeerDocumento();
-  } else {
-    LimpiarImportes();
-    if (ExisteAnterior && EjercicioCerrado) LeerDocumentoAnterior();
-    Barra1->DesactivarIcono(2);
-    // Not shown, and not to be overwritten by a print.
-    DocumentoSinMostrar = !EjercicioCerrado && existe;
-  }
-  if (EjercicioCerrado) MostrarBorrarDocumento(Barra1, existe);
-  Paginas->VisualizarNotas(EjercicioCerrado);
+  CargarPeriodoCon(true, [this](const TPeriodosLeidos& periodo) {
+    ExisteAnterior = false;
+    AnoActual = periodo.AnoInicial;
+    EjercicioCerrado = periodo.DocumentoCierre != 0;
+    for (QLabel* l : EtiquetasActual) l->setText(Miembro().PrefijoAno + QString::number(AnoActual));
+    for (QLabel* l : EtiquetasAnterior) l->clear();
+    if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
+      ExisteAnterior = true;
+      EjercicioAnterior = periodo.PeriodoAnterior;
+      PonerAnoAnterior(EjercicioAnterior);
+    }
+    const bool existe = ExisteDocumento();
+    DocumentoSinMostrar = false;
+    if (EjercicioCerrado && existe) {
+      LeerDocumento();
+    } else {
+      LimpiarImportes();
+      if (ExisteAnterior && EjercicioCerrado) LeerDocumentoAnterior();
+      Barra1->DesactivarIcono(2);
+      // Not shown, and not to be overwritten by a print.
+      DocumentoSinMostrar = !EjercicioCerrado && existe;
+    }
+    if (EjercicioCerrado) MostrarBorrarDocumento(Barra1, existe);
+    Paginas->VisualizarNotas(EjercicioCerrado);
+  });
 }
 
 void TF192::LeerDocumentoAnterior() {

@@ -70,33 +70,26 @@ void TF275::PonerAnterior() {
 }
 
 void TF275::CargarPeriodo() {
-  VaciarAnteriorCompleto();
-  Actividad->setValor(0);
-  const QString codigo = Periodo->Valor().toString().trimmed();
-  if (codigo.isEmpty()) return;
-  TVentanaProceso proceso(Miembro().TextoProgreso, false);
-  if (!LeerPeriodo(codigo)) return;
-  const TPeriodosLeidos periodo = PeriodoActual();
-  FechaInicial = periodo.FechaInicial;
-  FechaFinal->setValor(periodo.FechaFinal);
-  EjercicioCerrado = periodo.DocumentoCierre != 0;
-  AnoActual = periodo.AnoInicial;
-  for (QLabel* l : EtiquetasActual) l->setText(Miembro().PrefijoAno + QString::number(AnoActual));
-  PonerAnterior();
-  const bool existe = ExisteDocumento();
-  DocumentoSinMostrar = false;
-  if (EjercicioCerrado && existe) {
-    LimpiarImportes();
-    LeerDocumento();
-  } else {
-    CalcularDesdeContabilidad();
-    Barra1->DesactivarIcono(2);
-    // Not shown, and not to be stored over by a print.
-    DocumentoSinMostrar = !EjercicioCerrado && existe;
-  }
-  if (EjercicioCerrado) MostrarBorrarDocumento(Barra1, existe);
-  Paginas->VisualizarNotas(EjercicioCerrado);
-  for (QLabel* l : EtiquetasNotas) l->setVisible(EjercicioCerrado);
+  CargarPeriodoCon(true, [this](const TPeriodosLeidos& periodo) {
+    EjercicioCerrado = periodo.DocumentoCierre != 0;
+    AnoActual = periodo.AnoInicial;
+    for (QLabel* l : EtiquetasActual) l->setText(Miembro().PrefijoAno + QString::number(AnoActual));
+    PonerAnterior();
+    const bool existe = ExisteDocumento();
+    DocumentoSinMostrar = false;
+    if (EjercicioCerrado && existe) {
+      LimpiarImportes();
+      LeerDocumento();
+    } else {
+      CalcularDesdeContabilidad();
+      Barra1->DesactivarIcono(2);
+      // Not shown, and not to be stored over by a print.
+      DocumentoSinMostrar = !EjercicioCerrado && existe;
+    }
+    if (EjercicioCerrado) MostrarBorrarDocumento(Barra1, existe);
+    Paginas->VisualizarNotas(EjercicioCerrado);
+    for (QLabel* l : EtiquetasNotas) l->setVisible(EjercicioCerrado);
+  });
 }
 
 void TF275::CalcularDesdeContabilidad() {
