@@ -559,21 +559,25 @@ TSeleccionIngresosGastos TFEstadoDocumento::SeleccionIngresosGastos(const QStrin
   return s;
 }
 
+bool TFEstadoDocumento::LeerPeriodoYAnterior(const QString& Codigo) {
+  ExisteAnterior = false;
+  if (!LeerPeriodo(Codigo)) return false;
+  const TPeriodosLeidos periodo = PeriodoActual();
+  AnoActual = periodo.AnoInicial;
+  for (QLabel* l : EtiquetasAnterior) l->clear();
+  if (periodo.PeriodoAnterior.isEmpty() || Marcado(SoloActual)) return true;
+  ExisteAnterior = true;
+  EjercicioAnterior = periodo.PeriodoAnterior;
+  return true;
+}
+
 void TFEstadoDocumento::Recalcular(bool SoloDefiniciones, const QString& TextoProgreso) {
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
   TVentanaProceso proceso(TextoProgreso.isEmpty() ? miembro_.TextoProgreso : TextoProgreso, false);
   if (!SoloDefiniciones) {
-    ExisteAnterior = false;
-    if (!LeerPeriodo(codigo)) return;
-    const TPeriodosLeidos periodo = PeriodoActual();
-    AnoActual = periodo.AnoInicial;
-    for (QLabel* l : EtiquetasAnterior) l->clear();
-    if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
-      ExisteAnterior = true;
-      EjercicioAnterior = periodo.PeriodoAnterior;
-      LeerEjercicioAnterior(FechaFinal->Valor().toInt());
-    }
+    if (!LeerPeriodoYAnterior(codigo)) return;
+    if (ExisteAnterior) LeerEjercicioAnterior(FechaFinal->Valor().toInt());
   }
   CalcularDesdeContabilidad();
 }

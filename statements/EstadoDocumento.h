@@ -144,6 +144,11 @@ class TFEstadoDocumento : public TFormulario {
   // progress window and its dates on the screen; then Resto with it while
   // the window stays open. Nothing more for a blank code or no such period.
   void CargarPeriodoCon(bool ActividadCero, const std::function<void(const TPeriodosLeidos&)>& Resto);
+  // Period Codigo made current again for a new sum: its year, the previous
+  // year's labels emptied and, with a previous period and "only the
+  // current" unmarked, that period as EjercicioAnterior (ExisteAnterior;
+  // cleared otherwise). False when there is no such period.
+  bool LeerPeriodoYAnterior(const QString& Codigo);
   // The whole-previous-year mark emptied without raising its own change.
   void VaciarAnteriorCompleto();
   // The income-and-expense run of period Codigo over the screen's dates,

@@ -113,14 +113,8 @@ void TF192::AnteriorCompletoChange() {
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
   TVentanaProceso proceso(Miembro().TextoProgreso, false);
-  ExisteAnterior = false;
-  if (!LeerPeriodo(codigo)) return;
-  const TPeriodosLeidos periodo = PeriodoActual();
-  AnoActual = periodo.AnoInicial;
-  for (QLabel* l : EtiquetasAnterior) l->clear();
-  if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
-    ExisteAnterior = true;
-    EjercicioAnterior = periodo.PeriodoAnterior;
+  if (!LeerPeriodoYAnterior(codigo)) return;
+  if (ExisteAnterior) {
     {
       TGuardaPeriodo guarda;
       if (LeerPeriodo(EjercicioAnterior)) {
