@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -129,6 +130,21 @@ QString FiltrosDocumento() {
       "(*.doc *.docx *.DOC *.DOCX);;Archivos EXCEL (*.xls *.xlsx *.XLS *.XLSX)");
 }
 
+TPanelesDocumento MontarPanelesDocumento(QWidget* Pantalla, const QString& Nombre) {
+  TPanelesDocumento p;
+  p.Raiz = new QHBoxLayout(Pantalla);
+  p.Raiz->setContentsMargins(0, 0, 0, 0);
+  p.Registro = new QWidget(Pantalla);
+  p.Registro->setObjectName(Nombre);
+  p.Documento = new QWidget(Pantalla);
+  p.Documento->setObjectName(QStringLiteral("PanelFactura"));
+  p.Raiz->addWidget(p.Registro, 0);
+  p.Raiz->addWidget(p.Documento, 1);
+  p.Columna = new QVBoxLayout(p.Registro);
+  p.Columna->setContentsMargins(2, 2, 2, 2);
+  return p;
+}
+
 TVisorDocumento* MontarPanelDocumento(QWidget* Panel, TBarra* Barra, const QString& Nuevo) {
   Barra->Aplicar({.Botones = BotonesPanelDocumento(Nuevo), .Construir = true, .NoInicializar = true});
   auto* columna = qobject_cast<QBoxLayout*>(Panel->layout());
@@ -247,6 +263,25 @@ void AbrirVisorDocumento(TVisorDocumento* Visor, const QString& Titulo, TFIchero
   AbrirDocumentoEscritorio(ruta);
 }
 
+bool FuncionVisorDocumento(TVisorDocumento* Visor, int Funcion, const std::function<QString()>& Titulo, TFIcheroGD& F) {
+  switch (Funcion) {
+    case 4:
+      ImprimirVisorDocumento(Visor);
+      return true;
+    case 6:
+      Visor->Alejar();
+      return true;
+    case 7:
+      Visor->Acercar();
+      return true;
+    case 9:
+      AbrirVisorDocumento(Visor, Titulo(), F);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void GrabarDocumentoAdjunto(int Fichero, const TFIcheroGD& F, const QString& Destino, const QString& GesDoc,
                             const QString& Carpeta) {
   TFIcheroGD g = F;
@@ -312,19 +347,9 @@ void TDocumentoAdjunto::Funcion(int Funcion) {
       QuitarDocumentoAdjunto(Visor, Barra, Fichero);
       if (OnSustituido) OnSustituido();
       return;
-    case 4:
-      ImprimirVisorDocumento(Visor);
-      return;
-    case 6:
-      Visor->Alejar();
-      return;
-    case 7:
-      Visor->Acercar();
-      return;
-    case 9:
-      AbrirVisorDocumento(Visor, Nombres().Titulo, Fichero);
-      return;
     default:
+      FuncionVisorDocumento(
+          Visor, Funcion, [this] { return Nombres().Titulo; }, Fichero);
       return;
   }
 }
@@ -400,14 +425,73 @@ void PonerLista(TClientDataSet* Lista, const char* Columna, const QVariant& Valo
 
 qlonglong NumeroLista(TClientDataSet* Lista) { return Lista->FieldByName(QStringLiteral("COD"))->AsInteger(); }
 
-// The row of the number typed, or the current row; false when there is none.
-bool SituarDocumento(TClientDataSet* Lista, qlonglong Numero) {
-  if (Lista->IsEmpty()) return false;
+// The row of Numero made current, to be changed: found, or a new one.
+void EditarFilaDocumento(TClientDataSet* Lista, qlonglong Numero) {
+  if (Lista->Locate(QStringLiteral("COD"), Numero)) {
+    Lista->Edit();
+  } else {
+    Lista->Append();
+    PonerLista(Lista, "COD", Numero);
+  }
+}
+
+}  // namespace
+
+TClientDataSet* CrearListaDocumentos(const QString& Nombre) {
+  auto* lista = new TClientDataSet;
+  lista->AddFieldDef(QStringLiteral("COD"), ftInteger, 0);
+  lista->AddFieldDef(QStringLiteral("NOM"), ftString, 100);
+  lista->AddFieldDef(QStringLiteral("NOGRA"), ftString, 1);
+  lista->AddFieldDef(QStringLiteral("BOR"), ftString, 1);
+  lista->AddPrimaryIndex(QStringLiteral("COD"));
+  lista->CreateDataSet();
+  lista->setObjectName(Nombre);
+  return lista;
+}
+
+QList<TFilaDocumentoPendiente> FilasPendientesDocumentos(TClientDataSet* Lista) {
+  QList<TFilaDocumentoPendiente> filas;
+  for (Lista->First(); !Lista->Eof(); Lista->Next())
+    if (TextoLista(Lista, "NOGRA") == QLatin1String("*") || TextoLista(Lista, "BOR") == QLatin1String("*"))
+      filas << TFilaDocumentoPendiente{NumeroLista(Lista), TextoLista(Lista, "NOM"), TextoLista(Lista, "NOGRA"),
+                                       TextoLista(Lista, "BOR")};
+  return filas;
+}
+
+void ReponerFilasDocumentos(TClientDataSet* Lista, const QList<TFilaDocumentoPendiente>& Filas) {
+  for (const TFilaDocumentoPendiente& p : Filas) {
+    EditarFilaDocumento(Lista, p.Cod);
+    PonerLista(Lista, "NOM", p.Nom);
+    PonerLista(Lista, "NOGRA", p.Nogra);
+    PonerLista(Lista, "BOR", p.Bor);
+    Lista->Post();
+  }
+}
+
+void AsignarFilaDocumento(TClientDataSet* Lista, qlonglong Numero, const QString& Ruta) {
+  if (Numero <= 0) {
+    Numero = 0;
+    for (Lista->First(); !Lista->Eof(); Lista->Next()) Numero = std::max(Numero, NumeroLista(Lista));
+    ++Numero;
+  }
+  EditarFilaDocumento(Lista, Numero);
+  PonerLista(Lista, "NOM", Ruta);
+  PonerLista(Lista, "NOGRA", QStringLiteral("*"));
+  PonerLista(Lista, "BOR", QString());
+  Lista->Post();
+}
+
+bool SituarFilaDocumento(TClientDataSet* Lista, qlonglong Numero) {
+  if (!Lista || Lista->IsEmpty()) return false;
   if (Numero > 0) return Lista->Locate(QStringLiteral("COD"), Numero);
   return !Lista->Eof() || (Lista->First(), !Lista->Eof());
 }
 
-}  // namespace
+void MarcarFilaDocumentoBorrada(TClientDataSet* Lista) {
+  Lista->Edit();
+  PonerLista(Lista, "BOR", QStringLiteral("*"));
+  Lista->Post();
+}
 
 TListaDocumentos::~TListaDocumentos() { delete Lista; }
 
@@ -445,29 +529,14 @@ void TListaDocumentos::Crear(TFormulario* Pantalla, QWidget* Pagina, int Barra, 
   QObject::connect(BotonAsignar, &QToolButton::clicked, Pagina, [this] { Asignar(); });
   QObject::connect(BotonVer, &QToolButton::clicked, Pagina, [this] { Ver(); });
   QObject::connect(BotonEliminar, &QToolButton::clicked, Pagina, [this] { Eliminar(); });
-  Lista = new TClientDataSet;
-  Lista->AddFieldDef(QStringLiteral("COD"), ftInteger, 0);
-  Lista->AddFieldDef(QStringLiteral("NOM"), ftString, 100);
-  Lista->AddFieldDef(QStringLiteral("NOGRA"), ftString, 1);
-  Lista->AddFieldDef(QStringLiteral("BOR"), ftString, 1);
-  Lista->AddPrimaryIndex(QStringLiteral("COD"));
-  Lista->CreateDataSet();
-  Lista->setObjectName(NombreLista);
+  Lista = CrearListaDocumentos(NombreLista);
   Fuente = new TDataSource(Pantalla);
   Fuente->setDataSet(Lista);
   Tabla->setDataSource(Fuente);
 }
 
 void TListaDocumentos::Leer() {
-  struct TPendiente {
-    qlonglong Cod;
-    QString Nom, Nogra, Bor;
-  };
-  QList<TPendiente> pendientes;
-  for (Lista->First(); !Lista->Eof(); Lista->Next())
-    if (TextoLista(Lista, "NOGRA") == QLatin1String("*") || TextoLista(Lista, "BOR") == QLatin1String("*"))
-      pendientes << TPendiente{NumeroLista(Lista), TextoLista(Lista, "NOM"), TextoLista(Lista, "NOGRA"),
-                               TextoLista(Lista, "BOR")};
+  const QList<TFilaDocumentoPendiente> pendientes = FilasPendientesDocumentos(Lista);
   Lista->EmptyDataSet();
   const QString prefijo = Prefijo();
   const QString carpeta = Carpeta();
@@ -487,18 +556,7 @@ void TListaDocumentos::Leer() {
       Lista->Post();
     }
   }
-  for (const TPendiente& p : std::as_const(pendientes)) {
-    if (Lista->Locate(QStringLiteral("COD"), p.Cod)) {
-      Lista->Edit();
-    } else {
-      Lista->Append();
-      PonerLista(Lista, "COD", p.Cod);
-    }
-    PonerLista(Lista, "NOM", p.Nom);
-    PonerLista(Lista, "NOGRA", p.Nogra);
-    PonerLista(Lista, "BOR", p.Bor);
-    Lista->Post();
-  }
+  ReponerFilasDocumentos(Lista, pendientes);
   Codigo->setVe(0);
   Nombre->setText(QString());
   Lista->First();
@@ -514,22 +572,7 @@ void TListaDocumentos::Asignar() {
   QPointer<QWidget> abierta(Pantalla);
   const QString ruta = DialogoAsignar ? DialogoAsignar() : QFileDialog::getOpenFileName(Pantalla);
   if (!abierta || ruta.isEmpty()) return;
-  qlonglong numero = Codigo->Ve();
-  if (numero <= 0) {
-    numero = 0;
-    for (Lista->First(); !Lista->Eof(); Lista->Next()) numero = std::max(numero, NumeroLista(Lista));
-    ++numero;
-  }
-  if (Lista->Locate(QStringLiteral("COD"), numero)) {
-    Lista->Edit();
-  } else {
-    Lista->Append();
-    PonerLista(Lista, "COD", numero);
-  }
-  PonerLista(Lista, "NOM", ruta);
-  PonerLista(Lista, "NOGRA", QStringLiteral("*"));
-  PonerLista(Lista, "BOR", QString());
-  Lista->Post();
+  AsignarFilaDocumento(Lista, Codigo->Ve(), ruta);
   Codigo->setVe(0);
   Nombre->setText(QString());
   Tabla->Refrescar();
@@ -537,7 +580,7 @@ void TListaDocumentos::Asignar() {
 }
 
 void TListaDocumentos::Ver() {
-  if (!SituarDocumento(Lista, Codigo->Ve())) return;
+  if (!SituarFilaDocumento(Lista, Codigo->Ve())) return;
   const QString nombre = TextoLista(Lista, "NOM");
   if (nombre.isEmpty()) return;
   // The path chosen by the user, or a stored file of the documents folder.
@@ -551,10 +594,8 @@ void TListaDocumentos::Ver() {
 
 void TListaDocumentos::Eliminar() {
   if (Insertando()) return;
-  if (!SituarDocumento(Lista, Codigo->Ve())) return;
-  Lista->Edit();
-  PonerLista(Lista, "BOR", QStringLiteral("*"));
-  Lista->Post();
+  if (!SituarFilaDocumento(Lista, Codigo->Ve())) return;
+  MarcarFilaDocumentoBorrada(Lista);
   Codigo->setVe(0);
   Tabla->Refrescar();
 }

@@ -6,6 +6,7 @@
 // tells it the names its record's keys give; the routines below it are its
 // steps, for what a screen does in its own way.
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,10 @@
 #include "app/FicherosGD.h"
 
 class QFileInfo;
+class QHBoxLayout;
 class QObject;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 class TBarra;
 class TClientDataSet;
@@ -45,6 +48,17 @@ QString FiltrosDocumento();
 // The viewer bar Barra (its buttons built, Nuevo the hint of function 3)
 // across the top of Panel and a new viewer under it.
 TVisorDocumento* MontarPanelDocumento(QWidget* Panel, TBarra* Barra, const QString& Nuevo);
+// The two panels of a screen with a document beside its record, side by
+// side on Pantalla with no margins: the record's (named Nombre, at its own
+// width) and the document's ("PanelFactura", taking the rest), and the
+// record panel's column, 2 pixels in from its edges.
+struct TPanelesDocumento {
+  QWidget* Registro = nullptr;
+  QWidget* Documento = nullptr;
+  QHBoxLayout* Raiz = nullptr;
+  QVBoxLayout* Columna = nullptr;
+};
+TPanelesDocumento MontarPanelesDocumento(QWidget* Pantalla, const QString& Nombre);
 // The window size by the screen's size when the scanned-document panel is
 // wanted: the size, or an invalid size to keep the designed one.
 struct TTamanoVentana06 {
@@ -83,6 +97,10 @@ void ImprimirVisorDocumento(TVisorDocumento* Visor);
 // its desktop program (Word and Excel files may be changed there, so they
 // are stored again).
 void AbrirVisorDocumento(TVisorDocumento* Visor, const QString& Titulo, TFIcheroGD& F);
+// The viewer's own functions of its bar: 4 print, 6 and 7 zoom, 9 open
+// outside (in a window titled Titulo()); false, nothing done, for any
+// other function.
+bool FuncionVisorDocumento(TVisorDocumento* Visor, int Funcion, const std::function<QString()>& Titulo, TFIcheroGD& F);
 // The working copy stored (or the stored one deleted when BorradoGrafico)
 // under Destino in Carpeta, GesDoc its uploader's name: a file step of the
 // save of a record of file Fichero, run once the save is committed (at
@@ -163,6 +181,29 @@ class TDocumentoAdjunto {
   int TipoEscaneo = 0;
   std::function<TNombresAdjunto()> Nombres;
 };
+
+// A list in memory of the documents attached to a record, named Nombre:
+// COD the row's number, NOM the file's name (or the path chosen), NOGRA
+// "*" while not stored, BOR "*" once removed.
+TClientDataSet* CrearListaDocumentos(const QString& Nombre);
+// The rows of such a list not stored yet or marked removed, kept over a new
+// reading of the folder and put back after it (over the row of the same
+// number, or as new rows).
+struct TFilaDocumentoPendiente {
+  qlonglong Cod = 0;
+  QString Nom, Nogra, Bor;
+};
+QList<TFilaDocumentoPendiente> FilasPendientesDocumentos(TClientDataSet* Lista);
+void ReponerFilasDocumentos(TClientDataSet* Lista, const QList<TFilaDocumentoPendiente>& Filas);
+// The file at Ruta chosen for the row of Numero (0 or less: a new last
+// one), replacing the file of a row already listed, to be stored at the
+// next save.
+void AsignarFilaDocumento(TClientDataSet* Lista, qlonglong Numero, const QString& Ruta);
+// The row of Numero (more than 0), or the current row; false when there is
+// none.
+bool SituarFilaDocumento(TClientDataSet* Lista, qlonglong Numero);
+// The current row marked removed.
+void MarcarFilaDocumentoBorrada(TClientDataSet* Lista);
 
 // The documents attached to a record, kept as files of the company's
 // documents folder under names made of the record's keys: the page's

@@ -62,21 +62,37 @@ TVentanaDocumentos::TVentanaDocumentos(QWidget* Parent) : TFormulario(Parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   setKeyPreview(true);
 
-  GrupoPantalla = Grupo(this, "GrupoPantalla", QStringLiteral("Pantalla"), 7, 8, kAnchoGrupo, kAltoGrupo);
-  ImagenPantalla = Imagen(GrupoPantalla, "ImagenPantalla", 1, QStringLiteral("Emitir Informe por Pantalla"),
-                          "computer", true);
-  GrupoImpresora = Grupo(this, "GrupoImpresora", QStringLiteral("Impresora"), 108, 8, kAnchoGrupo, kAltoGrupo);
-  ImagenImpresora = Imagen(GrupoImpresora, "ImagenImpresora", 2, QStringLiteral("Emitir Informe por Impresora"),
-                           "printer", true);
-  GrupoPDF = Grupo(this, "GrupoPDF", QStringLiteral("Fichero PDF"), 209, 8, kAnchoGrupo, kAltoGrupo);
-  ImagenPDF = Imagen(GrupoPDF, "ImagenPDF", 3, QStringLiteral("Generar fichero en formato PDF"),
-                     "x-office-document", true);
-  GrupoWord = Grupo(this, "GrupoWord", QStringLiteral("Fichero Word"), 310, 8, kAnchoGrupo, kAltoGrupo);
-  ImagenWord = Imagen(GrupoWord, "ImagenWord", 5, QStringLiteral("Generar fichero en formato Word"),
-                      "accessories-text-editor", false);
-  GrupoExcel = Grupo(this, "GrupoExcel", QStringLiteral("Fichero Excel"), 411, 8, kAnchoGrupo, kAltoGrupo);
-  Imagen5 = Imagen(GrupoExcel, "Imagen5", 6, QStringLiteral("Generar fichero en formato Excel"),
-                   "x-office-spreadsheet", false);
+  // The outputs in a row, each a group with its picture: the group, its
+  // caption, the picture, the output's number, its hint, its theme icon
+  // and whether it shows the hand.
+  struct TSalida {
+    QGroupBox*& Grupo;
+    const char* NombreGrupo;
+    const char* Titulo;
+    QToolButton*& Imagen;
+    const char* NombreImagen;
+    int Tag;
+    const char* Ayuda;
+    const char* Icono;
+    bool Mano;
+  };
+  const TSalida salidas[] = {
+      {GrupoPantalla, "GrupoPantalla", "Pantalla", ImagenPantalla, "ImagenPantalla", 1, "Emitir Informe por Pantalla",
+       "computer", true},
+      {GrupoImpresora, "GrupoImpresora", "Impresora", ImagenImpresora, "ImagenImpresora", 2,
+       "Emitir Informe por Impresora", "printer", true},
+      {GrupoPDF, "GrupoPDF", "Fichero PDF", ImagenPDF, "ImagenPDF", 3, "Generar fichero en formato PDF",
+       "x-office-document", true},
+      {GrupoWord, "GrupoWord", "Fichero Word", ImagenWord, "ImagenWord", 5, "Generar fichero en formato Word",
+       "accessories-text-editor", false},
+      {GrupoExcel, "GrupoExcel", "Fichero Excel", Imagen5, "Imagen5", 6, "Generar fichero en formato Excel",
+       "x-office-spreadsheet", false}};
+  int izquierda = 7;
+  for (const TSalida& s : salidas) {
+    s.Grupo = Grupo(this, s.NombreGrupo, QLatin1String(s.Titulo), izquierda, kArribaFila, kAnchoGrupo, kAltoGrupo);
+    s.Imagen = Imagen(s.Grupo, s.NombreImagen, s.Tag, QLatin1String(s.Ayuda), s.Icono, s.Mano);
+    izquierda += 101;
+  }
 
   GrupoCopias = Grupo(this, "GrupoCopias", QStringLiteral("Copias"), 433, 106, 69, 143);
   const auto copias = [this](const char* Nombre, const QString& Titulo, int Arriba) {

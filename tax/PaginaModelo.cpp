@@ -65,6 +65,18 @@ QLabel* RotuloModelo(QWidget* Padre, const QString& Nombre, const QRect& Caja) {
   return l;
 }
 
+QLabel* RotuloCajaModelo(TPaginaModelo* Pagina, const QString& Elemento) {
+  return RotuloModelo(Pagina, Elemento, Pagina->Caja(Elemento));
+}
+
+std::tuple<QLabel*, QLabel*, QLabel*, QLabel*> RotulosCabeceraModelo(TPaginaModelo* Pagina) {
+  QLabel* nif = RotuloModelo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
+  QLabel* nombre = RotuloModelo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
+  QLabel* ejercicio = RotuloCajaModelo(Pagina, QStringLiteral("EtiEjercicio"));
+  QLabel* periodo = RotuloCajaModelo(Pagina, QStringLiteral("EtiPeriodo"));
+  return {nif, nombre, ejercicio, periodo};
+}
+
 bool ComprobarDescargaModelo(const QString& Descarga) {
   if (ComprobarDescarga(Descarga)) return true;
   MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),

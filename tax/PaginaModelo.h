@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
+#include <tuple>
 
 class TPaginaModelo : public QWidget {
   Q_OBJECT
@@ -43,6 +44,12 @@ class QScrollArea;
 // A label named Nombre, child of Padre, placed in the box of one of the
 // page's items; hidden, one pixel in size, when the page holds no such box.
 QLabel* RotuloModelo(QWidget* Padre, const QString& Nombre, const QRect& Caja);
+// The same named after the item whose box it takes.
+QLabel* RotuloCajaModelo(TPaginaModelo* Pagina, const QString& Elemento);
+
+// The heading's labels of a form page, each in the box of its "Eti" item:
+// the company's tax id and name, the fiscal year and the period.
+std::tuple<QLabel*, QLabel*, QLabel*, QLabel*> RotulosCabeceraModelo(TPaginaModelo* Pagina);
 
 // Whether the download of a form's resources (Descarga, "303") is there;
 // when it is not, says "Faltan ficheros auxiliares para acceder al modelo"

@@ -22,6 +22,43 @@ QStringList BotonesModelo(const QStringList& Claves, const QStringList& Iconos) 
   return l;
 }
 
+PropiedadesBarra ConClavesBarra(PropiedadesBarra p, const QList<TControlDatos*>& Claves) {
+  TControlDatos** campos[] = {&p.CampoClavePrimera, &p.CampoClaveSegunda, &p.CampoClaveTercera, &p.CampoClaveCuarta};
+  for (int i = 0; i < Claves.size() && i < 4; ++i) *campos[i] = Claves[i];
+  return p;
+}
+
+void AplicarBarraModelo(TBarra* Barra, int Fichero, const QStringList& Botones, const QList<TControlDatos*>& Claves,
+                        TControlDatos* Foco, TBarra* Lineas) {
+  Barra->Aplicar(ConClavesBarra({.Name = QStringLiteral("Barra1"), .Fichero = Fichero, .Botones = Botones,
+                                 .BarraRelacionada1 = Lineas, .CampoFoco = Foco, .Construir = true},
+                                Claves));
+}
+
+TClaveModelo ClaveModelo(const TEntrada* Ejercicio, const TEntrada* Periodo, const TEntrada* TipoDeclaracion) {
+  return {Ejercicio->Valor().toInt(), Periodo->Valor().toInt(), qMax(1, TipoDeclaracion->Valor().toInt())};
+}
+
+bool ConfirmarRecalculoModelo(const TBarra* Barra1) {
+  if (Barra1->Insertar) return false;
+  return Confirmar(QStringLiteral("Confirme que desea recalcular el modelo"),
+                   QStringLiteral("Se borrará el modelo grabado"), false);
+}
+
+QStringList CabeceraLineasRetencion() {
+  return {QStringLiteral("{1}1{4}LIN{5}Línea{7}1{9}2"), QStringLiteral("{1}1{4}NIF{5}N.I.F.{7}100{9}1"),
+          QStringLiteral("{1}1{4}NOM{5}Nombre{7}200{9}1"), QStringLiteral("{1}1{4}MOD{5}Modalidad{7}520{8}7{9}6"),
+          QStringLiteral("{1}1{4}BAS{5}Base{7}590{9}14{25}*"), QStringLiteral("{1}1{4}PORRET{5}%{7}650{9}3"),
+          QStringLiteral("{1}1{4}RET{5}Retención{7}750{9}14{25}*"),
+          QStringLiteral("{1}1{4}DEV{5}Devengo{7}970{8}99{9}2")};
+}
+
+bool MostrarAvisoModelo(const QStringList& Mensaje) {
+  if (Mensaje.isEmpty()) return false;
+  MensajeAviso(Mensaje.value(0), Mensaje.value(1));
+  return true;
+}
+
 QStringList BotonesLineasModelo() {
   return BotonesModelo({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
                         QStringLiteral("2*Nueva línea")},
@@ -97,11 +134,12 @@ bool ComprobarCertificadosModelo(bool FaltaClave, bool Insertar) {
   return true;
 }
 
-TPanelBarra* PanelSalidaModelo(QWidget* Padre, const QString& Nombre, const QString& Titulo, int Left) {
+TPanelBarra* PanelSalidaModelo(QWidget* Padre, const QString& Nombre, const QString& Titulo, int Left, int Top,
+                               int Alto) {
   auto* p = new TPanelBarra(Padre, Padre);
   p->setObjectName(Nombre);
   p->setTitulo(Titulo);
-  p->setGeometry(Left, 122, 100, 40);
+  p->setGeometry(Left, Top, 100, Alto);
   return p;
 }
 

@@ -8,13 +8,16 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <tuple>
 
 #include "controls/Entrada.h"
 #include "listings/PanelBarra.h"
+#include "recordbar/Barra.h"
+#include "tax/data/ModosImpresion.h"
 
 class QWidget;
-class TBarra;
 class TClientDataSet;
+class TControlDatos;
 class TEntradaConsulta;
 class TFormulario;
 class TTabla;
@@ -40,6 +43,10 @@ class TFilaLineasModelo {
 void RecorrerFilasModelo(TClientDataSet* Fichero, const std::function<void(const TFilaLineasModelo&)>& Fila);
 // Each row of the lines held by the master bar Barra (its first detail).
 void RecorrerLineasModelo(const TBarra* Barra, const std::function<void(const TFilaLineasModelo&)>& Fila);
+
+// A check's refusal (its title and detail) shown; false, and nothing
+// shown, when the check found nothing.
+bool MostrarAvisoModelo(const QStringList& Mensaje);
 
 // The line bar of a return with lines: delete line and new line.
 QStringList BotonesLineasModelo();
@@ -75,8 +82,10 @@ TPanelesResumen PanelesResumenModelo(QWidget* Padre);
 // downloaded. The first that fails is said; true when they may go on.
 bool ComprobarCertificadosModelo(bool FaltaClave, bool Insertar);
 
-// An output panel of a periodic return at (Left, 122), 100 by 40.
-TPanelBarra* PanelSalidaModelo(QWidget* Padre, const QString& Nombre, const QString& Titulo, int Left);
+// An output panel of a return at (Left, Top), 100 wide and Alto high: a
+// periodic return's at 122, 40 high.
+TPanelBarra* PanelSalidaModelo(QWidget* Padre, const QString& Nombre, const QString& Titulo, int Left, int Top = 122,
+                               int Alto = 40);
 // The listings panel of a periodic return ("PanelBarra1", "Listados", at
 // 614): its options are the draft of the form, the checking listing and
 // the summary of returns.
@@ -103,6 +112,59 @@ TEntrada* CampoTipoDeclaracionModelo(TFormulario* Pantalla, int Left, const QStr
 TEntrada* CampoFechaEmisionModelo(TFormulario* Pantalla, int Left, int Top, bool Obligatorio,
                                   const QString& Columna = QStringLiteral("FECEMI"),
                                   const QString& Titulo = QStringLiteral("Fecha emisión"));
+
+// A bar's properties p keyed by Claves (up to four), in their order.
+PropiedadesBarra ConClavesBarra(PropiedadesBarra p, const QList<TControlDatos*>& Claves);
+
+// The bar of a return, Barra1: over file Fichero with Botones, keyed by
+// Claves in their order, the focus on Foco and, when given, bound to the
+// line bar Lineas.
+void AplicarBarraModelo(TBarra* Barra, int Fichero, const QStringList& Botones, const QList<TControlDatos*>& Claves,
+                        TControlDatos* Foco, TBarra* Lineas = nullptr);
+
+// The handlers every periodic return gives alike: Barra1's functions,
+// what follows a reading and the other processes of a save; the exits of
+// the year, the period and the payment form.
+template <class P>
+void ConectarModeloPeriodico(P* s) {
+  s->Barra1->OnFuncion = [s](QObject*, int Funcion) { s->Barra1Funcion(Funcion); };
+  s->Barra1->OnDespuesdeLeer = [s](QObject*) { s->Barra1DespuesdeLeer(); };
+  s->Barra1->OnOtrosProcesos = [s](QObject*) { s->Barra1OtrosProcesos(); };
+  s->Ejercicio->OnSalidaconCambio = [s](QObject*) { s->EjercicioSalidaconCambio(); };
+  s->Periodo->OnSalidaconCambio = [s](QObject*) { s->PeriodoSalidaconCambio(); };
+  s->FormaPago->OnSalidaconCambio = [s](QObject*) { s->FormaPagoSalidaconCambio(); };
+}
+
+// The key of a periodic return as its fields hold it: the year, the
+// period and the declaration type (1, the ordinary one, when none is
+// chosen).
+struct TClaveModelo {
+  int Ano = 0;
+  int Periodo = 0;
+  int Tipo = 1;
+};
+TClaveModelo ClaveModelo(const TEntrada* Ejercicio, const TEntrada* Periodo, const TEntrada* TipoDeclaracion);
+
+// Function 4 of a periodic return, its recalculation: never on a new
+// return (Barra1 inserting); else when the user confirms that the stored
+// return goes.
+bool ConfirmarRecalculoModelo(const TBarra* Barra1);
+
+// The columns of the listing of a withholding summary's lines: line,
+// tax id, name, kind, base, rate, withholding and year of accrual.
+QStringList CabeceraLineasRetencion();
+
+// A draft's record r sent where the output-mode dialog chose (Formato,
+// as ModoImpresionElegido takes it), one copy, with the mail's address,
+// subject and message.
+template <class R>
+void SalidaBorradorModelo(R& r, int Formato, const QString& Mail, const QString& Asunto, const QString& Mensaje) {
+  r.ModoImpresion = ModoImpresionElegido(Formato, r.ModoImpresion);
+  r.Copias = 1;
+  r.eMail = Mail;
+  r.Asunto = Asunto;
+  r.Mensaje = Mensaje;
+}
 
 // The line bar Barra of a return with lines, bound to the return's bar
 // Principal: the lines of Fichero in Tabla, keyed by the return's fiscal
@@ -155,6 +217,10 @@ struct TCamposPago {
   TEntrada* EjercicioContable = nullptr;
   TEntrada* Serie = nullptr;
   TEntrada* Documento = nullptr;
+  // In that order, for the screen's own members.
+  std::tuple<TEntrada*, TEntrada*, TEntrada*, TEntrada*, TEntrada*> Todos() const {
+    return {IBAN, FechaEmision, EjercicioContable, Serie, Documento};
+  }
 };
 TCamposPago CamposPagoModelo(TFormulario* Pantalla);
 

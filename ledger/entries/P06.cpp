@@ -26,6 +26,7 @@
 #include "ledger/BotonesLedger.h"
 #include "ledger/DocumentoAdjunto.h"
 #include "ledger/entries/CamposAsientos.h"
+#include "ledger/entries/PiezasAsiento.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -50,16 +51,6 @@ QStringList BotonesCabecera() {
 
 QStringList BotonesLineas() {
   return BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Insertar nueva línea"));
-}
-
-// A tile with the page's caption, bright for the active page.
-QPixmap PestanaPintada(const QString& Titulo, bool Activa) {
-  QPixmap p(110, 22);
-  p.fill(Activa ? QColor(0x2f, 0x6f, 0xb5) : QColor(0xd8, 0xd8, 0xd8));
-  QPainter pintor(&p);
-  pintor.setPen(Activa ? Qt::white : Qt::black);
-  pintor.drawText(p.rect(), Qt::AlignCenter, Titulo);
-  return p;
 }
 
 TEntrada* Campo(TFormulario* F, QWidget* P, const PropiedadesEntrada& Props) { return new TEntrada(F, P, Props); }
@@ -292,12 +283,7 @@ void TF06::CrearPaginas() {
                           .TipodeBarra = Detalle, .Field = QStringLiteral("IMPHAB"), .Tipo = Importe,
                           .Titulo = QStringLiteral("Haber"), .TituloEsp = 60, .UltimoDetalle = true});
   GridAnalitica = new TTabla(this, a, {.Name = QStringLiteral("GridAnalitica"), .Top = 86, .Width = 840, .Lineas = 8});
-  GridAnalitica->setColumns({{QStringLiteral("NOM_443_GRU"), QStringLiteral("Grupo"), 160, Qt::AlignLeft},
-                             {QStringLiteral("NOM_447_GRU_SUB"), QStringLiteral("Subgrupo"), 160, Qt::AlignLeft},
-                             {QStringLiteral("TABREP"), QStringLiteral("Tabla Reparto"), 90, Qt::AlignLeft},
-                             {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
-                             {QStringLiteral("IMPDEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
-                             {QStringLiteral("IMPHAB"), QStringLiteral("Haber"), 100, Qt::AlignRight}});
+  GridAnalitica->setColumns(ColumnasRepartoAnalitica());
 
   // Justification rows (file 80). The body and programme look their names
   // up in the management program's files only when it is linked as
@@ -353,12 +339,7 @@ void TF06::CrearPaginas() {
   Tabla3 = new TTabla(this, j,
                       {.Name = QStringLiteral("Tabla3"), .Top = 164, .Width = 840, .Lineas = 5,
                        .Columnas = QStringLiteral("3,O33,5,M")});
-  Tabla3->setColumns({{QStringLiteral("NOM_2064_ORG"), QStringLiteral("Organismo"), 180, Qt::AlignLeft},
-                      {QStringLiteral("NOM_2065_ORG_PRO"), QStringLiteral("Programa"), 180, Qt::AlignLeft},
-                      {QStringLiteral("SUB"), QStringLiteral("Subprograma"), 80, Qt::AlignRight},
-                      {QStringLiteral("EST"), QStringLiteral("Estado"), 120, Qt::AlignLeft},
-                      {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
-                      {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
+  Tabla3->setColumns(ColumnasRepartoJustificacion());
 
   // Works rows (file 78): the works program's form, or the customer
   // program's departments and jobs when that program is linked.
@@ -679,16 +660,10 @@ void TF06::AplicarBarras() {
 void TF06::FormCreate() {
   // Step 1: the size, by the scanned-document panel.
   resize(kAnchoSinPanel, kAltoVentana);
-  auto* raiz = new QHBoxLayout(this);
-  raiz->setContentsMargins(0, 0, 0, 0);
-  PanelAsiento = new QWidget(this);
-  PanelAsiento->setObjectName(QStringLiteral("PanelAsiento"));
-  PanelFactura = new QWidget(this);
-  PanelFactura->setObjectName(QStringLiteral("PanelFactura"));
-  raiz->addWidget(PanelAsiento, 0);
-  raiz->addWidget(PanelFactura, 1);
-  auto* columna = new QVBoxLayout(PanelAsiento);
-  columna->setContentsMargins(2, 2, 2, 2);
+  const TPanelesDocumento paneles = MontarPanelesDocumento(this, QStringLiteral("PanelAsiento"));
+  PanelAsiento = paneles.Registro;
+  PanelFactura = paneles.Documento;
+  QVBoxLayout* columna = paneles.Columna;
 
   Barra1 = new TBarra(this, PanelAsiento, {.Name = QStringLiteral("Barra1")});
   columna->addWidget(Barra1);
@@ -714,23 +689,8 @@ void TF06::FormCreate() {
   PanelPestanas = new QWidget(PanelAsiento);
   PanelPestanas->setObjectName(QStringLiteral("PanelPestanas"));
   PanelPestanas->setMinimumHeight(24);
-  for (int i = 0; i < kNombresPaginas.size(); ++i) {
-    auto* on = new TPestana(PanelPestanas);
-    on->setObjectName(QStringLiteral("Pestana%1ON").arg(i));
-    on->setPixmap(PestanaPintada(kNombresPaginas.at(i), true));
-    on->Tag = i;
-    auto* off = new TPestana(PanelPestanas);
-    off->setObjectName(QStringLiteral("Pestana%1OFF").arg(i));
-    off->setPixmap(PestanaPintada(kNombresPaginas.at(i), false));
-    off->Tag = i;
-    off->AlPulsar = [this](int n) { Barra1Cuaderno(n); };
-    for (QLabel* l : {static_cast<QLabel*>(on), static_cast<QLabel*>(off)}) {
-      l->resize(l->pixmap().size());
-      l->move(900, 1);
-    }
-    PestanasON << on;
-    PestanasOFF << off;
-  }
+  CrearPestanasPintadas(
+      PanelPestanas, kNombresPaginas, false, [this](int n) { Barra1Cuaderno(n); }, PestanasON, PestanasOFF);
   columna->addWidget(PanelPestanas);
 
   auto* pie = new QWidget(PanelAsiento);

@@ -7,15 +7,17 @@
 #include <QPointer>
 
 #include "accounting/ComprobacionesAsiento.h"
+#include "accounting/DistribucionFactura.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "common/Mensajes.h"
-#include "data/Importes.h"
-#include "app/Aplicacion.h"
 #include "data/Condiciones.h"
+#include "data/Importes.h"
 #include "data/InsertarRegistros.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/entries/P06.h"
+#include "ledger/entries/PiezasAsiento.h"
 #include "platform/db/ClientDataSet.h"
 
 // ---- Wiring ----
@@ -120,62 +122,22 @@ void TF06::ProponerObras() {
 }
 
 void TF06::CargarCapitulos() {
-  if (!CapitulosdeObra) return;
-  FicheroCapitulos->EmptyDataSet();
-  const TCadenaFiltro filtro{Igual(QStringLiteral("SOC"), Sociedad->Text().trimmed()),
-                             Igual(QStringLiteral("OBR"), Obra->Ve())};
-  for (const TFilaDatos& f : LeerFilasFicheroCampos(23031, QStringLiteral("CAP"), QStringLiteral("CAP,NOM"), 0, filtro)) {
-    FicheroCapitulos->Append();
-    FicheroCapitulos->FieldByName(QStringLiteral("COD"))->setValue(f.value(QStringLiteral("CAP")).toInt());
-    FicheroCapitulos->FieldByName(QStringLiteral("NOM"))->setValue(f.value(QStringLiteral("NOM")).toString().trimmed());
-    FicheroCapitulos->Post();
-  }
+  if (CapitulosdeObra) RellenarCodigosNombres(FicheroCapitulos, CapitulosObra(Sociedad->Text(), Obra->Ve()));
 }
 
 void TF06::CargarSubcapitulos() {
-  if (!CapitulosdeObra) return;
-  FicheroSubCapitulos->EmptyDataSet();
-  const TCadenaFiltro filtro{Igual(QStringLiteral("SOC"), Sociedad->Text().trimmed()),
-                             Igual(QStringLiteral("OBR"), Obra->Ve()), Igual(QStringLiteral("CAP"), Capitulo->Ve())};
-  for (const TFilaDatos& f :
-       LeerFilasFicheroCampos(23032, QStringLiteral("CAP,SUB"), QStringLiteral("SUB,NOM"), 0, filtro)) {
-    FicheroSubCapitulos->Append();
-    FicheroSubCapitulos->FieldByName(QStringLiteral("COD"))->setValue(f.value(QStringLiteral("SUB")).toInt());
-    FicheroSubCapitulos->FieldByName(QStringLiteral("NOM"))->setValue(f.value(QStringLiteral("NOM")).toString().trimmed());
-    FicheroSubCapitulos->Post();
-  }
+  if (CapitulosdeObra)
+    RellenarCodigosNombres(FicheroSubCapitulos, SubcapitulosObra(Sociedad->Text(), Obra->Ve(), Capitulo->Ve()));
 }
-
-namespace {
-// A chapter or subchapter not defined: refused when chapters are general,
-// asked about when the work lacks it; false when the field was emptied.
-bool ComprobarCapitulo(TEntradaConsulta* Campo, bool PorObra, bool Existe, bool EnLaObra, const QString& Mensaje,
-                       const QString& MensajeObra) {
-  if (!PorObra) {
-    if (Existe) return true;
-    MensajeAviso(Mensaje);
-  } else {
-    if (EnLaObra) return true;
-    if (Confirmar(MensajeObra, QStringLiteral("¿ Desea Continuar ?"), false)) return true;
-  }
-  Campo->setVe(0);
-  Campo->Foco();
-  return false;
-}
-}  // namespace
 
 void TF06::CapituloSalidaconCambio() {
   const qint64 capitulo = Capitulo->Ve();
   if (capitulo == 0) return;
   const bool existe = !CapitulosdeObra && LocalizarRegistro(23038, QString::number(capitulo));
-  const bool enLaObra =
-      CapitulosdeObra && !LeerFilasFicheroCampos(23031, QStringLiteral("CAP"), QStringLiteral("CAP"), 0,
-                                                 {Igual(QStringLiteral("SOC"), Sociedad->Text().trimmed()),
-                                                  Igual(QStringLiteral("OBR"), Obra->Ve()),
-                                                  Igual(QStringLiteral("CAP"), capitulo)})
-                              .isEmpty();
-  ComprobarCapitulo(Capitulo, CapitulosdeObra, existe, enLaObra, QStringLiteral("El capitulo indicado no existe"),
-                    QStringLiteral("El capitulo indicado no existe definido en la obra"));
+  const bool enLaObra = CapitulosdeObra && CapituloEnObra(Sociedad->Text(), Obra->Ve(), capitulo);
+  ComprobarCapituloReparto(Capitulo, CapitulosdeObra, existe, enLaObra,
+                           QStringLiteral("El capitulo indicado no existe"),
+                           QStringLiteral("El capitulo indicado no existe definido en la obra"));
 }
 
 void TF06::SubcapituloSalidaconCambio() {
@@ -185,16 +147,10 @@ void TF06::SubcapituloSalidaconCambio() {
                                                                   {Igual(QStringLiteral("CAP"), Capitulo->Ve()),
                                                                    Igual(QStringLiteral("COD"), subcapitulo)})
                                                  .isEmpty();
-  const bool enLaObra =
-      CapitulosdeObra && !LeerFilasFicheroCampos(23032, QStringLiteral("CAP,SUB"), QStringLiteral("SUB"), 0,
-                                                 {Igual(QStringLiteral("SOC"), Sociedad->Text().trimmed()),
-                                                  Igual(QStringLiteral("OBR"), Obra->Ve()),
-                                                  Igual(QStringLiteral("CAP"), Capitulo->Ve()),
-                                                  Igual(QStringLiteral("SUB"), subcapitulo)})
-                              .isEmpty();
-  ComprobarCapitulo(Subcapitulo, CapitulosdeObra, existe, enLaObra,
-                    QStringLiteral("El subcapitulo indicado no existe"),
-                    QStringLiteral("El subcapitulo indicado no existe definido en la obra"));
+  const bool enLaObra = CapitulosdeObra && SubcapituloEnObra(Sociedad->Text(), Obra->Ve(), Capitulo->Ve(), subcapitulo);
+  ComprobarCapituloReparto(Subcapitulo, CapitulosdeObra, existe, enLaObra,
+                           QStringLiteral("El subcapitulo indicado no existe"),
+                           QStringLiteral("El subcapitulo indicado no existe definido en la obra"));
 }
 
 // ---- The justification page ----
@@ -213,14 +169,8 @@ void TF06::CargarSubprogramas() {
   TAplicacion* a = ObtenerAplicacion();
   if (!a) return;
   a->InicializarFicheroTemporal(79);
-  const qint64 organismo = Organismo->Ve();
-  const qint64 programa = Programa->Ve();
-  if (organismo == 0 || programa == 0) return;
-  for (const TFilaDatos& f : LeerFilasFicheroCampos(2066, QStringLiteral("ORG,PROG,COD"), QStringLiteral("COD,NOM"), 0,
-                                                    {Igual(QStringLiteral("ORG"), organismo),
-                                                     Igual(QStringLiteral("PROG"), programa)}))
-    InsertarRegistroSqlIte(79, QString::number(f.value(QStringLiteral("COD")).toLongLong()) + QChar(0xFF) +
-                                   f.value(QStringLiteral("NOM")).toString().trimmed().remove(QChar(0xFF)));
+  for (const auto& [cod, nom] : SubprogramasPrograma(Organismo->Ve(), Programa->Ve()))
+    InsertarRegistroSqlIte(79, QString::number(cod) + QChar(0xFF) + QString(nom).remove(QChar(0xFF)));
   Subprograma->RefrescarFicherosTemporales();
 }
 

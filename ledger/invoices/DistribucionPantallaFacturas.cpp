@@ -18,6 +18,7 @@
 #include "data/Importes.h"
 #include "data/InsertarRegistros.h"
 #include "ledger/entries/CamposAsientos.h"
+#include "ledger/entries/PiezasAsiento.h"
 #include "ledger/invoices/PantallaFacturas.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/FormatoRegional.h"
@@ -271,46 +272,13 @@ void TPantallaFacturas::TablaRepartoExit() {
 
 // ---- Chapters of the works page ----
 
-namespace {
-
-void Rellenar(TClientDataSet* Lista, const TCodigosNombres& Filas) {
-  if (!Lista) return;
-  Lista->EmptyDataSet();
-  for (const auto& [cod, nom] : Filas) {
-    Lista->Append();
-    Lista->FieldByName(QStringLiteral("COD"))->setValue(cod);
-    Lista->FieldByName(QStringLiteral("NOM"))->setValue(nom);
-    Lista->Post();
-  }
-}
-
-// False when the code was refused (the field emptied and focused): not in
-// the general list, or not in the works and not confirmed.
-bool ComprobarCapitulo(TEntradaConsulta* Campo, bool PorObra, bool Existe, bool EnLaObra, const QString& Mensaje,
-                       const QString& MensajeObra) {
-  QPointer<TEntradaConsulta> campo(Campo);
-  if (!PorObra) {
-    if (Existe) return true;
-    MensajeAviso(Mensaje);
-  } else {
-    if (EnLaObra) return true;
-    if (Confirmar(MensajeObra, QStringLiteral("¿ Desea Continuar ?"), false)) return true;
-  }
-  if (!campo) return false;
-  campo->setVe(0);
-  campo->Foco();
-  return false;
-}
-
-}  // namespace
-
 void TPantallaFacturas::CapituloPulsaBoton() {
-  if (CapitulosdeObra) Rellenar(FicheroCapitulos, CapitulosObra(ValorTexto(Sociedad), Obra->Ve()));
+  if (CapitulosdeObra) RellenarCodigosNombres(FicheroCapitulos, CapitulosObra(ValorTexto(Sociedad), Obra->Ve()));
 }
 
 void TPantallaFacturas::SubcapituloPulsaBoton() {
   if (CapitulosdeObra)
-    Rellenar(FicheroSubCapitulos, SubcapitulosObra(ValorTexto(Sociedad), Obra->Ve(), Capitulo->Ve()));
+    RellenarCodigosNombres(FicheroSubCapitulos, SubcapitulosObra(ValorTexto(Sociedad), Obra->Ve(), Capitulo->Ve()));
 }
 
 void TPantallaFacturas::CapituloSalidaconCambio() {
@@ -318,8 +286,9 @@ void TPantallaFacturas::CapituloSalidaconCambio() {
   if (capitulo == 0) return;
   const bool existe = !CapitulosdeObra && ExisteCapitulo(capitulo);
   const bool enLaObra = CapitulosdeObra && CapituloEnObra(ValorTexto(Sociedad), Obra->Ve(), capitulo);
-  if (!ComprobarCapitulo(Capitulo, CapitulosdeObra, existe, enLaObra, QStringLiteral("El capitulo indicado no existe"),
-                         QStringLiteral("El capitulo indicado no existe definido en la obra")))
+  if (!ComprobarCapituloReparto(Capitulo, CapitulosdeObra, existe, enLaObra,
+                                QStringLiteral("El capitulo indicado no existe"),
+                                QStringLiteral("El capitulo indicado no existe definido en la obra")))
     return;
   Subcapitulo->setVe(0);
   SociedadSalidaconCambio();
@@ -331,9 +300,9 @@ void TPantallaFacturas::SubcapituloSalidaconCambio() {
   const bool existe = !CapitulosdeObra && ExisteSubcapitulo(Capitulo->Ve(), subcapitulo);
   const bool enLaObra =
       CapitulosdeObra && SubcapituloEnObra(ValorTexto(Sociedad), Obra->Ve(), Capitulo->Ve(), subcapitulo);
-  if (!ComprobarCapitulo(Subcapitulo, CapitulosdeObra, existe, enLaObra,
-                         QStringLiteral("El subcapitulo indicado no existe"),
-                         QStringLiteral("El subcapitulo indicado no existe definido en la obra")))
+  if (!ComprobarCapituloReparto(Subcapitulo, CapitulosdeObra, existe, enLaObra,
+                                QStringLiteral("El subcapitulo indicado no existe"),
+                                QStringLiteral("El subcapitulo indicado no existe definido en la obra")))
     return;
   SociedadSalidaconCambio();
 }

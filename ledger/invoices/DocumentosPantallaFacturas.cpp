@@ -53,14 +53,6 @@ void PonerFila(TClientDataSet* Lista, const char* Columna, const QVariant& Valor
   Lista->FieldByName(QLatin1String(Columna))->setValue(Valor);
 }
 
-// The row of the number typed, or the current one; false when none.
-bool SituarFila(TClientDataSet* Lista, qlonglong Numero) {
-  if (!Lista || Lista->IsEmpty()) return false;
-  if (Numero > 0) return Lista->Locate(QStringLiteral("COD"), Numero);
-  if (Lista->Eof()) Lista->First();
-  return !Lista->Eof();
-}
-
 // The working copy's name in the temporary folder.
 QString CopiaTrabajo(const TFIcheroGD& F) {
   return !F.FicDocumentoTemporal.isEmpty() ? F.FicDocumentoTemporal : F.FicheroDestino + F.ExtensionDestino;
@@ -190,22 +182,15 @@ void TPantallaFacturas::Barra6Funcion(int Funcion) {
       QuitarDocumentoAdjunto(Visor, BarraVisor, FicDocumento);
       VieneDigitalizacion = false;
       return;
-    case 4:
-      if (Visor->Tipo() != TVisorDocumento::Ninguno) ImprimirVisorDocumento(Visor);
-      return;
-    case 6:
-      Visor->Alejar();
-      return;
-    case 7:
-      Visor->Acercar();
-      return;
-    case 9:
-      AbrirVisorDocumento(Visor,
-                          QStringLiteral("Documento Asiento Nº ") + Ejercicio->Text().trimmed() + QLatin1Char('.') +
-                              Serie->Text().trimmed() + QLatin1Char('.') + QString::number(Documento->Ve()),
-                          FicDocumento);
-      return;
     default:
+      // An empty viewer prints nothing.
+      FuncionVisorDocumento(
+          Visor, Funcion,
+          [this] {
+            return QStringLiteral("Documento Asiento Nº ") + Ejercicio->Text().trimmed() + QLatin1Char('.') +
+                   Serie->Text().trimmed() + QLatin1Char('.') + QString::number(Documento->Ve());
+          },
+          FicDocumento);
       return;
   }
 }
@@ -216,16 +201,7 @@ void TPantallaFacturas::CargarDocumentos() {
   if (!FicheroDocumentos) return;
   const TVentanaProceso ventana(QStringLiteral("Leyendo documentos ....."), false);
   // Rows chosen or removed and not saved yet stay until the invoice is.
-  struct TPendiente {
-    qlonglong Cod;
-    QString Nom, Nogra, Bor;
-  };
-  QList<TPendiente> pendientes;
-  for (FicheroDocumentos->First(); !FicheroDocumentos->Eof(); FicheroDocumentos->Next())
-    if (Marca(TextoFila(FicheroDocumentos, "NOGRA")) || Marca(TextoFila(FicheroDocumentos, "BOR")))
-      pendientes << TPendiente{FicheroDocumentos->FieldByName(QStringLiteral("COD"))->AsInteger(),
-                               TextoFila(FicheroDocumentos, "NOM"), TextoFila(FicheroDocumentos, "NOGRA"),
-                               TextoFila(FicheroDocumentos, "BOR")};
+  const QList<TFilaDocumentoPendiente> pendientes = FilasPendientesDocumentos(FicheroDocumentos);
   VaciarDocumentos();
   const QString prefijo = PrefijoDocumentosFactura();
   const QString carpeta = CarpetaAdjuntos();
@@ -248,18 +224,7 @@ void TPantallaFacturas::CargarDocumentos() {
       FicheroDocumentos->Post();
     }
   }
-  for (const TPendiente& p : std::as_const(pendientes)) {
-    if (FicheroDocumentos->Locate(QStringLiteral("COD"), p.Cod)) {
-      FicheroDocumentos->Edit();
-    } else {
-      FicheroDocumentos->Append();
-      PonerFila(FicheroDocumentos, "COD", p.Cod);
-    }
-    PonerFila(FicheroDocumentos, "NOM", p.Nom);
-    PonerFila(FicheroDocumentos, "NOGRA", p.Nogra);
-    PonerFila(FicheroDocumentos, "BOR", p.Bor);
-    FicheroDocumentos->Post();
-  }
+  ReponerFilasDocumentos(FicheroDocumentos, pendientes);
   FicheroDocumentos->First();
   TablaDocumentos->Refrescar();
   CodigoDocumento->setVe(0);
@@ -272,31 +237,15 @@ void TPantallaFacturas::BotonAsignarClick() {
   QPointer<TPantallaFacturas> yo(this);
   const QString ruta = DialogoAsignar ? DialogoAsignar() : QFileDialog::getOpenFileName(this);
   if (!yo || ruta.isEmpty()) return;
-  qlonglong numero = CodigoDocumento->Ve();
-  if (numero <= 0) {
-    numero = 0;
-    for (FicheroDocumentos->First(); !FicheroDocumentos->Eof(); FicheroDocumentos->Next())
-      numero = std::max(numero, FicheroDocumentos->FieldByName(QStringLiteral("COD"))->AsInteger());
-    ++numero;
-  }
   // A number already listed takes the new file in place of its own.
-  if (FicheroDocumentos->Locate(QStringLiteral("COD"), numero)) {
-    FicheroDocumentos->Edit();
-  } else {
-    FicheroDocumentos->Append();
-    PonerFila(FicheroDocumentos, "COD", numero);
-  }
-  PonerFila(FicheroDocumentos, "NOM", ruta);
-  PonerFila(FicheroDocumentos, "NOGRA", QStringLiteral("*"));
-  PonerFila(FicheroDocumentos, "BOR", QString());
-  FicheroDocumentos->Post();
+  AsignarFilaDocumento(FicheroDocumentos, CodigoDocumento->Ve(), ruta);
   CodigoDocumento->setVe(0);
   NombreDocumento->setText(QString());
   TablaDocumentos->Refrescar();
 }
 
 void TPantallaFacturas::BotonDocumentoClick() {
-  if (!SituarFila(FicheroDocumentos, CodigoDocumento->Ve())) return;
+  if (!SituarFilaDocumento(FicheroDocumentos, CodigoDocumento->Ve())) return;
   const QString nombre = TextoFila(FicheroDocumentos, "NOM");
   if (nombre.isEmpty()) return;
   // A file chosen and not stored yet opens where the user has it; a stored
@@ -317,10 +266,8 @@ void TPantallaFacturas::BotonDocumentoClick() {
 void TPantallaFacturas::Barra7Funcion(int Funcion) {
   // "Eliminar documento", for a stored invoice: the file goes at the save.
   if (Funcion != 1 || Barra1->Insertar) return;
-  if (!SituarFila(FicheroDocumentos, CodigoDocumento->Ve())) return;
-  FicheroDocumentos->Edit();
-  PonerFila(FicheroDocumentos, "BOR", QStringLiteral("*"));
-  FicheroDocumentos->Post();
+  if (!SituarFilaDocumento(FicheroDocumentos, CodigoDocumento->Ve())) return;
+  MarcarFilaDocumentoBorrada(FicheroDocumentos);
   CodigoDocumento->setVe(0);
   NombreDocumento->setText(QString());
   TablaDocumentos->Refrescar();

@@ -177,60 +177,67 @@ void TDialogoOtrosDatos::VisualizarDatos340() {
   setFixedSize(kAnchura, alto - (SinBarra ? kAlturaBarra : 0));
 }
 
-void TDialogoOtrosDatos::CargarOtrosDatos() {
+namespace {
+
+// The fields the dialog edits for the invoice screen, each by its member in
+// both, and the side that has it. Clave340 (a code) and Aduana340 (a
+// look-up in the dialog) are copied apart.
+enum TLadoCampo { kAmbos, kSoloEmitidas, kSoloRecibidas };
+struct TCampoOtrosDatos {
+  TEntrada* TDialogoOtrosDatos::*Dialogo;
+  TEntrada* TPantallaFacturas::*Factura;
+  TLadoCampo Lado;
+};
+using D = TDialogoOtrosDatos;
+using F = TPantallaFacturas;
+const TCampoOtrosDatos kCamposOtrosDatos[] = {
+    {&D::CriterioCaja, &F::CriterioCaja, kAmbos},
+    {&D::IVADeducible, &F::IVADeducible, kAmbos},
+    {&D::Inmuebles347, &F::Inmuebles347, kSoloEmitidas},
+    {&D::NoIncluir347, &F::NoIncluir347, kAmbos},
+    {&D::NoIncluir340, &F::NoIncluir340, kAmbos},
+    {&D::Factura340, &F::Factura340, kAmbos},
+    {&D::Primera340, &F::Primera340, kAmbos},
+    {&D::Ultima340, &F::Ultima340, kAmbos},
+    {&D::Intracomunitarias340, &F::Intracomunitarias340, kAmbos},
+    {&D::OtrasFacturas340, &F::OtrasFacturas340, kAmbos},
+    {&D::Plazo340, &F::Plazo340, kAmbos},
+    {&D::Descripcion340, &F::Descripcion340, kAmbos},
+    {&D::BienInversion340, &F::BienInversion340, kSoloRecibidas},
+    {&D::Prorrata340, &F::Prorrata340, kSoloRecibidas},
+    {&D::Fecha340, &F::Fecha340, kSoloRecibidas},
+    {&D::Identificacion340, &F::Identificacion340, kSoloRecibidas},
+    {&D::Bien340, &F::Bien340, kSoloRecibidas},
+    {&D::Dua340, &F::Dua340, kSoloRecibidas},
+};
+
+}  // namespace
+
+void TDialogoOtrosDatos::CopiarOtrosDatos(bool Traer) {
   TPantallaFacturas* f = FFactura;
   if (!f) return;
-  Copiar(CriterioCaja, f->CriterioCaja);
-  Copiar(IVADeducible, f->IVADeducible);
-  if (!FRecibida) Copiar(Inmuebles347, f->Inmuebles347);
-  Copiar(NoIncluir347, f->NoIncluir347);
-  Copiar(NoIncluir340, f->NoIncluir340);
-  Clave340->setVe(f->Clave340->Ve());
-  Copiar(Factura340, f->Factura340);
-  Copiar(Primera340, f->Primera340);
-  Copiar(Ultima340, f->Ultima340);
-  Copiar(Intracomunitarias340, f->Intracomunitarias340);
-  Copiar(OtrasFacturas340, f->OtrasFacturas340);
-  Copiar(Plazo340, f->Plazo340);
-  Copiar(Descripcion340, f->Descripcion340);
-  if (FRecibida) {
-    Copiar(BienInversion340, f->BienInversion340);
-    Copiar(Prorrata340, f->Prorrata340);
-    Copiar(Fecha340, f->Fecha340);
-    Copiar(Identificacion340, f->Identificacion340);
-    Copiar(Bien340, f->Bien340);
-    Copiar(Aduana340, f->Aduana340);
-    Copiar(Dua340, f->Dua340);
-  }
+  auto copiar = [Traer](auto* Dialogo, auto* Factura) {
+    if (Traer)
+      Copiar(Dialogo, Factura);
+    else
+      Copiar(Factura, Dialogo);
+  };
+  for (const TCampoOtrosDatos& c : kCamposOtrosDatos)
+    if (c.Lado == kAmbos || (c.Lado == kSoloRecibidas) == FRecibida) copiar(this->*c.Dialogo, f->*c.Factura);
+  if (Traer)
+    Clave340->setVe(f->Clave340->Ve());
+  else
+    f->Clave340->setVe(Clave340->Ve());
+  if (FRecibida) copiar(Aduana340, f->Aduana340);
+}
+
+void TDialogoOtrosDatos::CargarOtrosDatos() {
+  if (!FFactura) return;
+  CopiarOtrosDatos(true);
   VisualizarDatos340();
 }
 
-void TDialogoOtrosDatos::TraspasarOtrosDatos() {
-  TPantallaFacturas* f = FFactura;
-  if (!f) return;
-  Copiar(f->CriterioCaja, CriterioCaja);
-  Copiar(f->IVADeducible, IVADeducible);
-  if (!FRecibida) Copiar(f->Inmuebles347, Inmuebles347);
-  Copiar(f->NoIncluir347, NoIncluir347);
-  Copiar(f->NoIncluir340, NoIncluir340);
-  f->Clave340->setVe(Clave340->Ve());
-  Copiar(f->Factura340, Factura340);
-  Copiar(f->Primera340, Primera340);
-  Copiar(f->Ultima340, Ultima340);
-  Copiar(f->Intracomunitarias340, Intracomunitarias340);
-  Copiar(f->OtrasFacturas340, OtrasFacturas340);
-  Copiar(f->Plazo340, Plazo340);
-  Copiar(f->Descripcion340, Descripcion340);
-  if (FRecibida) {
-    Copiar(f->BienInversion340, BienInversion340);
-    Copiar(f->Prorrata340, Prorrata340);
-    Copiar(f->Fecha340, Fecha340);
-    Copiar(f->Identificacion340, Identificacion340);
-    Copiar(f->Bien340, Bien340);
-    Copiar(f->Aduana340, Aduana340);
-    Copiar(f->Dua340, Dua340);
-  }
-}
+void TDialogoOtrosDatos::TraspasarOtrosDatos() { CopiarOtrosDatos(false); }
 
 void TDialogoOtrosDatos::FormActivate() {
   if (!FFactura) return;

@@ -23,6 +23,8 @@ class TDialogoOtrosDatos : public TFormulario {
   // The invoice screen's hidden fields into the dialog, and back.
   void CargarOtrosDatos();
   void TraspasarOtrosDatos();
+  // Each of those fields copied into the dialog (Traer) or back.
+  void CopiarOtrosDatos(bool Traer);
   // The 340 fields shown unless "No incluir" is ticked, and the heights.
   void VisualizarDatos340();
   void Barra1Funcion(int Funcion);

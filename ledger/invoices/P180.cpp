@@ -60,7 +60,7 @@ QSize TF180::TamanoVentana(int AnchuraPantalla, int AlturaPantalla) {
   return {1230, 580};
 }
 
-TF180::TF180(QWidget* Propietario) : TFormulario(Propietario) {
+TF180::TF180(QWidget* Propietario) : TFormulario(Propietario), TTableroMiniaturas(QSize(267, 375), 783) {
   setObjectName(QStringLiteral("F180"));
   setWindowTitle(QStringLiteral("Digitalización de Facturas"));
   OnShow = MostrarVentana;
@@ -92,16 +92,8 @@ TF180::TF180(QWidget* Propietario) : TFormulario(Propietario) {
     connect(boton, &QToolButton::clicked, this, [this, funcion] { Barra1Funcion(funcion); });
     Botones << boton;
   }
-  Contenedor = new QScrollArea(this);
-  Contenedor->setObjectName(QStringLiteral("Contenedor"));
-  Contenedor->setWidgetResizable(false);
-  Contenedor->setFrameShape(QFrame::NoFrame);
-  Contenedor->setGeometry(kAnchoBotones, 0, width() - kAnchoBotones, height());
-  Tablero = new QWidget;
-  Tablero->setObjectName(QStringLiteral("Tablero"));
-  AnchoTablero = Contenedor->width() - (altura > 0 && altura < 1024 ? 17 : 0);
-  Tablero->setGeometry(0, 0, AnchoTablero, AltoTablero);
-  Contenedor->setWidget(Tablero);
+  MontarTablero(this, QRect(kAnchoBotones, 0, width() - kAnchoBotones, height()),
+                width() - kAnchoBotones - (altura > 0 && altura < 1024 ? 17 : 0));
   // The scans folder of the company and the folder of the page images.
   CarpetaEscaneos = CarpetaEscaneosEmpresa();
   if (!CarpetaEscaneos.isEmpty()) QDir().mkpath(CarpetaEscaneos);
@@ -132,10 +124,6 @@ void TF180::PrimeraVez() {
   if (NImagenes > 0) SeleccionarDocumento1();
 }
 
-int TF180::PosicionColumna(int C) const { return C <= 1 ? 10 : (C - 1) * (AnchoImg + 15) + 10; }
-
-int TF180::PosicionFila(int F) const { return F <= 1 ? 10 : (F - 1) * (AltoImg + 10) + 10; }
-
 void TF180::LimpiarMiniaturas() {
   qDeleteAll(Imagen);
   qDeleteAll(Borde);
@@ -151,22 +139,18 @@ void TF180::LimpiarMiniaturas() {
 void TF180::AnadirMiniatura(const TDocumentoPendiente& Documento) {
   // Four thumbnails a row; from the third row on the board leaves room for
   // the scroll bar.
-  if (++Columna > 4) {
-    Columna = 1;
-    ++Fila;
-  }
-  if (Fila > 2) Tablero->resize(AnchoTablero - 17, (AltoImg + 10) * Fila + 10);
+  SiguienteCelda(4, 2);
   const int indice = NImagenes++;
   const int left = PosicionColumna(Columna);
   const int top = PosicionFila(Fila);
   auto* borde = new QFrame(Tablero);
   borde->setObjectName(QStringLiteral("Borde%1").arg(indice + 1));
-  borde->setGeometry(left, top, AnchoImg, AltoImg);
+  borde->setGeometry(QRect(QPoint(left, top), Miniatura));
   borde->setStyleSheet(QLatin1String(kBordeBlanco));
   borde->show();
   auto* imagen = new QLabel(Tablero);
   imagen->setObjectName(QStringLiteral("Imagen%1").arg(indice + 1));
-  imagen->setGeometry(left + 5, top + 5, AnchoImg - 10, AltoImg - 10);
+  imagen->setGeometry(left + 5, top + 5, Miniatura.width() - 10, Miniatura.height() - 10);
   imagen->setScaledContents(true);
   imagen->setToolTip(QStringLiteral("Click para Seleccionar // boton Derecho para Visualizar"));
   QImageReader lector(QDir(CarpetaEscaneos).filePath(Documento.Pdf ? Documento.NombreImagen : Documento.NombreDocumento));

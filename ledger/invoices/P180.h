@@ -14,30 +14,22 @@
 #include "app/DialogosDigitalizacion.h"
 #include "ledger/entries/CabeceraPantalla.h"
 #include "ledger/invoices/DocumentosPendientes.h"
+#include "ledger/invoices/TableroMiniaturas.h"
 
 class QFrame;
-class QScrollArea;
 
-class TF180 : public TFormulario, public TPantallaDigitalizacion {
+class TF180 : public TFormulario, public TPantallaDigitalizacion, public TTableroMiniaturas {
   Q_OBJECT
 
  public:
   explicit TF180(QWidget* Propietario = nullptr);
   ~TF180() override;
 
-  QScrollArea* Contenedor = nullptr;
-  QWidget* Tablero = nullptr;
   QList<QToolButton*> Botones;  // BotonGrafico1, 2, 7, 3, 4, 5: functions 1 to 6
   QList<QFrame*> Borde;
   QList<QLabel*> Imagen;
   QList<TDocumentoPendiente> Documentos;
   int NImagenes = 0;
-  int Fila = 1;
-  int Columna = 0;
-  int AltoImg = 375;
-  int AnchoImg = 267;
-  int AltoTablero = 783;
-  int AnchoTablero = 0;
   int NDocPendientes = 0;
   bool PrimerPaso = false;
   // The folder of the scans of the open company.
@@ -55,8 +47,6 @@ class TF180 : public TFormulario, public TPantallaDigitalizacion {
   void ContabilizarDocumentosSeleccionados(int Funcion);
   void ImportarDocumentos();
   void LimpiarMiniaturas();
-  int PosicionColumna(int Columna) const;
-  int PosicionFila(int Fila) const;
   // The size of the window for a screen of that size, and whether it fits.
   static QSize TamanoVentana(int AnchuraPantalla, int AlturaPantalla);
 

@@ -42,7 +42,7 @@ QString CarpetaEscaneos() {
 
 }  // namespace
 
-TF183::TF183(QWidget* Propietario) : TFormulario(Propietario) {
+TF183::TF183(QWidget* Propietario) : TFormulario(Propietario), TTableroMiniaturas(QSize(270, 375), 395) {
   setObjectName(QStringLiteral("F183"));
   setWindowTitle(QStringLiteral("Digitalización de Facturas"));
   setFixedSize(kAnchoVentana, kAltoVentana);
@@ -60,17 +60,9 @@ TF183::TF183(QWidget* Propietario) : TFormulario(Propietario) {
   BotonGrafico2->setText(QStringLiteral("Escanear"));
   BotonGrafico2->setToolTip(QStringLiteral("Comenzar escaneo (F2)"));
   BotonGrafico2->setGeometry(2, 48, kAnchoBotones - 4, 40);
-  Contenedor = new QScrollArea(this);
-  Contenedor->setObjectName(QStringLiteral("Contenedor"));
-  Contenedor->setWidgetResizable(false);
-  Contenedor->setFrameShape(QFrame::NoFrame);
-  Contenedor->setGeometry(kAnchoBotones, 0, kAnchoVentana - kAnchoBotones, kAltoVentana);
-  Tablero = new QWidget;
-  Tablero->setObjectName(QStringLiteral("Tablero"));
   // The board as designed, at 0,0 of its box.
-  AnchoTablero = kAnchoVentana - kAnchoBotones;
-  Tablero->setGeometry(0, 0, AnchoTablero, AltoTablero);
-  Contenedor->setWidget(Tablero);
+  MontarTablero(this, QRect(kAnchoBotones, 0, kAnchoVentana - kAnchoBotones, kAltoVentana),
+                kAnchoVentana - kAnchoBotones);
   connect(BotonGrafico1, &QToolButton::clicked, this, [this] { Barra1Funcion(1); });
   connect(BotonGrafico2, &QToolButton::clicked, this, [this] { Barra1Funcion(2); });
   if (const QString c = CarpetaEscaneos(); !c.isEmpty()) QDir().mkpath(c);
@@ -96,23 +88,15 @@ void TF183::keyPressEvent(QKeyEvent* Evento) {
   TFormulario::keyPressEvent(Evento);
 }
 
-int TF183::PosicionColumna(int C) const { return C <= 1 ? 10 : (C - 1) * (AnchoImg + 15) + 10; }
-
-int TF183::PosicionFila(int F) const { return F <= 1 ? 10 : (F - 1) * (AltoImg + 10) + 10; }
-
 void TF183::AnadirPagina(const QImage& Pagina) {
-  // Three pages a row.
-  if (++Columna > 3) {
-    Columna = 1;
-    ++Fila;
-  }
-  // From the second row on the board leaves room for the scroll bar.
-  if (Fila > 1) Tablero->resize(AnchoTablero - 17, (AltoImg + 10) * Fila + 10);
+  // Three pages a row; from the second row on the board leaves room for
+  // the scroll bar.
+  SiguienteCelda(3, 1);
   const int n = Imagenes++;
   FacturaEscaneada << Pagina;
   auto* miniatura = new QLabel(Tablero);
   miniatura->setObjectName(QStringLiteral("Hoja%1").arg(n + 1));
-  miniatura->setGeometry(PosicionColumna(Columna), PosicionFila(Fila), AnchoImg, AltoImg);
+  miniatura->setGeometry(QRect(QPoint(PosicionColumna(Columna), PosicionFila(Fila)), Miniatura));
   miniatura->setScaledContents(true);
   miniatura->setPixmap(QPixmap::fromImage(Pagina));
   miniatura->setToolTip(QStringLiteral("Click para Seleccionar // boton Derecho para ampliar"));

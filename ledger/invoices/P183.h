@@ -17,11 +17,10 @@
 #include <QList>
 
 #include "ledger/entries/CabeceraPantalla.h"
+#include "ledger/invoices/TableroMiniaturas.h"
 #include "platform/scan/Escaneo.h"
 
-class QScrollArea;
-
-class TF183 : public TFormulario {
+class TF183 : public TFormulario, public TTableroMiniaturas {
   Q_OBJECT
 
  public:
@@ -33,17 +32,9 @@ class TF183 : public TFormulario {
   QList<QLabel*> Miniaturas;
   QToolButton* BotonGrafico1 = nullptr;  // "Finalizar" (F1)
   QToolButton* BotonGrafico2 = nullptr;  // "Escanear" (F2)
-  QScrollArea* Contenedor = nullptr;
-  QWidget* Tablero = nullptr;
   // The page table of the report: LIN, RUTA.
   TClientDataSet* FicTemp = nullptr;
   int Imagenes = 0;
-  int Fila = 1;
-  int Columna = 0;
-  int AltoImg = 375;
-  int AnchoImg = 270;
-  int AltoTablero = 395;
-  int AnchoTablero = 0;
 
   // Function 1 "Finalizar", 2 "Escanear".
   void Barra1Funcion(int Funcion);
@@ -52,9 +43,6 @@ class TF183 : public TFormulario {
   bool GenerarDocumento();
   // The page (from 0) in the image viewer, modally.
   void VerPagina(int Indice);
-  // Pixels of a column or row (from 1) of the board.
-  int PosicionColumna(int Columna) const;
-  int PosicionFila(int Fila) const;
   // The screen number that takes the scans of kind Tipo (0 for none).
   static int PantallaDeTipo(int Tipo);
   // The options of the scans, as the options window last left them.

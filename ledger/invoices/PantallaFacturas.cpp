@@ -31,6 +31,7 @@
 #include "ledger/BotonesLedger.h"
 #include "ledger/DocumentoAdjunto.h"
 #include "ledger/entries/CamposAsientos.h"
+#include "ledger/entries/PiezasAsiento.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -66,16 +67,6 @@ QLabel* Etiqueta(QWidget* Padre, const char* Nombre, const QString& Texto, int L
   return l;
 }
 
-// A tab tile with the page's caption, bright for the active page.
-QPixmap PestanaPintada(const QString& Titulo, bool Activa) {
-  QPixmap p(110, 22);
-  p.fill(Activa ? QColor(0x2f, 0x6f, 0xb5) : QColor(0xd8, 0xd8, 0xd8));
-  QPainter pintor(&p);
-  pintor.setPen(Activa ? Qt::white : Qt::black);
-  pintor.drawText(p.rect(), Qt::AlignCenter, Titulo);
-  return p;
-}
-
 // Save 1, delete 2, print none, new 3; 5 and 6 step between invoices.
 QStringList BotonesFactura() {
   return BotonesFuncionesLedger(
@@ -93,49 +84,43 @@ bool Marcado(const QString& Valor) { return Valor.trimmed() == QLatin1String("*"
 
 }  // namespace
 
+namespace {
+
+// One side's settings: each line gives the issued and the received value.
+TLadoFactura LadoFacturas(bool Recibida) {
+  auto texto = [Recibida](const char* Emitida, const char* Recibidas) {
+    return QString::fromUtf8(Recibida ? Recibidas : Emitida);
+  };
+  return {.Pantalla = Recibida ? 8 : 7,
+          .TipodeFactura = Recibida ? kFacturaRecibida : kFacturaEmitida,
+          .Nombre = texto("F07H", "F08H"),
+          .Titulo = texto("Introducción de Facturas Expedidas", "Introducción de Facturas Recibidas"),
+          .SerieGeneral = texto("TE", "TR"),
+          .OpcionesClasificacion = Recibida ? 13 : 12,
+          .TituloSubcuenta = texto("Cliente", "Proveedor"),
+          .CondicionSubcuenta = texto("1", "2"),
+          .TituloDetalle = texto("Subcuenta Ingresos", "Subcuenta Gastos"),
+          .TituloConceptoDetalle = texto("Concepto Ingreso", "Concepto Gasto"),
+          .TituloPagos = texto("Cobro Factura", "Pago Factura"),
+          .TituloSubcuentaPago = texto("Subcuenta Cobro", "Subcuenta Pago"),
+          .TituloFichaCliente = texto("Ficha cliente", "Ficha proveedor"),
+          .TituloFormaPago = texto("Forma de pago del cliente", "Forma de pago al proveedor"),
+          .NoEsDeSuTipo = texto("El asiento no es una Factura Emitida", "El asiento no es una Factura Recibida"),
+          .Documentos = texto("Documentos07", "Documentos08"),
+          .GestionDocumental = texto("_CON_201_EXPEDIDA_", "_CON_202_RECIBIDA_"),
+          .Tablero = texto("Tablero18", "Tablero13"),
+          .Recibida = Recibida};
+}
+
+}  // namespace
+
 const TLadoFactura& LadoFacturasEmitidas() {
-  static const TLadoFactura l{.Pantalla = 7,
-                              .TipodeFactura = kFacturaEmitida,
-                              .Nombre = QStringLiteral("F07H"),
-                              .Titulo = QStringLiteral("Introducción de Facturas Expedidas"),
-                              .SerieGeneral = QStringLiteral("TE"),
-                              .OpcionesClasificacion = 12,
-                              .TituloSubcuenta = QStringLiteral("Cliente"),
-                              .CondicionSubcuenta = QStringLiteral("1"),
-                              .TituloDetalle = QStringLiteral("Subcuenta Ingresos"),
-                              .TituloConceptoDetalle = QStringLiteral("Concepto Ingreso"),
-                              .TituloPagos = QStringLiteral("Cobro Factura"),
-                              .TituloSubcuentaPago = QStringLiteral("Subcuenta Cobro"),
-                              .TituloFichaCliente = QStringLiteral("Ficha cliente"),
-                              .TituloFormaPago = QStringLiteral("Forma de pago del cliente"),
-                              .NoEsDeSuTipo = QStringLiteral("El asiento no es una Factura Emitida"),
-                              .Documentos = QStringLiteral("Documentos07"),
-                              .GestionDocumental = QStringLiteral("_CON_201_EXPEDIDA_"),
-                              .Tablero = QStringLiteral("Tablero18"),
-                              .Recibida = false};
+  static const TLadoFactura l = LadoFacturas(false);
   return l;
 }
 
 const TLadoFactura& LadoFacturasRecibidas() {
-  static const TLadoFactura l{.Pantalla = 8,
-                              .TipodeFactura = kFacturaRecibida,
-                              .Nombre = QStringLiteral("F08H"),
-                              .Titulo = QStringLiteral("Introducción de Facturas Recibidas"),
-                              .SerieGeneral = QStringLiteral("TR"),
-                              .OpcionesClasificacion = 13,
-                              .TituloSubcuenta = QStringLiteral("Proveedor"),
-                              .CondicionSubcuenta = QStringLiteral("2"),
-                              .TituloDetalle = QStringLiteral("Subcuenta Gastos"),
-                              .TituloConceptoDetalle = QStringLiteral("Concepto Gasto"),
-                              .TituloPagos = QStringLiteral("Pago Factura"),
-                              .TituloSubcuentaPago = QStringLiteral("Subcuenta Pago"),
-                              .TituloFichaCliente = QStringLiteral("Ficha proveedor"),
-                              .TituloFormaPago = QStringLiteral("Forma de pago al proveedor"),
-                              .NoEsDeSuTipo = QStringLiteral("El asiento no es una Factura Recibida"),
-                              .Documentos = QStringLiteral("Documentos08"),
-                              .GestionDocumental = QStringLiteral("_CON_202_RECIBIDA_"),
-                              .Tablero = QStringLiteral("Tablero13"),
-                              .Recibida = true};
+  static const TLadoFactura l = LadoFacturas(true);
   return l;
 }
 
@@ -531,12 +516,7 @@ void TPantallaFacturas::CrearPaginas() {
                           .Titulo = QStringLiteral("Haber"), .TituloEsp = 50, .UltimoDetalle = true});
   auto* gridAnalitica =
       new TTabla(this, a, {.Name = QStringLiteral("GridAnalitica"), .Top = 164, .Width = 840, .Lineas = 5});
-  gridAnalitica->setColumns({{QStringLiteral("NOM_443_GRU"), QStringLiteral("Grupo"), 160, Qt::AlignLeft},
-                             {QStringLiteral("NOM_447_GRU_SUB"), QStringLiteral("Subgrupo"), 160, Qt::AlignLeft},
-                             {QStringLiteral("TABREP"), QStringLiteral("Tabla Reparto"), 90, Qt::AlignLeft},
-                             {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
-                             {QStringLiteral("IMPDEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
-                             {QStringLiteral("IMPHAB"), QStringLiteral("Haber"), 100, Qt::AlignRight}});
+  gridAnalitica->setColumns(ColumnasRepartoAnalitica());
   TotalFacturaAnalitica = total(a, "TotalFacturaAnalitica", nullptr, QStringLiteral("Importe factura"), 4);
   TotalAnalitica = total(a, "TotalAnalitica", "TOTEXP", QStringLiteral("Total analítica"), 30);
 
@@ -593,12 +573,7 @@ void TPantallaFacturas::CrearPaginas() {
       new TTabla(this, j,
                  {.Name = QStringLiteral("GridJustificacion"), .Top = 164, .Width = 840, .Lineas = 5,
                   .Columnas = QStringLiteral("3,O33,5,M")});
-  gridJustificacion->setColumns({{QStringLiteral("NOM_2064_ORG"), QStringLiteral("Organismo"), 180, Qt::AlignLeft},
-                                 {QStringLiteral("NOM_2065_ORG_PRO"), QStringLiteral("Programa"), 180, Qt::AlignLeft},
-                                 {QStringLiteral("SUB"), QStringLiteral("Subprograma"), 80, Qt::AlignRight},
-                                 {QStringLiteral("EST"), QStringLiteral("Estado"), 120, Qt::AlignLeft},
-                                 {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
-                                 {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
+  gridJustificacion->setColumns(ColumnasRepartoJustificacion());
   TotalFacturaJustificacion = total(j, "TotalFacturaJustificacion", nullptr, QStringLiteral("Importe factura"), 4);
   TotalJustificacion = total(j, "TotalJustificacion", "TOTJUS", QStringLiteral("Total justificación"), 30);
 
@@ -831,24 +806,10 @@ void TPantallaFacturas::CrearPaginas() {
 }
 
 void TPantallaFacturas::CrearPestanas() {
-  for (int i = 0; i < Cuaderno->count(); ++i) {
-    auto* on = new TPestana(TableroPestanas);
-    on->setObjectName(QStringLiteral("Pestana%1ON").arg(i));
-    on->setPixmap(PestanaPintada(Cuaderno->tabText(i), true));
-    on->Tag = i;
-    auto* off = new TPestana(TableroPestanas);
-    off->setObjectName(QStringLiteral("Pestana%1OFF").arg(i));
-    off->setPixmap(PestanaPintada(Cuaderno->tabText(i), false));
-    off->Tag = i;
-    off->AlPulsar = [this](int n) { ClickenPestana(n); };
-    for (QLabel* l : {static_cast<QLabel*>(on), static_cast<QLabel*>(off)}) {
-      l->resize(l->pixmap().size());
-      l->move(900, 1);
-      l->hide();
-    }
-    PestanasON << on;
-    PestanasOFF << off;
-  }
+  QStringList titulos;
+  for (int i = 0; i < Cuaderno->count(); ++i) titulos << Cuaderno->tabText(i);
+  CrearPestanasPintadas(
+      TableroPestanas, titulos, true, [this](int n) { ClickenPestana(n); }, PestanasON, PestanasOFF);
 }
 
 void TPantallaFacturas::AplicarBarras() {
@@ -877,20 +838,14 @@ void TPantallaFacturas::FormCreate() {
   NumRelacionSubcuentas = 0;
   NumRelacionPagos = 0;
   resize(kAnchoSinPanel, AlturaVentanaFactura(false, false, 0, 0));
-  auto* raiz = new QHBoxLayout(this);
-  raiz->setContentsMargins(0, 0, 0, 0);
-  raiz->setSpacing(0);
+  const TPanelesDocumento paneles = MontarPanelesDocumento(this, QStringLiteral("PanelPrincipal"));
+  PanelPrincipal = paneles.Registro;
+  PanelFactura = paneles.Documento;
+  paneles.Raiz->setSpacing(0);
   // The height is the screen's own (AjustarAlturaVentana), not its
   // contents' minimum.
-  raiz->setSizeConstraint(QLayout::SetNoConstraint);
-  PanelPrincipal = new QWidget(this);
-  PanelPrincipal->setObjectName(QStringLiteral("PanelPrincipal"));
-  PanelFactura = new QWidget(this);
-  PanelFactura->setObjectName(QStringLiteral("PanelFactura"));
-  raiz->addWidget(PanelPrincipal, 0);
-  raiz->addWidget(PanelFactura, 1);
-  auto* columna = new QVBoxLayout(PanelPrincipal);
-  columna->setContentsMargins(2, 2, 2, 2);
+  paneles.Raiz->setSizeConstraint(QLayout::SetNoConstraint);
+  QVBoxLayout* columna = paneles.Columna;
   columna->setSpacing(2);
 
   Barra1 = new TBarra(this, PanelPrincipal, {.Name = QStringLiteral("Barra1")});
@@ -984,14 +939,7 @@ void TPantallaFacturas::FormCreate() {
   DataSetAbierto = false;
 
   // 9: the documents list in memory.
-  FicheroDocumentos = new TClientDataSet;
-  FicheroDocumentos->AddFieldDef(QStringLiteral("COD"), ftInteger);
-  FicheroDocumentos->AddFieldDef(QStringLiteral("NOM"), ftString, 100);
-  FicheroDocumentos->AddFieldDef(QStringLiteral("NOGRA"), ftString, 1);
-  FicheroDocumentos->AddFieldDef(QStringLiteral("BOR"), ftString, 1);
-  FicheroDocumentos->AddPrimaryIndex(QStringLiteral("COD"));
-  FicheroDocumentos->CreateDataSet();
-  FicheroDocumentos->setObjectName(lado.Documentos);
+  FicheroDocumentos = CrearListaDocumentos(lado.Documentos);
   auto* fuente = new TDataSource(this);
   fuente->setDataSet(FicheroDocumentos);
   TablaDocumentos->setDataSource(fuente);
@@ -1108,8 +1056,7 @@ void TPantallaFacturas::PintarPestanas() {
   int izquierda = 2;
   for (int i = 0; i < PestanasON.size(); ++i) {
     if (!PaginaDisponible(i)) continue;
-    QLabel* l = Cuaderno->currentIndex() == i ? static_cast<QLabel*>(PestanasON.at(i))
-                                              : static_cast<QLabel*>(PestanasOFF.at(i));
+    QLabel* l = Cuaderno->currentIndex() == i ? PestanasON.at(i) : PestanasOFF.at(i);
     l->move(izquierda, 1);
     l->show();
     izquierda += l->width() + 2;
@@ -1307,6 +1254,16 @@ int TPantallaFacturas::SiguienteNumeroFactura() const {
   return ::SiguienteNumeroFactura(Ejercicio->Text(), TipoFacturas->Ve() != 0 ? TipoFacturas->Ve() : TipodeFactura);
 }
 
+void TPantallaFacturas::ProponerNumeroFactura() {
+  try {
+    const int numero = SiguienteNumeroFactura();
+    NumeroFactura->setText(QString::number(numero));
+    FacturaEntero->setVe(numero);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+}
+
 void TPantallaFacturas::EjercicioSalidaconCambio() { CargarPeriodoContable(); }
 
 void TPantallaFacturas::SerieExit() { SiCambioSerie = VieneDigitalizacion; }
@@ -1435,13 +1392,7 @@ void TPantallaFacturas::Barra1Nuevo() {
   SeriePagoAnterior.clear();
   DocPagoAnterior = 0;
   // 4.
-  try {
-    const int numero = SiguienteNumeroFactura();
-    NumeroFactura->setText(QString::number(numero));
-    FacturaEntero->setVe(numero);
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
+  ProponerNumeroFactura();
   // 5 and 6.
   PanelBarraCliente->hide();
   if (!SiCambioSerie) {
@@ -1528,13 +1479,7 @@ void TPantallaFacturas::Barra1DespuesdeLeer() {
     if (Prorrata && HayProrrata != 0) Prorrata->setText(QStringLiteral("*"));
     SeriePagoAnterior.clear();
     DocPagoAnterior = 0;
-    try {
-      const int numero = SiguienteNumeroFactura();
-      NumeroFactura->setText(QString::number(numero));
-      FacturaEntero->setVe(numero);
-    } catch (const ErrorPrograma& e) {
-      MensajeAviso(e.Mensaje());
-    }
+    ProponerNumeroFactura();
   } else {
     // 3: an existing entry.
     if (TipoFacturas->Ve() != TipodeFactura) {

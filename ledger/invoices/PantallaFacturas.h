@@ -27,7 +27,6 @@ class TPagosFacturas;
 class TSubcuentasFacturas;
 struct TLineaContrapartida;
 struct TLineaPago;
-class TPestana;
 class TVisorDocumento;
 struct TImportesFactura;
 struct TDatosRegistroFactura;
@@ -75,6 +74,9 @@ class TPantallaFacturas : public TFormulario {
   void CargarDatosSerie();
   // The next invoice number of the screen's kind in the period.
   int SiguienteNumeroFactura() const;
+  // That number proposed in NumeroFactura and FacturaEntero; an error
+  // reading it is shown and the fields left as they are.
+  void ProponerNumeroFactura();
   // The VAT block laid out by RecargoEquivalencia and TieneOtrosDatos.
   void DisponerBloqueIVA();
   // The form's height by the panels shown.
@@ -197,8 +199,8 @@ class TPantallaFacturas : public TFormulario {
   QWidget* TableroPestanas = nullptr;
   QWidget* GroupBox5 = nullptr;
   QTabWidget* Cuaderno = nullptr;
-  QList<TPestana*> PestanasON;
-  QList<TPestana*> PestanasOFF;
+  QList<QLabel*> PestanasON;
+  QList<QLabel*> PestanasOFF;
   QToolButton* BotonOtrosDatosNO = nullptr;
   QToolButton* BotonOtrosDatosSI = nullptr;
   QToolButton* BotonExtracto = nullptr;

@@ -188,25 +188,13 @@ TFModelo202_2014::TFModelo202_2014(QWidget* Propietario) : TFormulario(Propietar
   Informe1->setObjectName(QStringLiteral("Informe1"));
   Informe1->Nombre = QStringLiteral("Errores152");
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 431,
-                   .Botones = Botones202(),
-                   .CampoClavePrimera = Ejercicio,
-                   .CampoClaveSegunda = Periodo,
-                   .CampoClaveTercera = TipoDeclaracion,
-                   .CampoFoco = FechaEmision,
-                   .Construir = true});
-  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
-  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
+  AplicarBarraModelo(Barra1, 431, Botones202(), {Ejercicio, Periodo, TipoDeclaracion}, FechaEmision);
+  ConectarModeloPeriodico(this);
   Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
-  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
   Barra1->OnNuevo = [this](QObject*) { LimpiarEtiquetas202(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { LimpiarEtiquetas202(); };
-  Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
-  Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
   TipoDeclaracion->OnSalidaconCambio = [this](QObject*) { TipoDeclaracionSalidaconCambio(); };
-  FormaPago->OnSalidaconCambio = [this](QObject*) { FormaPagoSalidaconCambio(); };
   for (TEntrada* m : {MasDe10, MasDe20, MasDe60}) m->OnChange = [this, m](QObject*) { MarcaCifraCambiada(m); };
   auto salida = [this](std::initializer_list<int> Cajas, void (*Regla)(TCasillas202&)) {
     for (int n : Cajas) Casilla[n]->OnSalidaconCambio = [this, Regla](QObject*) { AplicarCalculo(Regla); };
@@ -467,10 +455,6 @@ void TFModelo202_2014::ListarBorrador202() {
   CargarEmpresaActual();
   RegistroBorrador202 r;
   if (!LeerBorrador202(EjercicioTemporal, PeriodoTemporal, TipoDecTemporal, DatosEmpresaActual(), r)) return;
-  r.ModoImpresion = ModoImpresionElegido(Formato, r.ModoImpresion);
-  r.Copias = 1;
-  r.eMail = Mail;
-  r.Asunto = Asunto;
-  r.Mensaje = Mensaje;
+  SalidaBorradorModelo(r, Formato, Mail, Asunto, Mensaje);
   ImprimirBorrador202(r);
 }

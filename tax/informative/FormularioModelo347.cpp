@@ -21,6 +21,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "tax/PantallasModelos.h"
+#include "tax/informative/Pantallas347.h"
 #include "tax/data/informative/CalculoModelo347.h"
 #include "tax/data/informative/CartasModelo347.h"
 #include "tax/data/PeriodosDeclaracion.h"
@@ -32,12 +33,9 @@ constexpr int kAltoPestanas = 26;
 
 bool Marcado(const TEntrada* e) { return e->Valor().toString().trimmed() == QStringLiteral("*"); }
 
+// An output panel at Left on the row of the key.
 TPanelBarra* Panel(QWidget* Padre, const QString& Nombre, const QString& Titulo, int Left) {
-  auto* p = new TPanelBarra(Padre, Padre);
-  p->setObjectName(Nombre);
-  p->setTitulo(Titulo);
-  p->setGeometry(Left, 56, 100, 38);
-  return p;
+  return PanelSalidaModelo(Padre, Nombre, Titulo, Left, 56, 38);
 }
 
 // The first years the release generates the return for.
@@ -175,38 +173,13 @@ void TFModelo347::CampoProvinciaSalidaconCambio() {
 void TFModelo347::Barra1DespuesdeLeer() {
   CargarEmpresaActual();
   const int ano = Ejercicio->Valor().toInt();
-  QToolButton* b5 = Barra1->Icono(5);
-  QToolButton* b6 = Barra1->Icono(6);
-  if (ParametrosActual().EsSociedad || ano >= 2013) {
-    if (b5) b5->setEnabled(false);
-    if (b6) b6->setEnabled(false);
-  } else {
-    if (b6) b6->setEnabled(true);
-    if (ano < 2012) {
-      if (b5) b5->setEnabled(true);
-      Barra1->SacarGraficoIcono(6, QStringLiteral("BAR6"));
-    } else {
-      Barra1->SacarGraficoIcono(6, QStringLiteral("BAR4"));
-    }
-  }
+  IconosModelo347(Barra1, !ParametrosActual().EsSociedad && ano < 2013, ano, true);
   TipoDeclaracionSalidaconCambio();
   if (!Barra1->Insertar) return;
-  // A return not yet saved.
-  if (TipoDeclaracion->Valor().toInt() == 2) {
-    MensajeAviso(QStringLiteral("No existe declaración complementaria del periodo"),
-                 QStringLiteral("Deberá introducir los datos manualmente"));
-  } else {
-    CargarEmpresaActual();
-    const bool calcular =
-        ParametrosActual().DevolucionMensual
-            ? Confirmar(QStringLiteral("La empresa está acogida al régimen de devolución mensual de I.V.A."),
-                        QStringLiteral("y no tiene obligación de generar el modelo 347. Confirme que desea "
-                                       "realizar el cálculo"),
-                        true)
-            : Confirmar(QStringLiteral("El modelo 347 no está calculado"),
-                        QStringLiteral("Confirme que desea realizar el cálculo"), true);
-    if (calcular) CalcularModelo347();
-  }
+  // A return not yet saved; the company read again before the question.
+  const int tipo = TipoDeclaracion->Valor().toInt();
+  if (tipo != 2) CargarEmpresaActual();
+  if (ConfirmarCalculo347(tipo)) CalcularModelo347();
   Fecha->setValor(FechaHoy());
 }
 
@@ -368,11 +341,7 @@ void TFModelo347::ListarDeclarados(int Salida) {
   Informe1->Inicializar();
   Informe1->TamanoLetra = 6;
   Informe1->DobleCabecera = true;
-  Informe1->TextoDobleCabecera =
-      QString(170, QLatin1Char(' ')) +
-      QStringLiteral("---------------------------- Importe de las Operaciones ----------------------------") +
-      QString(32, QLatin1Char(' ')) +
-      QStringLiteral("----------------- Transmisiones de Inmuebles sujetas a I.V.A. -------------------");
+  Informe1->TextoDobleCabecera = DobleCabecera347();
   Informe1->Titulo = QStringLiteral("Modelo ") + QString::number(NumeroModelo) + QStringLiteral(". ") +
                      QString::number(ano) + QStringLiteral(". ") + par.Nombre;
   Informe1->Linea1 = tipo == 2   ? QStringLiteral("Declaración complementaria")

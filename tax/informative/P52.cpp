@@ -22,6 +22,7 @@
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/PantallasModelos.h"
+#include "tax/informative/Pantallas347.h"
 #include "tax/data/informative/CalculoModelo347.h"
 #include "tax/data/informative/CartasModelo347.h"
 #include "tax/data/PeriodosDeclaracion.h"
@@ -359,42 +360,11 @@ void TF52::TipoDeclaracionSalidaconCambio() {
 void TF52::Barra1DespuesdeLeer() {
   const int ano = Ejercicio->Valor().toInt();
   const TParametrosActual& p = ParametrosActual();
-  QToolButton* b5 = Barra1->Icono(5);
-  QToolButton* b6 = Barra1->Icono(6);
-  if (p.EsSociedad) {
-    if (b5) b5->setEnabled(false);
-    if (b6) b6->setEnabled(false);
-  } else {
-    if (b6) b6->setEnabled(true);
-    if (ano < 2012) {
-      if (b5) b5->setEnabled(true);
-      Barra1->SacarGraficoIcono(6, QStringLiteral("BAR6"));
-    } else if (ano == 2012) {
-      Barra1->SacarGraficoIcono(6, QStringLiteral("BAR4"));
-    } else if (p.CIF.trimmed().startsWith(QLatin1Char('H'))) {
-      Barra1->SacarGraficoIcono(6, QStringLiteral("BAR4"));
-    } else {
-      if (b5) b5->setEnabled(false);
-      if (b6) b6->setEnabled(false);
-    }
-  }
+  IconosModelo347(Barra1, !p.EsSociedad, ano, ano == 2012 || p.CIF.trimmed().startsWith(QLatin1Char('H')));
   TipoDeclaracionSalidaconCambio();
   if (!Barra1->Insertar) return;
   // A declaration not yet saved.
-  if (TipoDeclaracion->Valor().toInt() == 2) {
-    MensajeAviso(QStringLiteral("No existe declaración complementaria del periodo"),
-                 QStringLiteral("Deberá introducir los datos manualmente"));
-    return;
-  }
-  const bool calcular =
-      p.DevolucionMensual
-          ? Confirmar(QStringLiteral("La empresa está acogida al régimen de devolución mensual de I.V.A."),
-                      QStringLiteral("y no tiene obligación de generar el modelo 347. Confirme que desea realizar el "
-                                     "cálculo"),
-                      true)
-          : Confirmar(QStringLiteral("El modelo 347 no está calculado"),
-                      QStringLiteral("Confirme que desea realizar el cálculo"), true);
-  if (calcular) CalcularModelo347();
+  if (ConfirmarCalculo347(TipoDeclaracion->Valor().toInt())) CalcularModelo347();
 }
 
 QList<TLineaDeclarado347> TF52::LineasDeclarados() const {
@@ -472,11 +442,7 @@ void TF52::ListarDeclarados(int Salida) {
   if (!Barra1->Grabacion()) return;
   Informe1->Inicializar();
   Informe1->DobleCabecera = true;
-  Informe1->TextoDobleCabecera =
-      QString(170, QLatin1Char(' ')) +
-      QStringLiteral("---------------------------- Importe de las Operaciones ----------------------------") +
-      QString(32, QLatin1Char(' ')) +
-      QStringLiteral("----------------- Transmisiones de Inmuebles sujetas a I.V.A. -------------------");
+  Informe1->TextoDobleCabecera = DobleCabecera347();
   Informe1->Titulo = QStringLiteral("Datos Modelo 347. Ejercicio ") + QString::number(ano);
   if (Salida == 24) Informe1->EMail = ParametrosActual().EMail;
   Informe1->Filtrado = TCadenaFiltro{Igual(QStringLiteral("ANO"), ano), Igual(QStringLiteral("TIPDEC"), tipo)};

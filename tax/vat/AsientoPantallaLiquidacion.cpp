@@ -1,7 +1,25 @@
 #include "tax/vat/AsientoPantallaLiquidacion.h"
 
+#include "accounting/CuentasIVA.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "common/Errores.h"
 #include "common/Mensajes.h"
+
+int EjercicioPasoLiquidacion(int Ano) {
+  TParametrosActual& p = ParametrosActual();
+  if (p.AnoPaso303 == 0) return Ano;
+  Ano = p.AnoPaso303;
+  p.AnoPaso303 = 0;
+  return Ano;
+}
+
+void CargarCuentasIVALiquidacion() {
+  try {
+    CargarCuentasIVA(true);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+}
 
 TParametrosAsiento303 ParametrosAsientoLiquidacion(const QString& Serie) {
   const TParametrosActual& p = ParametrosActual();

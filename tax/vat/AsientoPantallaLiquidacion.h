@@ -10,6 +10,13 @@
 #include "tax/data/vat/GrabacionLiquidacion303.h"
 #include "tax/data/vat/LiquidacionIVA303.h"
 
+// The fiscal year another screen handed over to the settlement screens
+// (taken once), else Ano.
+int EjercicioPasoLiquidacion(int Ano);
+
+// The company's VAT accounts read for the screen; an error is shown.
+void CargarCuentasIVALiquidacion();
+
 // The company's series for automatic processes (Serie instead, when it is
 // not empty) and its debtor, creditor and prorrata accounts.
 TParametrosAsiento303 ParametrosAsientoLiquidacion(const QString& Serie = QString());

@@ -66,13 +66,6 @@ const int kActividades[] = {80, 81, 82, 83, 84, 85, 87};
 bool Contiene(const int* Desde, const int* Hasta, int n) { return std::find(Desde, Hasta, n) != Hasta; }
 bool HayCasilla(int n) { return n >= 1 && n <= 88 && !(n >= 47 && n <= 58) && n != 72 && n != 73 && n != 78 && n != 79; }
 
-QStringList BotonesLineas() {
-  return BotonesModelo({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
-                        QStringLiteral("2*Inicializar línea")},
-                       {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Inicializar línea")});
-}
-
-double ValorDe(const TEntrada* e) { return e ? e->Valor().toDouble() : 0.0; }
 bool NoCero(double x) { return qRound64(x * 100) != 0; }
 }  // namespace
 
@@ -92,12 +85,7 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
                             .TituloEsp = 130, .ComboWidth = 170});
   NRC = CampoNRCModelo(this);
   Banco = CampoBancoModelo(this, 60);
-  const TCamposPago pago = CamposPagoModelo(this);
-  IBAN = pago.IBAN;
-  FechaEmision = pago.FechaEmision;
-  EjercicioContable = pago.EjercicioContable;
-  Serie = pago.Serie;
-  Documento = pago.Documento;
+  std::tie(IBAN, FechaEmision, EjercicioContable, Serie, Documento) = CamposPagoModelo(this).Todos();
 
   PanelModelo = PanelSalidaModelo(this, QStringLiteral("PanelModelo"), QStringLiteral("Impresión"), 410);
   PanelFichero = PanelSalidaModelo(this, QStringLiteral("PanelFichero"), QStringLiteral("Fichero"), 512);
@@ -106,20 +94,12 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   PanelDiario = PanelSalidaModelo(this, QStringLiteral("PanelDiario"), QStringLiteral("Diario"), 716);
   PanelDiario->hide();
 
-  Cuaderno = new QTabWidget(this);
-  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
-  Cuaderno->setGeometry(4, 166, kAncho - 8, height() - 170);
-  auto* modelo = new QWidget;
-  modelo->setObjectName(QStringLiteral("PaginaModelo"));
-  auto* liquidacion = new QWidget;
-  liquidacion->setObjectName(QStringLiteral("PaginaLiquidacion"));
-  Cuaderno->addTab(modelo, QStringLiteral("Modelo"));
-  Cuaderno->addTab(liquidacion, QStringLiteral("Liquidación"));
+  const TCuadernoLiquidacion cuaderno =
+      ConstruirCuadernoLiquidacion(this, 166, kAncho, QStringLiteral("PaginaModelo"));
+  Cuaderno = cuaderno.Cuaderno;
+  Desplazamiento = cuaderno.Desplazamiento;
 
   // "Modelo": the boxes over the form's first and last pages.
-  Desplazamiento = new QScrollArea(modelo);
-  Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
-  Desplazamiento->setGeometry(0, 0, Cuaderno->width() - 6, Cuaderno->height() - 30);
   Pagina = new TPaginaModelo;
   Pagina->setObjectName(QStringLiteral("Pagina1"));
   Pagina3 = new TPaginaModelo;
@@ -187,77 +167,31 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
                         QStringLiteral("EtiEpigrafe%1").arg(i), TEntradaTipo::Texto);
     Epigrafe[i]->setLongitudEdit(5);
   }
-  Nif = RotuloModelo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
-  Nombre = RotuloModelo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
-  EtiEjercicio = RotuloModelo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
-  EtiPeriodo = RotuloModelo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
+  std::tie(Nif, Nombre, EtiEjercicio, EtiPeriodo) = RotulosCabeceraModelo(Pagina);
   CCC = RotuloModelo(Pagina3, QStringLiteral("CCC"), Pagina3->Caja(QStringLiteral("EtiIBANAIngresar")));
   CCC2 = RotuloModelo(Pagina3, QStringLiteral("CCC2"), Pagina3->Caja(QStringLiteral("EtiIBANADevolver")));
-  EtiComplementaria =
-      RotuloModelo(Pagina3, QStringLiteral("EtiComplementaria"), Pagina3->Caja(QStringLiteral("EtiComplementaria")));
+  EtiComplementaria = RotuloCajaModelo(Pagina3, QStringLiteral("EtiComplementaria"));
 
   // "Liquidación": the lines, the regularisation and the received total.
   const TPaginaLineasLiquidacion lineas = ConstruirLineasLiquidacion(
-      this, liquidacion, Cuaderno,
-      {{QStringLiteral("EjercicioDetalle"), QStringLiteral("EJE")},
-       {QStringLiteral("PeriodoDetalle"), QStringLiteral("PER")},
-       {QStringLiteral("TipoDetalle"), QStringLiteral("TIPDEC")},
-       {QStringLiteral("LineaDetalle"), QStringLiteral("LIN")}},
-      QStringLiteral("Base"), QStringLiteral("    No deducible"));
-  liquidacion = lineas.Hoja;
-  Barra2 = lineas.Barra2;
-  Tabla1 = lineas.Tabla1;
-  EjercicioDetalle = lineas.Claves[0];
-  PeriodoDetalle = lineas.Claves[1];
-  TipoDetalle = lineas.Claves[2];
-  LineaDetalle = lineas.Claves[3];
+      this, cuaderno.Liquidacion, Cuaderno, true, QStringLiteral("Base"), QStringLiteral("    No deducible"));
   static_cast<TCamposLineaLiquidacion&>(*this) = lineas;
-  for (int i = 0; i < 7; ++i) {
-    const bool visible = kTiposProrratas[i] == 10 || kTiposProrratas[i] == 21;
-    CasillaProrratas << new TEntrada(this, liquidacion,
-                                     {.Name = QStringLiteral("CasillaProrratas%1").arg(kTiposProrratas[i]),
-                                      .Left = 420, .Top = visible ? (kTiposProrratas[i] == 10 ? 240 : 268) : 240,
-                                      .Barra = 1, .Field = QStringLiteral("PRO%1").arg(kTiposProrratas[i]),
-                                      .Tipo = Importe, .Titulo = QStringLiteral("Prorrata %1 %").arg(kTiposProrratas[i]),
-                                      .TituloEsp = 120, .Visible = visible});
-  }
-  RecibidasTotal = new TEntrada(this, liquidacion,
-                                {.Name = QStringLiteral("RecibidasTotal"), .Left = 420, .Top = 296, .Barra = 1,
-                                 .Field = QStringLiteral("RECTOT"), .Tipo = Importe,
-                                 .Titulo = QStringLiteral("Total soportado"), .TituloEsp = 120, .Enabled = false,
-                                 .Visible = false});
-
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 440,
-                   .Botones = BotonesPeriodoModelo(),
-                   .BarraRelacionada1 = Barra2,
-                   .CampoClavePrimera = Ejercicio,
-                   .CampoClaveSegunda = Periodo,
-                   .CampoClaveTercera = TipoDeclaracion,
-                   .CampoFoco = FormaPago,
-                   .Construir = true});
-  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Fichero = 441,
-                   .Botones = BotonesLineas(),
-                   .TipoBarra = Detalle1,
-                   .BarraRelacionada1 = Barra1,
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = EjercicioDetalle,
-                   .CampoClaveSegunda = PeriodoDetalle,
-                   .CampoClaveTercera = TipoDetalle,
-                   .CampoClaveCuarta = LineaDetalle,
-                   .CampoFoco = TipoIVA,
-                   .Ultimo = true,
-                   .Construir = true});
+  TipoDetalle = lineas.TipoDetalle;
+  // Only the prorratas of 10 and 21 show, one under the other.
+  ConstruirProrratasLiquidacion(
+      this, lineas.Hoja,
+      [](int i) {
+        const bool visible = kTiposProrratas[i] == 10 || kTiposProrratas[i] == 21;
+        return std::pair{visible ? (kTiposProrratas[i] == 10 ? 240 : 268) : 240, visible};
+      },
+      296, false, *this);
+  AplicarBarrasLiquidacion(Barra1, 440, BotonesPeriodoModelo(), {Ejercicio, Periodo, TipoDeclaracion}, FormaPago,
+                           lineas, 441);
 
   // The bank look-up reads the "Bancos303" table while the screen lives.
   FicheroBancos = AbrirBancosModelo(QStringLiteral("Bancos303"), Banco, NumFicheroBancos);
 
-  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
-  Barra1->OnAntesdeLeer = [this](QObject*, bool& NoLeer) { Barra1AntesdeLeer(NoLeer); };
-  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
-  Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
-  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
+  ConectarPantallaLiquidacion(this, lineas);
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
   PanelDiario->OnBotonPulsado = [this](QObject*, int) { PanelDiarioBotonPulsado(); };
   PanelModelo->OnChequear = [this](QObject*, bool& NoSeguir) { PanelModeloChequear(NoSeguir); };
@@ -277,26 +211,16 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   Informe3->TamanoLetra = 8;
   Informe3->NoLineasTotal = true;
   Informe3->Cabecera = CabeceraResumen303();
-  Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
-  Barra1->OnAntesdeEliminar = [this](QObject*) { Barra1AntesdeEliminar(); };
   Barra1->OnNuevo = [this](QObject*) { PrepararPantalla(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { PrepararPantalla(); };
-  Barra2->OnDespuesdeBorrar = [this](QObject*) { TraspasarLineasACasillas(); };
-  Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
-  Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
   TipoDeclaracion->OnSalidaconCambio = [this](QObject*) { TipoDeclaracionSalidaconCambio(); };
-  FormaPago->OnSalidaconCambio = [this](QObject*) { FormaPagoSalidaconCambio(); };
   Banco->OnSalidaconCambio = [this](QObject*) { BancoSalidaconCambio(); };
-  NRC->OnSalidaconCambio = [this](QObject*) { NRCSalidaconCambio(); };
-  ACompensar->OnSalidaconCambio = [this](QObject*) { ACompensarSalidaconCambio(); };
   for (int c : {1, 2}) Casilla[c]->OnSalidaconCambio = [this](QObject*) { Salida1(); };
   for (int c : {3, 6, 9, 10, 11, 12, 13, 15, 18, 21, 24, 25, 26, 29, 31, 33, 35, 37, 39, 41, 42, 43, 65, 66, 67, 68,
                 69, 70, 76, 77})
     Casilla[c]->OnSalidaconCambio = [this](QObject*) { CalculoModelo(); };
-  RecibidasTotal->OnSalidaconCambio = [this](QObject*) { CalculoModelo(); };
   Casilla[44]->OnSalidaconCambio = [this](QObject*) { Casilla44SalidaconCambio(); };
   for (int c = 80; c <= 88; ++c) Casilla[c]->OnSalidaconCambio = [this](QObject*) { CalculoActividades(); };
-  ConectarLineasLiquidacion(lineas, [this](bool RecalcularCuota) { LineaSalidaconCambio(RecalcularCuota); });
 
   // Tab walks the boxes as they stand on the form, not in the order of the
   // return's boxes.
@@ -323,22 +247,14 @@ void TF270::PrimeraVez() {
   Periodo->Loaded();
   ConstruirBancos();
   PrepararPantalla();
-  TParametrosActual& p = ParametrosActual();
   TPeriodoPropuesto propuesto = PeriodoPropuesto(DiaPropuestaDeclaracionEmpresa(), Mensual());
-  if (p.AnoPaso303 != 0) {
-    propuesto.Ejercicio = p.AnoPaso303;
-    p.AnoPaso303 = 0;
-  }
+  propuesto.Ejercicio = EjercicioPasoLiquidacion(propuesto.Ejercicio);
   Ejercicio->setValor(propuesto.Ejercicio);
   EtiEjercicio->setText(QString::number(propuesto.Ejercicio));
   Periodo->setValor(propuesto.Periodo);
   PeriodoSalidaconCambio();
   VisibilidadPanelModelo();
-  try {
-    CargarCuentasIVA(true);
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
+  CargarCuentasIVALiquidacion();
   Cuaderno->setCurrentIndex(0);
 }
 
@@ -479,9 +395,7 @@ void TF270::Barra1AntesdeLeer(bool& NoLeer) {
 }
 
 void TF270::Barra1DespuesdeLeer() {
-  const int ano = Ejercicio->Valor().toInt();
-  const int periodo = Periodo->Valor().toInt();
-  const int tipo = qMax(1, TipoDeclaracion->Valor().toInt());
+  const auto [ano, periodo, tipo] = ClaveModelo(Ejercicio, Periodo, TipoDeclaracion);
   FechaInicial = PrimerDiaPeriodoDeclaracion(ano, periodo, Mensual());
   FechaFinal = UltimoDiaPeriodoDeclaracion(ano, periodo, Mensual());
   EtiPeriodo->setText(TextoPeriodoDeclaracion(periodo, Mensual()));
@@ -552,12 +466,7 @@ void TF270::Barra1DespuesdeLeer() {
 
 void TF270::Barra1AntesdeGrabar(bool& NoGrabar) {
   AvisoComplementaria = false;
-  auto rehusar = [&](const QStringList& m) {
-    if (m.isEmpty()) return false;
-    MensajeAviso(m.value(0), m.value(1));
-    NoGrabar = true;
-    return true;
-  };
+  auto rehusar = [&](const QStringList& m) { return MostrarAvisoModelo(m) && (NoGrabar = true); };
   try {
     if (rehusar(ComprobarBloqueos303(EjercicioContable->Text(), FechaFinal))) return;
     const TParametrosAsiento303 parametros = ParametrosAsientoLiquidacion();
@@ -830,14 +739,9 @@ void TF270::LeerClave(int Ano, int Per, int Tipo) {
 }
 
 void TF270::Barra1Funcion(int Funcion) {
-  const int ano = Ejercicio->Valor().toInt();
-  const int periodo = Periodo->Valor().toInt();
-  const int tipo = qMax(1, TipoDeclaracion->Valor().toInt());
+  const auto [ano, periodo, tipo] = ClaveModelo(Ejercicio, Periodo, TipoDeclaracion);
   if (Funcion == 4) {
-    if (Barra1->Insertar) return;
-    if (!Confirmar(QStringLiteral("Confirme que desea recalcular el modelo"), QStringLiteral("Se borrará el modelo grabado"),
-                   false))
-      return;
+    if (!ConfirmarRecalculoModelo(Barra1)) return;
     try {
       const QString periodoContable = EjercicioContable->Text().trimmed();
       const QString serie = Serie->Text().trimmed();
@@ -902,24 +806,16 @@ TCasillas303 TF270::LeerCasillas() const {
   TCasillas303 c;
   for (int i = 1; i <= 88; ++i)
     if (Casilla[i]) c.Casilla[i] = ValorDe(Casilla[i]);
-  for (int i = 0; i < 7; ++i) c.Prorratas[i] = ValorDe(CasillaProrratas[i]);
-  c.RecibidasTotal = ValorDe(RecibidasTotal);
+  LeerResultado(c);
   c.AIngresar = ValorDe(AIngresar);
-  c.ACompensar = ValorDe(ACompensar);
-  c.ADevolver = ValorDe(ADevolver);
-  c.SinActividad = SinActividad->Valor().toString() == QLatin1String("*");
   return c;
 }
 
 void TF270::EscribirCasillas(const TCasillas303& c) {
   for (int i = 1; i <= 88; ++i)
     if (Casilla[i]) Casilla[i]->setValor(c.Casilla[i]);
-  for (int i = 0; i < 7; ++i) CasillaProrratas[i]->setValor(c.Prorratas[i]);
-  RecibidasTotal->setValor(c.RecibidasTotal);
+  EscribirResultado(c);
   AIngresar->setValor(c.AIngresar);
-  ACompensar->setValor(c.ACompensar);
-  ADevolver->setValor(c.ADevolver);
-  SinActividad->setValor(c.SinActividad ? QStringLiteral("*") : QString());
   // The company's account beside the amount to pay or to refund.
   const QString cuenta = CCCaIBAN(ParametrosActual().CCC, true);
   CCC->setText(NoCero(c.AIngresar) ? cuenta : QString());
@@ -979,17 +875,9 @@ bool TF270::TraspasarLineasACasillas() {
   return true;
 }
 
-void TF270::CalculoModelo() {
-  TCasillas303 c = LeerCasillas();
-  ::CalculoModelo(c, Contexto());
-  EscribirCasillas(c);
-}
+void TF270::CalculoModelo() { RecalcularCasillas(this, [this](auto& c) { ::CalculoModelo(c, Contexto()); }); }
 
-void TF270::CalculoActividades() {
-  TCasillas303 c = LeerCasillas();
-  ::CalculoActividades(c);
-  EscribirCasillas(c);
-}
+void TF270::CalculoActividades() { RecalcularCasillas(this, [](auto& c) { ::CalculoActividades(c); }); }
 
 void TF270::Salida1() {
   Casilla[3]->setValor(RedondearImporte(ValorDe(Casilla[1]) * ValorDe(Casilla[2]) / 100.0));

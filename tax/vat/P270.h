@@ -26,7 +26,7 @@ class TPaginaModelo;
 class TPanelBarra;
 class TTabla;
 
-class TF270 : public TFormulario, public TCamposLineaLiquidacion {
+class TF270 : public TFormulario, public TCamposLineaLiquidacion, public TCamposResultadoLiquidacion {
   Q_OBJECT
 
  public:
@@ -34,7 +34,6 @@ class TF270 : public TFormulario, public TCamposLineaLiquidacion {
   ~TF270() override;
 
   TBarra* Barra1 = nullptr;
-  TBarra* Barra2 = nullptr;
   TEntrada* Ejercicio = nullptr;
   TEntrada* Periodo = nullptr;
   TEntrada* TipoDeclaracion = nullptr;
@@ -53,13 +52,7 @@ class TF270 : public TFormulario, public TCamposLineaLiquidacion {
   TEntrada* Casilla[89] = {};        // Casilla[n] is box n; none for 47 to 58, 72, 73, 78, 79
   TEntrada* Marca[18] = {};          // Marca[1] to Marca[17]
   TEntrada* FechaConcurso = nullptr;
-  QList<TEntrada*> CasillaProrratas;  // 4, 7, 8, 10, 16, 18, 21
-  TEntrada* RecibidasTotal = nullptr;
-  TEntrada* ACompensar = nullptr;
   TEntrada* AIngresar = nullptr;
-  TEntrada* ADevolver = nullptr;
-  TEntrada* SinActividad = nullptr;
-  TEntrada* Justificante = nullptr;
   TEntrada* Texto[7] = {};
   TEntrada* Clave[7] = {};
   TEntrada* Epigrafe[7] = {};
@@ -74,13 +67,9 @@ class TF270 : public TFormulario, public TCamposLineaLiquidacion {
   TPanelBarra* PanelFichero = nullptr;
   TPanelBarra* PanelBarra1 = nullptr;
   TPanelBarra* PanelDiario = nullptr;
-  TTabla* Tabla1 = nullptr;
   TInforme* Informe1 = nullptr;  // the writer's errors
   TInforme* Informe3 = nullptr;  // the year's returns
-  TEntrada* EjercicioDetalle = nullptr;
-  TEntrada* PeriodoDetalle = nullptr;
   TEntrada* TipoDetalle = nullptr;
-  TEntrada* LineaDetalle = nullptr;
 
   // Screen state.
   bool NoGraficos = false;

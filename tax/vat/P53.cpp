@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QLabel>
 #include <QTabWidget>
+#include <array>
 #include <memory>
+#include <tuple>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
@@ -214,31 +216,79 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
   constexpr int f1 = 238, f2 = 262, f3 = 286, f4 = 310, f5 = 334, f6 = 358, f7 = 382, f8 = 406, f9 = 430,
                 f10 = 454;
 
+  // The hidden key of a page's line (year, declaration type, period) and
+  // its number, created in that order.
+  auto claves = [&](QWidget* Pagina, int Barra, const std::array<const char*, 4>& Nombres) {
+    return std::tuple<TEntrada*, TEntrada*, TEntrada*, TEntrada*>{
+        oculto(Pagina, Barra, Nombres[0], "ANO"), oculto(Pagina, Barra, Nombres[1], "TIPDEC"),
+        oculto(Pagina, Barra, Nombres[2], "PER"), numero(Pagina, Barra, Nombres[3])};
+  };
+  // The dates of issue and of the operation and the operation's key (its
+  // list Lista) on row FilaFechas; the base, rate, fee and total on row
+  // FilaIVA, the total captioned TituloTotal, EspTotal wide.
+  auto fechasIVA = [&](QWidget* Pagina, int Barra, int FilaFechas, bool ExpedicionObligatoria, int Lista,
+                       int FilaIVA, const QString& TituloTotal, int EspTotal,
+                       const std::array<const char*, 7>& Nombres) {
+    return std::tuple<TEntrada*, TEntrada*, TEntradaConsulta*, TEntrada*, TEntrada*, TEntrada*, TEntrada*>{
+        fecha(Pagina, Barra, Nombres[0], "FECEXP", 4, FilaFechas, QStringLiteral("Fecha expedición"), 110,
+              ExpedicionObligatoria),
+        fecha(Pagina, Barra, Nombres[1], "FECOPE", 220, FilaFechas, QStringLiteral("Fecha operación"), 105, true),
+        Consulta(this, Pagina, Barra, Nombres[2], "CLAVE", 430, FilaFechas, Lista, false, "Clave de Operación", 120),
+        importe(Pagina, Barra, Nombres[3], "BIVA", 4, FilaIVA, QStringLiteral("Base"), 40),
+        importe(Pagina, Barra, Nombres[4], "PIVA", 150, FilaIVA, QStringLiteral("% I.V.A."), 60,
+                TEntradaTipo::Numero, 5),
+        importe(Pagina, Barra, Nombres[5], "CIVA", 315, FilaIVA, QStringLiteral("Cuota"), 45),
+        importe(Pagina, Barra, Nombres[6], "TOTFAC", 470, FilaIVA, TituloTotal, EspTotal)};
+  };
+  // The party of an issued or received invoice (tax id, name, key of the
+  // id, representative, country) and the invoice's number, count, first
+  // and last numbers on rows f1 to f4.
+  auto factura = [&](QWidget* Pagina, int Barra, const std::array<const char*, 9>& Nombres) {
+    return std::tuple<TEntrada*, TEntrada*, TEntrada*, TEntrada*, TEntradaConsulta*, TEntrada*, TEntrada*, TEntrada*,
+                      TEntrada*>{
+        texto(Pagina, Barra, Nombres[0], "NIF", 4, f1, QStringLiteral("Nº identificación"), 115, 14, 120, true, true),
+        texto(Pagina, Barra, Nombres[1], "NOM", 250, f1, QStringLiteral("Nombre"), 55, 40, 300, true, true),
+        opciones(Pagina, Barra, Nombres[2], "CLAIDE", 4, f2,
+                 QStringLiteral("Clave identificación fiscal país residencia"), 265, 250, {}, 44),
+        texto(Pagina, Barra, Nombres[3], "REP", 530, f2, QStringLiteral("N.I.F. Repr."), 85, 14, 120),
+        Consulta(this, Pagina, Barra, Nombres[4], "PAI", 4, f3, 0, false, "País", 40),
+        texto(Pagina, Barra, Nombres[5], "NUMFAC", 270, f3, QStringLiteral("Nº factura"), 70, 40, 200),
+        entero(Pagina, Barra, Nombres[6], "ACUNUM", 560, f3, QStringLiteral("Acumulación de facturas"), 150, 4),
+        texto(Pagina, Barra, Nombres[7], "PRINUM", 4, f4, QStringLiteral("Primera"), 60, 40, 200),
+        texto(Pagina, Barra, Nombres[8], "ULTNUM", 280, f4, QStringLiteral("Última"), 55, 40, 200)};
+  };
+  // How an issued or received invoice was paid, on rows Fila and Fila + 24.
+  auto cobro = [&](QWidget* Pagina, int Barra, int Fila, const std::array<const char*, 4>& Nombres) {
+    return std::tuple<TEntrada*, TEntrada*, TEntrada*, TEntrada*>{
+        opciones(Pagina, Barra, Nombres[0], "MODCAJ", 4, Fila, QStringLiteral("Medio de cobro"), 100, 150, medios),
+        texto(Pagina, Barra, Nombres[1], "NOMCAJ", 270, Fila,
+              QStringLiteral("Descripción (Cuenta bancaria/Número cheque)"), 270, 34, 210, false),
+        fecha(Pagina, Barra, Nombres[2], "FECCAJ", 4, Fila + 24, QStringLiteral("Fecha de cobro"), 100, false),
+        importe(Pagina, Barra, Nombres[3], "IMPCAJ", 210, Fila + 24, QStringLiteral("Importe cobrado"), 105)};
+  };
+  // The party of an intra-community operation or an investment good: tax
+  // id, name, representative and country on rows f1 and f2.
+  auto tercero = [&](QWidget* Pagina, int Barra, const std::array<const char*, 4>& Nombres) {
+    return std::tuple<TEntrada*, TEntrada*, TEntrada*, TEntradaConsulta*>{
+        texto(Pagina, Barra, Nombres[0], "NIF", 4, f1, QStringLiteral("Nº identificación"), 115, 14, 120),
+        texto(Pagina, Barra, Nombres[1], "NOM", 250, f1, QStringLiteral("Nombre"), 55, 50, 320, false),
+        texto(Pagina, Barra, Nombres[2], "REP", 4, f2, QStringLiteral("N.I.F. Repr."), 85, 14, 120),
+        Consulta(this, Pagina, Barra, Nombres[3], "PAI", 230, f2, 0, true, "País", 40)};
+  };
+
   // ---- Issued invoices ----
-  Tabla1 = Grid(this, PaginaEmitidas, "Tabla1");
-  AnoEmitidas = oculto(PaginaEmitidas, 2, "AnoEmitidas", "ANO");
-  TipoEmitidas = oculto(PaginaEmitidas, 2, "TipoEmitidas", "TIPDEC");
-  PeriodoEmitidas = oculto(PaginaEmitidas, 2, "PeriodoEmitidas", "PER");
-  NumeroEmitidas = numero(PaginaEmitidas, 2, "NumeroEmitidas");
   QWidget* pe = PaginaEmitidas;
-  NIFEmitidas = texto(pe, 2, "NIFEmitidas", "NIF", 4, f1, QStringLiteral("Nº identificación"), 115, 14, 120, true, true);
-  NombreFiscal = texto(pe, 2, "NombreFiscal", "NOM", 250, f1, QStringLiteral("Nombre"), 55, 40, 300, true, true);
-  TipoIdentificador = opciones(pe, 2, "TipoIdentificador", "CLAIDE", 4, f2,
-                               QStringLiteral("Clave identificación fiscal país residencia"), 265, 250, {}, 44);
-  RepEmitidas = texto(pe, 2, "RepEmitidas", "REP", 530, f2, QStringLiteral("N.I.F. Repr."), 85, 14, 120);
-  Pais = Consulta(this, pe, 2, "Pais", "PAI", 4, f3, 0, false, "País", 40);
-  FacturaEmitidas = texto(pe, 2, "FacturaEmitidas", "NUMFAC", 270, f3, QStringLiteral("Nº factura"), 70, 40, 200);
-  NFacturas = entero(pe, 2, "NFacturas", "ACUNUM", 560, f3, QStringLiteral("Acumulación de facturas"), 150, 4);
-  PrimeraEmitidas = texto(pe, 2, "PrimeraEmitidas", "PRINUM", 4, f4, QStringLiteral("Primera"), 60, 40, 200);
-  UltimaEmitidas = texto(pe, 2, "UltimaEmitidas", "ULTNUM", 280, f4, QStringLiteral("Última"), 55, 40, 200);
-  FecExpEmitidas = fecha(pe, 2, "FecExpEmitidas", "FECEXP", 4, f5, QStringLiteral("Fecha expedición"), 110, true);
-  FecOpEmitidas = fecha(pe, 2, "FecOpEmitidas", "FECOPE", 220, f5, QStringLiteral("Fecha operación"), 105, true);
-  ClaveEmitidas = Consulta(this, pe, 2, "ClaveEmitidas", "CLAVE", 430, f5, 40, false, "Clave de Operación", 120);
-  BaseIVA = importe(pe, 2, "BaseIVA", "BIVA", 4, f6, QStringLiteral("Base"), 40);
-  PorcentajeIVA = importe(pe, 2, "PorcentajeIVA", "PIVA", 150, f6, QStringLiteral("% I.V.A."), 60,
-                          TEntradaTipo::Numero, 5);
-  CuotaIVA = importe(pe, 2, "CuotaIVA", "CIVA", 315, f6, QStringLiteral("Cuota"), 45);
-  Total = importe(pe, 2, "Total", "TOTFAC", 470, f6, QStringLiteral("Total Factura"), 90);
+  Tabla1 = Grid(this, pe, "Tabla1");
+  std::tie(AnoEmitidas, TipoEmitidas, PeriodoEmitidas, NumeroEmitidas) =
+      claves(pe, 2, {"AnoEmitidas", "TipoEmitidas", "PeriodoEmitidas", "NumeroEmitidas"});
+  std::tie(NIFEmitidas, NombreFiscal, TipoIdentificador, RepEmitidas, Pais, FacturaEmitidas, NFacturas,
+           PrimeraEmitidas, UltimaEmitidas) =
+      factura(pe, 2,
+              {"NIFEmitidas", "NombreFiscal", "TipoIdentificador", "RepEmitidas", "Pais", "FacturaEmitidas",
+               "NFacturas", "PrimeraEmitidas", "UltimaEmitidas"});
+  std::tie(FecExpEmitidas, FecOpEmitidas, ClaveEmitidas, BaseIVA, PorcentajeIVA, CuotaIVA, Total) =
+      fechasIVA(pe, 2, f5, true, 40, f6, QStringLiteral("Total Factura"), 90,
+                {"FecExpEmitidas", "FecOpEmitidas", "ClaveEmitidas", "BaseIVA", "PorcentajeIVA", "CuotaIVA", "Total"});
   Recargo = campo(pe, 2,
                   {.Name = QStringLiteral("Recargo"), .Left = 4, .Top = f7, .TipoEntrada = TeCheck,
                    .Field = QStringLiteral("RECEQU"), .Titulo = QStringLiteral("Recargo"), .TituloEsp = 60});
@@ -253,58 +303,37 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
   Catastral = texto(pe, 2, "Catastral", "REFCAT", 4, f8, QStringLiteral("Ref. catastral"), 90, 25, 200);
   EjercicioMetalico = entero(pe, 2, "EjercicioMetalico", "ANOMET", 310, f8, QStringLiteral("Ejercicio"), 60, 4);
   ImporteMetalico = importe(pe, 2, "ImporteMetalico", "IMPMET", 440, f8, QStringLiteral("Cantidades en metálico"), 140);
-  Medio = opciones(pe, 2, "Medio", "MODCAJ", 4, f9, QStringLiteral("Medio de cobro"), 100, 150, medios);
-  Descripcion = texto(pe, 2, "Descripcion", "NOMCAJ", 270, f9,
-                      QStringLiteral("Descripción (Cuenta bancaria/Número cheque)"), 270, 34, 210, false);
-  FechaPago = fecha(pe, 2, "FechaPago", "FECCAJ", 4, f10, QStringLiteral("Fecha de cobro"), 100, false);
-  ImportePago = importe(pe, 2, "ImportePago", "IMPCAJ", 210, f10, QStringLiteral("Importe cobrado"), 105);
+  std::tie(Medio, Descripcion, FechaPago, ImportePago) =
+      cobro(pe, 2, f9, {"Medio", "Descripcion", "FechaPago", "ImportePago"});
   SujetoIVA = importe(pe, 2, "SujetoIVA", "SUJIVA", 430, f10, QStringLiteral("Transmisión inmuebles"), 140);
   SujetoIVA->setUltimoDetalle(true);
 
   // ---- Received invoices ----
   QWidget* pr = PaginaRecibidas;
   Tabla2 = Grid(this, pr, "Tabla2");
-  AnoRecibidas = oculto(pr, 3, "AnoRecibidas", "ANO");
-  TipoRecibidas = oculto(pr, 3, "TipoRecibidas", "TIPDEC");
-  PeriodoRecibidas = oculto(pr, 3, "PeriodoRecibidas", "PER");
-  NumeroRecibidas = numero(pr, 3, "NumeroRecibidas");
-  NIFRecibidas = texto(pr, 3, "NIFRecibidas", "NIF", 4, f1, QStringLiteral("Nº identificación"), 115, 14, 120, true, true);
-  NombreRecibidas = texto(pr, 3, "NombreRecibidas", "NOM", 250, f1, QStringLiteral("Nombre"), 55, 40, 300, true, true);
-  FiscalRecibidas = opciones(pr, 3, "FiscalRecibidas", "CLAIDE", 4, f2,
-                             QStringLiteral("Clave identificación fiscal país residencia"), 265, 250, {}, 44);
-  RepRecibidas = texto(pr, 3, "RepRecibidas", "REP", 530, f2, QStringLiteral("N.I.F. Repr."), 85, 14, 120);
-  PaisRecibidas = Consulta(this, pr, 3, "PaisRecibidas", "PAI", 4, f3, 0, false, "País", 40);
-  FacturaRecibidas = texto(pr, 3, "FacturaRecibidas", "NUMFAC", 270, f3, QStringLiteral("Nº factura"), 70, 40, 200);
-  NFacturasRecibidas =
-      entero(pr, 3, "NFacturasRecibidas", "ACUNUM", 560, f3, QStringLiteral("Acumulación de facturas"), 150, 4);
-  PrimeraRecibidas = texto(pr, 3, "PrimeraRecibidas", "PRINUM", 4, f4, QStringLiteral("Primera"), 60, 40, 200);
-  UltimaRecibidas = texto(pr, 3, "UltimaRecibidas", "ULTNUM", 280, f4, QStringLiteral("Última"), 55, 40, 200);
-  FecExpRecibidas = fecha(pr, 3, "FecExpRecibidas", "FECEXP", 4, f5, QStringLiteral("Fecha expedición"), 110, true);
-  FecOpRecibidas = fecha(pr, 3, "FecOpRecibidas", "FECOPE", 220, f5, QStringLiteral("Fecha operación"), 105, true);
-  ClaveRecibidas = Consulta(this, pr, 3, "ClaveRecibidas", "CLAVE", 430, f5, 41, false, "Clave de Operación", 120);
-  CampoBaseRecibidas = importe(pr, 3, "CampoBaseRecibidas", "BIVA", 4, f6, QStringLiteral("Base"), 40);
-  CampoTipoRecibidas = importe(pr, 3, "CampoTipoRecibidas", "PIVA", 150, f6, QStringLiteral("% I.V.A."), 60,
-                               TEntradaTipo::Numero, 5);
-  CampoCuotaRecibidas = importe(pr, 3, "CampoCuotaRecibidas", "CIVA", 315, f6, QStringLiteral("Cuota"), 45);
-  CampoTotalRecibidas = importe(pr, 3, "CampoTotalRecibidas", "TOTFAC", 470, f6, QStringLiteral("Total Factura"), 90);
-  Entrada1 = opciones(pr, 3, "Entrada1", "MODCAJ", 4, f7, QStringLiteral("Medio de cobro"), 100, 150, medios);
-  Entrada4 = texto(pr, 3, "Entrada4", "NOMCAJ", 270, f7, QStringLiteral("Descripción (Cuenta bancaria/Número cheque)"),
-                   270, 34, 210, false);
-  Entrada18 = fecha(pr, 3, "Entrada18", "FECCAJ", 4, f8, QStringLiteral("Fecha de cobro"), 100, false);
-  Entrada19 = importe(pr, 3, "Entrada19", "IMPCAJ", 210, f8, QStringLiteral("Importe cobrado"), 105);
+  std::tie(AnoRecibidas, TipoRecibidas, PeriodoRecibidas, NumeroRecibidas) =
+      claves(pr, 3, {"AnoRecibidas", "TipoRecibidas", "PeriodoRecibidas", "NumeroRecibidas"});
+  std::tie(NIFRecibidas, NombreRecibidas, FiscalRecibidas, RepRecibidas, PaisRecibidas, FacturaRecibidas,
+           NFacturasRecibidas, PrimeraRecibidas, UltimaRecibidas) =
+      factura(pr, 3,
+              {"NIFRecibidas", "NombreRecibidas", "FiscalRecibidas", "RepRecibidas", "PaisRecibidas",
+               "FacturaRecibidas", "NFacturasRecibidas", "PrimeraRecibidas", "UltimaRecibidas"});
+  std::tie(FecExpRecibidas, FecOpRecibidas, ClaveRecibidas, CampoBaseRecibidas, CampoTipoRecibidas,
+           CampoCuotaRecibidas, CampoTotalRecibidas) =
+      fechasIVA(pr, 3, f5, true, 41, f6, QStringLiteral("Total Factura"), 90,
+                {"FecExpRecibidas", "FecOpRecibidas", "ClaveRecibidas", "CampoBaseRecibidas", "CampoTipoRecibidas",
+                 "CampoCuotaRecibidas", "CampoTotalRecibidas"});
+  std::tie(Entrada1, Entrada4, Entrada18, Entrada19) =
+      cobro(pr, 3, f7, {"Entrada1", "Entrada4", "Entrada18", "Entrada19"});
   UltimaRecibidas->setUltimoDetalle(true);
 
   // ---- Intra-community operations ----
   QWidget* pi = PaginaIntracomunitarias;
   Tabla3 = Grid(this, pi, "Tabla3");
-  AnoIntra = oculto(pi, 4, "AnoIntra", "ANO");
-  TipoIntra = oculto(pi, 4, "TipoIntra", "TIPDEC");
-  PeriodoIntra = oculto(pi, 4, "PeriodoIntra", "PER");
-  NumeroIntra = numero(pi, 4, "NumeroIntra");
-  NIFIntra = texto(pi, 4, "NIFIntra", "NIF", 4, f1, QStringLiteral("Nº identificación"), 115, 14, 120);
-  NombreIntra = texto(pi, 4, "NombreIntra", "NOM", 250, f1, QStringLiteral("Nombre"), 55, 50, 320, false);
-  RepIntra = texto(pi, 4, "RepIntra", "REP", 4, f2, QStringLiteral("N.I.F. Repr."), 85, 14, 120);
-  PaisIntra = Consulta(this, pi, 4, "PaisIntra", "PAI", 230, f2, 0, true, "País", 40);
+  std::tie(AnoIntra, TipoIntra, PeriodoIntra, NumeroIntra) =
+      claves(pi, 4, {"AnoIntra", "TipoIntra", "PeriodoIntra", "NumeroIntra"});
+  std::tie(NIFIntra, NombreIntra, RepIntra, PaisIntra) =
+      tercero(pi, 4, {"NIFIntra", "NombreIntra", "RepIntra", "PaisIntra"});
   DomicilioIntra = texto(pi, 4, "DomicilioIntra", "DOM", 4, f3, QStringLiteral("Domicilio"), 65, 40, 260, false);
   PoblacionIntra = texto(pi, 4, "PoblacionIntra", "POB", 340, f3, QStringLiteral("Población"), 65, 22, 170, false);
   PostalIntra = texto(pi, 4, "PostalIntra", "POS", 590, f3, QStringLiteral("C. Postal"), 65, 10, 90, false);
@@ -312,14 +341,10 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
                        40, 250);
   TipoFacturaIntra = opciones(pi, 4, "TipoFacturaIntra", "TIP", 440, f4, QStringLiteral("Tipo"), 40, 150,
                               {QStringLiteral("Factura emitida"), QStringLiteral("Factura recibida")});
-  FecExpIntra = fecha(pi, 4, "FecExpIntra", "FECEXP", 4, f5, QStringLiteral("Fecha expedición"), 110, false);
-  FecOpIntra = fecha(pi, 4, "FecOpIntra", "FECOPE", 220, f5, QStringLiteral("Fecha operación"), 105, true);
-  ClaveIntra = Consulta(this, pi, 4, "ClaveIntra", "CLAVE", 430, f5, 42, false, "Clave de Operación", 120);
-  CampoBaseIntra = importe(pi, 4, "CampoBaseIntra", "BIVA", 4, f6, QStringLiteral("Base"), 40);
-  CampoTipoIntra = importe(pi, 4, "CampoTipoIntra", "PIVA", 150, f6, QStringLiteral("% I.V.A."), 60,
-                           TEntradaTipo::Numero, 5);
-  CampoCuotaIntra = importe(pi, 4, "CampoCuotaIntra", "CIVA", 315, f6, QStringLiteral("Cuota"), 45);
-  CampoTotalIntra = importe(pi, 4, "CampoTotalIntra", "TOTFAC", 470, f6, QStringLiteral("Total"), 45);
+  std::tie(FecExpIntra, FecOpIntra, ClaveIntra, CampoBaseIntra, CampoTipoIntra, CampoCuotaIntra, CampoTotalIntra) =
+      fechasIVA(pi, 4, f5, false, 42, f6, QStringLiteral("Total"), 45,
+                {"FecExpIntra", "FecOpIntra", "ClaveIntra", "CampoBaseIntra", "CampoTipoIntra", "CampoCuotaIntra",
+                 "CampoTotalIntra"});
   PlazoIntra = entero(pi, 4, "PlazoIntra", "PLAOPE", 4, f7, QStringLiteral("Plazo"), 45, 3);
   OtrasIntra = texto(pi, 4, "OtrasIntra", "OTRFAC", 130, f7, QStringLiteral("Otras facturas o documentación"), 190,
                      135, 420, false);
@@ -329,23 +354,15 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
   // ---- Investment goods ----
   QWidget* pb = PaginaBienes;
   Tabla4 = Grid(this, pb, "Tabla4");
-  Ano4 = oculto(pb, 5, "Ano4", "ANO");
-  Tipo4 = oculto(pb, 5, "Tipo4", "TIPDEC");
-  Periodo4 = oculto(pb, 5, "Periodo4", "PER");
-  NumeroBienes = numero(pb, 5, "NumeroBienes");
-  NIFBienes = texto(pb, 5, "NIFBienes", "NIF", 4, f1, QStringLiteral("Nº identificación"), 115, 14, 120);
-  NombreBienes = texto(pb, 5, "NombreBienes", "NOM", 250, f1, QStringLiteral("Nombre"), 55, 50, 320, false);
-  RepBienes = texto(pb, 5, "RepBienes", "REP", 4, f2, QStringLiteral("N.I.F. Repr."), 85, 14, 120);
-  PaisBienes = Consulta(this, pb, 5, "PaisBienes", "PAI", 230, f2, 0, true, "País", 40);
+  std::tie(Ano4, Tipo4, Periodo4, NumeroBienes) = claves(pb, 5, {"Ano4", "Tipo4", "Periodo4", "NumeroBienes"});
+  std::tie(NIFBienes, NombreBienes, RepBienes, PaisBienes) =
+      tercero(pb, 5, {"NIFBienes", "NombreBienes", "RepBienes", "PaisBienes"});
   FacturaBienes = texto(pb, 5, "FacturaBienes", "NUMFAC", 4, f3, QStringLiteral("Identificación de la factura"), 170,
                         40, 250);
-  FecExpBienes = fecha(pb, 5, "FecExpBienes", "FECEXP", 4, f4, QStringLiteral("Fecha expedición"), 110, false);
-  FecOpBienes = fecha(pb, 5, "FecOpBienes", "FECOPE", 220, f4, QStringLiteral("Fecha operación"), 105, true);
-  ClaveBienes = Consulta(this, pb, 5, "ClaveBienes", "CLAVE", 430, f4, 43, false, "Clave de Operación", 120);
-  BaseBienes = importe(pb, 5, "BaseBienes", "BIVA", 4, f5, QStringLiteral("Base"), 40);
-  TipoBienes = importe(pb, 5, "TipoBienes", "PIVA", 150, f5, QStringLiteral("% I.V.A."), 60, TEntradaTipo::Numero, 5);
-  CuotaBienes = importe(pb, 5, "CuotaBienes", "CIVA", 315, f5, QStringLiteral("Cuota"), 45);
-  TotalBienes = importe(pb, 5, "TotalBienes", "TOTFAC", 470, f5, QStringLiteral("Total"), 45);
+  std::tie(FecExpBienes, FecOpBienes, ClaveBienes, BaseBienes, TipoBienes, CuotaBienes, TotalBienes) =
+      fechasIVA(pb, 5, f4, false, 43, f5, QStringLiteral("Total"), 45,
+                {"FecExpBienes", "FecOpBienes", "ClaveBienes", "BaseBienes", "TipoBienes", "CuotaBienes",
+                 "TotalBienes"});
   ProrrataBienes = importe(pb, 5, "ProrrataBienes", "PRO", 4, f6, QStringLiteral("Prorrata"), 60,
                            TEntradaTipo::Numero, 6);
   UtilizacionBienes = fecha(pb, 5, "UtilizacionBienes", "FECINI", 180, f6, QStringLiteral("Fecha inicio utilización"),
@@ -354,7 +371,6 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
                         40, 250);
   IdBienes = texto(pb, 5, "IdBienes", "IDEBIE", 4, f8, QStringLiteral("Identificación del bien"), 170, 40, 250, true,
                    false, true);
-
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 420,
                    .Botones = BotonesF53(),

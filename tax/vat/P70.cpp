@@ -56,14 +56,6 @@ QStringList BotonesF70() {
                         QStringLiteral("Proceso*Generar fichero presentanción telemática"),
                         QStringLiteral("Documento*Borrador del documento")});
 }
-
-QStringList BotonesLineas() {
-  return BotonesModelo({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
-                        QStringLiteral("2*Inicializar línea")},
-                       {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Inicializar línea")});
-}
-
-double ValorDe(const TEntrada* e) { return e ? e->Valor().toDouble() : 0.0; }
 }  // namespace
 
 TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
@@ -135,20 +127,12 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
   BotonGrafico1->setToolTip(QStringLiteral("Contabilización"));
   BotonGrafico1->setGeometry(445, 124, 24, 22);
 
-  Cuaderno = new QTabWidget(this);
-  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
-  Cuaderno->setGeometry(4, 152, kAncho - 8, height() - 156);
-  auto* modelo = new QWidget;
-  modelo->setObjectName(QStringLiteral("PaginaModelo1"));
-  auto* liquidacion = new QWidget;
-  liquidacion->setObjectName(QStringLiteral("PaginaLiquidacion"));
-  Cuaderno->addTab(modelo, QStringLiteral("Modelo"));
-  Cuaderno->addTab(liquidacion, QStringLiteral("Liquidación"));
+  const TCuadernoLiquidacion cuaderno =
+      ConstruirCuadernoLiquidacion(this, 152, kAncho, QStringLiteral("PaginaModelo1"));
+  Cuaderno = cuaderno.Cuaderno;
+  Desplazamiento = cuaderno.Desplazamiento;
 
   // "Modelo": the boxes over the form's page.
-  Desplazamiento = new QScrollArea(modelo);
-  Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
-  Desplazamiento->setGeometry(0, 0, Cuaderno->width() - 6, Cuaderno->height() - 30);
   Pagina = new TPaginaModelo;
   Desplazamiento->setWidget(Pagina);
   // The resources of the form; without them the screen closes on opening.
@@ -182,94 +166,38 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
                                  .Titulo = QString(), .TituloEsp = 0});
     SinActividad->setToolTip(QStringLiteral("Sin Actividad"));
   }
-  Nif = RotuloModelo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
-  Nombre = RotuloModelo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
-  EtiEjercicio = RotuloModelo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
-  EtiPeriodo = RotuloModelo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
+  std::tie(Nif, Nombre, EtiEjercicio, EtiPeriodo) = RotulosCabeceraModelo(Pagina);
   FechaPie = RotuloModelo(Pagina, QStringLiteral("FechaPie"), Pagina->Caja(QStringLiteral("EtiLugarFecha")));
   CCC = RotuloModelo(Pagina, QStringLiteral("CCC"), Pagina->Caja(QStringLiteral("EtiCCC")));
   CCC2 = RotuloModelo(Pagina, QStringLiteral("CCC2"), Pagina->Caja(QStringLiteral("EtiCCCDevolver")));
-  EtiSi = RotuloModelo(Pagina, QStringLiteral("EtiSi"), Pagina->Caja(QStringLiteral("EtiSi")));
-  EtiNo = RotuloModelo(Pagina, QStringLiteral("EtiNo"), Pagina->Caja(QStringLiteral("EtiNo")));
-  EtiComplementaria =
-      RotuloModelo(Pagina, QStringLiteral("EtiComplementaria"), Pagina->Caja(QStringLiteral("EtiComplementaria")));
+  EtiSi = RotuloCajaModelo(Pagina, QStringLiteral("EtiSi"));
+  EtiNo = RotuloCajaModelo(Pagina, QStringLiteral("EtiNo"));
+  EtiComplementaria = RotuloCajaModelo(Pagina, QStringLiteral("EtiComplementaria"));
 
   // "Liquidación": the lines, the regularisation and the received total,
   // scrolled on a short screen.
   const TPaginaLineasLiquidacion lineas = ConstruirLineasLiquidacion(
-      this, liquidacion, Cuaderno,
-      {{QStringLiteral("EjercicioDetalle"), QStringLiteral("EJE")},
-       {QStringLiteral("PeriodoDetalle"), QStringLiteral("PER")},
-       {QStringLiteral("LineaDetalle"), QStringLiteral("LIN")}},
-      QStringLiteral("Base imponible"), QStringLiteral("No deducible"));
-  liquidacion = lineas.Hoja;
-  Barra2 = lineas.Barra2;
-  Tabla1 = lineas.Tabla1;
-  EjercicioDetalle = lineas.Claves[0];
-  PeriodoDetalle = lineas.Claves[1];
-  LineaDetalle = lineas.Claves[2];
+      this, cuaderno.Liquidacion, Cuaderno, false, QStringLiteral("Base imponible"), QStringLiteral("No deducible"));
   static_cast<TCamposLineaLiquidacion&>(*this) = lineas;
-  for (int i = 0; i < 7; ++i)
-    CasillaProrratas << new TEntrada(this, liquidacion,
-                                     {.Name = QStringLiteral("CasillaProrratas%1").arg(kTiposProrratas[i]),
-                                      .Left = 420, .Top = 240 + 24 * i, .Barra = 1,
-                                      .Field = QStringLiteral("PRO%1").arg(kTiposProrratas[i]), .Tipo = Importe,
-                                      .Titulo = QStringLiteral("Prorrata %1 %").arg(kTiposProrratas[i]),
-                                      .TituloEsp = 120});
-  RecibidasTotal = new TEntrada(this, liquidacion,
-                                {.Name = QStringLiteral("RecibidasTotal"), .Left = 420, .Top = 240 + 24 * 7,
-                                 .Barra = 1, .Field = QStringLiteral("RECTOT"), .Tipo = Importe,
-                                 .Titulo = QStringLiteral("Total soportado"), .TituloEsp = 120});
+  // Every prorrata shows, one under the other, and the total under them.
+  ConstruirProrratasLiquidacion(
+      this, lineas.Hoja, [](int i) { return std::pair{240 + 24 * i, true}; }, 240 + 24 * 7, true, *this);
+  AplicarBarrasLiquidacion(Barra1, 409, BotonesF70(), {Ejercicio, PeriodoFichero}, FechaEmision, lineas, 408);
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 409,
-                   .Botones = BotonesF70(),
-                   .BarraRelacionada1 = Barra2,
-                   .CampoClavePrimera = Ejercicio,
-                   .CampoClaveSegunda = PeriodoFichero,
-                   .CampoFoco = FechaEmision,
-                   .Construir = true});
-  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Fichero = 408,
-                   .Botones = BotonesLineas(),
-                   .TipoBarra = Detalle1,
-                   .BarraRelacionada1 = Barra1,
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = EjercicioDetalle,
-                   .CampoClaveSegunda = PeriodoDetalle,
-                   .CampoClaveTercera = LineaDetalle,
-                   .CampoFoco = TipoIVA,
-                   .Ultimo = true,
-                   .Construir = true});
-
-  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
-  Barra1->OnAntesdeLeer = [this](QObject*, bool& NoLeer) { Barra1AntesdeLeer(NoLeer); };
-  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
+  ConectarPantallaLiquidacion(this, lineas);
   Barra1->OnNuevo = [this](QObject*) { Barra1Nuevo(); };
-  Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
-  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
-  Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
-  Barra1->OnAntesdeEliminar = [this](QObject*) { Barra1AntesdeEliminar(); };
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1Nuevo(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { Barra1Nuevo(); };
-  Barra2->OnDespuesdeBorrar = [this](QObject*) { TraspasarLineasACasillas(); };
-  Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
-  Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
   Tipo->OnSalidaconCambio = [this](QObject*) { TipoSalidaconCambio(); };
   FechaEmision->OnSalidaconCambio = [this](QObject*) { FechaEmisionSalidaconCambio(); };
-  FormaPago->OnSalidaconCambio = [this](QObject*) { FormaPagoSalidaconCambio(); };
-  NRC->OnSalidaconCambio = [this](QObject*) { NRCSalidaconCambio(); };
-  ACompensar->OnSalidaconCambio = [this](QObject*) { ACompensarSalidaconCambio(); };
   QObject::connect(BotonGrafico1, &QToolButton::clicked, this, [this] { BotonGrafico1Click(); });
   for (int c : {3, 6, 9, 12, 15, 18, 20, 23, 25, 27, 29, 31, 33, 34, 35, 38, 39, 40, 47})
     Casilla[c - 1]->OnSalidaconCambio = [this](QObject*) { CalculoModelo(); };
-  RecibidasTotal->OnSalidaconCambio = [this](QObject*) { CalculoModelo(); };
   Casilla[40]->OnSalidaconCambio = [this](QObject*) { Casilla41SalidaconCambio(); };
   for (TEntrada* p : CasillaProrratas) p->OnSalidaconCambio = [this](QObject*) { Casilla41SalidaconCambio(); };
   Casilla[35]->OnSalidaconCambio = [this](QObject*) { Casilla36SalidaconCambio(); };
   for (int fila = 1; fila <= 6; ++fila)
     for (int c : {3 * fila - 2, 3 * fila - 1}) Casilla[c - 1]->OnSalidaconCambio = [this, fila](QObject*) { SalidaFila(fila); };
-  ConectarLineasLiquidacion(lineas, [this](bool RecalcularCuota) { LineaSalidaconCambio(RecalcularCuota); });
 
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
@@ -293,19 +221,11 @@ void TF70::PrimeraVez() {
   Justificante->setVisible(false);
   DevMensual = p.DevolucionMensual;
   (DevMensual ? EtiSi : EtiNo)->setText(QStringLiteral("X"));
-  int ano = p.AnoDefecto;
-  if (p.AnoPaso303 != 0) {
-    ano = p.AnoPaso303;
-    p.AnoPaso303 = 0;
-  }
+  const int ano = EjercicioPasoLiquidacion(p.AnoDefecto);
   Ejercicio->setValor(ano);
   EtiEjercicio->setText(QString::number(ano));
   ActivarBoton5();
-  try {
-    CargarCuentasIVA(true);
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
+  CargarCuentasIVALiquidacion();
   Cuaderno->setCurrentIndex(0);
   Periodo->Foco();
 }
@@ -410,12 +330,7 @@ QList<TLineaLiquidacion> TF70::LineasDeBarra() const { return LineasLiquidacionD
 // The checks of a save, in their order; the closed period and the locked
 // month read fresh from file 20.
 void TF70::Barra1AntesdeGrabar(bool& NoGrabar) {
-  auto rehusar = [&](const QStringList& m) {
-    if (m.isEmpty()) return false;
-    MensajeAviso(m.value(0), m.value(1));
-    NoGrabar = true;
-    return true;
-  };
+  auto rehusar = [&](const QStringList& m) { return MostrarAvisoModelo(m) && (NoGrabar = true); };
   try {
     const int fechaFinal = FechaFinal->Valor().toInt();
     if (rehusar(ComprobarBloqueos303(EjercicioContable->Text(), fechaFinal))) return;
@@ -652,23 +567,15 @@ TContextoResultado TF70::Contexto() const {
 TCasillasLiquidacion TF70::LeerCasillas() const {
   TCasillasLiquidacion c;
   for (int i = 1; i <= 48; ++i) c.Casilla[i] = ValorDe(Casilla[i - 1]);
-  for (int i = 0; i < 7; ++i) c.Prorratas[i] = ValorDe(CasillaProrratas[i]);
-  c.RecibidasTotal = ValorDe(RecibidasTotal);
+  LeerResultado(c);
   c.ImporteIngresar = ValorDe(CasillaI);
-  c.ACompensar = ValorDe(ACompensar);
-  c.ADevolver = ValorDe(ADevolver);
-  c.SinActividad = SinActividad->Valor().toString() == QLatin1String("*");
   return c;
 }
 
 void TF70::EscribirCasillas(const TCasillasLiquidacion& c) {
   for (int i = 1; i <= 48; ++i) Casilla[i - 1]->setValor(c.Casilla[i]);
-  for (int i = 0; i < 7; ++i) CasillaProrratas[i]->setValor(c.Prorratas[i]);
-  RecibidasTotal->setValor(c.RecibidasTotal);
+  EscribirResultado(c);
   CasillaI->setValor(c.ImporteIngresar);
-  ACompensar->setValor(c.ACompensar);
-  ADevolver->setValor(c.ADevolver);
-  SinActividad->setValor(c.SinActividad ? QStringLiteral("*") : QString());
   CaptionsPago();
   // The account shows beside the amount to pay or to return, whatever the
   // payment form, as the result sets it.
@@ -730,22 +637,14 @@ void TF70::TraspasarLineasACasillas() {
   EscribirCasillas(c);
 }
 
-void TF70::CalculoModelo() {
-  TCasillasLiquidacion c = LeerCasillas();
-  ::CalculoModelo(c, Contexto());
-  EscribirCasillas(c);
-}
+void TF70::CalculoModelo() { RecalcularCasillas(this, [this](auto& c) { ::CalculoModelo(c, Contexto()); }); }
 
 void TF70::Casilla41SalidaconCambio() {
-  TCasillasLiquidacion c = LeerCasillas();
-  ::Casilla41SalidaconCambio(c, Contexto());
-  EscribirCasillas(c);
+  RecalcularCasillas(this, [this](auto& c) { ::Casilla41SalidaconCambio(c, Contexto()); });
 }
 
 void TF70::Casilla36SalidaconCambio() {
-  TCasillasLiquidacion c = LeerCasillas();
-  ::Casilla36SalidaconCambio(c, Contexto());
-  EscribirCasillas(c);
+  RecalcularCasillas(this, [this](auto& c) { ::Casilla36SalidaconCambio(c, Contexto()); });
 }
 
 void TF70::SalidaFila(int Fila) {

@@ -24,14 +24,13 @@ class TInforme;
 class TPaginaModelo;
 class TTabla;
 
-class TF70 : public TFormulario, public TCamposLineaLiquidacion {
+class TF70 : public TFormulario, public TCamposLineaLiquidacion, public TCamposResultadoLiquidacion {
   Q_OBJECT
 
  public:
   explicit TF70(QWidget* Propietario = nullptr);
 
   TBarra* Barra1 = nullptr;
-  TBarra* Barra2 = nullptr;
   TEntrada* Ejercicio = nullptr;
   TEntrada* Periodo = nullptr;
   TEntrada* PeriodoFichero = nullptr;
@@ -49,13 +48,7 @@ class TF70 : public TFormulario, public TCamposLineaLiquidacion {
   QScrollArea* Desplazamiento = nullptr;
   TPaginaModelo* Pagina = nullptr;
   QList<TEntrada*> Casilla;  // Casilla[0] is box 1
-  TEntrada* ACompensar = nullptr;
   TEntrada* CasillaI = nullptr;
-  TEntrada* ADevolver = nullptr;
-  TEntrada* Justificante = nullptr;
-  TEntrada* SinActividad = nullptr;
-  QList<TEntrada*> CasillaProrratas;  // 4, 7, 8, 10, 16, 18, 21
-  TEntrada* RecibidasTotal = nullptr;
   TInforme* Informe1 = nullptr;  // the list of a generation's errors
   QLabel* Nif = nullptr;
   QLabel* Nombre = nullptr;
@@ -67,10 +60,6 @@ class TF70 : public TFormulario, public TCamposLineaLiquidacion {
   QLabel* EtiSi = nullptr;
   QLabel* EtiNo = nullptr;
   QLabel* EtiComplementaria = nullptr;
-  TTabla* Tabla1 = nullptr;
-  TEntrada* EjercicioDetalle = nullptr;
-  TEntrada* PeriodoDetalle = nullptr;
-  TEntrada* LineaDetalle = nullptr;
 
   // Screen state.
   bool NoGraficos = false;
@@ -132,12 +121,13 @@ class TF70 : public TFormulario, public TCamposLineaLiquidacion {
 
   bool Mensual() const;
 
+  TCasillasLiquidacion LeerCasillas() const;
+  void EscribirCasillas(const TCasillasLiquidacion& c);
+
  protected:
   void PrimeraVez() override;
 
  private:
-  TCasillasLiquidacion LeerCasillas() const;
-  void EscribirCasillas(const TCasillasLiquidacion& c);
   TContextoResultado Contexto() const;
   void CaptionsPago();
   void LimpiarCaptions();

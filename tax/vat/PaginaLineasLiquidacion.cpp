@@ -7,14 +7,69 @@
 #include "controls/Tabla.h"
 #include "data/Importes.h"
 #include "recordbar/Barra.h"
+#include "tax/PantallasModelos.h"
+#include "tax/data/vat/CalculoLiquidacionIVA.h"
 
-namespace {
-double ValorDe(const TEntrada* e) { return e ? e->Valor().toDouble() : 0.0; }
-}  // namespace
+TCuadernoLiquidacion ConstruirCuadernoLiquidacion(TFormulario* Pantalla, int Top, int Ancho,
+                                                  const QString& NombreModelo) {
+  TCuadernoLiquidacion c;
+  c.Cuaderno = new QTabWidget(Pantalla);
+  c.Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
+  c.Cuaderno->setGeometry(4, Top, Ancho - 8, Pantalla->height() - Top - 4);
+  c.Modelo = new QWidget;
+  c.Modelo->setObjectName(NombreModelo);
+  c.Liquidacion = new QWidget;
+  c.Liquidacion->setObjectName(QStringLiteral("PaginaLiquidacion"));
+  c.Cuaderno->addTab(c.Modelo, QStringLiteral("Modelo"));
+  c.Cuaderno->addTab(c.Liquidacion, QStringLiteral("Liquidación"));
+  c.Desplazamiento = new QScrollArea(c.Modelo);
+  c.Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
+  c.Desplazamiento->setGeometry(0, 0, c.Cuaderno->width() - 6, c.Cuaderno->height() - 30);
+  return c;
+}
+
+void ConstruirProrratasLiquidacion(TFormulario* Pantalla, QWidget* Hoja,
+                                   const std::function<std::pair<int, bool>(int)>& Situar, int TopRecibidas,
+                                   bool RecibidasVisible, TCamposResultadoLiquidacion& Campos) {
+  for (int i = 0; i < 7; ++i) {
+    const auto [top, visible] = Situar(i);
+    Campos.CasillaProrratas << new TEntrada(Pantalla, Hoja,
+                                            {.Name = QStringLiteral("CasillaProrratas%1").arg(kTiposProrratas[i]),
+                                             .Left = 420, .Top = top, .Barra = 1,
+                                             .Field = QStringLiteral("PRO%1").arg(kTiposProrratas[i]),
+                                             .Tipo = Importe,
+                                             .Titulo = QStringLiteral("Prorrata %1 %").arg(kTiposProrratas[i]),
+                                             .TituloEsp = 120, .Visible = visible});
+  }
+  Campos.RecibidasTotal = new TEntrada(Pantalla, Hoja,
+                                       {.Name = QStringLiteral("RecibidasTotal"), .Left = 420, .Top = TopRecibidas,
+                                        .Barra = 1, .Field = QStringLiteral("RECTOT"), .Tipo = Importe,
+                                        .Titulo = QStringLiteral("Total soportado"), .TituloEsp = 120,
+                                        .Enabled = RecibidasVisible, .Visible = RecibidasVisible});
+}
+
+void AplicarBarrasLiquidacion(TBarra* Barra1, int Fichero, const QStringList& Botones,
+                              const QList<TControlDatos*>& Claves, TControlDatos* Foco,
+                              const TPaginaLineasLiquidacion& Lineas, int FicheroLineas) {
+  AplicarBarraModelo(Barra1, Fichero, Botones, Claves, Foco, Lineas.Barra2);
+  const QStringList botones =
+      BotonesModelo({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
+                     QStringLiteral("2*Inicializar línea")},
+                    {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Inicializar línea")});
+  Lineas.Barra2->Aplicar(ConClavesBarra({.Name = QStringLiteral("Barra2"),
+                                         .Fichero = FicheroLineas,
+                                         .Botones = botones,
+                                         .TipoBarra = Detalle1,
+                                         .BarraRelacionada1 = Barra1,
+                                         .Grid = Lineas.Tabla1,
+                                         .CampoFoco = Lineas.TipoIVA,
+                                         .Ultimo = true,
+                                         .Construir = true},
+                                        QList<TControlDatos*>(Lineas.Claves.begin(), Lineas.Claves.end())));
+}
 
 TPaginaLineasLiquidacion ConstruirLineasLiquidacion(TFormulario* Pantalla, QWidget* Pagina,
-                                                    const QTabWidget* Cuaderno,
-                                                    const QList<QPair<QString, QString>>& Claves,
+                                                    const QTabWidget* Cuaderno, bool ConTipo,
                                                     const QString& TituloBase, const QString& TituloNoDeducible) {
   TPaginaLineasLiquidacion p;
   auto* desplazamientoLineas = new QScrollArea(Pagina);
@@ -34,11 +89,19 @@ TPaginaLineasLiquidacion ConstruirLineasLiquidacion(TFormulario* Pantalla, QWidg
                         {QStringLiteral("BAS"), TituloBase, 110, Qt::AlignRight},
                         {QStringLiteral("CUO"), QStringLiteral("Cuota"), 100, Qt::AlignRight},
                         {QStringLiteral("PRO"), QStringLiteral("No deducible"), 100, Qt::AlignRight}});
-  for (const auto& [nombre, columna] : Claves)
+  QList<QPair<QString, QString>> claves = {{QStringLiteral("EjercicioDetalle"), QStringLiteral("EJE")},
+                                          {QStringLiteral("PeriodoDetalle"), QStringLiteral("PER")}};
+  if (ConTipo) claves.append({QStringLiteral("TipoDetalle"), QStringLiteral("TIPDEC")});
+  claves.append({QStringLiteral("LineaDetalle"), QStringLiteral("LIN")});
+  for (const auto& [nombre, columna] : claves)
     p.Claves << new TEntrada(Pantalla, hoja,
                              {.Name = nombre, .Left = 4, .Top = 240, .Barra = 2, .TipodeBarra = Detalle,
                               .Field = columna, .Tipo = Entero, .LongitudEdit = 4, .Titulo = columna,
                               .TituloEsp = 120, .EdicionWidth = 50, .Enabled = false, .Visible = false});
+  p.EjercicioDetalle = p.Claves.first();
+  p.PeriodoDetalle = p.Claves.at(1);
+  if (ConTipo) p.TipoDetalle = p.Claves.at(2);
+  p.LineaDetalle = p.Claves.last();
   p.TipoIVA = new TEntrada(Pantalla, hoja,
                            {.Name = QStringLiteral("TipoIVA"), .Left = 4, .Top = 240, .Barra = 2,
                             .TipodeBarra = Detalle, .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPIVA"),

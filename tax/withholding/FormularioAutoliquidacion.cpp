@@ -217,30 +217,17 @@ TFAutoliquidacion::TFAutoliquidacion(int Modelo, QWidget* Propietario)
                         Imagen->Caja(d.Modelo == 111 ? QStringLiteral("EtiTotalLiquidacion3")
                                                      : QStringLiteral("EtiAIngresar")));
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = d.Fichero,
-                   .Botones = BotonesAutoliquidacion(d.Modelo),
-                   .CampoClavePrimera = Ejercicio,
-                   .CampoClaveSegunda = Periodo,
-                   .CampoClaveTercera = Tipo,
-                   .CampoClaveCuarta = Socio,
-                   .CampoFoco = FormaPago,
-                   .Construir = true});
+  AplicarBarraModelo(Barra1, d.Fichero, BotonesAutoliquidacion(d.Modelo), {Ejercicio, Periodo, Tipo, Socio}, FormaPago);
 
-  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
+  ConectarModeloPeriodico(this);
   Barra1->OnAntesdeLeer = [this](QObject*, bool& NoLeer) { Barra1AntesdeLeer(NoLeer); };
-  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   if (d.BloqueoGrabar) Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
   if (d.BloqueoBorrar) Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
   Barra1->OnNuevo = [this](QObject*) { PrepararPantalla(); };
-  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
   if (d.GrupoAsiento) Barra1->OnAntesdeEliminar = [this](QObject*) { Barra1AntesdeEliminar(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { PrepararPantalla(); };
-  Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
-  Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
   Tipo->OnSalidaconCambio = [this](QObject*) { TipoSalidaconCambio(); };
-  FormaPago->OnSalidaconCambio = [this](QObject*) { FormaPagoSalidaconCambio(); };
   if (d.ComprobarNRC) NRC->OnSalidaconCambio = [this](QObject*) { NRCSalidaconCambio(); };
   if (Socio) Socio->OnSalidaconCambio = [this](QObject*) { SocioExit(); };
   if (d.Modelo == 130) {
@@ -775,11 +762,7 @@ bool TFAutoliquidacion::GenerarFicheroRetenciones() {
 void TFAutoliquidacion::ImprimirModelo111() {
   RegistroBorrador111 r;
   if (!LeerBorrador111(ClaveTemporal(), Mensual(), ParametrosActual(), r)) return;
-  r.ModoImpresion = ModoImpresionElegido(Formato, r.ModoImpresion);
-  r.Copias = 1;
-  r.eMail = Mail;
-  r.Asunto = Asunto;
-  r.Mensaje = Mensaje;
+  SalidaBorradorModelo(r, Formato, Mail, Asunto, Mensaje);
   ImprimirBorrador111(r);
 }
 
@@ -793,11 +776,7 @@ void TFAutoliquidacion::ImprimirModelo123() {
 void TFAutoliquidacion::ImprimirModelo130() {
   RegistroBorrador130 r;
   if (!LeerBorrador130(ClaveTemporal(), r)) return;
-  r.ModoImpresion = ModoImpresionElegido(Formato, r.ModoImpresion);
-  r.Copias = 1;
-  r.eMail = Mail;
-  r.Asunto = Asunto;
-  r.Mensaje = Mensaje;
+  SalidaBorradorModelo(r, Formato, Mail, Asunto, Mensaje);
   ImprimirBorrador130(r);
 }
 

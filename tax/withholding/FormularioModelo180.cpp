@@ -44,14 +44,7 @@ TFModelo180::TFModelo180(QWidget* Propietario) : TFResumenModelo(Propietario) {
   resize(kAncho, kAlto);
 
   CrearInformesResumen(180, 417);
-  Informe1->Cabecera = {QStringLiteral("{1}1{4}LIN{5}Línea{7}1{9}2"),
-                        QStringLiteral("{1}1{4}NIF{5}N.I.F.{7}100{9}1"),
-                        QStringLiteral("{1}1{4}NOM{5}Nombre{7}200{9}1"),
-                        QStringLiteral("{1}1{4}MOD{5}Modalidad{7}520{8}7{9}6"),
-                        QStringLiteral("{1}1{4}BAS{5}Base{7}590{9}14{25}*"),
-                        QStringLiteral("{1}1{4}PORRET{5}%{7}650{9}3"),
-                        QStringLiteral("{1}1{4}RET{5}Retención{7}750{9}14{25}*"),
-                        QStringLiteral("{1}1{4}DEV{5}Devengo{7}970{8}99{9}2")};
+  Informe1->Cabecera = CabeceraLineasRetencion();
   Informe3 = new TInforme(this);
   Informe3->setObjectName(QStringLiteral("Informe3"));
   Informe3->Nombre = QStringLiteral("Informe de errores modelo 180");

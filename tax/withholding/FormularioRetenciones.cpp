@@ -72,12 +72,7 @@ TFRetenciones::TFRetenciones(int Modelo, QWidget* Propietario)
                                       QStringLiteral("Domiciliación")}});
   NRC = CampoNRCModelo(this);
   Banco = CampoBancoModelo(this, 1);
-  const TCamposPago pago = CamposPagoModelo(this);
-  IBAN = pago.IBAN;
-  FechaEmision = pago.FechaEmision;
-  EjercicioContable = pago.EjercicioContable;
-  Serie = pago.Serie;
-  Documento = pago.Documento;
+  std::tie(IBAN, FechaEmision, EjercicioContable, Serie, Documento) = CamposPagoModelo(this).Todos();
 
   PanelModelo = PanelSalidaModelo(this, QStringLiteral("PanelModelo"), QStringLiteral("Impresión"), 410);
   PanelModelo->hide();
@@ -136,18 +131,10 @@ TFRetenciones::TFRetenciones(int Modelo, QWidget* Propietario)
 }
 
 void TFRetenciones::Terminar() {
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = Diferencias.Fichero,
-                   .Botones = BotonesPeriodoModelo(),
-                   .CampoClavePrimera = Ejercicio,
-                   .CampoClaveSegunda = Periodo,
-                   .CampoClaveTercera = TipoDeclaracion,
-                   .CampoFoco = FormaPago,
-                   .Construir = true});
-  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
-  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
+  AplicarBarraModelo(Barra1, Diferencias.Fichero, BotonesPeriodoModelo(), {Ejercicio, Periodo, TipoDeclaracion},
+                     FormaPago);
+  ConectarModeloPeriodico(this);
   Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
-  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
   Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
   Barra1->OnAntesdeEliminar = [this](QObject*) { Barra1AntesdeEliminar(); };
@@ -158,10 +145,7 @@ void TFRetenciones::Terminar() {
   PanelBarra1->OnChequear = [this](QObject*, bool& NoSeguir) { PanelBarra1Chequear(NoSeguir); };
   PanelBarra1->OnBotonPulsado = [this](QObject*, int Funcion) { PanelBarra1BotonPulsado(Funcion); };
   PanelDiario->OnBotonPulsado = [this](QObject*, int) { PanelDiarioBotonPulsado(); };
-  Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
-  Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
   TipoDeclaracion->OnSalidaconCambio = [this](QObject*) { TipoDeclaracionSalidaconCambio(); };
-  FormaPago->OnSalidaconCambio = [this](QObject*) { FormaPagoSalidaconCambio(); };
   Banco->OnSalidaconCambio = [this](QObject*) { BancoSalidaconCambio(); };
   NRC->OnSalidaconCambio = [this](QObject*) { NRCSalidaconCambio(); };
   OnShow = MostrarVentana;
@@ -455,14 +439,9 @@ void TFRetenciones::Barra1AntesdeEliminar() {
 }
 
 void TFRetenciones::Barra1Funcion(int Funcion) {
-  const int ano = Ejercicio->Valor().toInt();
-  const int periodo = Periodo->Valor().toInt();
-  const int tipo = qMax(1, TipoDeclaracion->Valor().toInt());
+  const auto [ano, periodo, tipo] = ClaveModelo(Ejercicio, Periodo, TipoDeclaracion);
   if (Funcion == 4) {
-    if (Barra1->Insertar) return;
-    if (!Confirmar(QStringLiteral("Confirme que desea recalcular el modelo"), QStringLiteral("Se borrará el modelo grabado"),
-                   false))
-      return;
+    if (!ConfirmarRecalculoModelo(Barra1)) return;
     try {
       const QString ejecon = EjercicioContable->Text().trimmed();
       if (!ejecon.isEmpty() && !Serie->Text().trimmed().isEmpty() && Documento->Valor().toInt() != 0) {
