@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <algorithm>
 #include <cmath>
 
 #include "accounting/LibrosIVA.h"
@@ -63,10 +64,6 @@ qlonglong Entero(TDataSet* c, const QString& Columna) {
   TField* f = c->FindField(Columna);
   return f ? f->AsInteger() : 0;
 }
-double Real(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
 
 double Sumar(double a, double b) { return RedondearImporte(a + b); }
 
@@ -74,17 +71,24 @@ double Sumar(double a, double b) { return RedondearImporte(a + b); }
 QString Importe(double v) { return v == 0 ? QString() : ImporteATexto(true, v); }
 QString Tasa(double v) { return v == 0 ? QString() : FormatearNumeroMiles(v); }
 
-QString Ajustado(const QString& Texto, int Ancho) { return Texto.left(Ancho).leftJustified(Ancho, QLatin1Char(' ')); }
-QString Ceros(qlonglong Valor, int Digitos) {
-  // The last digits of a number not below zero, written directly.
+// Texto cut or padded with blanks to Ancho, added to Clave.
+void AnadirAjustado(QString& Clave, const QString& Texto, int Ancho) {
+  const qsizetype n = std::min<qsizetype>(Texto.size(), Ancho);
+  Clave.append(Texto.constData(), n);
+  for (qsizetype k = n; k < Ancho; ++k) Clave.append(QLatin1Char(' '));
+}
+// The last Digitos digits of Valor with leading zeros, added to Clave.
+void AnadirCeros(QString& Clave, qlonglong Valor, int Digitos) {
+  // A number not below zero written directly.
   if (Valor >= 0 && Digitos > 0 && Digitos <= 20) {
-    QString r(Digitos, QLatin1Char('0'));
-    QChar* p = r.data();
+    const qsizetype inicio = Clave.size();
+    Clave.resize(inicio + Digitos, QLatin1Char('0'));
+    QChar* p = Clave.data() + inicio;
     auto v = static_cast<qulonglong>(Valor);
     for (int k = Digitos - 1; k >= 0 && v != 0; --k, v /= 10) p[k] = QLatin1Char(static_cast<char>('0' + v % 10));
-    return r;
+    return;
   }
-  return QStringLiteral("%1").arg(Valor, Digitos, 10, QLatin1Char('0')).right(Digitos);
+  Clave.append(QStringLiteral("%1").arg(Valor, Digitos, 10, QLatin1Char('0')).right(Digitos));
 }
 
 // The invoice columns the fill reads, with the suffix of the joined names
@@ -104,18 +108,24 @@ QStringList ColumnasFactura() {
 int TrimestreLinea(int Fecha, bool TotalesPorTrimestre) { return TotalesPorTrimestre ? TrimestreFecha(Fecha) : 5; }
 
 QString ClaveOrdenacion(const TDocumentoCriterioCaja& d, int Ordenacion) {
-  const QString eje = Ajustado(d.Ejercicio, 5);
-  const QString marca = d.Fichero == 76 ? QStringLiteral("2") : QStringLiteral("1");
-  const QString serieCodigo = Ajustado(d.Serie, 5) + Ceros(d.Codigo, 8);
+  // Written in one buffer: the year, the part of the ordering, then the
+  // series and the code.
+  const QLatin1Char marca(d.Fichero == 76 ? '2' : '1');
+  QString r;
+  r.reserve(5 + 30 + 5 + 8);
+  AnadirAjustado(r, d.Ejercicio, 5);
   switch (Ordenacion) {
-    case 2: return eje + marca + serieCodigo;
-    case 3: {
-      const QString numero = d.Fichero == 76 ? QString::number(d.Codigo) : d.Factura;
-      return eje + Ajustado(numero, 30) + serieCodigo;
-    }
-    case 4: return eje + Ceros(d.Registro, 5) + serieCodigo;
-    default: return eje + Ceros(d.Fecha, 8) + marca + serieCodigo;
+    case 2: r.append(marca); break;
+    case 3: AnadirAjustado(r, d.Fichero == 76 ? QString::number(d.Codigo) : d.Factura, 30); break;
+    case 4: AnadirCeros(r, d.Registro, 5); break;
+    default:
+      AnadirCeros(r, d.Fecha, 8);
+      r.append(marca);
+      break;
   }
+  AnadirAjustado(r, d.Serie, 5);
+  AnadirCeros(r, d.Codigo, 8);
+  return r;
 }
 
 QString TituloClaseCriterioCaja(int Clase, int TipoFacturas) {
@@ -348,6 +358,18 @@ void TLibroCriterioCaja::GenerarResumenTipo(int t, int Grupo, int Clase, bool De
   const int tit = Derecha ? rTIT21 : rTIT11;
   const int imp = Derecha ? rIMP21 : rIMP11;
   const bool emitidas = opciones.TipoFacturas == 1;
+  // A detail of a slot under its own title, its amounts on the next row
+  // (the bases only with Bases).
+  auto detalle = [&](const QString& Titulo, bool Bases, double Base, double Cuota, double BaseRec, double CuotaRec) {
+    ++NumeroLinea;
+    Poner(t, NumeroLinea, tip, QString());
+    Poner(t, NumeroLinea, tit, Titulo);
+    ++NumeroLinea;
+    if (Bases) Poner(t, NumeroLinea, imp + 0, Importe(Base));
+    Poner(t, NumeroLinea, imp + 2, Importe(Cuota));
+    if (Bases) Poner(t, NumeroLinea, imp + 3, Importe(BaseRec));
+    Poner(t, NumeroLinea, imp + 5, Importe(CuotaRec));
+  };
   bool primeraDeClase = true;
   for (const THueco& h : Huecos(t, Grupo, Clase)) {
     if (h.Base == 0) continue;
@@ -380,24 +402,10 @@ void TLibroCriterioCaja::GenerarResumenTipo(int t, int Grupo, int Clase, bool De
     Poner(t, NumeroLinea, imp + 4, Tasa(h.PorRec));
     Poner(t, NumeroLinea, imp + 5, Importe(h.CuotaRec));
     Poner(t, NumeroLinea, imp + 6, Importe(RedondearImporte(h.Base + h.CuotaIVA + h.CuotaRec)));
-    if (h.ProBase != 0 || h.ProBaseRec != 0) {
-      ++NumeroLinea;
-      Poner(t, NumeroLinea, tip, QString());
-      Poner(t, NumeroLinea, tit, QStringLiteral("    (Prorrata)"));
-      ++NumeroLinea;
-      Poner(t, NumeroLinea, imp + 0, Importe(h.ProBase));
-      Poner(t, NumeroLinea, imp + 2, Importe(h.ProCuota));
-      Poner(t, NumeroLinea, imp + 3, Importe(h.ProBaseRec));
-      Poner(t, NumeroLinea, imp + 5, Importe(h.ProCuotaRec));
-    }
-    if (h.NoDedCuota != 0 || h.NoDedCuotaRec != 0) {
-      ++NumeroLinea;
-      Poner(t, NumeroLinea, tip, QString());
-      Poner(t, NumeroLinea, tit, QStringLiteral("    (No deducible)"));
-      ++NumeroLinea;
-      Poner(t, NumeroLinea, imp + 2, Importe(h.NoDedCuota));
-      Poner(t, NumeroLinea, imp + 5, Importe(h.NoDedCuotaRec));
-    }
+    if (h.ProBase != 0 || h.ProBaseRec != 0)
+      detalle(QStringLiteral("    (Prorrata)"), true, h.ProBase, h.ProCuota, h.ProBaseRec, h.ProCuotaRec);
+    if (h.NoDedCuota != 0 || h.NoDedCuotaRec != 0)
+      detalle(QStringLiteral("    (No deducible)"), false, 0, h.NoDedCuota, 0, h.NoDedCuotaRec);
   }
 }
 
@@ -504,16 +512,7 @@ QList<TDocumentoCriterioCaja> LeerDocumentosCriterioCaja(int NumeroFichero, cons
   const int reg = columna(registro), asitip = col("ASITIP"), nomcli = col("NOMCLI"), cifcli = col("CIFCLI");
   const int fac = col("FAC"), cuoret = col("CUORET"), totfac = col("TOTFAC"), tipfac = col("TIPFAC");
   const int proiva = col("PROIVA"), imp = col("IMP"), imp2 = col("IMP2"), sub2 = col("SUB2");
-  int base[4], baseRecargo[4], porcentajeIVA[4], porcentajeRecargo[4], cuotaIVA[4], cuotaRecargo[4];
-  for (int i = 0; i < 4; ++i) {
-    const QString n = QString::number(i + 1);
-    base[i] = columna(QStringLiteral("BIVA") + n + sufijo);
-    baseRecargo[i] = columna(QStringLiteral("BREC") + n + sufijo);
-    porcentajeIVA[i] = columna(QStringLiteral("PIVA") + n + sufijo);
-    porcentajeRecargo[i] = columna(QStringLiteral("PREC") + n + sufijo);
-    cuotaIVA[i] = columna(QStringLiteral("CIVA") + n + sufijo);
-    cuotaRecargo[i] = columna(QStringLiteral("CREC") + n + sufijo);
-  }
+  const TColumnasCasillasIVA casillas(filas, sufijo);
   const auto texto = [](const QVariant& v) { return v.toString().trimmed(); };
   const auto entero = [](const QVariant& v) { return EnteroLeido(v); };
   const auto real = [](const QVariant& v) { return RealLeido(v); };
@@ -543,14 +542,8 @@ QList<TDocumentoCriterioCaja> LeerDocumentosCriterioCaja(int NumeroFichero, cons
     x.Nombre = texto(CeldaLeida(f, nomcli));
     x.CIF = texto(CeldaLeida(f, cifcli));
     x.Factura = texto(CeldaLeida(f, fac));
-    for (int i = 0; i < 4; ++i) {
-      x.Base[i] = real(CeldaLeida(f, base[i]));
-      x.BaseRecargo[i] = real(CeldaLeida(f, baseRecargo[i]));
-      x.PorcentajeIVA[i] = real(CeldaLeida(f, porcentajeIVA[i]));
-      x.PorcentajeRecargo[i] = real(CeldaLeida(f, porcentajeRecargo[i]));
-      x.CuotaIVA[i] = real(CeldaLeida(f, cuotaIVA[i]));
-      x.CuotaRecargo[i] = real(CeldaLeida(f, cuotaRecargo[i]));
-    }
+    LeerCasillasIVA(f, casillas, x.Base, x.PorcentajeIVA, x.CuotaIVA, x.BaseRecargo, x.PorcentajeRecargo,
+                    x.CuotaRecargo);
     x.CuotaRetencion = real(CeldaLeida(f, cuoret));
     x.TotalFactura = real(CeldaLeida(f, totfac));
     x.TipoFactura = static_cast<int>(entero(CeldaLeida(f, tipfac)));

@@ -204,6 +204,16 @@ bool GenerarExcelLibroIVA(TExcel& Excel, const QString& TituloListado, bool Tota
   auto cerrar = qScopeGuard([] { CerrarMensajeProceso(); });
   const TColumnas detalle = ColumnasDetalleLibroIVA(Recargo);
   const int W = detalle.NColumnasReales();
+  // The book that cannot take another sheet: said, and the spreadsheet
+  // closed.
+  auto sinPestanas = [&] {
+    cerrar.dismiss();
+    CerrarMensajeProceso();
+    MensajeAviso(QStringLiteral("No es posible generar más pestañas en el fichero excel"),
+                 QStringLiteral("Deberá realizar la exportación por tramos"));
+    Excel.Quit();
+    return false;
+  };
   THojaExcel h;
   try {
     TLibroExcel& libro = Excel.WorkBooksAdd(xlWBATWorksheet);
@@ -224,12 +234,7 @@ bool GenerarExcelLibroIVA(TExcel& Excel, const QString& TituloListado, bool Tota
     cabecera.Borders(xlEdgeBottom).setLineStyle(xlContinuous);
     cabecera.Borders(xlEdgeBottom).setWeight(xlMedium);
   } catch (const ErrorHojaCalc&) {
-    cerrar.dismiss();
-    CerrarMensajeProceso();
-    MensajeAviso(QStringLiteral("No es posible generar más pestañas en el fichero excel"),
-                 QStringLiteral("Deberá realizar la exportación por tramos"));
-    Excel.Quit();
-    return false;
+    return sinPestanas();
   }
   const TColumnasResumen resumen = DefinirColumnasResumen(W, Recargo);
 
@@ -279,12 +284,7 @@ bool GenerarExcelLibroIVA(TExcel& Excel, const QString& TituloListado, bool Tota
     // An empty detail file has no period group: the headings alone.
     if (!primera) resumenTrimestre(actual);
   } catch (const ErrorHojaCalc&) {
-    cerrar.dismiss();
-    CerrarMensajeProceso();
-    MensajeAviso(QStringLiteral("No es posible generar más pestañas en el fichero excel"),
-                 QStringLiteral("Deberá realizar la exportación por tramos"));
-    Excel.Quit();
-    return false;
+    return sinPestanas();
   }
   cerrar.dismiss();
   CerrarMensajeProceso();

@@ -480,9 +480,9 @@ void LeerCasillasIVA(TDataSet* Fila, double (&Base)[4], double (&PorcentajeIVA)[
   LlenarCasillasIVA(d, [Fila](int j, int i) { return Real(Fila, ColumnaCasillaIVA(j, i)); });
 }
 
-TColumnasCasillasIVA::TColumnasCasillasIVA(const TResultadoSQL& Filas) {
+TColumnasCasillasIVA::TColumnasCasillasIVA(const TResultadoSQL& Filas, const QString& Sufijo) {
   int (*const d[6])[4] = {&Base, &PorcentajeIVA, &CuotaIVA, &BaseRecargo, &PorcentajeRecargo, &CuotaRecargo};
-  LlenarCasillasIVA(d, [&Filas](int j, int i) { return ColumnaLeida(Filas, ColumnaCasillaIVA(j, i)); });
+  LlenarCasillasIVA(d, [&](int j, int i) { return ColumnaLeida(Filas, ColumnaCasillaIVA(j, i) + Sufijo); });
 }
 
 void LeerCasillasIVA(const QVariantList& Fila, const TColumnasCasillasIVA& c, double (&Base)[4],

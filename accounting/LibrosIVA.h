@@ -107,11 +107,12 @@ void LeerCasillasIVA(TDataSet* Fila, double (&Base)[4], double (&PorcentajeIVA)[
                      double (&BaseRecargo)[4], double (&PorcentajeRecargo)[4], double (&CuotaRecargo)[4]);
 
 // The places of the slot columns BIVA1 to CREC4 in rows read with
-// LeerConsultaFilas, and the same slots read from such a row (a column
-// the rows lack reads 0).
+// LeerConsultaFilas (each name followed by Sufijo, as the columns joined
+// from another file are named), and the same slots read from such a row
+// (a column the rows lack reads 0).
 struct TColumnasCasillasIVA {
   int Base[4], PorcentajeIVA[4], CuotaIVA[4], BaseRecargo[4], PorcentajeRecargo[4], CuotaRecargo[4];
-  explicit TColumnasCasillasIVA(const TResultadoSQL& Filas);
+  explicit TColumnasCasillasIVA(const TResultadoSQL& Filas, const QString& Sufijo = QString());
 };
 void LeerCasillasIVA(const QVariantList& Fila, const TColumnasCasillasIVA& Columnas, double (&Base)[4],
                      double (&PorcentajeIVA)[4], double (&CuotaIVA)[4], double (&BaseRecargo)[4],

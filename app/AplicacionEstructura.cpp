@@ -20,6 +20,7 @@
 #include "common/FuncionesComunes.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
+#include "data/AccesoRegistros.h"
 #include "data/Tablas.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
@@ -373,15 +374,15 @@ bool TAplicacion::ChequeodeFicheros() {
         } else {
           FicherosTemporalesSqlIte.append(f.Codigo);
           QString error;
+          try {
+            QSqlQuery q(BaseTemporales(*this));
+            if (!q.exec(SentenciaSqlIte(tabla, columnas))) error = q.lastError().text();
+            q.finish();
+          } catch (const ErrorBaseDatos& e) {
+            error = e.Mensaje();
+          }
           {
             QSqlDatabase bd = QSqlDatabase::database(ConexionTemporales, false);
-            if (!bd.isValid() || (!bd.isOpen() && !bd.open())) {
-              error = bd.isValid() ? bd.lastError().text() : QStringLiteral("No hay conexión de las tablas de trabajo");
-            } else {
-              QSqlQuery q(bd);
-              if (!q.exec(SentenciaSqlIte(tabla, columnas))) error = q.lastError().text();
-              q.finish();
-            }
             if (bd.isValid()) bd.close();
           }
           if (!error.isEmpty()) throw ErrorBaseDatos(error);

@@ -12,6 +12,7 @@
 #include "common/Errores.h"
 #include "common/FuncionesComunes.h"
 #include "common/Mensajes.h"
+#include "data/AccesoRegistros.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/DialectoBD.h"
@@ -389,8 +390,7 @@ void TAplicacion::AbrirFicheroTemporal(int NumeroFichero) {
   if (TipoBD > 10) {
     // The SQLite working table is emptied; it takes no slot.
     if (!NombreSeguro(BDatos)) throw ErrorBaseDatos(QStringLiteral("Código de empresa no válido: ") + BDatos);
-    QSqlDatabase db = QSqlDatabase::database(ConexionTemporales);
-    QSqlQuery q(db);
+    QSqlQuery q(BaseTemporales(*this));
     if (!q.exec(QStringLiteral("DELETE FROM  ") + BDatos + EnteroATexto(n, 3)))
       throw ErrorBaseDatos(q.lastError().text());
   }

@@ -13,6 +13,7 @@
 #include "app/Fichero.h"
 #include "common/Errores.h"
 #include "common/FuncionesComunes.h"
+#include "data/AccesoRegistros.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
@@ -98,27 +99,21 @@ TFichero* TAplicacion::CargarDefinicionFicheroSqlIteTemporal(int NumeroFichero) 
 TFichero* TAplicacion::CargarDefinicionFicheroSqlIteTemporalDeEsquema(int NumeroFichero) {
   TFichero* f = NuevaDefinicion(*this, NumeroFichero);
   QString error;
-  {
-    QSqlDatabase bd = QSqlDatabase::database(ConexionTemporales, false);
-    if (!bd.isValid()) {
-      error = QStringLiteral("No hay conexión de las tablas de trabajo");
-    } else if (!bd.isOpen() && !bd.open()) {
-      error = bd.lastError().text();
+  try {
+    QSqlQuery q(BaseTemporales(*this));
+    // The name is the company code and three digits: an identifier.
+    if (!q.exec(QStringLiteral("PRAGMA table_info(\"") + f->Nombre() + QStringLiteral("\")"))) {
+      error = q.lastError().text();
     } else {
-      QSqlQuery q(bd);
-      // The name is the company code and three digits: an identifier.
-      if (!q.exec(QStringLiteral("PRAGMA table_info(\"") + f->Nombre() + QStringLiteral("\")"))) {
-        error = q.lastError().text();
-      } else {
-        while (q.next()) {
-          int tipo = 0, longitud = 0;
-          TipoDeEsquema(q.value(QStringLiteral("type")).toString(), tipo, longitud);
-          f->AnadirCampo(q.value(QStringLiteral("name")).toString(), QString(), tipo,
-                         q.value(QStringLiteral("pk")).toInt() > 0, longitud,
-                         q.value(QStringLiteral("cid")).toInt() + 1);
-        }
+      while (q.next()) {
+        int tipo = 0, longitud = 0;
+        TipoDeEsquema(q.value(QStringLiteral("type")).toString(), tipo, longitud);
+        f->AnadirCampo(q.value(QStringLiteral("name")).toString(), QString(), tipo,
+                       q.value(QStringLiteral("pk")).toInt() > 0, longitud, q.value(QStringLiteral("cid")).toInt() + 1);
       }
     }
+  } catch (const ErrorBaseDatos& e) {
+    error = e.Mensaje();
   }
   if (!error.isEmpty()) {
     delete f;

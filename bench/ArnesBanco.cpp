@@ -98,6 +98,9 @@ QString ComprobacionBanco(bool Cubiertas, const QString& Cuenta) {
 std::unique_ptr<registros_prueba::TTemporalesPrueba> BaseTrabajoBanco(TEmpresaPantalla& e, const QList<int>& Trabajo) {
   for (int f : Trabajo) tablas_catalogo::ColumnasInstaladas(f);
   auto t = BaseTrabajoCatalogo(e.App(), Trabajo, FicherosAnoTrabajo());
+  // Closed once its tables are made, so that the program opens it with its
+  // own settings, as after the opening of a company.
+  QSqlDatabase::database(e.App().ConexionTemporales, false).close();
   for (int f : Trabajo) e.App().AbrirFicheroTemporal(f);
   return t;
 }

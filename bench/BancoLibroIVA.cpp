@@ -11,8 +11,10 @@
 // transaction); then a third of the issued invoices made cash-criterion ones,
 // each half collected, and the cash-criterion fill (files 6 and 76 read in
 // one query each, working files 458 and 459 written in one transaction
-// each) beside the same floor. Prints each time, the floor's and the
-// ratio. It measures; it judges nothing.
+// each) beside the floor of the same two reads: the file-6 rows in date
+// order, then the file-76 rows joined to their invoices, in date order.
+// Prints each time, the floor's and the ratio. It measures; it judges
+// nothing.
 //
 //   banco_libro_iva [local|firebird] [blocks of 12 invoices]
 
@@ -180,6 +182,32 @@ int main(int argc, char** argv) {
     e.App().InicializarFicheroTemporal(458);
     e.App().InicializarFicheroTemporal(459);
     GenerarLibroCriterioCaja(e.App(), TOpcionesCriterioCaja{}, CondicionAsientos(s), CondicionCobPag(s), {}, cortado);
-    LineaBanco("Libro de I.V.A. (criterio de caja)", Segundos(t), suelo, filas);
+    const double criterioCaja = Segundos(t);
+    // Its floor reads what it reads: the invoices in date order, then the
+    // collections in date order, each with its invoice's columns.
+    const QString columnas = QStringLiteral(
+        "F.FECFAC, F.ASITIP, F.CLIPRO, F.NOMCLI, F.CIFCLI, F.FAC, F.BIVA1, F.BIVA2, F.BIVA3, F.BIVA4, F.BREC1, F.BREC2, "
+        "F.BREC3, F.BREC4, F.PIVA1, F.PIVA2, F.PIVA3, F.PIVA4, F.PREC1, F.PREC2, F.PREC3, F.PREC4, F.CIVA1, F.CIVA2, "
+        "F.CIVA3, F.CIVA4, F.CREC1, F.CREC2, F.CREC3, F.CREC4, F.CUORET, F.TOTFAC, F.TIPFAC, F.PROIVA, F.IMP, F.IMP2, "
+        "F.SUB2");
+    const QString libro = QStringLiteral(
+        "(F.ASITIP = 1 OR (F.ASITIP = 2 AND (F.TIPFAC = 2 OR F.TIPFAC = 6 OR F.TIPFAC = 7 OR F.TIPFAC = 8))) AND "
+        "(F.DOB = '' OR F.DOB = ' ' OR F.DOB IS NULL)");
+    int filasFacturas = 0, filasCobros = 0;
+    const double sueloCaja =
+        Suelo(e,
+              QStringLiteral("SELECT F.EJE, F.FEC, %1, F.ORDEMI, F.SER, F.COD FROM %2 F WHERE F.FEC >= 20150101 AND "
+                             "F.FEC <= 20151231 AND %3 ORDER BY F.FEC, F.EJE, F.SER, F.COD")
+                  .arg(columnas, tabla, libro),
+              filasFacturas) +
+        Suelo(e,
+              QStringLiteral("SELECT C.EJE, C.LIN, C.EJEPAG, C.SERPAG, C.DOCPAG, C.CTAPAG, C.FECPAG, C.CONPAG, "
+                             "C.IMPPAG, C.METPAG, C.MEDPAG, C.DESPAG, F.FEC, %1, C.ORDEMI, C.SER, C.DOC, F.DOB FROM "
+                             "%2 C LEFT JOIN %3 F ON F.EJE = C.EJE AND F.SER = C.SER AND F.COD = C.DOC WHERE "
+                             "C.FECPAG >= 20150101 AND C.FECPAG <= 20151231 AND %4 AND F.SUB2 = '*' ORDER BY "
+                             "C.FECPAG, C.EJE, C.SER, C.DOC, C.LIN")
+                  .arg(columnas, cobros, tabla, libro),
+              filasCobros);
+    LineaBanco("Libro de I.V.A. (criterio de caja)", criterioCaja, sueloCaja, filasFacturas + filasCobros);
   });
 }

@@ -390,7 +390,17 @@ void EjecutarSentencia(TConexionBD* Conexion, const QString& SQL, const QVariant
 QSqlDatabase BaseTemporales(TAplicacion& a) {
   QSqlDatabase bd = QSqlDatabase::database(a.ConexionTemporales, false);
   if (!bd.isValid()) throw ErrorBaseDatos(QStringLiteral("No hay conexión de las tablas de trabajo"));
-  if (!bd.isOpen() && !bd.open()) throw ErrorBaseDatos(bd.lastError().text());
+  if (!bd.isOpen()) {
+    if (!bd.open()) throw ErrorBaseDatos(bd.lastError().text());
+    // The working database lives on the workstation and is made anew on
+    // every opening of the company: its commits wait for no disk and its
+    // journal stays in memory (a rollback still undoes a transaction; a
+    // crash leaves a file the next opening deletes). The company's own
+    // files keep their full durability on their own connections.
+    QSqlQuery q(bd);
+    for (const char* ajuste : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY", "PRAGMA temp_store=MEMORY"})
+      if (!q.exec(QLatin1String(ajuste))) throw ErrorBaseDatos(q.lastError().text());
+  }
   return bd;
 }
 

@@ -5,14 +5,19 @@
 #include <QToolButton>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
 #include "accounting/RegistrosContables.h"
+#include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "data/TablasMemoria.h"
+#include "ledger/BotonesLedger.h"
 #include "ledger/ListadoLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
+#include "recordbar/Barra.h"
 #include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -110,6 +115,17 @@ void ExpandirSubcuentaLedger(TEntradaConsulta* Campo) {
   }
 }
 
+void ExpandirSubcuentaCortaLedger(TEntradaConsulta* Campo) {
+  const QString texto = Campo->Text().trimmed();
+  const int digitos = ParametrosActual().DigitosPlan;
+  if (texto.isEmpty() || digitos <= 0 || texto.size() == digitos) return;
+  try {
+    Campo->setText(ExpandirCuenta(texto, digitos));
+  } catch (const ErrorConversion&) {
+    // Not a number: looked up as typed.
+  }
+}
+
 TEntradaConsulta* CampoSerieLedger(TFormulario* Pantalla, QWidget* Padre, PropiedadesEntradaConsulta p) {
   return CampoCodigoNombre(Pantalla, Padre, p, 4, QStringLiteral("COD"), QStringLiteral("NOM"), 5,
                            QStringLiteral("COD(60/Serie),NOM(250/Descripción)"));
@@ -142,15 +158,7 @@ TEntradaConsulta* CampoProveedorLedger(TFormulario* Pantalla, int Left, int Top)
                                   .LongitudEdit = 12,
                                   .Titulo = QStringLiteral("Proveedor"),
                                   .TituloEsp = 90});
-  auto expandir = [c](QObject*) {
-    const QString texto = c->Text().trimmed();
-    const int digitos = ParametrosActual().DigitosPlan;
-    if (texto.isEmpty() || digitos <= 0 || texto.size() == digitos) return;
-    try {
-      c->setText(ExpandirCuenta(texto, digitos));
-    } catch (const ErrorConversion&) {
-    }
-  };
+  auto expandir = [c](QObject*) { ExpandirSubcuentaCortaLedger(c); };
   c->OnAntesdeLeer = expandir;
   c->OnExit = expandir;
   return c;
@@ -167,6 +175,59 @@ TEntrada* OcultoLineasLedger(TFormulario* Pantalla, const char* Nombre, const ch
   return new TEntrada(Pantalla, Pantalla,
                       {.Name = QString::fromLatin1(Nombre), .Barra = 2, .TipodeBarra = Detalle,
                        .Field = QString::fromLatin1(Campo), .Tipo = Tipo, .Visible = false});
+}
+
+TBarra* BarraLineasLedger(TFormulario* Pantalla, int Left, int Top, int Ancho, int Alto) {
+  auto* sitio = new QWidget(Pantalla);
+  sitio->setGeometry(Left, Top, Ancho, Alto);
+  return new TBarra(Pantalla, sitio, {.Name = QStringLiteral("Barra2")});
+}
+
+void AplicarBarraLineasLedger(TBarra* Barra2, TBarra* Barra1, TTabla* Tabla, PropiedadesBarra p) {
+  p.Name = QStringLiteral("Barra2");
+  if (p.Botones.isEmpty())
+    p.Botones = BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Nueva línea"));
+  p.TipoBarra = Detalle1;
+  p.BarraRelacionada1 = Barra1;
+  p.Grid = Tabla;
+  p.Ultimo = true;
+  p.Construir = true;
+  Barra2->Aplicar(p);
+}
+
+TEntradaConsulta* CampoEjercicioBancoLedger(TFormulario* Pantalla, int Barra, int Left, int Top, const QString& Titulo,
+                                            int TituloEsp, int WidthSalida) {
+  return CampoPeriodo(Pantalla, Pantalla,
+                      {.Name = QStringLiteral("Ejercicio"),
+                       .Left = Left,
+                       .Top = Top,
+                       .Barra = Barra,
+                       .Field = Barra != 0 ? QStringLiteral("EJE") : QString(),
+                       .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
+                       .Titulo = Titulo,
+                       .TituloEsp = TituloEsp,
+                       .WidthEntrada = 60,
+                       .WidthSalida = WidthSalida});
+}
+
+TEntradaConsulta* CampoBancoLedger(TFormulario* Pantalla, PropiedadesEntradaConsulta p) {
+  p.FicheroSalida = 5;
+  p.CampoEntrada1 = QStringLiteral("COD");
+  p.CampoSalida1 = QStringLiteral("NOM");
+  p.CamposGrid = QStringLiteral("COD(92),NOM");
+  p.SQLGrid = TCadenaFiltro{Igual(QStringLiteral("TIP"), 4)};
+  p.CampoSubcuenta = true;
+  p.Caracteres = QStringLiteral("0123456789");
+  p.LongitudEdit = 12;
+  return new TEntradaConsulta(Pantalla, Pantalla, p);
+}
+
+void PeriodoBancoLedger(TEntradaConsulta* Subcuenta, TBarra* Barra, int& Desde, int& Hasta, int& FicheroSubcuentas) {
+  Desde = PeriodoActual().FechaInicial;
+  Hasta = PeriodoActual().FechaFinal;
+  FicheroSubcuentas = PeriodoActual().AnoInicial > 2007 ? 415 : 5;
+  Subcuenta->FicheroSalida = FicheroSubcuentas;
+  Barra->CambiarCamposSubcuenta(FicheroSubcuentas);
 }
 
 void AvisoResolucion1024() {
@@ -190,6 +251,49 @@ void CierreConTemporalLedger(TFormulario* Pantalla, TClientDataSet*& Fichero, in
     ConfirmarCierreVentana(Sender, Action);
     if (Action == caFree) CerrarTemporalLedger(Fichero, Numero);
   };
+}
+
+TEntrada* CampoLineaTemporalLedger(TFormulario* Pantalla) {
+  return new TEntrada(Pantalla, Pantalla,
+                      {.Name = QStringLiteral("Linea"), .Barra = 1, .Field = QStringLiteral("LIN"), .Tipo = Entero,
+                       .Visible = false});
+}
+
+TEntrada* CampoMarcaTemporalLedger(TFormulario* Pantalla) {
+  return new TEntrada(Pantalla, Pantalla,
+                      {.Name = QStringLiteral("Incluir"), .Barra = 1, .Field = QStringLiteral("INCLU"),
+                       .LongitudEdit = 1, .Visible = false});
+}
+
+void AplicarBarraTemporalLedger(TBarra* Barra1, const QStringList& Botones, TTabla* Tabla, TEntrada* Linea,
+                                TControlDatos* CampoFoco, TClientDataSet* Fichero, int& Numero) {
+  if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Botones = Botones,
+                   .Grid = Tabla,
+                   .CampoClavePrimera = Linea,
+                   .CampoFoco = CampoFoco,
+                   .Construir = true});
+  Barra1->AsignarTemporalaBarra(Fichero, Numero);
+}
+
+void CambiarMarcaTemporalLedger(TClientDataSet* Fichero, int Lin, TEntrada* Incluir, TBarra* Barra) {
+  if (Lin <= 0 || !BuscarClaveConsulta(Fichero, QString::number(Lin))) return;
+  const bool marcado = Fichero->FieldByName(QStringLiteral("INCLU"))->AsString().trimmed() == QLatin1String("*");
+  ModificarCampos(Fichero, QString::number(Lin), QStringLiteral("INCLU"), marcado ? QString() : QStringLiteral("*"));
+  Incluir->setText(marcado ? QString() : QStringLiteral("*"));
+  Barra->ActualizarGrid();
+}
+
+void InvertirMarcasTemporalLedger(TClientDataSet* Fichero, const QString& Titulo, TBarra* Barra) {
+  const TVentanaProceso ventana(Titulo, false);
+  QList<QPair<int, bool>> filas;
+  for (Fichero->First(); !Fichero->Eof(); Fichero->Next())
+    filas << qMakePair(static_cast<int>(Fichero->FieldByName(QStringLiteral("LIN"))->AsInteger()),
+                       Fichero->FieldByName(QStringLiteral("INCLU"))->AsString().trimmed() == QLatin1String("*"));
+  for (const auto& [lin, marcado] : filas)
+    ModificarCampos(Fichero, QString::number(lin), QStringLiteral("INCLU"), marcado ? QString() : QStringLiteral("*"));
+  Barra->ActualizarGrid();
 }
 
 void AnadirFila(QBoxLayout* Disposicion, QWidget* Campo) {
@@ -222,8 +326,8 @@ QGroupBox* GrupoLedger(QWidget* Padre, const char* Nombre, const QString& Titulo
 
 bool CasillaMarcada(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
 
-bool LeerConProcesoLedger(const QString& Titulo, const std::function<void()>& Leer) {
-  AbrirMensajeProceso(Titulo, true);
+bool LeerConProcesoLedger(const QString& Titulo, const std::function<void()>& Leer, bool Cancelar) {
+  AbrirMensajeProceso(Titulo, Cancelar);
   try {
     Leer();
   } catch (const ErrorPrograma& e) {

@@ -31,7 +31,9 @@ inline const QString kCaracteresCodigoDocumentos =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-");
 class TEntradaConsulta;
 class TClientDataSet;
+class TControlDatos;
 class TFormulario;
+struct PropiedadesBarra;
 struct PropiedadesEntradaConsulta;
 
 // A text field of bar 1 on column Campo, Longitud characters.
@@ -70,6 +72,9 @@ TEntradaConsulta* CampoPeriodoGrupoLedger(TFormulario* Pantalla, QWidget* Padre,
 // (before the look-up reads it); a code that does not expand stays as
 // typed.
 void ExpandirSubcuentaLedger(TEntradaConsulta* Campo);
+// The same when the code is shorter or longer than the chart's digits (a
+// chart with digits); what is empty or not a number stays as typed.
+void ExpandirSubcuentaCortaLedger(TEntradaConsulta* Campo);
 // The bank statement's file field (NombreFichero, "Fichero Q43", not
 // saved, the path kept in the case it is typed in) at Left on the row Top,
 // its edit Ancho wide, and its browse button ("...", out of the focus
@@ -86,6 +91,30 @@ TEntradaConsulta* CampoProveedorLedger(TFormulario* Pantalla, int Left, int Top)
 // An unbound selection field of nine characters (a number or a date).
 TEntrada* CampoSeleccionLedger(TFormulario* Pantalla, const char* Nombre, const char* Titulo, int Left, int Top,
                                TEntradaTipo Tipo);
+// The lines' bar of a master screen (Barra2) in a place of its own at
+// Left, Top, Ancho by Alto: upright at the left of its grid, or across
+// the screen.
+TBarra* BarraLineasLedger(TFormulario* Pantalla, int Left, int Top, int Ancho, int Alto);
+// Barra2 made the bar of the lines of Barra1 on the grid Tabla, the last
+// bar, built: its file, keys, focus field and the rest from Propiedades;
+// its buttons from there too, or else the line buttons "Borrar línea" and
+// "Nueva línea".
+void AplicarBarraLineasLedger(TBarra* Barra2, TBarra* Barra1, TTabla* Tabla, PropiedadesBarra Propiedades);
+// The period look-up of a bank or treasury screen (Ejercicio, file 20, the
+// grid's code captioned "Periodo", the code 60 wide) at Left, Top: with
+// Barra 1 the bar's key on column EJE, with Barra 0 unbound; its caption
+// Titulo TituloEsp wide and its name WidthSalida wide.
+TEntradaConsulta* CampoEjercicioBancoLedger(TFormulario* Pantalla, int Barra, int Left, int Top, const QString& Titulo,
+                                            int TituloEsp, int WidthSalida);
+// The bank subaccount look-up of the 1990 chart (file 5, banks only, a
+// code of 12 digits, its grid the code 92 wide and the name) with the rest
+// of Propiedades (name, place, bar, captions and widths).
+TEntradaConsulta* CampoBancoLedger(TFormulario* Pantalla, PropiedadesEntradaConsulta Propiedades);
+// The period just read on a bank statement screen: its first and last
+// dates into Desde and Hasta, and the file of its subaccounts (415 from
+// 2008 on, 5 before) into FicheroSubcuentas, made the file Subcuenta looks
+// up and Barra shows the names from.
+void PeriodoBancoLedger(TEntradaConsulta* Subcuenta, TBarra* Barra, int& Desde, int& Hasta, int& FicheroSubcuentas);
 // A hidden field of the lines' bar (bar 2, detail) on column Campo.
 TEntrada* OcultoLineasLedger(TFormulario* Pantalla, const char* Nombre, const char* Campo, TEntradaTipo Tipo);
 // The selection screens' pieces: a check box of bar 1 (marked "*") at
@@ -108,12 +137,26 @@ void CerrarTemporalLedger(TClientDataSet*& Fichero, int& Numero);
 // are the screen's own members): the shared confirmation, and the table
 // closed when the screen is freed.
 void CierreConTemporalLedger(TFormulario* Pantalla, TClientDataSet*& Fichero, int& Numero);
+// A screen over a working list (Fichero, its slot in the application
+// Numero), one row a line: the hidden key field Linea (column LIN) and
+// mark field Incluir (column INCLU, "*" when the line is marked) of bar 1;
+// bar 1 made on the list with Botones, on the grid Tabla keyed by Linea,
+// the focus at CampoFoco.
+TEntrada* CampoLineaTemporalLedger(TFormulario* Pantalla);
+TEntrada* CampoMarcaTemporalLedger(TFormulario* Pantalla);
+void AplicarBarraTemporalLedger(TBarra* Barra1, const QStringList& Botones, TTabla* Tabla, TEntrada* Linea,
+                                TControlDatos* CampoFoco, TClientDataSet* Fichero, int& Numero);
+// The mark of line Lin of the working list changed over, shown in Incluir;
+// nothing when the list lacks it. The grid of Barra refreshed.
+void CambiarMarcaTemporalLedger(TClientDataSet* Fichero, int Lin, TEntrada* Incluir, TBarra* Barra);
+// Every line's mark changed over, under the progress window Titulo.
+void InvertirMarcasTemporalLedger(TClientDataSet* Fichero, const QString& Titulo, TBarra* Barra);
 // Adds a field to a screen's column layout at its own height: a titled
 // field is placed by its own geometry, which the layout would otherwise
 // squeeze to nothing.
 void AnadirFila(QBoxLayout* Disposicion, QWidget* Campo);
 
 // Reads rows for a screen under the progress window Titulo (with its
-// cancel button); false, the window closed and the error told, when Leer
-// fails.
-bool LeerConProcesoLedger(const QString& Titulo, const std::function<void()>& Leer);
+// cancel button unless Cancelar is false); false, the window closed and
+// the error told, when Leer fails.
+bool LeerConProcesoLedger(const QString& Titulo, const std::function<void()>& Leer, bool Cancelar = true);

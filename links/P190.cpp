@@ -97,25 +97,14 @@ TF190::TF190(QWidget* Propietario) : TFormulario(Propietario) {
   LabelUnidad = new QLabel(GrupoEnlace);
   LabelUnidad->setObjectName(QStringLiteral("LabelUnidad"));
   LabelUnidad->setGeometry(10, 52, 210, 20);
-  Linea = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Linea"), .Barra = 1, .Field = QStringLiteral("LIN"), .Tipo = Entero,
-                        .Visible = false});
-  Incluir = new TEntrada(this, this,
-                         {.Name = QStringLiteral("Incluir"), .Barra = 1, .Field = QStringLiteral("INCLU"),
-                          .LongitudEdit = 1, .Visible = false});
+  Linea = CampoLineaTemporalLedger(this);
+  Incluir = CampoMarcaTemporalLedger(this);
   Tabla1 = new TTabla(this, this,
                       {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 145, .Width = 880, .Lineas = 16});
   FicBarra = CrearTablaMemoria(QStringLiteral("FicBarra_190"),
                                QStringLiteral("I_LIN*,I_TIP,S30_DOC,I_ANO,S5_SER,I_FAC,I_FEC,R_TOT,S50_NOM,S20_ASI,S1_BOR,"
                                               "S1_INCLU"));
-  if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesF190(),
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = Linea,
-                   .CampoFoco = TipoDocumento,
-                   .Construir = true});
-  Barra1->AsignarTemporalaBarra(FicBarra, NFicBarra);
+  AplicarBarraTemporalLedger(Barra1, BotonesF190(), Tabla1, Linea, TipoDocumento, FicBarra, NFicBarra);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   TipoDocumento->OnSalidaconCambio = [this](QObject*) { TipoDocumentoSalidaconCambio(); };
@@ -275,25 +264,10 @@ void TF190::Cargar(int Tipo) {
 }
 
 void TF190::Barra1DespuesdeLeer() {
-  if (Barra1->Insertar) return;
-  const int lin = Linea->Ve();
-  if (lin <= 0 || !BuscarClaveConsulta(FicBarra, QString::number(lin))) return;
-  const bool marcado = FicBarra->FieldByName(QStringLiteral("INCLU"))->AsString().trimmed() == QLatin1String("*");
-  ModificarCampos(FicBarra, QString::number(lin), QStringLiteral("INCLU"), marcado ? QString() : QStringLiteral("*"));
-  Incluir->setText(marcado ? QString() : QStringLiteral("*"));
-  Barra1->ActualizarGrid();
+  if (!Barra1->Insertar) CambiarMarcaTemporalLedger(FicBarra, Linea->Ve(), Incluir, Barra1);
 }
 
-void TF190::Invertir() {
-  const TVentanaProceso ventana(QStringLiteral("invirtiendo Selección..."), false);
-  QList<QPair<int, bool>> filas;
-  for (FicBarra->First(); !FicBarra->Eof(); FicBarra->Next())
-    filas << qMakePair(static_cast<int>(FicBarra->FieldByName(QStringLiteral("LIN"))->AsInteger()),
-                       FicBarra->FieldByName(QStringLiteral("INCLU"))->AsString().trimmed() == QLatin1String("*"));
-  for (const auto& [lin, marcado] : filas)
-    ModificarCampos(FicBarra, QString::number(lin), QStringLiteral("INCLU"), marcado ? QString() : QStringLiteral("*"));
-  Barra1->ActualizarGrid();
-}
+void TF190::Invertir() { InvertirMarcasTemporalLedger(FicBarra, QStringLiteral("invirtiendo Selección..."), Barra1); }
 
 void TF190::BorrarEnlaces() {
   if (!Enlazada()) return;

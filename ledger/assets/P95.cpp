@@ -144,17 +144,7 @@ double SumaColumna(TClientDataSet* b, const char* Columna) {
 
 // Expands a subaccount typed short to the chart's digits.
 void ExpandirAlLeer(TEntradaConsulta* c) {
-  auto expandir = [c](QObject*) {
-    const QString texto = c->Text().trimmed();
-    const int digitos = ParametrosActual().DigitosPlan;
-    if (texto.isEmpty() || digitos <= 0 || texto.size() == digitos) return;
-    try {
-      c->setText(ExpandirCuenta(texto, digitos));
-    } catch (const ErrorPrograma&) {
-      // Not a number: looked up as typed.
-    }
-  };
-  c->OnAntesdeLeer = expandir;
+  c->OnAntesdeLeer = [c](QObject*) { ExpandirSubcuentaCortaLedger(c); };
 }
 
 }  // namespace

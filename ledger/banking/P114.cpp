@@ -289,38 +289,40 @@ void TF114::ListarVencimientos(int Funcion) {
   const auto cabecera = [](int nivel, int izquierda, const QString& c) {
     return QStringLiteral("{1}1{3}%1{7}%2").arg(nivel).arg(izquierda) + c;
   };
-  switch (agrupacion) {
-    case 1:
-      orden = QStringLiteral("REM,PAG,NUMVEN");
-      d = {cabecera(1, 1, rem), cabecera(1, 200, emi), cabecera(2, 1, pag), cabecera(2, 100, fpa),
-           cabecera(2, 200, pro), cabecera(2, 500, ban)};
-      d << lineas;
-      break;
-    case 2:
-      orden = QStringLiteral("PRO,REM,PAG,NUMVEN");
-      d = {cabecera(1, 1, pro), cabecera(2, 1, rem), cabecera(2, 200, emi), cabecera(3, 1, pag),
-           cabecera(3, 100, fpa), cabecera(3, 200, ban)};
-      d << lineas;
-      break;
-    case 3:
-      orden = QStringLiteral("BAN,REM,PAG,NUMVEN");
-      d = {cabecera(1, 1, ban), cabecera(2, 1, rem), cabecera(2, 200, emi), cabecera(3, 1, pag),
-           cabecera(3, 100, fpa), cabecera(3, 200, pro)};
-      d << lineas;
-      break;
-    default:
-      orden = QStringLiteral("REM,PAG,NUMVEN");
-      d = {QStringLiteral("{1}1{4}REM{5}{7}2000{9}1"),
-           QStringLiteral("{1}1{4}PAG{5}{7}2100{9}2"),
-           QStringLiteral("{1}1{4}NUMVEN{5}Nª Ven.{7}1{9}1"),
-           QStringLiteral("{1}1{4}FECVEN{5}Fecha Ven.{7}130{9}4"),
-           QStringLiteral("{1}1{4}NUMFAC{5}Factura{7}220{9}1"),
-           QStringLiteral("{1}1{4}FECFAC{5}F.Factura{7}390{9}4"),
-           QStringLiteral("{1}1{4}DOC{5}Documento{7}480{9}1"),
-           QStringLiteral("{1}1{4}IMPVEN{5}Importe{7}600{9}14{16}*"),
-           QStringLiteral("{1}1{4}PRO{5}Proveedor{7}720{9}1"),
-           QStringLiteral("{1}1{4}BAN{5}Banco{7}840{9}1")};
-      break;
+  // Grouped by remittance (1), supplier (2) or bank (3): the order and
+  // the six headers (level, left, field) over the due dates' lines.
+  struct TCabecera {
+    int Nivel;
+    int Izquierda;
+    const QString* Campo;
+  };
+  struct TAgrupacion {
+    const char* Orden;
+    TCabecera Cabeceras[6];
+  };
+  const TAgrupacion agrupaciones[3] = {
+      {"REM,PAG,NUMVEN", {{1, 1, &rem}, {1, 200, &emi}, {2, 1, &pag}, {2, 100, &fpa}, {2, 200, &pro}, {2, 500, &ban}}},
+      {"PRO,REM,PAG,NUMVEN",
+       {{1, 1, &pro}, {2, 1, &rem}, {2, 200, &emi}, {3, 1, &pag}, {3, 100, &fpa}, {3, 200, &ban}}},
+      {"BAN,REM,PAG,NUMVEN",
+       {{1, 1, &ban}, {2, 1, &rem}, {2, 200, &emi}, {3, 1, &pag}, {3, 100, &fpa}, {3, 200, &pro}}}};
+  if (agrupacion <= 3) {
+    const TAgrupacion& a = agrupaciones[agrupacion - 1];
+    orden = QString::fromLatin1(a.Orden);
+    for (const TCabecera& c : a.Cabeceras) d << cabecera(c.Nivel, c.Izquierda, *c.Campo);
+    d << lineas;
+  } else {
+    orden = QStringLiteral("REM,PAG,NUMVEN");
+    d = {QStringLiteral("{1}1{4}REM{5}{7}2000{9}1"),
+         QStringLiteral("{1}1{4}PAG{5}{7}2100{9}2"),
+         QStringLiteral("{1}1{4}NUMVEN{5}Nª Ven.{7}1{9}1"),
+         QStringLiteral("{1}1{4}FECVEN{5}Fecha Ven.{7}130{9}4"),
+         QStringLiteral("{1}1{4}NUMFAC{5}Factura{7}220{9}1"),
+         QStringLiteral("{1}1{4}FECFAC{5}F.Factura{7}390{9}4"),
+         QStringLiteral("{1}1{4}DOC{5}Documento{7}480{9}1"),
+         QStringLiteral("{1}1{4}IMPVEN{5}Importe{7}600{9}14{16}*"),
+         QStringLiteral("{1}1{4}PRO{5}Proveedor{7}720{9}1"),
+         QStringLiteral("{1}1{4}BAN{5}Banco{7}840{9}1")};
   }
   Informe2->Inicializar();
   Informe2->Cabecera = d;

@@ -149,8 +149,8 @@ void TF39::Construir() {
   // The look-up files are opened here: the bar has no file of its own.
   for (TEntradaConsulta* c : {ClienteProveedor, CobroPago, Tipo}) c->RefrescarFicherosTemporales();
   for (TEntradaConsulta* c : {ClienteProveedor, CobroPago}) {
-    c->OnAntesdeLeer = [this, c](QObject*) { ExpandirSubcuenta(c); };
-    c->OnExit = [this, c](QObject*) { ExpandirSubcuenta(c); };
+    c->OnAntesdeLeer = [c](QObject*) { ExpandirSubcuentaCortaLedger(c); };
+    c->OnExit = [c](QObject*) { ExpandirSubcuentaCortaLedger(c); };
   }
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Totalizar->OnChange = [this](QObject*) { TotalizarCambio(); };
@@ -188,16 +188,6 @@ void TF39::TotalizarCambio() {
   const bool totalizado = CasillaMarcada(Totalizar);
   Agrupacion2->setVisible(!totalizado);
   Agrupacion3->setVisible(!totalizado);
-}
-
-void TF39::ExpandirSubcuenta(TEntradaConsulta* Campo) {
-  const QString texto = Campo->Text().trimmed();
-  const int digitos = ParametrosActual().DigitosPlan;
-  if (texto.isEmpty() || digitos <= 0 || texto.size() == digitos) return;
-  try {
-    Campo->setText(ExpandirCuenta(texto, digitos));
-  } catch (const ErrorConversion&) {
-  }
 }
 
 TSeleccionListadoVencimientos TF39::Seleccion() const {

@@ -63,7 +63,6 @@ class TF39 : public TFormulario {
  private:
   void Construir();
   void TotalizarCambio();
-  void ExpandirSubcuenta(TEntradaConsulta* Campo);
   void ChequeoLinea(bool& SiImprime);
   void ListaLinea(QObject* Sender, QString& Value);
   // The concepts of the documents without entry, read once per listing.

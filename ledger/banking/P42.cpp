@@ -56,20 +56,11 @@ TF42::TF42(QWidget* Propietario) : TFormulario(Propietario) {
   setTag(42);
   resize(860, 600);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Ejercicio = new TEntradaConsulta(this, this,
-                                   {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 50, .Barra = 1,
-                                    .Field = QStringLiteral("EJE"), .FicheroSalida = 20,
-                                    .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
-                                    .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                                    .TituloEsp = 80, .WidthEntrada = 60, .WidthSalida = 200});
-  Subcuenta = new TEntradaConsulta(
-      this, this,
-      {.Name = QStringLiteral("Subcuenta"), .Left = 8, .Top = 76, .Barra = 1, .Field = QStringLiteral("CTA"),
-       .Obligatorio = true, .FicheroSalida = 5, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-       .CamposGrid = QStringLiteral("COD(92),NOM"), .SQLGrid = TCadenaFiltro{Igual(QStringLiteral("TIP"), 4)},
-       .CampoSubcuenta = true, .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12,
-       .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 80, .WidthEntrada = 100, .WidthSalida = 250});
+  Ejercicio = CampoEjercicioBancoLedger(this, 1, 8, 50, QStringLiteral("Ejercicio"), 80, 200);
+  Subcuenta = CampoBancoLedger(this, {.Name = QStringLiteral("Subcuenta"), .Left = 8, .Top = 76, .Barra = 1,
+                                      .Field = QStringLiteral("CTA"), .Obligatorio = true,
+                                      .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 80, .WidthEntrada = 100,
+                                      .WidthSalida = 250});
   Extracto = new TEntrada(this, this,
                           {.Name = QStringLiteral("Extracto"), .Left = 8, .Top = 102, .Barra = 1,
                            .Field = QStringLiteral("COD"), .Tipo = Entero, .LongitudEdit = 5,
@@ -80,9 +71,7 @@ TF42::TF42(QWidget* Propietario) : TFormulario(Propietario) {
 
   // The lines' bar stands upright at the left of their grid; the line's
   // keys follow the header.
-  auto* sitioBarra2 = new QWidget(this);
-  sitioBarra2->setGeometry(8, 262, 39, 134);
-  Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
+  Barra2 = BarraLineasLedger(this, 8, 262, 39, 134);
   EjercicioDetalle = OcultoLineasLedger(this, "EjercicioDetalle", "EJE", Texto);
   SubcuentaDetalle = OcultoLineasLedger(this, "SubcuentaDetalle", "CTA", Texto);
   ExtractoDetalle = OcultoLineasLedger(this, "ExtractoDetalle", "COD", Entero);
@@ -121,19 +110,9 @@ TF42::TF42(QWidget* Propietario) : TFormulario(Propietario) {
                    .CampoFoco = NombreFichero,
                    .Ultimo = true,
                    .Construir = true});
-  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Fichero = 92,
-                   .Botones = BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Nueva línea")),
-                   .TipoBarra = Detalle1,
-                   .BarraRelacionada1 = Barra1,
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = EjercicioDetalle,
-                   .CampoClaveSegunda = SubcuentaDetalle,
-                   .CampoClaveTercera = ExtractoDetalle,
-                   .CampoClaveCuarta = Linea,
-                   .CampoFoco = Fecha,
-                   .Ultimo = true,
-                   .Construir = true});
+  AplicarBarraLineasLedger(Barra2, Barra1, Tabla1,
+                           {.Fichero = 92, .CampoClavePrimera = EjercicioDetalle, .CampoClaveSegunda = SubcuentaDetalle,
+                            .CampoClaveTercera = ExtractoDetalle, .CampoClaveCuarta = Linea, .CampoFoco = Fecha});
   Tabla1->setColumns({{QStringLiteral("FEC"), QStringLiteral("Fecha"), 80, Qt::AlignLeft},
                       {QStringLiteral("CON"), QStringLiteral("Concepto"), 240, Qt::AlignLeft},
                       {QStringLiteral("IMPPAG"), QStringLiteral("Cargo"), 95, Qt::AlignRight},
@@ -181,11 +160,7 @@ bool TF42::ComprobarPeriodo() {
   const QString periodo = Ejercicio->Text().trimmed();
   if (periodo.isEmpty() || !LeerPeriodo(periodo)) return false;
   FijarMonedaPeriodo({Cargo, Ingreso});
-  Desde = PeriodoActual().FechaInicial;
-  Hasta = PeriodoActual().FechaFinal;
-  FicheroSubcuentas = PeriodoActual().AnoInicial > 2007 ? 415 : 5;
-  Subcuenta->FicheroSalida = FicheroSubcuentas;
-  Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
+  PeriodoBancoLedger(Subcuenta, Barra1, Desde, Hasta, FicheroSubcuentas);
   return true;
 }
 

@@ -57,13 +57,7 @@ TF47::TF47(QWidget* Propietario) : TFormulario(Propietario) {
   setTag(47);
   resize(880, 716);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Ejercicio = new TEntradaConsulta(this, this,
-                                   {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 50, .Barra = 1,
-                                    .Field = QStringLiteral("EJE"), .FicheroSalida = 20,
-                                    .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
-                                    .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                                    .TituloEsp = 90, .WidthEntrada = 60, .WidthSalida = 200});
+  Ejercicio = CampoEjercicioBancoLedger(this, 1, 8, 50, QStringLiteral("Ejercicio"), 90, 200);
   Numero = new TEntrada(this, this,
                         {.Name = QStringLiteral("Numero"), .Left = 8, .Top = 76, .Barra = 1,
                          .Field = QStringLiteral("NUM"), .Tipo = Entero, .LongitudEdit = 5,
@@ -88,9 +82,7 @@ TF47::TF47(QWidget* Propietario) : TFormulario(Propietario) {
 
   // The payments' bar stands upright at the left of their grid; the
   // payment's keys follow the header.
-  auto* sitioBarra2 = new QWidget(this);
-  sitioBarra2->setGeometry(8, 134, 39, 134);
-  Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
+  Barra2 = BarraLineasLedger(this, 8, 134, 39, 134);
   auto oculto = [this](const char* nombre, const char* campo, TEntradaTipo tipo, bool obligatorio = false) {
     return new TEntrada(this, this,
                         {.Name = QString::fromLatin1(nombre), .Barra = 2, .TipodeBarra = Detalle,
@@ -208,18 +200,9 @@ TF47::TF47(QWidget* Propietario) : TFormulario(Propietario) {
                    .CampoFoco = Serie,
                    .Ultimo = true,
                    .Construir = true});
-  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Fichero = FicheroPagosRemesa,
-                   .Botones = BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Nueva línea")),
-                   .TipoBarra = Detalle1,
-                   .BarraRelacionada1 = Barra1,
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = EjercicioDetalle,
-                   .CampoClaveSegunda = NumeroDetalle,
-                   .CampoClaveTercera = Pago,
-                   .CampoFoco = Proveedor,
-                   .Ultimo = true,
-                   .Construir = true});
+  AplicarBarraLineasLedger(Barra2, Barra1, Tabla1,
+                           {.Fichero = FicheroPagosRemesa, .CampoClavePrimera = EjercicioDetalle,
+                            .CampoClaveSegunda = NumeroDetalle, .CampoClaveTercera = Pago, .CampoFoco = Proveedor});
   Tabla1->setColumns({{QStringLiteral("PAG"), QStringLiteral("Nº Pago"), 60, Qt::AlignRight},
                       {QStringLiteral("TEX"), QStringLiteral("Vencimientos incluidos"), 300, Qt::AlignLeft},
                       {QStringLiteral("PRO"), QStringLiteral("Proveedor"), 100, Qt::AlignLeft},

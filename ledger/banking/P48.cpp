@@ -126,9 +126,7 @@ void TF48::Construir() {
        .WidthEntrada = 100, .WidthSalida = 300});
 
   // The due dates' bar lies across the screen below the header.
-  auto* sitioBarra2 = new QWidget(this);
-  sitioBarra2->setGeometry(0, 234, 640, 39);
-  Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
+  Barra2 = BarraLineasLedger(this, 0, 234, 640, 39);
   EjercicioDetalle = OcultoLineasLedger(this, "EjercicioDetalle", "EJE", Texto);
   SerieDetalle = OcultoLineasLedger(this, "SerieDetalle", "SER", Texto);
   DocumentoDetalle = OcultoLineasLedger(this, "DocumentoDetalle", "DOC", Entero);
@@ -162,20 +160,12 @@ void TF48::Construir() {
                    .CampoFoco = Fecha,
                    .Ultimo = true,
                    .Construir = true});
-  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Fichero = FicheroVencimientos,
-                   .Botones = BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Insertar nueva línea")),
-                   .TipoBarra = Detalle1,
-                   .BarraRelacionada1 = Barra1,
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = EjercicioDetalle,
-                   .CampoClaveSegunda = SerieDetalle,
-                   .CampoClaveTercera = DocumentoDetalle,
-                   .CampoClaveCuarta = Numero,
-                   .CampoFoco = Dias,
-                   .Ultimo = true,
-                   .CambiarPosicion = true,
-                   .Construir = true});
+  AplicarBarraLineasLedger(
+      Barra2, Barra1, Tabla1,
+      {.Fichero = FicheroVencimientos,
+       .Botones = BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Insertar nueva línea")),
+       .CampoClavePrimera = EjercicioDetalle, .CampoClaveSegunda = SerieDetalle, .CampoClaveTercera = DocumentoDetalle,
+       .CampoClaveCuarta = Numero, .CampoFoco = Dias, .CambiarPosicion = true});
   Tabla1->setColumns({{QStringLiteral("DIAPLA"), QStringLiteral("Días"), 60, Qt::AlignRight},
                       {QStringLiteral("VEN"), QStringLiteral("Vencimiento"), 100, Qt::AlignLeft},
                       {QStringLiteral("IMP"), QStringLiteral("Importe"), 120, Qt::AlignRight},

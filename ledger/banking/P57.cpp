@@ -65,20 +65,10 @@ TF57::TF57(QWidget* Propietario) : TFormulario(Propietario) {
   setTag(57);
   resize(1000, 640);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Ejercicio = new TEntradaConsulta(this, this,
-                                   {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 50,
-                                    .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
-                                    .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                                    .TituloEsp = 70, .WidthEntrada = 60, .WidthSalida = 180});
-  Subcuenta = new TEntradaConsulta(
-      this, this,
-      {.Name = QStringLiteral("Subcuenta"), .Left = 400, .Top = 50, .FicheroSalida = 5,
-       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-       .CamposGrid = QStringLiteral("COD(92),NOM"), .SQLGrid = TCadenaFiltro{Igual(QStringLiteral("TIP"), 4)},
-       .CampoSubcuenta = true, .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12,
-       .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 70, .WidthEntrada = 100, .WidthSalida = 250});
+  Ejercicio = CampoEjercicioBancoLedger(this, 0, 8, 50, QStringLiteral("Ejercicio"), 70, 180);
+  Subcuenta = CampoBancoLedger(this, {.Name = QStringLiteral("Subcuenta"), .Left = 400, .Top = 50,
+                                      .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 70, .WidthEntrada = 100,
+                                      .WidthSalida = 250});
   RutaFichero = new TRuta(this, this,
                           {.Name = QStringLiteral("RutaFichero"), .Left = 8, .Top = 78,
                            .Titulo = QStringLiteral("Añadir líneas de fichero Q43"), .TituloEsp = 180,
@@ -207,11 +197,7 @@ bool TF57::ConClaves() const {
 bool TF57::ComprobarPeriodo() {
   if (!LeerPeriodoTecleado(Ejercicio)) return false;
   FijarMonedaPeriodo({ImporteCargoBanco, ImporteIngresoBanco, ImporteDebeExtracto, ImporteHaberExtracto});
-  Desde = PeriodoActual().FechaInicial;
-  Hasta = PeriodoActual().FechaFinal;
-  FicheroSubcuentas = PeriodoActual().AnoInicial > 2007 ? 415 : 5;
-  Subcuenta->FicheroSalida = FicheroSubcuentas;
-  Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
+  PeriodoBancoLedger(Subcuenta, Barra1, Desde, Hasta, FicheroSubcuentas);
   return true;
 }
 

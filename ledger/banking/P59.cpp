@@ -97,13 +97,9 @@ TF59::TF59(QWidget* Propietario) : TFormulario(Propietario) {
                             .Items = {QStringLiteral("No Punteados"), QStringLiteral("Punteados"),
                                       QStringLiteral("Todos")}});
   Periodo = CampoEjercicioLedger(this, 1, 8, 134, 110);
-  Subcuenta = new TEntradaConsulta(
-      this, this,
-      {.Name = QStringLiteral("Subcuenta"), .Left = 8, .Top = 162, .Barra = 1, .FicheroSalida = 5,
-       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-       .CamposGrid = QStringLiteral("COD(92),NOM"), .SQLGrid = TCadenaFiltro{Igual(QStringLiteral("TIP"), 4)},
-       .CampoSubcuenta = true, .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12,
-       .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 110, .WidthEntrada = 100, .WidthSalida = 250});
+  Subcuenta = CampoBancoLedger(this, {.Name = QStringLiteral("Subcuenta"), .Left = 8, .Top = 162, .Barra = 1,
+                                      .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 110, .WidthEntrada = 100,
+                                      .WidthSalida = 250});
   GrupoProceso = GrupoLedger(this, "GrupoProceso", QStringLiteral("Procesar punteo"), 4, 196, 552, 60);
   Conforme = new TEntrada(this, GrupoProceso,
                           {.Name = QStringLiteral("Conforme"), .Left = 8, .Top = 24, .LongitudEdit = 8,

@@ -24,9 +24,7 @@ TF10::TF10(QWidget* Propietario) : TFormulario(Propietario) {
   Tabla1->setMaximumHeight(150);
 
   // The lines' bar stands upright at the left of their grid.
-  auto* sitioBarra2 = new QWidget(this);
-  sitioBarra2->setGeometry(10, 416, 39, 134);
-  Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
+  Barra2 = BarraLineasLedger(this, 10, 416, 39, 134);
   DCodigo = new TEntrada(this, this,
                          {.Name = QStringLiteral("DCodigo"), .Left = 10, .Top = 300, .Barra = 2,
                           .TipodeBarra = Detalle, .Field = QStringLiteral("COD"), .LongitudEdit = 5,
@@ -72,17 +70,10 @@ TF10::TF10(QWidget* Propietario) : TFormulario(Propietario) {
                    .CampoFoco = Nombre,
                    .Construir = true});
   EnlazarListadoLedger(Barra1);
-  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Fichero = 44,
-                   .Botones = BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Insertar línea")),
-                   .TipoBarra = Detalle1,
-                   .BarraRelacionada1 = Barra1,
-                   .Grid = Tabla2,
-                   .CampoClavePrimera = DCodigo,
-                   .CampoClaveSegunda = Linea,
-                   .CampoFoco = Grupo,
-                   .Ultimo = true,
-                   .Construir = true});
+  AplicarBarraLineasLedger(Barra2, Barra1, Tabla2,
+                           {.Fichero = 44,
+                            .Botones = BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Insertar línea")),
+                            .CampoClavePrimera = DCodigo, .CampoClaveSegunda = Linea, .CampoFoco = Grupo});
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();

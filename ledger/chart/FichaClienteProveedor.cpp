@@ -148,14 +148,24 @@ QList<QPair<QString, QString>> EtiquetasFicha(const TDatosFicha& d) {
   return e;
 }
 
-void ImprimirFichaClienteProveedor(int Fichero, const QString& Codigo) {
-  TDatosFicha d;
+namespace {
+
+// The card's data; false when the subaccount is not found, or when the
+// read fails (the error told).
+bool LeerFichaAvisando(int Fichero, const QString& Codigo, TDatosFicha& Datos) {
   try {
-    if (!LeerDatosFicha(Fichero, Codigo, d)) return;
+    return LeerDatosFicha(Fichero, Codigo, Datos);
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
-    return;
+    return false;
   }
+}
+
+}  // namespace
+
+void ImprimirFichaClienteProveedor(int Fichero, const QString& Codigo) {
+  TDatosFicha d;
+  if (!LeerFichaAvisando(Fichero, Codigo, d)) return;
   ProcesarInformeRave(0, QStringLiteral("FichaClienteProveedor"), QString());
   if (!ProyectoRaveActual()) return;
   for (const auto& [nombre, texto] : EtiquetasFicha(d)) ProcesarInformeRave(1, nombre, texto);
@@ -205,12 +215,7 @@ void RellenarHojaFicha(THojaCalc& Hoja, const TDatosFicha& Datos) {
 
 void ExportarExcelSubcuentas(int Fichero, const QString& Codigo) {
   TDatosFicha d;
-  try {
-    if (!LeerDatosFicha(Fichero, Codigo, d)) return;
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-    return;
-  }
+  if (!LeerFichaAvisando(Fichero, Codigo, d)) return;
   AbrirMensajeProceso(QStringLiteral("Generando hoja de cálculo Excel"), false);
   std::unique_ptr<THojaCalc> hoja;
   try {

@@ -3,18 +3,16 @@
 // An account is read or created only under a group of file 1 and a
 // subgroup of file 2; function 6 takes its official name.
 
-#include "ledger/PantallaTabla.h"
+#include "ledger/chart/PantallaNivel1990.h"
 
 class TEntrada;
 
-class TF02 : public TPantallaTabla {
+class TF02 : public TPantallaNivel1990 {
   Q_OBJECT
 
  public:
   explicit TF02(QWidget* Propietario = nullptr);
 
-  TEntrada* Codigo = nullptr;
-  TEntrada* Nombre = nullptr;
   TEntrada* Grupo = nullptr;
   TEntrada* Subgrupo = nullptr;
   TEntrada* NombreGrupo = nullptr;
@@ -22,5 +20,4 @@ class TF02 : public TPantallaTabla {
 
  private:
   void Barra1DespuesdeLeer();
-  void Barra1Funcion(int Funcion);
 };

@@ -3,22 +3,19 @@
 // subgroup is read or created only under a group of file 1; function 6
 // takes its official name.
 
-#include "ledger/PantallaTabla.h"
+#include "ledger/chart/PantallaNivel1990.h"
 
 class TEntrada;
 
-class TF03 : public TPantallaTabla {
+class TF03 : public TPantallaNivel1990 {
   Q_OBJECT
 
  public:
   explicit TF03(QWidget* Propietario = nullptr);
 
-  TEntrada* Codigo = nullptr;
-  TEntrada* Nombre = nullptr;
   TEntrada* Grupo = nullptr;
   TEntrada* NombreGrupo = nullptr;
 
  private:
   void Barra1DespuesdeLeer();
-  void Barra1Funcion(int Funcion);
 };

@@ -33,6 +33,7 @@
 #include "accounting/ClientesProveedores.h"
 #include "ledger/chart/FichaClienteProveedor.h"
 #include "accounting/MovimientosSubcuenta.h"
+#include "ledger/BotonesLedger.h"
 #include "ledger/chart/PantallasPlan.h"
 #include "accounting/PlanCuentas2008.h"
 #include "platform/win/Rutas.h"
@@ -45,17 +46,7 @@ namespace {
 // The buttons of a bar: no built-in save, delete, listing or new button
 // (the screen's own function handler runs each, by the page shown), then
 // the icons 1 to 16.
-QStringList BotonesBarra(const QList<std::pair<int, QString>>& Iconos) {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l << QString();
-  for (int i = 1; i <= 16; ++i) {
-    QString linea;
-    for (const auto& [n, texto] : Iconos)
-      if (n == i) linea = texto;
-    l << linea;
-  }
-  return l;
-}
+QStringList BotonesBarra(const QList<std::pair<int, QString>>& Iconos) { return BotonesFuncionesLedger(Iconos); }
 
 QString TextoCodigo(const TEntradaConsulta* Campo) { return Campo->Text().trimmed(); }
 
@@ -97,16 +88,13 @@ bool FuncionRegistro(TBarra* Barra, int Funcion) {
 
 }  // namespace
 
-TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
+TF152::TF152(QWidget* Parent) : TPantallaPaso(Parent) {
   setObjectName(QStringLiteral("F152"));
   setWindowTitle(QStringLiteral("Mantenimiento del plan de cuentas"));
   setTag(152);
 
-  auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(2, 2, 2, 2);
-  Cuaderno = new QTabWidget(this);
-  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
-  raiz->addWidget(Cuaderno);
+  QVBoxLayout* raiz = nullptr;
+  Cuaderno = CuadernoPlan(this, raiz, 0);
   auto pagina = [this](QWidget*& p, const char* nombre, const QString& titulo) {
     p = new QWidget(Cuaderno);
     p->setObjectName(QLatin1String(nombre));
@@ -449,14 +437,6 @@ TEntrada* TF152::CampoOculto(QWidget* Pagina, const QString& Nombre, int Barra, 
   return new TEntrada(this, Pagina,
                       {.Name = Nombre, .Barra = Barra, .Field = Columna, .Tipo = Entero, .LongitudEdit = 11,
                        .Titulo = Nombre, .Visible = false});
-}
-
-bool TF152::event(QEvent* Evento) {
-  // A later activation takes what another screen handed over.
-  const bool repetir = Evento->type() == QEvent::WindowActivate && Activada();
-  const bool r = TFormulario::event(Evento);
-  if (repetir) FormActivate();
-  return r;
 }
 
 // ---- Activation ----

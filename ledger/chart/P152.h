@@ -13,6 +13,7 @@
 
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
+#include "ledger/chart/PantallaPaso.h"
 #include "controls/Iban.h"
 #include "controls/PanelVZK.h"
 #include "controls/Tabla.h"
@@ -32,7 +33,7 @@ struct TCamposNIFPostal;
 // 5 stock): the trade name and tax id for all, customers and suppliers.
 QString CamposGridSubcuentas(int Eleccion);
 
-class TF152 : public TFormulario {
+class TF152 : public TPantallaPaso {
   Q_OBJECT
 
  public:
@@ -194,8 +195,9 @@ class TF152 : public TFormulario {
   int Eleccion() const { return FEleccion; }
 
  protected:
-  bool event(QEvent* Evento) override;
   void PrimeraVez() override;
+  // The steps of every activation.
+  void FormActivate() override;
 
  private:
   void CrearPaginaNivel(QWidget* Pagina, TBarra*& Barra, const QString& NombreBarra, const QStringList& Botones,
@@ -203,8 +205,6 @@ class TF152 : public TFormulario {
                         TEntrada*& Descripcion, const QString& NombreDescripcion, const QString& TituloDescripcion,
                         TTabla*& Tabla, const QString& NombreTabla, const QString& TituloColumna);
   TEntrada* CampoOculto(QWidget* Pagina, const QString& Nombre, int Barra, const QString& Columna);
-  // The steps of every activation.
-  void FormActivate();
   void CambioPagina(int Indice);
   void MostrarPagina(int Indice, bool Visible);
   void PaginasSubcuenta(bool Visible);

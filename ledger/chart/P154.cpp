@@ -18,6 +18,9 @@
 #include "data/TablasMemoria.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
+#include "ledger/chart/PantallasPlan.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -28,15 +31,8 @@ const QChar kSeparador(0x00FF);
 // No built-in save, listing or new record; the bar's delete where Borrar
 // names it (button 2), and the icons 1 to 16.
 QStringList BotonesBarra(const QList<std::pair<int, QString>>& Iconos, const QString& Borrar = QString()) {
-  QStringList l{QStringLiteral("0*"), Borrar.isEmpty() ? QStringLiteral("0*") : QStringLiteral("2*") + Borrar,
-                QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l << QString();
-  for (int i = 1; i <= 16; ++i) {
-    QString linea;
-    for (const auto& [n, texto] : Iconos)
-      if (n == i) linea = texto;
-    l << linea;
-  }
+  QStringList l = BotonesFuncionesLedger(Iconos);
+  if (!Borrar.isEmpty()) l[1] = QStringLiteral("2*") + Borrar;
   return l;
 }
 
@@ -66,11 +62,8 @@ TF154::TF154(QWidget* Parent) : TFormulario(Parent) {
   setWindowTitle(QStringLiteral("Traspaso del plan de cuentas"));
   setTag(154);
 
-  auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(2, 2, 2, 2);
-  Cuaderno = new QTabWidget(this);
-  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
-  raiz->addWidget(Cuaderno, 1);
+  QVBoxLayout* raiz = nullptr;
+  Cuaderno = CuadernoPlan(this, raiz, 1);
   CrearPagina(kAsignadas, QStringLiteral("Subcuentas asignadas"));
   CrearPagina(kRecomendadas, QStringLiteral("Subcuentas recomendadas"));
   CrearPagina(kNoAsignadas, QStringLiteral("Subcuentas no asignadas"));
@@ -374,29 +367,19 @@ void TF154::CrearNuevoPlanCuentas() {
                                                QStringLiteral("Confirme que desea continuar"), false))
     return;
   if (!yo) return;
-  AbrirMensajeProceso(QStringLiteral("Generando plan de cuentas"), false);
-  try {
-    CrearNuevoPlan(p, [](const QString& t) { ActualizarMensajeProceso(t); });
-  } catch (const ErrorPrograma& e) {
-    // Nothing of this run stays written: the user is told and may retry.
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
+  // A refused run leaves nothing written: the user is told and may retry.
+  if (!LeerConProcesoLedger(
+          QStringLiteral("Generando plan de cuentas"),
+          [&p] { CrearNuevoPlan(p, [](const QString& t) { ActualizarMensajeProceso(t); }); }, false))
     return;
-  }
-  CerrarMensajeProceso();
   if (!yo) return;
   if (ExisteTipo == 2 && Confirmar(QStringLiteral("Confirme si desea crear los grupos 8 y 9"), QString(), true)) {
     if (!yo) return;
-    AbrirMensajeProceso(QStringLiteral("Creando grupos 8 y 9"), false);
-    try {
+    const auto crear = [] {
       const TParametrosActual& par = ParametrosActual();
       CrearGrupos8y9(par.DigitosPlan, par.DigitosAuxiliar, [](const QString& t) { ActualizarMensajeProceso(t); });
-    } catch (const ErrorPrograma& e) {
-      CerrarMensajeProceso();
-      MensajeAviso(e.Mensaje());
-      return;
-    }
-    CerrarMensajeProceso();
+    };
+    if (!LeerConProcesoLedger(QStringLiteral("Creando grupos 8 y 9"), crear, false)) return;
   }
   if (!yo) return;
   MensajeAviso(QStringLiteral("Se ha grabado la tabla de asignación y generado el nuevo plan de cuentas"));
@@ -408,15 +391,8 @@ void TF154::EliminarAsignacion() {
   if (!Confirmar(QStringLiteral("Confirme que desea eliminar la asignación de cuentas realizada"), QString(), false))
     return;
   if (!yo) return;
-  AbrirMensajeProceso(QStringLiteral("Eliminando asignación de cuentas"), false);
-  try {
-    BorrarAsignacion();
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
+  if (!LeerConProcesoLedger(QStringLiteral("Eliminando asignación de cuentas"), [] { BorrarAsignacion(); }, false))
     return;
-  }
-  CerrarMensajeProceso();
   MensajeAviso(QStringLiteral("Se ha borrado la asignación"));
   if (yo) Close();
 }

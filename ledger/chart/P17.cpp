@@ -14,6 +14,7 @@
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/chart/PantallasPlan.h"
 #include "accounting/ClientesProveedores.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "recordbar/NIFPostal.h"
@@ -23,7 +24,7 @@ QString ComponerCCC(qint64 Entidad, qint64 Sucursal, qint64 DC, qint64 Cuenta) {
   return EnteroATexto(Entidad, 4) + EnteroATexto(Sucursal, 4) + EnteroATexto(DC, 2) + EnteroATexto(Cuenta, 10);
 }
 
-TF17::TF17(QWidget* Propietario) : TFormulario(Propietario) {
+TF17::TF17(QWidget* Propietario) : TPantallaPaso(Propietario) {
   setObjectName(QStringLiteral("F17"));
   setWindowTitle(QStringLiteral("Cuentas Bancarias"));
   setTag(17);
@@ -33,12 +34,8 @@ TF17::TF17(QWidget* Propietario) : TFormulario(Propietario) {
     FicheroSubcuentas = 415;
   }
 
-  auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(4, 4, 4, 4);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  raiz->addWidget(Barra1);
-  auto* rejilla = new QGridLayout;
-  raiz->addLayout(rejilla);
+  QGridLayout* rejilla = nullptr;
+  QVBoxLayout* raiz = DisposicionFichaSubcuenta(this, Barra1, rejilla);
   Codigo = new TEntrada(this, this,
                         {.Name = QStringLiteral("Codigo"), .Barra = 1, .Caracteres = QStringLiteral("0123456789"),
                          .Field = QStringLiteral("COD"), .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
@@ -138,14 +135,6 @@ TF17::TF17(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
 }
 
-bool TF17::event(QEvent* Evento) {
-  // A later activation takes what another screen handed over.
-  const bool repetir = Evento->type() == QEvent::WindowActivate && Activada();
-  const bool r = TFormulario::event(Evento);
-  if (repetir) FormActivate();
-  return r;
-}
-
 void TF17::PrimeraVez() {
   VienedeSubcuentas = false;
   Barra1->AnadirFiltroTabla("TIP=4");
@@ -153,15 +142,7 @@ void TF17::PrimeraVez() {
 }
 
 void TF17::FormActivate() {
-  QPointer<TF17> yo(this);
-  TDatosPrincipal& paso = DatosPrincipal();
-  if (paso.CuentaPaso.isEmpty()) return;
-  const QString codigo = paso.CuentaPaso;
-  paso.CuentaPaso.clear();
-  VienedeSubcuentas = true;
-  Codigo->setText(codigo);
-  Barra1->SalidaCampoClave(1, Barra1);
-  if (!yo) return;
+  if (!LeerCuentaPaso(Codigo, Barra1, VienedeSubcuentas)) return;
   Entidad->Foco();
 }
 

@@ -9,6 +9,7 @@
 
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
+#include "ledger/chart/PantallaPaso.h"
 #include "controls/Iban.h"
 #include "controls/Tabla.h"
 #include "recordbar/Barra.h"
@@ -17,7 +18,7 @@
 // account number; empty unless all four are non-zero.
 QString ComponerCCC(qint64 Entidad, qint64 Sucursal, qint64 DC, qint64 Cuenta);
 
-class TF17 : public TFormulario {
+class TF17 : public TPantallaPaso {
   Q_OBJECT
 
  public:
@@ -46,11 +47,10 @@ class TF17 : public TFormulario {
   void CalculoCCC();
 
  protected:
-  bool event(QEvent* Evento) override;
   void PrimeraVez() override;
+  void FormActivate() override;
 
  private:
-  void FormActivate();
   void CodigoExit();
   void Barra1DespuesdeLeer();
   void Barra1AntesdeBorrar(bool& NoBorrar);

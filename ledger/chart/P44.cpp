@@ -18,6 +18,7 @@
 #include "data/LocalizarRegistros.h"
 #include "accounting/ClientesProveedores.h"
 #include "ledger/chart/FichaClienteProveedor.h"
+#include "ledger/chart/PantallasPlan.h"
 #include "accounting/NivelesPlan1990.h"
 #include "accounting/PlanCuentas2008.h"
 #include "recordbar/CamposConsulta.h"
@@ -147,7 +148,7 @@ bool TF44A::event(QEvent* Evento) {
 
 // ---- TF44 ----
 
-TF44::TF44(QWidget* Propietario) : TFormulario(Propietario) {
+TF44::TF44(QWidget* Propietario) : TPantallaPaso(Propietario) {
   setObjectName(QStringLiteral("F44"));
   setWindowTitle(QStringLiteral("Clientes / Proveedores"));
   setTag(44);
@@ -155,12 +156,8 @@ TF44::TF44(QWidget* Propietario) : TFormulario(Propietario) {
   FicheroSubcuentas = DatosPrincipal().FichaPaso == 4 ? FicheroSubcuentas1990 : FicheroSubcuentas2008;
   const TAplicacion* app = ObtenerAplicacion();
 
-  auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(4, 4, 4, 4);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  raiz->addWidget(Barra1);
-  auto* rejilla = new QGridLayout;
-  raiz->addLayout(rejilla);
+  QGridLayout* rejilla = nullptr;
+  QVBoxLayout* raiz = DisposicionFichaSubcuenta(this, Barra1, rejilla);
 
   Subcuenta = new TEntradaConsulta(this, this,
                                    {.Name = QStringLiteral("Subcuenta"), .Barra = 1, .Field = QStringLiteral("COD"),
@@ -352,14 +349,6 @@ TF44::TF44(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
 }
 
-bool TF44::event(QEvent* Evento) {
-  // A later activation takes what another screen handed over.
-  const bool repetir = Evento->type() == QEvent::WindowActivate && Activada();
-  const bool r = TFormulario::event(Evento);
-  if (repetir) FormActivate();
-  return r;
-}
-
 void TF44::AplicarFiltro() { Barra1->AnadirFiltroTabla("TIP=1 OR TIP=2"); }
 
 void TF44::PrimeraVez() {
@@ -376,15 +365,7 @@ void TF44::PrimeraVez() {
 }
 
 void TF44::FormActivate() {
-  QPointer<TF44> yo(this);
-  TDatosPrincipal& paso = DatosPrincipal();
-  if (paso.CuentaPaso.isEmpty()) return;
-  const QString codigo = paso.CuentaPaso;
-  paso.CuentaPaso.clear();
-  VienedeSubcuentas = true;
-  Subcuenta->setText(codigo);
-  Barra1->SalidaCampoClave(1, Barra1);
-  if (!yo) return;
+  if (!LeerCuentaPaso(Subcuenta, Barra1, VienedeSubcuentas)) return;
   AplicarFiltro();
   if (!NIF->Text().trimmed().isEmpty()) {
     TipoIdentificador->setValor(1);

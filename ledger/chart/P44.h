@@ -11,6 +11,7 @@
 
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
+#include "ledger/chart/PantallaPaso.h"
 #include "controls/Tabla.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -46,7 +47,7 @@ class TF44A : public TFormulario {
   bool activado = false;
 };
 
-class TF44 : public TFormulario {
+class TF44 : public TPantallaPaso {
   Q_OBJECT
 
  public:
@@ -101,11 +102,10 @@ class TF44 : public TFormulario {
   void Boton340Click();
 
  protected:
-  bool event(QEvent* Evento) override;
   void PrimeraVez() override;
+  void FormActivate() override;
 
  private:
-  void FormActivate();
   void Barra1AntesdeLeer();
   void Barra1DespuesdeLeer();
   void Barra1OtrosProcesos();

@@ -16,6 +16,7 @@
 #include "controls/Tabla.h"
 #include "data/Consultas.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -70,9 +71,7 @@ TF84::TF84(QWidget* Propietario) : TFormulario(Propietario) {
   Negativas = CampoSubcuenta(this, "Negativas", "EXINEG", "Cta. Variación Negativa", 106, fichero, false);
 
   // The lines' bar stands upright at the left of their grid.
-  auto* sitioBarra2 = new QWidget(this);
-  sitioBarra2->setGeometry(10, 416, 39, 134);
-  Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
+  Barra2 = BarraLineasLedger(this, 10, 416, 39, 134);
   DSubcuenta = new TEntrada(this, this,
                             {.Name = QStringLiteral("DSubcuenta"), .Left = 10, .Top = 140, .Barra = 2,
                              .TipodeBarra = Detalle, .Field = QStringLiteral("SUB"), .LongitudEdit = 12,

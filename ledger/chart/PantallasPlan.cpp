@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QTabWidget>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
@@ -11,6 +12,7 @@
 #include "controls/Entrada.h"
 #include "data/SiguienteCodigo.h"
 #include "listings/data/Informe.h"
+#include "recordbar/Barra.h"
 
 TEntrada* CampoTipoSubcuenta(TFormulario* Pantalla, QWidget* Padre) {
   const TAplicacion* app = ObtenerAplicacion();
@@ -134,4 +136,23 @@ TCadenaFiltro FiltroRangoSubcuentas(const QString& Desde, const QString& Hasta) 
   if (!Desde.isEmpty()) filtro.Anadir(MayorIgual(QStringLiteral("COD"), Desde));
   if (!Hasta.isEmpty()) filtro.Anadir(MenorIgual(QStringLiteral("COD"), Hasta));
   return filtro;
+}
+
+QVBoxLayout* DisposicionFichaSubcuenta(TFormulario* Pantalla, TBarra*& Barra1, QGridLayout*& Rejilla) {
+  auto* raiz = new QVBoxLayout(Pantalla);
+  raiz->setContentsMargins(4, 4, 4, 4);
+  Barra1 = new TBarra(Pantalla, Pantalla, {.Name = QStringLiteral("Barra1")});
+  raiz->addWidget(Barra1);
+  Rejilla = new QGridLayout;
+  raiz->addLayout(Rejilla);
+  return raiz;
+}
+
+QTabWidget* CuadernoPlan(TFormulario* Pantalla, QVBoxLayout*& Raiz, int Estirar) {
+  Raiz = new QVBoxLayout(Pantalla);
+  Raiz->setContentsMargins(2, 2, 2, 2);
+  auto* cuaderno = new QTabWidget(Pantalla);
+  cuaderno->setObjectName(QStringLiteral("Cuaderno"));
+  Raiz->addWidget(cuaderno, Estirar);
+  return cuaderno;
 }

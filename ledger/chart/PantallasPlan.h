@@ -11,8 +11,12 @@
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
 
+class QGridLayout;
 class QGroupBox;
+class QTabWidget;
+class QVBoxLayout;
 class QWidget;
+class TBarra;
 class TEntrada;
 class TFormulario;
 class TInforme;
@@ -20,6 +24,12 @@ class TInforme;
 // The kind of subaccount (column TIP of bar 1) on Padre: the kinds of
 // option table 5, or its own texts while the shipped table has none.
 TEntrada* CampoTipoSubcuenta(TFormulario* Pantalla, QWidget* Padre);
+// The column layout of a subaccount card screen: bar 1 (Barra1) at the
+// top, then the grid of the fields (Rejilla); the record grid goes below.
+QVBoxLayout* DisposicionFichaSubcuenta(TFormulario* Pantalla, TBarra*& Barra1, QGridLayout*& Rejilla);
+// A chart screen's notebook of pages (Cuaderno) in a column layout of
+// narrow margins (Raiz), stretched by Estirar there.
+QTabWidget* CuadernoPlan(TFormulario* Pantalla, QVBoxLayout*& Raiz, int Estirar);
 // A hidden field of detail bar Barra on column Columna, on Pagina.
 TEntrada* CampoOcultoDetalle(TFormulario* Pantalla, QWidget* Pagina, const char* Nombre, int Barra,
                              const char* Columna, TEntradaTipo Clase);

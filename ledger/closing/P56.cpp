@@ -16,6 +16,7 @@
 #include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -48,23 +49,10 @@ TF56::TF56(QWidget* Propietario) : TFormulario(Propietario) {
                         {.Name = QStringLiteral("Codigo"), .Left = 10, .Top = 116, .Barra = 1,
                          .Field = QStringLiteral("COD"), .Tipo = Entero, .LongitudEdit = 3,
                          .Titulo = QStringLiteral("Nº"), .TituloEsp = 130, .EdicionWidth = 40});
-  BD = new TEntradaConsulta(this, this,
-                            {.Name = QStringLiteral("BD"),
-                             .Left = 10,
-                             .Top = 144,
-                             .Barra = 1,
-                             .Field = QStringLiteral("BDAT"),
-                             .Obligatorio = true,
-                             .FicheroSalida = 921,
-                             .CampoEntrada1 = QStringLiteral("DAT"),
-                             .CampoSalida1 = QStringLiteral("EMP"),
-                             .CamposGrid = QStringLiteral("DAT(50/B.Datos),EMP(300/Denominación)"),
-                             .Mayusculas = true,
-                             .LongitudEdit = 6,
-                             .Titulo = QStringLiteral("Base de datos"),
-                             .TituloEsp = 130,
-                             .WidthEntrada = 60,
-                             .WidthSalida = 240});
+  BD = CampoBaseDatos(this, this,
+                      {.Name = QStringLiteral("BD"), .Left = 10, .Top = 144, .Barra = 1, .Field = QStringLiteral("BDAT"),
+                       .Obligatorio = true, .Titulo = QStringLiteral("Base de datos"), .TituloEsp = 130,
+                       .WidthEntrada = 60, .WidthSalida = 240});
   Nombre = new TEntrada(this, this,
                         {.Name = QStringLiteral("Nombre"), .Barra = 1, .Field = QStringLiteral("NOM"),
                          .LongitudEdit = 40, .Titulo = QStringLiteral("Nombre"), .Visible = false});

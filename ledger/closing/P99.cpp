@@ -12,6 +12,7 @@
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -21,20 +22,10 @@ QStringList BotonesF99() { return BotonesProcesoLedger({QStringLiteral("Proceso*
 
 // A company of the registry (file 921): its code shown with its name.
 TEntradaConsulta* CampoEmpresa(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const char* Titulo, int Top) {
-  return new TEntradaConsulta(Pantalla, Padre,
-                              {.Name = QString::fromLatin1(Nombre),
-                               .Left = 10,
-                               .Top = Top,
-                               .FicheroSalida = 921,
-                               .CampoEntrada1 = QStringLiteral("DAT"),
-                               .CampoSalida1 = QStringLiteral("EMP"),
-                               .CamposGrid = QStringLiteral("DAT(50/B.Datos),EMP(300/Denominación)"),
-                               .Mayusculas = true,
-                               .LongitudEdit = 6,
-                               .Titulo = QString::fromUtf8(Titulo),
-                               .TituloEsp = 90,
-                               .WidthEntrada = 60,
-                               .WidthSalida = 250});
+  return CampoBaseDatos(Pantalla, Padre,
+                        {.Name = QString::fromLatin1(Nombre), .Left = 10, .Top = Top,
+                         .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 90, .WidthEntrada = 60,
+                         .WidthSalida = 250});
 }
 
 }  // namespace

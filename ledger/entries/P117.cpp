@@ -44,10 +44,6 @@ QStringList BotonesCabecera() {
        QStringLiteral("Siguiente*Siguiente Entrada")});
 }
 
-QStringList BotonesLineas() {
-  return BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Nueva línea"));
-}
-
 const QString kFaltanDatos = QStringLiteral("La opción está activada en parámetros de la aplicación");
 
 QString TextoFichero(int Fichero, const char* Columna) {
@@ -79,13 +75,7 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
   setWindowTitle(QStringLiteral("Entrada de Asientos por Tesorería (nuevo formato)"));
   resize(900, 600);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Ejercicio = new TEntradaConsulta(this, this,
-                                   {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 50, .Barra = 1,
-                                    .Field = QStringLiteral("EJE"), .FicheroSalida = 20,
-                                    .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
-                                    .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Periodo "),
-                                    .TituloEsp = 70, .WidthEntrada = 60, .WidthSalida = 180});
+  Ejercicio = CampoEjercicioBancoLedger(this, 1, 8, 50, QStringLiteral("Periodo "), 70, 180);
   Numero = new TEntrada(this, this,
                         {.Name = QStringLiteral("Numero"), .Left = 400, .Top = 50, .Barra = 1,
                          .Field = QStringLiteral("COD"), .Tipo = Entero, .LongitudEdit = 9,
@@ -112,9 +102,7 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
 
   // The lines' bar lies across the screen between the header and the
   // line's fields.
-  auto* sitioBarra2 = new QWidget(this);
-  sitioBarra2->setGeometry(0, 132, 900, 39);
-  Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
+  Barra2 = BarraLineasLedger(this, 0, 132, 900, 39);
   EjercicioDetalle = OcultoLineasLedger(this, "EjercicioDetalle", "EJE", Texto);
   NumeroDetalle = OcultoLineasLedger(this, "NumeroDetalle", "COD", Entero);
   Linea = OcultoLineasLedger(this, "Linea", "LIN", Entero);
@@ -224,19 +212,9 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
                    .CampoFoco = CuentaPrincipal,
                    .Ultimo = true,
                    .Construir = true});
-  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Fichero = 31,
-                   .Botones = BotonesLineas(),
-                   .TipoBarra = Detalle1,
-                   .BarraRelacionada1 = Barra1,
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = EjercicioDetalle,
-                   .CampoClaveSegunda = NumeroDetalle,
-                   .CampoClaveTercera = Linea,
-                   .CampoFoco = Fecha,
-                   .Ultimo = true,
-                   .CambiarPosicion = true,
-                   .Construir = true});
+  AplicarBarraLineasLedger(Barra2, Barra1, Tabla1,
+                           {.Fichero = 31, .CampoClavePrimera = EjercicioDetalle, .CampoClaveSegunda = NumeroDetalle,
+                            .CampoClaveTercera = Linea, .CampoFoco = Fecha, .CambiarPosicion = true});
   Tabla1->setColumns({{QStringLiteral("DOC"), QStringLiteral("Documento"), 70, Qt::AlignRight},
                       {QStringLiteral("FEC"), QStringLiteral("Fecha"), 80, Qt::AlignLeft},
                       {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},

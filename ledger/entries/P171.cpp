@@ -74,12 +74,8 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
   DocumentoFinal = CampoSeleccionLedger(this, "DocumentoFinal", "Doc.final", 720, 106, Entero);
   FechaInicial = CampoSeleccionLedger(this, "FechaInicial", "Fecha inicial", 500, 134, Fecha);
   FechaFinal = CampoSeleccionLedger(this, "FechaFinal", "Fecha final", 720, 134, Fecha);
-  Linea = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Linea"), .Barra = 1, .Field = QStringLiteral("LIN"), .Tipo = Entero,
-                        .Visible = false});
-  Incluir = new TEntrada(this, this,
-                         {.Name = QStringLiteral("Incluir"), .Barra = 1, .Field = QStringLiteral("INCLU"),
-                          .LongitudEdit = 1, .Visible = false});
+  Linea = CampoLineaTemporalLedger(this);
+  Incluir = CampoMarcaTemporalLedger(this);
   Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 170, .Width = 975, .Lineas = 16});
   Tabla1->setColumns({{QStringLiteral("PRO"), QStringLiteral("Cta. Proveedor"), 100, Qt::AlignLeft},
                       {QStringLiteral("PER"), QStringLiteral("Periodo"), 55, Qt::AlignLeft},
@@ -113,14 +109,8 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
       QStringLiteral("TemporalAgrupacion"),
       QStringLiteral("I_LIN*,S5_PER,S5_SER,I_COD,I_NUM,I_FEC,I_FECVTO,S40_FAC,S40_CPT,R_IMP,S10_TIPVEN,S14_COBPAG,S1_INCLU,"
                      "S14_PRO,S40_NOMTIP"));
-  if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesF171(),
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = Linea,
-                   .CampoFoco = SubcuentaProveedor,
-                   .Construir = true});
-  Barra1->AsignarTemporalaBarra(FicheroTemporal, NFicheroTemporal);
+  AplicarBarraTemporalLedger(Barra1, BotonesF171(), Tabla1, Linea, SubcuentaProveedor, FicheroTemporal,
+                             NFicheroTemporal);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) {
     if (!Barra1->Insertar) CambiarMarca(Linea->Ve());
@@ -188,25 +178,10 @@ void TF171::LocalizarVencimientos() {
   Barra1->ActualizarGrid();
 }
 
-void TF171::CambiarMarca(int Lin) {
-  if (Lin <= 0 || !BuscarClaveConsulta(FicheroTemporal, QString::number(Lin))) return;
-  const bool marcado = FicheroTemporal->FieldByName(QStringLiteral("INCLU"))->AsString().trimmed() == QStringLiteral("*");
-  ModificarCampos(FicheroTemporal, QString::number(Lin), QStringLiteral("INCLU"),
-                  marcado ? QString() : QStringLiteral("*"));
-  Incluir->setText(marcado ? QString() : QStringLiteral("*"));
-  Barra1->ActualizarGrid();
-}
+void TF171::CambiarMarca(int Lin) { CambiarMarcaTemporalLedger(FicheroTemporal, Lin, Incluir, Barra1); }
 
 void TF171::InvertirSeleccion() {
-  const TVentanaProceso ventana(QStringLiteral("Invirtiendo selección"), false);
-  QList<QPair<int, bool>> filas;
-  for (FicheroTemporal->First(); !FicheroTemporal->Eof(); FicheroTemporal->Next())
-    filas << qMakePair(static_cast<int>(FicheroTemporal->FieldByName(QStringLiteral("LIN"))->AsInteger()),
-                       FicheroTemporal->FieldByName(QStringLiteral("INCLU"))->AsString().trimmed() == QStringLiteral("*"));
-  for (const auto& [lin, marcado] : filas)
-    ModificarCampos(FicheroTemporal, QString::number(lin), QStringLiteral("INCLU"),
-                    marcado ? QString() : QStringLiteral("*"));
-  Barra1->ActualizarGrid();
+  InvertirMarcasTemporalLedger(FicheroTemporal, QStringLiteral("Invirtiendo selección"), Barra1);
 }
 
 void TF171::Agrupar() {

@@ -42,9 +42,7 @@ TF172::TF172(QWidget* Propietario) : TFormulario(Propietario) {
   DocumentoFinal = CampoSeleccionLedger(this, "DocumentoFinal", "Doc.final", 230, 78, Entero);
   FechaInicial = CampoSeleccionLedger(this, "FechaInicial", "Fecha inicial", 10, 106, Fecha);
   FechaFinal = CampoSeleccionLedger(this, "FechaFinal", "Fecha final", 230, 106, Fecha);
-  Linea = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Linea"), .Barra = 1, .Field = QStringLiteral("LIN"), .Tipo = Entero,
-                        .Visible = false});
+  Linea = CampoLineaTemporalLedger(this);
   Numero = new TEntrada(this, this,
                         {.Name = QStringLiteral("Numero"), .Barra = 1, .Field = QStringLiteral("NUM"), .Tipo = Entero,
                          .Visible = false});
@@ -58,14 +56,8 @@ TF172::TF172(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("IMP"), QStringLiteral("Importe"), 110, Qt::AlignRight}});
   FicheroTemporal = CrearTablaMemoria(QStringLiteral("TemporalDesagrupa"),
                                       QStringLiteral("I_LIN*,I_NUM,I_FECVTO,R_IMP,S10_TIPVEN,S14_COBPAG,S14_PRO,S50_NOMPRO,S40_NOMTIP"));
-  if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesF172(),
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = Linea,
-                   .CampoFoco = SubcuentaProveedor,
-                   .Construir = true});
-  Barra1->AsignarTemporalaBarra(FicheroTemporal, NFicheroTemporal);
+  AplicarBarraTemporalLedger(Barra1, BotonesF172(), Tabla1, Linea, SubcuentaProveedor, FicheroTemporal,
+                             NFicheroTemporal);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   OnShow = MostrarVentana;

@@ -153,17 +153,9 @@ TF18::TF18(QWidget* Propietario) : TFormulario(Propietario) {
                    .Cuaderno = Cuaderno,
                    .Construir = true});
   EnlazarListadoLedger(Barra1);
-  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Fichero = 37,
-                   .Botones = BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Nueva línea")),
-                   .TipoBarra = Detalle1,
-                   .BarraRelacionada1 = Barra1,
-                   .Grid = Tabla2,
-                   .CampoClavePrimera = DCodigo,
-                   .CampoClaveSegunda = Linea,
-                   .CampoFoco = DescripcionDetalle,
-                   .Ultimo = true,
-                   .Construir = true});
+  AplicarBarraLineasLedger(Barra2, Barra1, Tabla2,
+                           {.Fichero = 37, .CampoClavePrimera = DCodigo, .CampoClaveSegunda = Linea,
+                            .CampoFoco = DescripcionDetalle});
   Barra1->OnCuaderno = [this](QObject*, int Pagina) { Barra1Cuaderno(Pagina); };
   Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
   Barra2->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra2AntesdeGrabar(NoGrabar); };

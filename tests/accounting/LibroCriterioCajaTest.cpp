@@ -255,6 +255,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoClave{"Registro", 4, 6, "2015 00012A    00000002"}),
     [](const auto& i) { return std::string(i.param.Nombre); });
 
+TEST(ClaveCriterioCaja, LosTextosSeCortanYLosNumerosDejanSusUltimasCifras) {
+  TDocumentoCriterioCaja d = Factura(2, 20150215, 100, 21, 21, 121);
+  d.Ejercicio = QStringLiteral("201500");
+  d.Serie = QStringLiteral("ABCDEFG");
+  d.Codigo = 1234567890;
+  d.Registro = -3;
+  EXPECT_EQ(ClaveOrdenacion(d, 4), QStringLiteral("20150-0003ABCDE34567890"));
+  d.Fecha = -20150301;
+  d.Serie.clear();
+  d.Codigo = 0;
+  EXPECT_EQ(ClaveOrdenacion(d, 1), QStringLiteral("20150201503011     00000000"));
+}
+
 TEST_F(LibroCriterioCaja, ElPagoVaDetrasDeSuFacturaDelMismoDia) {
   const TDocumentoCriterioCaja f = Factura(2, 20150215, 100, 21, 21, 121, "*");
   EXPECT_LT(ClaveOrdenacion(f, 1), ClaveOrdenacion(Pago(f, 2, 20150215, 10), 1));

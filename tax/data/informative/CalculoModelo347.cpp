@@ -34,8 +34,10 @@ qint64 Centimos(double Importe) { return std::llround(Importe * 100.0); }
 
 bool Marca(const QString& Texto) { return Texto.trimmed() == QStringLiteral("*"); }
 
-// The first two digits of a postcode written as five digits.
+// The first two digits of a postcode written as five digits (a code of
+// five digits or fewer by arithmetic, any other through its text).
 int ProvinciaPostal(int Postal) {
+  if (Postal >= 0 && Postal <= 99999) return Postal / 1000;
   return QStringLiteral("%1").arg(Postal, 5, 10, QLatin1Char('0')).left(2).toInt();
 }
 

@@ -280,6 +280,28 @@ TEnlace303 Contabilizar(const TDatosAsiento303& Datos, const TFicherosLiquidacio
   return enlace;
 }
 
+// The header's columns of a settlement's amounts: the refund, the amount
+// set off from before, the regularisation (none: nullptr) and the boxes of
+// the deducted quotas taken from RECTOT to leave the part not deducted.
+struct TColumnasImportes {
+  const char* Devolver;
+  const char* Compensacion;
+  const char* Regularizacion;
+  int Deducidas[6];
+};
+
+TImportesAsiento ImportesCabecera(const TFilaDatos& c, const TColumnasImportes& k) {
+  TImportesAsiento i;
+  i.AIngresar = Real(c, "IMPING");
+  i.ADevolver = Real(c, k.Devolver);
+  i.ACompensar = Real(c, "IMPCOM");
+  i.Compensacion = Real(c, k.Compensacion);
+  if (k.Regularizacion) i.Regularizacion = Real(c, k.Regularizacion);
+  i.NoDeducido = Real(c, "RECTOT");
+  for (int n : k.Deducidas) i.NoDeducido = R(i.NoDeducido - Real(c, QStringLiteral("CAS%1").arg(n)));
+  return i;
+}
+
 }  // namespace
 
 TEnlace303 ContabilizarLiquidacion303(const TDatosAsiento303& Datos, bool Generar) {
@@ -291,16 +313,8 @@ TEnlace303 ContabilizarLiquidacion303(const TDatosAsiento303& Datos, bool Genera
   f.OrdenLineas = QStringLiteral("EJE,PER,TIPDEC,LIN");
   f.Clave = ClaveCabecera(Datos);
   f.Columnas = QStringLiteral("CAS29,CAS31,CAS33,CAS35,CAS37,CAS39,CAS67,RECTOT,IMPING,IMPDEV,IMPCOM");
-  return Contabilizar(Datos, f, Generar, false, [](const TFilaDatos& c) {
-    TImportesAsiento i;
-    i.AIngresar = Real(c, "IMPING");
-    i.ADevolver = Real(c, "IMPDEV");
-    i.ACompensar = Real(c, "IMPCOM");
-    i.Compensacion = Real(c, "CAS67");
-    i.NoDeducido = Real(c, "RECTOT");
-    for (int n : {29, 31, 33, 35, 37, 39}) i.NoDeducido = R(i.NoDeducido - Real(c, QStringLiteral("CAS%1").arg(n)));
-    return i;
-  });
+  static constexpr TColumnasImportes k303{"IMPDEV", "CAS67", nullptr, {29, 31, 33, 35, 37, 39}};
+  return Contabilizar(Datos, f, Generar, false, [](const TFilaDatos& c) { return ImportesCabecera(c, k303); });
 }
 
 double ResultadoAsientoEsperado409(const QList<TLineaLiquidacion>& Lineas, int TipoProrrata, double Casilla41,
@@ -318,17 +332,8 @@ TEnlace303 ContabilizarLiquidacion409(const TDatosAsiento303& Datos, int Periodo
   f.OrdenLineas = QStringLiteral("EJE,PER,LIN");
   f.Clave = {QString::number(Datos.Ejercicio), QString::number(PeriodoFichero)};
   f.Columnas = QStringLiteral("CAS23,CAS25,CAS27,CAS29,CAS31,CAS33,CAS36,CAS41,RECTOT,IMPING,DEV,IMPCOM");
-  return Contabilizar(Datos, f, Generar, true, [](const TFilaDatos& c) {
-    TImportesAsiento i;
-    i.AIngresar = Real(c, "IMPING");
-    i.ADevolver = Real(c, "DEV");
-    i.ACompensar = Real(c, "IMPCOM");
-    i.Compensacion = Real(c, "CAS41");
-    i.Regularizacion = Real(c, "CAS36");
-    i.NoDeducido = Real(c, "RECTOT");
-    for (int n : {23, 25, 27, 29, 31, 33}) i.NoDeducido = R(i.NoDeducido - Real(c, QStringLiteral("CAS%1").arg(n)));
-    return i;
-  });
+  static constexpr TColumnasImportes k409{"DEV", "CAS41", "CAS36", {23, 25, 27, 29, 31, 33}};
+  return Contabilizar(Datos, f, Generar, true, [](const TFilaDatos& c) { return ImportesCabecera(c, k409); });
 }
 
 void BorrarAsientoLiquidacion409(int Ejercicio, int PeriodoFichero) {

@@ -375,18 +375,7 @@ void CalculoEstimacion390(const TDatosEstimacion390& Datos, const TFuentesEstima
   CalcularTotales390_2014(c, Datos.Moneda);
 
   // 8. The lines of the activities with a pro-rata of their own.
-  for (int k = 1; k <= Prorratas.size(); ++k) {
-    if (k == 1) {
-      c[115] = c[108];
-      c[116] = R(c[99] + c[102] + c[103] + c[104]);
-    }
-    if (k > 5) break;
-    const TProrrataActividad390& p = Prorratas[k - 1];
-    c.Textos[45 + k] = p.Nombre;
-    c.Textos[54 + k] = QString();
-    c.Textos[63 + k] = p.Tipo;
-    c.Numeros[46 + k] = p.Porcentaje;
-  }
+  LineasActividades390(c, Prorratas, Datos.Moneda);
 }
 
 TCadenaFiltro FiltroAnoEmpresas390(int Ano, int Empresa, int Modelo370) {

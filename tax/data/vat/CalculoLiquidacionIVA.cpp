@@ -13,22 +13,7 @@
 #include "platform/db/ConjuntoDatos.h"
 #include "tax/data/PeriodosDeclaracion.h"
 
-namespace {
-
-double R(double x) { return RedondearImporte(x); }
-
-// Amounts compare as whole cents.
-qint64 Centimos(double x) { return std::llround(x * 100.0); }
-bool EsCero(double x) { return Centimos(x) == 0; }
-
-using campos_liquidacion::Entero;
-using campos_liquidacion::FilaDePorcentaje;
-using campos_liquidacion::Real;
-using campos_liquidacion::Texto;
-
-void Sumar(double& Suma, double Valor) { Suma = R(Suma + Valor); }
-
-}  // namespace
+using namespace campos_liquidacion;
 
 QString campos_liquidacion::Texto(TDataSet* c, const QString& Columna) {
   TField* f = c->FindField(Columna);
@@ -58,6 +43,29 @@ TLineaLiquidacion& LineaDeTabla(QList<TLineaLiquidacion>& Tabla, int Lado, int C
   l.Porcentaje = Porcentaje;
   Tabla.append(l);
   return Tabla.last();
+}
+
+TCadenaFiltro FiltroPeriodosAnteriores(const QString& ColumnaAno, int Ejercicio, int Periodo) {
+  return TCadenaFiltro{Igual(ColumnaAno, Ejercicio), MayorIgual(QStringLiteral("PER"), 1),
+                       MenorIgual(QStringLiteral("PER"), Periodo - 1)};
+}
+
+bool ProrrataFinalAnteriores(const TProrrataLiquidacion& p, int Periodo, bool ModelosMensuales) {
+  return !ModelosMensuales && Periodo == 4 && p.ProrrataFinal != 0 && p.TipoCalculoProrrata == 1;
+}
+
+void SumarLineasAnteriores(TDataSet* c, QList<TLineaLiquidacion>& Tabla, bool AlFinal, bool SoloSoportado,
+                           double ProrrataFinal) {
+  for (c->First(); !c->Eof(); c->Next()) {
+    const int lado = Entero(c, QStringLiteral("TIPIVA"));
+    if (lado == 0) continue;
+    const double cuota = Real(c, QStringLiteral("CUO"));
+    TLineaLiquidacion& l = LineaDeTabla(Tabla, lado, Entero(c, QStringLiteral("TIPFAC")), Real(c, QStringLiteral("POR")));
+    Sumar(l.Base, Real(c, QStringLiteral("BAS")));
+    Sumar(l.Cuota, cuota);
+    const bool final = AlFinal && (!SoloSoportado || lado == 2);
+    Sumar(l.Prorrata, final ? R(cuota * ProrrataFinal / 100.0) : Real(c, QStringLiteral("PRO")));
+  }
 }
 
 void SumarLineaDeTabla(QList<TLineaLiquidacion>& Tabla, int Lado, int Clase, double Porcentaje, double Base,
@@ -274,9 +282,7 @@ TAnterioresLiquidacion LeerAnteriores(const TPeticionLiquidacionIVA& q) {
   if (!q.ConCabeceras || q.Periodo <= 1) return a;
   {
     const TConsultaAbierta c(AbrirConsulta(409, QStringLiteral("ANO,PER"), QStringLiteral("ANO,PER,CAS42,CAS43,CAS44"), 0,
-                                           TCadenaFiltro{Igual(QStringLiteral("ANO"), q.Ejercicio),
-                                                         MayorIgual(QStringLiteral("PER"), 1),
-                                                         MenorIgual(QStringLiteral("PER"), q.Periodo - 1)}));
+                                           FiltroPeriodosAnteriores(QStringLiteral("ANO"), q.Ejercicio, q.Periodo)));
     if (c)
       for (c->First(); !c->Eof(); c->Next()) {
         Sumar(a.Casilla42, Real(c.get(), QStringLiteral("CAS42")));
@@ -286,24 +292,11 @@ TAnterioresLiquidacion LeerAnteriores(const TPeticionLiquidacionIVA& q) {
   }
   if (!q.ConLineas) return a;
   // The earlier quarters count at the final percentage in the fourth.
-  const bool alFinal = !q.ModelosMensuales && q.Periodo == 4 && q.Prorrata.ProrrataFinal != 0 &&
-                       q.Prorrata.TipoCalculoProrrata == 1;
+  const bool alFinal = ProrrataFinalAnteriores(q.Prorrata, q.Periodo, q.ModelosMensuales);
   const TConsultaAbierta c(AbrirConsulta(408, QStringLiteral("EJE,PER,LIN"),
                                          QStringLiteral("EJE,PER,LIN,TIPIVA,TIPFAC,BAS,POR,CUO,PRO"), 0,
-                                         TCadenaFiltro{Igual(QStringLiteral("EJE"), q.Ejercicio),
-                                                       MayorIgual(QStringLiteral("PER"), 1),
-                                                       MenorIgual(QStringLiteral("PER"), q.Periodo - 1)}));
-  if (!c) return a;
-  for (c->First(); !c->Eof(); c->Next()) {
-    const int lado = Entero(c.get(), QStringLiteral("TIPIVA"));
-    if (lado == 0) continue;
-    const double cuota = Real(c.get(), QStringLiteral("CUO"));
-    TLineaLiquidacion& l =
-        LineaDeTabla(a.Lineas, lado, Entero(c.get(), QStringLiteral("TIPFAC")), Real(c.get(), QStringLiteral("POR")));
-    Sumar(l.Base, Real(c.get(), QStringLiteral("BAS")));
-    Sumar(l.Cuota, cuota);
-    Sumar(l.Prorrata, alFinal ? R(cuota * q.Prorrata.ProrrataFinal / 100.0) : Real(c.get(), QStringLiteral("PRO")));
-  }
+                                         FiltroPeriodosAnteriores(QStringLiteral("EJE"), q.Ejercicio, q.Periodo)));
+  if (c) SumarLineasAnteriores(c.get(), a.Lineas, alFinal, false, q.Prorrata.ProrrataFinal);
   return a;
 }
 

@@ -12,8 +12,11 @@
 #include <QList>
 #include <QString>
 
+#include <cmath>
+
 #include "common/TiposBasicos.h"
 #include "data/Condiciones.h"
+#include "data/Importes.h"
 
 class TDataSet;
 struct TPeriodosLeidos;
@@ -169,10 +172,30 @@ QList<TLineaLiquidacion> LineasLiquidacionDe(TDataSet* Lineas);
 TProrrataLiquidacion ProrrataLiquidacionDelPeriodo(const TPeriodosLeidos& Periodo, bool UltimoPeriodo);
 // The slot of ImporteProrratas of a rate: 21 and any other rate go to the last.
 int IndiceProrrataLiquidacion(double Porcentaje);
+// The earlier periods of a year: its column (ANO or EJE) equal to
+// Ejercicio and PER from 1 to Periodo - 1, every value bound.
+TCadenaFiltro FiltroPeriodosAnteriores(const QString& ColumnaAno, int Ejercicio, int Periodo);
+// Whether the earlier quarters' lines count at the final percentage: in
+// the fourth quarter of a quarterly year with a final pro-rata computed
+// on the quotas (calculation 1).
+bool ProrrataFinalAnteriores(const TProrrataLiquidacion& Prorrata, int Periodo, bool ModelosMensuales);
+// The earlier periods' lines of an open query (TIPIVA, TIPFAC, BAS, POR,
+// CUO, PRO) added row by row into Tabla by side, kind and rate; a row of
+// side 0 is skipped. With AlFinal the pro-rata amount of a line (of the
+// input side only, with SoloSoportado) is its quota at ProrrataFinal,
+// otherwise its PRO.
+void SumarLineasAnteriores(TDataSet* Consulta, QList<TLineaLiquidacion>& Tabla, bool AlFinal, bool SoloSoportado,
+                           double ProrrataFinal);
 
 // The readers of a column of a query row that both settlements use: empty
 // or 0 when the query does not hold the column.
 namespace campos_liquidacion {
+// An amount rounded to cents, a sum rounded as it grows, and amounts
+// compared as whole cents.
+inline double R(double x) { return RedondearImporte(x); }
+inline void Sumar(double& Suma, double Valor) { Suma = R(Suma + Valor); }
+inline qint64 Centimos(double x) { return std::llround(x * 100.0); }
+inline bool EsCero(double x) { return Centimos(x) == 0; }
 QString Texto(TDataSet* Fila, const QString& Columna);
 int Entero(TDataSet* Fila, const QString& Columna);
 double Real(TDataSet* Fila, const QString& Columna);

@@ -9,19 +9,9 @@
 using namespace calculo390;
 
 void CalcularTotales390_2008(TCasillas390& c, TMoneda Moneda) {
-  auto R = [Moneda](double x) { return RedondearCasilla390(x, Moneda); };
-  c[33] = R(Suma(c, {1, 3, 5, 500, 502, 504, 7, 9, 11, 13, 21, 23, 25, 27, 29, 31}));
-  c[34] = R(Suma(c, {2, 4, 6, 501, 503, 505, 8, 10, 12, 14, 22, 24, 26, 28, 30, 32}));
-  c[47] = R(Suma(c, {34, 36, 38, 40, 42, 44, 46}));
-  c[64] = R(Suma(c, {49, 513, 51, 521, 53, 55, 57, 59, 61, 62, 63, 522}));
-  c[65] = R(c[47] - c[64]);
-  c[84] = c[65];
-  c[86] = R(c[84] - c[85]);
-  c[605] = c.Numeros[1] != 0 ? c[84] : 0.0;
-  c[92] = R(c[605] * c.Numeros[1] / 100.0);
-  c[94] = R(c[92] - c[93]);
-  c[102] = R(Suma(c, {35, 37, 39, 41}));
-  c[99] = R(Suma(c, {1, 3, 5}) - c[102]);
+  const TRedondeo R{Moneda};
+  DevengadoHasta2009(c, R);
+  ResultadoHasta2009(c, R);
   c[108] = R(Suma(c, {99, 100, 101, 102, 103, 104, 105, 110, 112}) - c[106] - c[107]);
 }
 
@@ -33,38 +23,9 @@ void CalcularModelo390_2008(const TDatosCalculo390& Datos, const TFuentesModelo3
   // Step 1: issued invoices; a line counts only with a base.
   const TEmitidasHasta2009 emitidas = SumarEmitidasHasta2009(Fuentes.Emitidas, M);
 
-  // Step 2: received invoices. The deductible quota follows the pro-rata;
-  // the accrued one (27/28, 21 to 26) is the invoice's own.
-  TRanuras<3> interiores, bienesInversion, importaciones, intraDevengo, intraDeducible;
-  double devengoBase = 0, devengoCuota = 0, exentasIntra = 0;
-  for (const TFactura390& f : Fuentes.Recibidas) {
-    for (const TLineaIVA390& l : f.Lineas) {
-      if (l.Base == 0) continue;
-      const double B = l.Base;
-      const double Q = f.ConProrrata ? R(l.Cuota * Datos.PorcentajeProrrata / 100.0) : l.Cuota;
-      const double QD = kDevengoCuotaIntegra390 ? l.Cuota : Q;
-      const int k = f.TipoFactura;
-      const int i = Ranura(kTiposHasta2009, l.Porcentaje);
-      if (k == 0 || k == 1 || k == 5 || k == 6 || k == 7) {
-        if (i >= 0) interiores.Sumar(R, i, B, Q);
-      } else if (k == 4) {
-        if (i >= 0) bienesInversion.Sumar(R, i, B, Q);
-      } else if (k == 3) {
-        if (i >= 0) importaciones.Sumar(R, i, B, Q);
-      } else if (k == 2) {
-        if (l.Porcentaje == 0)
-          sumar(exentasIntra, B);
-        else if (i >= 0) {
-          intraDevengo.Sumar(R, i, B, QD);
-          intraDeducible.Sumar(R, i, B, Q);
-        }
-      }
-      if (k == 6 || k == 7) {
-        sumar(devengoBase, B);
-        sumar(devengoCuota, QD);
-      }
-    }
-  }
+  // Step 2: received invoices; the forms before 2009 know no kinds 8 and 9.
+  const TRecibidasHasta2009 recibidas =
+      SumarRecibidasHasta2009(Fuentes.Recibidas, Datos.PorcentajeProrrata, M, false);
 
   // Step 3: the period's settlements; the fourth quarter gives the last
   // period's boxes, a later record over an earlier one.
@@ -83,11 +44,11 @@ void CalcularModelo390_2008(const TDatosCalculo390& Datos, const TFuentesModelo3
   for (int i = 0; i < 3; ++i) {
     c[1 + 2 * i] = emitidas.Ordinario.Base[i];
     c[2 + 2 * i] = emitidas.Ordinario.Cuota[i];
-    c[21 + 2 * i] = intraDevengo.Base[i];
-    c[22 + 2 * i] = intraDevengo.Cuota[i];
+    c[21 + 2 * i] = recibidas.IntraDevengo.Base[i];
+    c[22 + 2 * i] = recibidas.IntraDevengo.Cuota[i];
   }
-  c[27] = devengoBase;
-  c[28] = devengoCuota;
+  c[27] = recibidas.DevengoBase;
+  c[28] = recibidas.DevengoCuota;
   for (int j = 0; j < 4; ++j) {
     c[35 + 2 * j] = emitidas.Recargo.Base[j];
     c[36 + 2 * j] = emitidas.Recargo.Cuota[j];
@@ -97,14 +58,14 @@ void CalcularModelo390_2008(const TDatosCalculo390& Datos, const TFuentesModelo3
   // quotas of box 49 keep it and box 64 sums only what the file lists.
   const bool Casilla522 = Datos.Ano >= 2008;
   if (!Casilla522) regularizacion = 0;
-  c[48] = interiores.Bases(R);
-  c[49] = R(interiores.Cuotas(R) - regularizacion);
-  c[50] = bienesInversion.Bases(R);
-  c[51] = bienesInversion.Cuotas(R);
-  c[52] = importaciones.Bases(R);
-  c[53] = importaciones.Cuotas(R);
-  c[56] = intraDeducible.Bases(R);
-  c[57] = intraDeducible.Cuotas(R);
+  c[48] = recibidas.Interiores.Bases(R);
+  c[49] = R(recibidas.Interiores.Cuotas(R) - regularizacion);
+  c[50] = recibidas.BienesInversion.Bases(R);
+  c[51] = recibidas.BienesInversion.Cuotas(R);
+  c[52] = recibidas.Importaciones.Bases(R);
+  c[53] = recibidas.Importaciones.Cuotas(R);
+  c[56] = recibidas.IntraBienes.Bases(R);
+  c[57] = recibidas.IntraBienes.Cuotas(R);
   c[85] = anterior;
   c[95] = ingresos;
   c[97] = compensarUltimo;
@@ -113,7 +74,7 @@ void CalcularModelo390_2008(const TDatosCalculo390& Datos, const TFuentesModelo3
   c[104] = emitidas.Exportaciones;
   c[105] = emitidas.Exentas;
   c[107] = emitidas.Inversion;
-  c[109] = exentasIntra;
+  c[109] = recibidas.ExentasIntra;
   c[522] = regularizacion;
   CalcularTotales390_2008(c, M);
 }

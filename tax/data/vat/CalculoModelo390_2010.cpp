@@ -27,6 +27,9 @@ constexpr TGrupo kIntraServicios = {{587, 588}, {589, 590}, {591, 592}, {593, 59
 constexpr TGrupo kServiciosDevengo = {{545, 546}, {547, 548}, {549, 550}, {551, 552}, {553, 554}};
 constexpr TGrupo kBienesDevengo = {{21, 22}, {23, 24}, {541, 542}, {25, 26}, {543, 544}};
 constexpr int kRecargoCasillas[4][2] = {{35, 36}, {37, 38}, {39, 40}, {41, 42}};
+constexpr TGruposRecibidas390<5> kRecibidas{kInteriores,   kInversion,      kImportaciones,
+                                            kImportacionesInversion, kIntraBienes, kIntraInversion,
+                                            kIntraServicios, kBienesDevengo,  kServiciosDevengo};
 
 }  // namespace
 
@@ -55,16 +58,7 @@ QList<TFactura390> LeerFacturas390(const TCadenaFiltro& Filtro) {
     f.TipoFactura = Entero(d, QStringLiteral("TIPFAC"));
     TField* pro = d->FindField(QStringLiteral("PROIVA"));
     f.ConProrrata = pro && pro->AsString() == QLatin1String("*");
-    for (int i = 0; i < 4; ++i) {
-      const QString n = QString::number(i + 1);
-      TLineaIVA390& l = f.Lineas[i];
-      l.Base = Real(d, QStringLiteral("BIVA") + n);
-      l.Porcentaje = Real(d, QStringLiteral("PIVA") + n);
-      l.Cuota = Real(d, QStringLiteral("CIVA") + n);
-      l.BaseRecargo = Real(d, QStringLiteral("BREC") + n);
-      l.PorcentajeRecargo = Real(d, QStringLiteral("PREC") + n);
-      l.CuotaRecargo = Real(d, QStringLiteral("CREC") + n);
-    }
+    LeerLineasIVA390(d, f.Lineas, true);
     r << f;
   }
   return r;
@@ -102,112 +96,29 @@ void CalcularTotales390_2010(TCasillas390& c, TMoneda Moneda) {
   c[64] = R(Suma(c, {49, 513, 51, 521, 53, 55, 57, 59, 598, 61, 62, 63, 522}));
   c[65] = R(c[47] - c[64]);
   c[84] = c[65];
-  c[86] = R(c[84] - c[85]);
-  c[605] = c.Numeros[1] != 0 ? c[84] : 0.0;
-  c[92] = R(c[605] * c.Numeros[1] / 100.0);
-  c[94] = R(c[92] - c[93]);
+  ResultadoTerritorio390(c, R, 605);
   c[102] = R(Suma(c, {35, 37, 39, 41}));
   c[99] = NoNegativo(R(Suma(c, {1, 3, 527, 5, 529}) - c[102]));
   c[108] = R(Suma(c, {99, 100, 101, 102, 103, 104, 105, 110, 112}) - c[106] - c[107] + c[227] + c[228]);
-  c[155] = R(Suma(c, {140, 142, 144, 146, 148, 150, 152, 153, 154}));
-  c[172] = R(Suma(c, {157, 159, 161, 163, 165, 167, 169, 170, 171}));
-  c[189] = R(Suma(c, {174, 176, 178, 180, 182, 184, 186, 187, 188}));
+  SumasDeducibles390(c, R);
 }
 
 void CalcularModelo390_2010(const TDatosCalculo390& Datos, const TFuentesModelo390& Fuentes, TCasillas390& c) {
   const TRedondeo R{Datos.Moneda};
-  auto sumar = [&R](double& Acumulador, double x) { Acumulador = R(Acumulador + x); };
 
   // Pass 1: issued invoices.
-  TRanuras<5> ordinario;
-  double recargoBase[4] = {0, 0, 0, 0}, recargoCuota[4] = {0, 0, 0, 0};
-  double entregasIntra = 0, exportaciones = 0, exentas = 0, inversion = 0;
-  for (const TFactura390& f : Fuentes.Emitidas) {
-    for (const TLineaIVA390& l : f.Lineas) {
-      if (l.Base == 0 && l.Cuota == 0) continue;
-      const double B = l.Base, P = l.Porcentaje, Q = l.Cuota, SQ = l.CuotaRecargo;
-      const double SB = l.BaseRecargo != 0 ? l.BaseRecargo : (SQ != 0 ? l.Base : 0.0);
-      const double SP = SB != 0 ? l.PorcentajeRecargo : 0.0;
-      const int k = f.TipoFactura;
-      if (k == 0 || k == 1 || k == 4 || k == 5) {
-        if (P == 0) {
-          sumar(exentas, B);
-        } else if (const int i = Ranura(kTipos, P); i >= 0) {
-          ordinario.Sumar(R, i, B, Q);
-        }
-        if (k == 4 && P != 0) sumar(inversion, B);
-      }
-      if (k == 2 || k == 7) sumar(entregasIntra, B);
-      if (k == 3) sumar(exportaciones, B);
-      if (const int j = Ranura(kRecargosHasta2011, SP); j >= 0) {
-        sumar(recargoBase[j], SB);
-        sumar(recargoCuota[j], SQ);
-      }
-    }
-  }
+  const TEmitidas390<5, 4> e = SumarEmitidas390<5, 4>(Fuentes.Emitidas, R, kTipos, false,
+                                                       [](double P) { return Ranura(kRecargosHasta2011, P); });
 
   // Pass 2: received invoices. The deductible quota follows the pro-rata;
   // the accrued one is the invoice's own.
-  TRanuras<5> interiores, bienesInversion, importaciones, importacionesInversion, intraBienes, intraInversion;
-  TRanuras<5> intraServicios, serviciosDevengo, bienesDevengo;
-  double inversionSujetoBase = 0, inversionSujetoCuota = 0, compensacionBase = 0, compensacionCuota = 0;
-  double exentasInteriores = 0, exentasIntra = 0, exentasImportaciones = 0;
+  TRecibidas390<5> r;
   for (const TFactura390& f : Fuentes.Recibidas) {
     for (const TLineaIVA390& l : f.Lineas) {
       if (l.Base == 0 && l.Cuota == 0) continue;
-      const double B = l.Base, P = l.Porcentaje;
       const double Q = f.ConProrrata ? R(l.Cuota * Datos.PorcentajeProrrata / 100.0) : l.Cuota;
       const double QD = kDevengoCuotaIntegra390 ? l.Cuota : Q;
-      const int k = f.TipoFactura;
-      const int i = Ranura(kTipos, P);
-      if (k == 0 || k == 1 || k == 5 || k == 6) {
-        if (P == 0 && k != 6)
-          sumar(exentasInteriores, B);
-        else if (i >= 0)
-          interiores.Sumar(R, i, B, Q);
-      }
-      if (k == 7) {
-        if (P == 0) {
-          sumar(exentasIntra, B);
-        } else if (i >= 0) {
-          intraServicios.Sumar(R, i, B, Q);
-          serviciosDevengo.Sumar(R, i, B, QD);
-        }
-      }
-      if (k == 6) {
-        sumar(inversionSujetoBase, B);
-        sumar(inversionSujetoCuota, QD);
-      }
-      if (k == 11) {
-        sumar(compensacionBase, B);
-        sumar(compensacionCuota, Q);
-      }
-      if (k == 4) {
-        if (P == 0)
-          sumar(exentasInteriores, B);
-        else if (i >= 0)
-          bienesInversion.Sumar(R, i, B, Q);
-      }
-      if (k == 3) {
-        if (P == 0)
-          sumar(exentasImportaciones, B);
-        else if (i >= 0)
-          importaciones.Sumar(R, i, B, Q);
-      }
-      if (k == 9) {
-        if (P == 0)
-          sumar(exentasImportaciones, B);
-        else if (i >= 0)
-          importacionesInversion.Sumar(R, i, B, Q);
-      }
-      if (k == 2 || k == 8) {
-        if (P == 0) {
-          sumar(exentasIntra, B);
-        } else if (i >= 0) {
-          (k == 2 ? intraBienes : intraInversion).Sumar(R, i, B, Q);
-          bienesDevengo.Sumar(R, i, B, QD);
-        }
-      }
+      r.Sumar(R, f.TipoFactura, Ranura(kTipos, l.Porcentaje), l.Porcentaje, l.Base, Q, QD);
     }
   }
 
@@ -215,39 +126,21 @@ void CalcularModelo390_2010(const TDatosCalculo390& Datos, const TFuentesModelo3
   const TLiquidacionesAno q = SumarLiquidaciones(Datos, Fuentes.Liquidaciones);
 
   // The detail boxes.
-  Escribir(c, ordinario, kEmitidas);
-  Escribir(c, bienesDevengo, kBienesDevengo);
-  Escribir(c, serviciosDevengo, kServiciosDevengo);
-  c[27] = inversionSujetoBase;
-  c[28] = inversionSujetoCuota;
-  for (int j = 0; j < 4; ++j) {
-    c[kRecargoCasillas[j][0]] = recargoBase[j];
-    c[kRecargoCasillas[j][1]] = recargoCuota[j];
-  }
-  for (int i = 0; i < 5; ++i) {
-    c[kInteriores[i][0]] = interiores.Base[i];
-    c[kInteriores[i][1]] = R(interiores.Cuota[i] - q.Prorratas[i]);
-  }
-  Escribir(c, bienesInversion, kInversion);
-  Escribir(c, importaciones, kImportaciones);
-  Escribir(c, importacionesInversion, kImportacionesInversion);
-  Escribir(c, intraBienes, kIntraBienes);
-  Escribir(c, intraInversion, kIntraInversion);
-  Escribir(c, intraServicios, kIntraServicios);
-  c[60] = compensacionBase;
-  c[61] = compensacionCuota;
+  Escribir(c, e.Ordinario, kEmitidas);
+  Escribir(c, e.Recargo, kRecargoCasillas);
+  EscribirRecibidas390(c, R, r, kRecibidas, q.Prorratas);
   c[85] = q.Anterior;
   c[95] = q.Ingresos;
   c[96] = q.Devoluciones;
   c[97] = q.CompensarUltimo;
   c[98] = q.DevolverUltimo;
-  c[103] = NoNegativo(entregasIntra);
-  c[104] = NoNegativo(exportaciones);
-  c[105] = exentas;
-  c[107] = inversion;
-  c[230] = NoNegativo(R(exentasInteriores));
-  c[109] = NoNegativo(R(exentasIntra));
-  c[231] = NoNegativo(R(exentasImportaciones));
+  c[103] = NoNegativo(e.EntregasIntra);
+  c[104] = NoNegativo(e.Exportaciones);
+  c[105] = e.Exentas;
+  c[107] = e.Inversion;
+  c[230] = NoNegativo(R(r.ExentasInteriores));
+  c[109] = NoNegativo(R(r.ExentasIntra));
+  c[231] = NoNegativo(R(r.ExentasImportaciones));
   c[522] = q.Regularizacion;
   CalcularTotales390_2010(c, Datos.Moneda);
 }

@@ -44,8 +44,10 @@ struct TFactura390 {
   bool ConProrrata = false;  // PROIVA "*": the quota is deducted by the pro-rata
   TLineaIVA390 Lineas[4];
 };
-// One settlement of file 409.
-struct TLiquidacion390 {
+// One settlement of file 409, with the pro-rata amounts of the N rates of
+// its form.
+template <int N>
+struct TLiquidacion409 {
   int Periodo = 0;
   double Ingreso = 0;      // IMPING
   double Devolucion = 0;   // DEV
@@ -53,8 +55,10 @@ struct TLiquidacion390 {
   double Casilla41 = 0;    // CAS41
   double Casilla36 = 0;    // CAS36
   double Casilla34 = 0;    // CAS34 (read by the 2009 calculation)
-  double Prorratas[5] = {0, 0, 0, 0, 0};  // PRO4, PRO7, PRO8, PRO16, PRO18
+  double Prorratas[N] = {};
 };
+// PRO4, PRO7, PRO8, PRO16, PRO18.
+using TLiquidacion390 = TLiquidacion409<5>;
 
 struct TDatosCalculo390 {
   int Ano = 0;

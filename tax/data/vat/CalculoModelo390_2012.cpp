@@ -36,6 +36,9 @@ constexpr TGrupo kIntraServicios = {{587, 588}, {589, 590}, {591, 592}, {635, 63
 // Accrued boxes by received rate; 0 where the rate accrues nothing (7, 16).
 constexpr TGrupo kBienesDevengo = {{21, 22}, {0, 0}, {541, 542}, {23, 24}, {0, 0}, {543, 544}, {25, 26}};
 constexpr TGrupo kServiciosDevengo = {{545, 546}, {0, 0}, {549, 550}, {547, 548}, {0, 0}, {553, 554}, {551, 552}};
+constexpr TGruposRecibidas390<7> kRecibidas{kInteriores,   kInversion,      kImportaciones,
+                                            kImportacionesInversion, kIntraBienes, kIntraInversion,
+                                            kIntraServicios, kBienesDevengo,  kServiciosDevengo};
 
 }  // namespace
 
@@ -52,71 +55,21 @@ void CalcularModelo390_2012(const TDatosCalculo390_2012& Datos, const TFuentesMo
   auto sumar = [&R](double& Acumulador, double x) { Acumulador = R(Acumulador + x); };
 
   // Pass 1: issued invoices.
-  TRanuras<5> devengado;
-  TRanuras<6> recargo;
-  double exentas = 0, inversion = 0, entregasIntra = 0, exportaciones = 0, sujetoPasivo = 0;
-  for (const TFactura390_2014& f : Fuentes.Emitidas) {
-    for (const TLineaIVA390& l : f.Lineas) {
-      if (l.Base == 0 && l.Cuota == 0) continue;
-      const double SB = l.BaseRecargo != 0 ? l.BaseRecargo : (l.CuotaRecargo != 0 ? l.Base : 0.0);
-      const double SP = SB != 0 ? l.PorcentajeRecargo : 0.0;
-      const int k = f.TipoFactura;
-      if (k == 0 || k == 1 || k == 4 || k == 5) {
-        if (l.Porcentaje == 0)
-          sumar(exentas, l.Base);
-        else if (const int i = Ranura(kEmitidos, l.Porcentaje); i >= 0)
-          devengado.Sumar(R, i, l.Base, l.Cuota);
-        if (k == 4 && l.Porcentaje != 0) sumar(inversion, l.Base);
-      }
-      if (k == 2 || k == 7) sumar(entregasIntra, l.Base);
-      if (k == 3) sumar(exportaciones, l.Base);
-      if (k == 6) sumar(sujetoPasivo, l.Base);
-      if (const int j = RanuraRecargo390_2012(SP, Datos.Moneda); j >= 0) recargo.Sumar(R, j, SB, l.CuotaRecargo);
-    }
-  }
+  const TEmitidas390<5, 6> e = SumarEmitidas390<5, 6>(
+      Fuentes.Emitidas, R, kEmitidos, false, [&Datos](double P) { return RanuraRecargo390_2012(P, Datos.Moneda); });
 
   // Pass 2: received invoices. The deductible quota follows the pro-rata
   // (which wins over the invoice's own percentage) or the invoice's own
   // percentage; the accrued one is the invoice's whole quota.
-  TRanuras<7> interiores, bienesInversion, importaciones, importacionesInversion, intraBienes, intraInversion;
-  TRanuras<7> intraServicios, bienesDevengo, serviciosDevengo;
-  double sujetoBase = 0, sujetoCuota = 0, compensacionBase = 0, compensacionCuota = 0;
-  double exentasInteriores = 0, exentasImportaciones = 0, exentasIntra = 0;
+  TRecibidas390<7> r;
   for (const TFactura390_2014& f : Fuentes.Recibidas) {
     for (const TLineaIVA390& l : f.Lineas) {
       if (l.Base == 0 && l.Cuota == 0) continue;
-      const double P = l.Porcentaje;
-      const double B = l.Base;
       const double Q = f.ConProrrata        ? R(l.Cuota * Datos.ProrrataFinal / 100.0)
                        : f.Deduccion != 0 ? R(l.Cuota * f.Deduccion / 100.0)
                                           : l.Cuota;
       const double QD = kDevengoCuotaIntegra390 ? l.Cuota : Q;
-      const int k = f.TipoFactura;
-      const int i = Ranura(kRecibidos, P);
-      auto porTipo = [&](TRanuras<7>& Ranuras, double& Exentas, bool ExentaCuenta) {
-        if (P == 0) {
-          if (ExentaCuenta) sumar(Exentas, B);
-        } else if (i >= 0) {
-          Ranuras.Sumar(R, i, B, Q);
-        }
-      };
-      if (k == 0 || k == 1 || k == 5 || k == 6) porTipo(interiores, exentasInteriores, k != 6);
-      if (k == 4) porTipo(bienesInversion, exentasInteriores, true);
-      if (k == 3) porTipo(importaciones, exentasImportaciones, true);
-      if (k == 9) porTipo(importacionesInversion, exentasImportaciones, true);
-      if (k == 2) porTipo(intraBienes, exentasIntra, true);
-      if (k == 8) porTipo(intraInversion, exentasIntra, true);
-      if (k == 7) porTipo(intraServicios, exentasIntra, true);
-      if ((k == 2 || k == 8) && P != 0 && i >= 0) bienesDevengo.Sumar(R, i, B, QD);
-      if (k == 7 && P != 0 && i >= 0) serviciosDevengo.Sumar(R, i, B, QD);
-      if (k == 6) {
-        sumar(sujetoBase, B);
-        sumar(sujetoCuota, QD);
-      }
-      if (k == 11) {
-        sumar(compensacionBase, B);
-        sumar(compensacionCuota, Q);
-      }
+      r.Sumar(R, f.TipoFactura, Ranura(kRecibidos, l.Porcentaje), l.Porcentaje, l.Base, Q, QD);
     }
   }
 
@@ -138,38 +91,17 @@ void CalcularModelo390_2012(const TDatosCalculo390_2012& Datos, const TFuentesMo
   }
 
   // The write-out.
-  for (int i = 0; i < 5; ++i) {
-    c[kEmitidasCasillas[i][0]] = devengado.Base[i];
-    c[kEmitidasCasillas[i][1]] = devengado.Cuota[i];
-  }
-  for (int j = 0; j < 6; ++j) {
-    c[kRecargoCasillas[j][0]] = recargo.Base[j];
-    c[kRecargoCasillas[j][1]] = recargo.Cuota[j];
-  }
-  c[105] = exentas;
-  c[107] = inversion;
-  c[103] = NoNegativo(entregasIntra);
-  c[104] = NoNegativo(exportaciones);
-  c[110] = sujetoPasivo;
-  for (int i = 0; i < 7; ++i) {
-    c[kInteriores[i][0]] = interiores.Base[i];
-    c[kInteriores[i][1]] = R(interiores.Cuota[i] - prorratas[i]);
-  }
-  Escribir(c, bienesInversion, kInversion);
-  Escribir(c, importaciones, kImportaciones);
-  Escribir(c, importacionesInversion, kImportacionesInversion);
-  Escribir(c, intraBienes, kIntraBienes);
-  Escribir(c, intraInversion, kIntraInversion);
-  Escribir(c, intraServicios, kIntraServicios);
-  Escribir(c, bienesDevengo, kBienesDevengo);
-  Escribir(c, serviciosDevengo, kServiciosDevengo);
-  c[27] = sujetoBase;
-  c[28] = sujetoCuota;
-  c[60] = compensacionBase;
-  c[61] = compensacionCuota;
-  c[230] = NoNegativo(exentasInteriores);
-  c[231] = NoNegativo(exentasImportaciones);
-  c[109] = NoNegativo(exentasIntra);
+  Escribir(c, e.Ordinario, kEmitidasCasillas);
+  Escribir(c, e.Recargo, kRecargoCasillas);
+  c[105] = e.Exentas;
+  c[107] = e.Inversion;
+  c[103] = NoNegativo(e.EntregasIntra);
+  c[104] = NoNegativo(e.Exportaciones);
+  c[110] = e.SujetoPasivo;
+  EscribirRecibidas390(c, R, r, kRecibidas, prorratas);
+  c[230] = NoNegativo(r.ExentasInteriores);
+  c[231] = NoNegativo(r.ExentasImportaciones);
+  c[109] = NoNegativo(r.ExentasIntra);
   c[95] = ingresos;
   c[96] = devoluciones;
   c[522] = casilla36;

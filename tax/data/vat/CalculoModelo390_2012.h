@@ -12,16 +12,9 @@
 #include "tax/data/vat/CalculoModelo390_2010.h"
 #include "tax/data/vat/CalculoModelo390_2014.h"
 
-// One settlement of file 409 with the seven pro-rata regularisations.
-struct TLiquidacion390_2012 {
-  int Periodo = 0;
-  double Ingreso = 0;     // IMPING
-  double Devolucion = 0;  // DEV
-  double Compensar = 0;   // IMPCOM
-  double Casilla41 = 0;   // CAS41
-  double Casilla36 = 0;   // CAS36
-  double Prorratas[7] = {0, 0, 0, 0, 0, 0, 0};  // PRO4, PRO7, PRO8, PRO10, PRO16, PRO18, PRO21
-};
+// One settlement of file 409 with the seven pro-rata regularisations:
+// PRO4, PRO7, PRO8, PRO10, PRO16, PRO18, PRO21.
+using TLiquidacion390_2012 = TLiquidacion409<7>;
 
 struct TDatosCalculo390_2012 {
   int Ano = 0;

@@ -52,18 +52,7 @@ QList<TFactura390_2014> LeerFacturas(int Ano, int TipoAsiento, const QHash<QStri
     if (f.CriterioCaja)
       f.Cobrado = Cobros.value(
           Clave76(Texto(d, QStringLiteral("EJE")), Texto(d, QStringLiteral("SER")), Entero(d, QStringLiteral("COD"))));
-    for (int i = 0; i < 4; ++i) {
-      const QString n = QString::number(i + 1);
-      TLineaIVA390& l = f.Lineas[i];
-      l.Base = Real(d, QStringLiteral("BIVA") + n);
-      l.Porcentaje = Real(d, QStringLiteral("PIVA") + n);
-      l.Cuota = Real(d, QStringLiteral("CIVA") + n);
-      if (TipoAsiento == 1) {
-        l.BaseRecargo = Real(d, QStringLiteral("BREC") + n);
-        l.PorcentajeRecargo = Real(d, QStringLiteral("PREC") + n);
-        l.CuotaRecargo = Real(d, QStringLiteral("CREC") + n);
-      }
-    }
+    LeerLineasIVA390(d, f.Lineas, TipoAsiento == 1);
     r << f;
   }
   return r;

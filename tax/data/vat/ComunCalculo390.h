@@ -87,6 +87,10 @@ double Real(TDataSet* d, const QString& Columna);
 int Entero(TDataSet* d, const QString& Columna);
 QString Texto(TDataSet* d, const QString& Columna);
 
+// The four VAT lines of the current row of file 6 (BIVA1..4, PIVA1..4,
+// CIVA1..4 and, with ConRecargo, the surcharge's BREC, PREC, CREC).
+void LeerLineasIVA390(TDataSet* d, TLineaIVA390 (&Lineas)[4], bool ConRecargo);
+
 // A settlement record L of file 409 (the forms of 2009 to 2013) from the
 // current row: the period given, the income, refund and amount to set
 // off, boxes 41 and 36 and the pro-rata columns of its form.
@@ -103,15 +107,149 @@ L LiquidacionFila409(TDataSet* d, int Periodo, const char* const (&Prorratas)[N]
   return q;
 }
 
-// The issued invoices of the forms up to 2009: a line counts only with a
-// base; the ordinary rates by slot, the surcharges by slot, the exempt,
-// intra-community, export and investment-goods bases.
-struct TEmitidasHasta2009 {
-  TRanuras<3> Ordinario;
-  TRanuras<4> Recargo;
-  double EntregasIntra = 0, Exportaciones = 0, Exentas = 0, Inversion = 0;
+// The issued invoices: the ordinary rates by slot (N rates), the
+// surcharges by slot (M rates, the slot of a surcharge rate from
+// RanuraRecargo), the exempt, intra-community, export, investment-goods
+// and reverse-charge bases. A line counts with a base, or (not
+// SoloConBase) with a base or a quota.
+template <int N, int M>
+struct TEmitidas390 {
+  TRanuras<N> Ordinario;
+  TRanuras<M> Recargo;
+  double EntregasIntra = 0, Exportaciones = 0, Exentas = 0, Inversion = 0, SujetoPasivo = 0;
 };
+template <int N, int M, typename Factura, typename F>
+TEmitidas390<N, M> SumarEmitidas390(const QList<Factura>& Emitidas, const TRedondeo& R, const double (&Tipos)[N],
+                                    bool SoloConBase, F RanuraRecargo) {
+  auto sumar = [&R](double& Acumulador, double x) { Acumulador = R(Acumulador + x); };
+  TEmitidas390<N, M> e;
+  for (const Factura& f : Emitidas) {
+    for (const TLineaIVA390& l : f.Lineas) {
+      if (l.Base == 0 && (SoloConBase || l.Cuota == 0)) continue;
+      const double B = l.Base, P = l.Porcentaje, SQ = l.CuotaRecargo;
+      const double SB = l.BaseRecargo != 0 ? l.BaseRecargo : (SQ != 0 ? l.Base : 0.0);
+      const double SP = SB != 0 ? l.PorcentajeRecargo : 0.0;
+      const int k = f.TipoFactura;
+      if (k == 0 || k == 1 || k == 4 || k == 5) {
+        if (P == 0)
+          sumar(e.Exentas, B);
+        else if (const int i = Ranura(Tipos, P); i >= 0)
+          e.Ordinario.Sumar(R, i, B, l.Cuota);
+        if (k == 4 && P != 0) sumar(e.Inversion, B);
+      }
+      if (k == 2 || k == 7) sumar(e.EntregasIntra, B);
+      if (k == 3) sumar(e.Exportaciones, B);
+      if (k == 6) sumar(e.SujetoPasivo, B);
+      if (const int j = RanuraRecargo(SP); j >= 0) e.Recargo.Sumar(R, j, SB, SQ);
+    }
+  }
+  return e;
+}
+
+// The issued invoices of the forms up to 2009: a line counts only with a
+// base, at the rates 4, 7 and 16 and the surcharges up to 2011.
+using TEmitidasHasta2009 = TEmitidas390<3, 4>;
 TEmitidasHasta2009 SumarEmitidasHasta2009(const QList<TFactura390>& Emitidas, TMoneda Moneda);
+
+// The received invoices of the forms up to 2009: a line counts only with a
+// base; the deductible quota follows the pro-rata, the accrued one (27/28,
+// 21 to 26) is the invoice's own. The kinds 8 (intra-community investment
+// goods) and 9 (imported investment goods) are on the forms from 2009
+// (ConInversion); before them such an invoice counts nowhere.
+struct TRecibidasHasta2009 {
+  TRanuras<3> Interiores, BienesInversion, Importaciones, ImportacionesInversion;
+  TRanuras<3> IntraBienes, IntraInversion, IntraDevengo;
+  double DevengoBase = 0, DevengoCuota = 0, ExentasIntra = 0, ExentasIntraInversion = 0;
+};
+TRecibidasHasta2009 SumarRecibidasHasta2009(const QList<TFactura390>& Recibidas, double PorcentajeProrrata,
+                                            TMoneda Moneda, bool ConInversion);
+
+// The received invoices of the forms from 2010 by rate slot (N rates):
+// the deductible quota Q of a line and its accrued quota QD, by kind of
+// invoice, with the exempt bases of each group.
+template <int N>
+struct TRecibidas390 {
+  TRanuras<N> Interiores, BienesInversion, Importaciones, ImportacionesInversion, IntraBienes, IntraInversion;
+  TRanuras<N> IntraServicios, BienesDevengo, ServiciosDevengo;
+  double SujetoBase = 0, SujetoCuota = 0, CompensacionBase = 0, CompensacionCuota = 0;
+  double ExentasInteriores = 0, ExentasIntra = 0, ExentasImportaciones = 0;
+
+  // One line of an invoice of kind k, rate P in slot i (-1 when the form
+  // does not know it), base B.
+  void Sumar(const TRedondeo& R, int k, int i, double P, double B, double Q, double QD) {
+    auto sumar = [&R](double& Acumulador, double x) { Acumulador = R(Acumulador + x); };
+    auto porTipo = [&](TRanuras<N>& Ranuras, double& Exentas, bool ExentaCuenta) {
+      if (P == 0) {
+        if (ExentaCuenta) sumar(Exentas, B);
+      } else if (i >= 0) {
+        Ranuras.Sumar(R, i, B, Q);
+      }
+    };
+    if (k == 0 || k == 1 || k == 5 || k == 6) porTipo(Interiores, ExentasInteriores, k != 6);
+    if (k == 4) porTipo(BienesInversion, ExentasInteriores, true);
+    if (k == 3) porTipo(Importaciones, ExentasImportaciones, true);
+    if (k == 9) porTipo(ImportacionesInversion, ExentasImportaciones, true);
+    if (k == 2) porTipo(IntraBienes, ExentasIntra, true);
+    if (k == 8) porTipo(IntraInversion, ExentasIntra, true);
+    if (k == 7) porTipo(IntraServicios, ExentasIntra, true);
+    if ((k == 2 || k == 8) && P != 0 && i >= 0) BienesDevengo.Sumar(R, i, B, QD);
+    if (k == 7 && P != 0 && i >= 0) ServiciosDevengo.Sumar(R, i, B, QD);
+    if (k == 6) {
+      sumar(SujetoBase, B);
+      sumar(SujetoCuota, QD);
+    }
+    if (k == 11) {
+      sumar(CompensacionBase, B);
+      sumar(CompensacionCuota, Q);
+    }
+  }
+};
+
+// The boxes of each group of received invoices from 2010, by rate slot.
+template <int N>
+struct TGruposRecibidas390 {
+  using TGrupo = int[N][2];
+  const TGrupo &Interiores, &Inversion, &Importaciones, &ImportacionesInversion, &IntraBienes, &IntraInversion;
+  const TGrupo &IntraServicios, &BienesDevengo, &ServiciosDevengo;
+};
+
+// The received groups into their boxes: the domestic deductible quotas
+// less the last period's pro-rata amounts, the other groups as summed,
+// the reverse-charge (27, 28) and compensation (60, 61) boxes.
+template <int N>
+void EscribirRecibidas390(TCasillas390& c, const TRedondeo& R, const TRecibidas390<N>& s,
+                          const TGruposRecibidas390<N>& g, const double (&Prorratas)[N]) {
+  for (int i = 0; i < N; ++i) {
+    c[g.Interiores[i][0]] = s.Interiores.Base[i];
+    c[g.Interiores[i][1]] = R(s.Interiores.Cuota[i] - Prorratas[i]);
+  }
+  Escribir(c, s.BienesInversion, g.Inversion);
+  Escribir(c, s.Importaciones, g.Importaciones);
+  Escribir(c, s.ImportacionesInversion, g.ImportacionesInversion);
+  Escribir(c, s.IntraBienes, g.IntraBienes);
+  Escribir(c, s.IntraInversion, g.IntraInversion);
+  Escribir(c, s.IntraServicios, g.IntraServicios);
+  Escribir(c, s.BienesDevengo, g.BienesDevengo);
+  Escribir(c, s.ServiciosDevengo, g.ServiciosDevengo);
+  c[27] = s.SujetoBase;
+  c[28] = s.SujetoCuota;
+  c[60] = s.CompensacionBase;
+  c[61] = s.CompensacionCuota;
+}
+
+// The result boxes of the forms up to 2014 after box 84: 86, the common
+// territory's base (in box Territorio) and share 92, and 94.
+void ResultadoTerritorio390(TCasillas390& c, const TRedondeo& R, int Territorio);
+// The totals the forms up to 2009 share: the accrued quotas (33, 34, 47),
+// then after the deductible groups the deductions (64), the result (65,
+// 84 and the common territory's share in 605) and the volume of the
+// general regime (102, 99, which may come out negative).
+void DevengadoHasta2009(TCasillas390& c, const TRedondeo& R);
+void ResultadoHasta2009(TCasillas390& c, const TRedondeo& R);
+
+// The sums of the three deductible groups of the annual summary (boxes
+// 155, 172 and 189), each over its quota boxes in order.
+void SumasDeducibles390(TCasillas390& c, const TRedondeo& R);
 
 // The settlements of file 409 of a year: the income (and, with monthly
 // refunds, the refunds) and the CAS34 set-offs summed over every record;

@@ -236,6 +236,35 @@ std::vector<int> rango(int Desde, int Hasta) {
   return v;
 }
 
+// A deduction group: its rate subgroups, then its total of base and quota;
+// shown when the base is not 0.
+TNodo390 grupoDeduccion(const char* Nombre, int Base, int Cuota, std::vector<TNodo390> Hijos) {
+  Hijos.push_back(Grupo("Total", {Importe("BI", Base), Importe("Cuota", Cuota)}));
+  return GrupoSi(Nombre, {Base}, std::move(Hijos));
+}
+
+// The deductions after their groups: the agricultural compensations, the
+// rectifications and regularisations shown when not 0 (the pro-rata's
+// with Prorrata) and the sum.
+void cerrarDeducciones(std::vector<TNodo390>& d, bool Prorrata) {
+  d.push_back(Par("ComRegAgricGanadPesca", 60, 61));
+  d.push_back(ImporteNoCero("RectifDeducciones", 62));
+  d.push_back(ImporteNoCero("RegularizInversiones", 63));
+  if (Prorrata) d.push_back(ImporteNoCero("RegularizPorcProrrata", 522));
+  d.push_back(Importe("SumDeducciones", 64));
+}
+
+// The general regime: bases and quotas (shown with box 47), deductions
+// (shown with box 64, and 522 where the design shows the pro-rata's
+// regularisation) and the result.
+TNodo390 regGeneralDe(std::vector<TNodo390> Bases, std::vector<TNodo390> Deducciones, bool Con522) {
+  return GrupoSi("RegGeneral", Con522 ? std::vector<int>{47, 522, 64} : std::vector<int>{47, 64},
+                 {GrupoSi("BaseImponibleyCuota", {47}, std::move(Bases)),
+                  GrupoSi("Deducciones", Con522 ? std::vector<int>{522, 64} : std::vector<int>{64},
+                          std::move(Deducciones)),
+                  Importe("ResRegGeneral", 65)});
+}
+
 TNodo390 regGeneral() {
   std::vector<TNodo390> bases{tiposDe("RegOrdinario"), tiposDe("OpIntragrupo"), tiposDe("RegBienesUsados"),
                               Tipos("RegAgViajes", {Tipo("Tipo16", 13, 14), Tipo("Tipo18", 539, 540)}),
@@ -247,18 +276,10 @@ TNodo390 regGeneral() {
                               Par("ModRecargoEquivalencia", 43, 44),
                               Par("ModRecargoEquivalenciaConcursoAcreedores", 45, 46), Importe("TotalCuotasIVA", 47)};
   std::vector<TNodo390> deducciones;
-  for (const TDeduccion& d : kDeducciones2010) {
-    std::vector<TNodo390> hijos = subgruposTipos(cincoTipos(d.Grupo));
-    hijos.push_back(Grupo("Total", {Importe("BI", d.Base), Importe("Cuota", d.Cuota)}));
-    deducciones.push_back(GrupoSi(d.Grupo, {d.Base}, std::move(hijos)));
-  }
-  deducciones.push_back(Par("ComRegAgricGanadPesca", 60, 61));
-  for (TNodo390& h : hojasNoCero({{"RectifDeducciones", 62}, {"RegularizInversiones", 63}, {"RegularizPorcProrrata", 522}}))
-    deducciones.push_back(std::move(h));
-  deducciones.push_back(Importe("SumDeducciones", 64));
-  return GrupoSi("RegGeneral", {47, 522, 64},
-                 {GrupoSi("BaseImponibleyCuota", {47}, std::move(bases)),
-                  GrupoSi("Deducciones", {522, 64}, std::move(deducciones)), Importe("ResRegGeneral", 65)});
+  for (const TDeduccion& d : kDeducciones2010)
+    deducciones.push_back(grupoDeduccion(d.Grupo, d.Base, d.Cuota, subgruposTipos(cincoTipos(d.Grupo))));
+  cerrarDeducciones(deducciones, true);
+  return regGeneralDe(std::move(bases), std::move(deducciones), true);
 }
 
 // The simplified regime of a design: its activities, the first box of its
@@ -470,17 +491,10 @@ TNodo390 regGeneral2009() {
   for (int g = 0; g < 8; ++g) {
     const TDeduccion& d = kDeducciones2009[g];
     const int* b = kBasesDeducciones2009[g];
-    std::vector<TNodo390> hijos = tresTipos(d.Grupo, b[0], b[1], b[2]).Hijos;
-    hijos.push_back(Grupo("Total", {Importe("BI", d.Base), Importe("Cuota", d.Cuota)}));
-    deducciones.push_back(GrupoSi(d.Grupo, {d.Base}, std::move(hijos)));
+    deducciones.push_back(grupoDeduccion(d.Grupo, d.Base, d.Cuota, tresTipos(d.Grupo, b[0], b[1], b[2]).Hijos));
   }
-  deducciones.push_back(Par("ComRegAgricGanadPesca", 60, 61));
-  for (TNodo390& h : hojasNoCero({{"RectifDeducciones", 62}, {"RegularizInversiones", 63}, {"RegularizPorcProrrata", 522}}))
-    deducciones.push_back(std::move(h));
-  deducciones.push_back(Importe("SumDeducciones", 64));
-  return GrupoSi("RegGeneral", {47, 64},
-                 {GrupoSi("BaseImponibleyCuota", {47}, std::move(bases)),
-                  GrupoSi("Deducciones", {64}, std::move(deducciones)), Importe("ResRegGeneral", 65)});
+  cerrarDeducciones(deducciones, true);
+  return regGeneralDe(std::move(bases), std::move(deducciones), false);
 }
 
 std::vector<TNodo390> cuerpo2009() {
@@ -525,16 +539,10 @@ TNodo390 regGeneralHasta2008(int Diseno) {
   std::vector<TNodo390> deducciones;
   for (const TDeduccion& d : kDeducciones2009) {
     if (!De2008 && (d.Base == 512 || d.Base == 520)) continue;
-    deducciones.push_back(GrupoSi(d.Grupo, {d.Base}, {Grupo("Total", {Importe("BI", d.Base), Importe("Cuota", d.Cuota)})}));
+    deducciones.push_back(grupoDeduccion(d.Grupo, d.Base, d.Cuota, {}));
   }
-  deducciones.push_back(Par("ComRegAgricGanadPesca", 60, 61));
-  deducciones.push_back(ImporteNoCero("RectifDeducciones", 62));
-  deducciones.push_back(ImporteNoCero("RegularizInversiones", 63));
-  if (De2008) deducciones.push_back(ImporteNoCero("RegularizPorcProrrata", 522));
-  deducciones.push_back(Importe("SumDeducciones", 64));
-  return GrupoSi("RegGeneral", {47, 64},
-                 {GrupoSi("BaseImponibleyCuota", {47}, std::move(bases)),
-                  GrupoSi("Deducciones", {64}, std::move(deducciones)), Importe("ResRegGeneral", 65)});
+  cerrarDeducciones(deducciones, De2008);
+  return regGeneralDe(std::move(bases), std::move(deducciones), false);
 }
 
 TNodo390 resLiquidacionesHasta2008() {
@@ -730,8 +738,7 @@ TNodo390 regGeneral2014(bool Diseno2012 = false) {
   for (const TSieteTipos& d : kDeducciones2014) {
     std::vector<TNodo390> hijos;
     for (int i = 0; i < 7; ++i) hijos.push_back(Tipo(kTipos2014[i], d.Bases[i], d.Bases[i] + 1));
-    hijos.push_back(Grupo("Total", {Importe("BI", d.Total), Importe("Cuota", d.Total + 1)}));
-    deducciones.push_back(GrupoSi(d.Grupo, {d.Total}, std::move(hijos)));
+    deducciones.push_back(grupoDeduccion(d.Grupo, d.Total, d.Total + 1, std::move(hijos)));
   }
   deducciones.push_back(Par("ComRegAgricGanadPesca", 60, 61));
   deducciones.push_back(Par("RectifDeducciones", 639, 62));
@@ -739,9 +746,7 @@ TNodo390 regGeneral2014(bool Diseno2012 = false) {
   deducciones.push_back(ImporteNoCero("RegularizInversiones", 63));
   deducciones.push_back(ImporteNoCero("RegularizPorcProrrata", 522));
   deducciones.push_back(Importe("SumDeducciones", 64));
-  return GrupoSi("RegGeneral", {47, 522, 64},
-                 {GrupoSi("BaseImponibleyCuota", {47}, std::move(bases)),
-                  GrupoSi("Deducciones", {522, 64}, std::move(deducciones)), Importe("ResRegGeneral", 65)});
+  return regGeneralDe(std::move(bases), std::move(deducciones), true);
 }
 
 TNodo390 opEspecificas2014() {

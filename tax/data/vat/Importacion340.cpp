@@ -43,42 +43,26 @@ const QList<TColumna>& Disposicion(int Libro) {
                                         {"Cuota de recargo", cReal, 12, false, "CREC"},
                                         {"Tiene recargo de equivalencia", cTexto, 1, false, nullptr}};
   static const QList<TColumna> recibidas = emitidas.mid(0, 16);
-  static const QList<TColumna> intra{{"Tipo de registro", cEntero, 1, true, nullptr},
-                                     {"NIF", cTexto, 14, false, "NIF"},
-                                     {"Nombre", cTexto, 40, false, "NOM"},
-                                     {"Código del país", cTexto, 2, false, "PAI"},
-                                     {"Clave de identificación", cEntero, 1, false, "CLAIDE"},
-                                     {"Nº de factura", cTexto, 40, false, "NUMFAC"},
-                                     {"Fecha de expedición", cEntero, 8, false, "FECEXP"},
-                                     {"Fecha de operación", cEntero, 8, true, "FECOPE"},
-                                     {"Clave de operación", cEntero, 2, false, "CLAVE"},
-                                     {"Base imponible", cReal, 10, false, "BIVA"},
-                                     {"Porcentaje de IVA", cReal, 6, false, "PIVA"},
-                                     {"Cuota de IVA", cReal, 12, false, "CIVA"},
-                                     {"Total factura", cReal, 12, false, "TOTFAC"},
-                                     {"Domicilio", cTexto, 40, false, "DOM"},
-                                     {"Código postal", cTexto, 10, false, "POS"},
-                                     {"Población", cTexto, 40, false, "POB"},
-                                     {"Tipo de factura", cEntero, 1, false, "TIP"},
-                                     {"Otras facturas o documentación", cTexto, 135, false, "OTRFAC"},
-                                     {"Plazo de operación", cEntero, 3, false, "PLAOPE"},
-                                     {"Descripción de los bienes", cTexto, 35, false, "DESBIE"}};
-  static const QList<TColumna> bienes{{"Tipo de registro", cEntero, 1, true, nullptr},
-                                      {"NIF", cTexto, 14, false, "NIF"},
-                                      {"Nombre", cTexto, 40, false, "NOM"},
-                                      {"Código del país", cTexto, 2, false, "PAI"},
-                                      {"Nº de factura", cTexto, 40, false, "NUMFAC"},
-                                      {"Fecha de expedición", cEntero, 8, false, "FECEXP"},
-                                      {"Fecha de operación", cEntero, 8, true, "FECOPE"},
-                                      {"Clave de operación", cEntero, 2, false, "CLAVE"},
-                                      {"Base imponible", cReal, 10, false, "BIVA"},
-                                      {"Porcentaje de IVA", cReal, 6, false, "PIVA"},
-                                      {"Cuota de IVA", cReal, 12, false, "CIVA"},
-                                      {"Total factura", cReal, 12, false, "TOTFAC"},
-                                      {"Prorrata", cReal, 6, false, "PRO"},
-                                      {"Fecha de inicio de utilización", cEntero, 8, true, "FECINI"},
-                                      {"Identificación de la entrega", cTexto, 40, false, "IDEENT"},
-                                      {"Identificación del bien", cTexto, 40, false, "IDEBIE"}};
+  // The intra-community book shares the first 13 columns, where only the
+  // record kind and the operation date are required.
+  static const QList<TColumna> intra = [] {
+    QList<TColumna> l = emitidas.mid(0, 13);
+    for (int i = 1; i < l.size(); ++i) l[i].Obligatorio = QLatin1String(l[i].Columna) == QLatin1String("FECOPE");
+    return l + QList<TColumna>{{"Domicilio", cTexto, 40, false, "DOM"},
+                               {"Código postal", cTexto, 10, false, "POS"},
+                               {"Población", cTexto, 40, false, "POB"},
+                               {"Tipo de factura", cEntero, 1, false, "TIP"},
+                               {"Otras facturas o documentación", cTexto, 135, false, "OTRFAC"},
+                               {"Plazo de operación", cEntero, 3, false, "PLAOPE"},
+                               {"Descripción de los bienes", cTexto, 35, false, "DESBIE"}};
+  }();
+  // The investment-goods book: those columns without the identification
+  // key, then its own.
+  static const QList<TColumna> bienes = intra.mid(0, 4) + intra.mid(5, 8) +
+                                        QList<TColumna>{{"Prorrata", cReal, 6, false, "PRO"},
+                                                        {"Fecha de inicio de utilización", cEntero, 8, true, "FECINI"},
+                                                        {"Identificación de la entrega", cTexto, 40, false, "IDEENT"},
+                                                        {"Identificación del bien", cTexto, 40, false, "IDEBIE"}};
   static const QList<TColumna> ninguna;
   switch (Libro) {
     case 1: return emitidas;

@@ -12,17 +12,7 @@
 
 namespace {
 
-double R(double x) { return RedondearImporte(x); }
-void Sumar(double& Suma, double Valor) { Suma = R(Suma + Valor); }
-
-// Amounts compare as whole cents.
-qint64 Centimos(double x) { return std::llround(x * 100.0); }
-bool EsCero(double x) { return Centimos(x) == 0; }
-
-using campos_liquidacion::Entero;
-using campos_liquidacion::FilaDePorcentaje;
-using campos_liquidacion::Real;
-using campos_liquidacion::Texto;
+using namespace campos_liquidacion;
 
 int IndiceInformativa(int Casilla) {
   for (int i = 0; i < 7; ++i)
@@ -264,9 +254,7 @@ TAnteriores303 LeerAnteriores(const TPeticion303& q) {
     QString columnas = QStringLiteral("ANO,PER,TIPDEC");
     for (int n : kCasillasInformativas303) columnas += QStringLiteral(",CAS") + QString::number(n);
     const TConsultaAbierta c(AbrirConsulta(440, QStringLiteral("ANO,PER,TIPDEC"), columnas, 0,
-                                           TCadenaFiltro{Igual(QStringLiteral("ANO"), q.Ejercicio),
-                                                         MayorIgual(QStringLiteral("PER"), 1),
-                                                         MenorIgual(QStringLiteral("PER"), q.Periodo - 1)}));
+                                           FiltroPeriodosAnteriores(QStringLiteral("ANO"), q.Ejercicio, q.Periodo)));
     if (c) {
       // Each earlier period counts once: its complementary return, else its ordinary one.
       QHash<int, QList<double>> porPeriodo;
@@ -287,26 +275,12 @@ TAnteriores303 LeerAnteriores(const TPeticion303& q) {
   }
   if (!q.AcumuladoLineas) return a;
   // The earlier quarters' input lines count at the final percentage in the fourth.
-  const bool alFinal = !q.ModelosMensuales && q.Periodo == 4 && q.Prorrata.ProrrataFinal != 0 &&
-                       q.Prorrata.TipoCalculoProrrata == 1;
+  const bool alFinal = ProrrataFinalAnteriores(q.Prorrata, q.Periodo, q.ModelosMensuales);
+  TCadenaFiltro filtro = FiltroPeriodosAnteriores(QStringLiteral("EJE"), q.Ejercicio, q.Periodo);
+  filtro << Igual(QStringLiteral("TIPDEC"), 1);
   const TConsultaAbierta c(AbrirConsulta(441, QStringLiteral("EJE,PER,TIPDEC,LIN"),
-                                         QStringLiteral("EJE,PER,TIPDEC,LIN,TIPIVA,TIPFAC,BAS,POR,CUO,PRO"), 0,
-                                         TCadenaFiltro{Igual(QStringLiteral("EJE"), q.Ejercicio),
-                                                       MayorIgual(QStringLiteral("PER"), 1),
-                                                       MenorIgual(QStringLiteral("PER"), q.Periodo - 1),
-                                                       Igual(QStringLiteral("TIPDEC"), 1)}));
-  if (!c) return a;
-  for (c->First(); !c->Eof(); c->Next()) {
-    const int lado = Entero(c.get(), QStringLiteral("TIPIVA"));
-    if (lado == 0) continue;
-    const double cuota = Real(c.get(), QStringLiteral("CUO"));
-    TLineaLiquidacion& l =
-        LineaDeTabla(a.Lineas, lado, Entero(c.get(), QStringLiteral("TIPFAC")), Real(c.get(), QStringLiteral("POR")));
-    Sumar(l.Base, Real(c.get(), QStringLiteral("BAS")));
-    Sumar(l.Cuota, cuota);
-    Sumar(l.Prorrata, alFinal && lado == 2 ? R(cuota * q.Prorrata.ProrrataFinal / 100.0)
-                                           : Real(c.get(), QStringLiteral("PRO")));
-  }
+                                         QStringLiteral("EJE,PER,TIPDEC,LIN,TIPIVA,TIPFAC,BAS,POR,CUO,PRO"), 0, filtro));
+  if (c) SumarLineasAnteriores(c.get(), a.Lineas, alFinal, true, q.Prorrata.ProrrataFinal);
   return a;
 }
 

@@ -50,17 +50,44 @@ TRepresentante390 RepresentanteParametros(const TParametrosActual& p) {
 
 }  // namespace
 
+namespace {
+
+// The fields of the record that take a tax id and an address: the
+// declarant's and the representative's.
+using TCampo = QString RegistroModelo390::*;
+struct TCamposDomicilio {
+  TCampo NIF, TipoVia, Direccion, Numero, Escalera, Piso, Puerta, Poblacion;
+  int RegistroModelo390::*CodigoPostal;
+};
+using M = RegistroModelo390;
+constexpr TCamposDomicilio kDeclarante{&M::NIF,    &M::TipoVia, &M::Direccion, &M::Numero, &M::Escalera,
+                                       &M::Piso,   &M::Puerta,  &M::Poblacion, &M::CodigoPostal};
+constexpr TCamposDomicilio kRepresentante{&M::NIFRep,  &M::TipoViaRep, &M::DireccionRep, &M::NumeroRep,
+                                          &M::EscaleraRep, &M::PisoRep, &M::PuertaRep, &M::PoblacionRep,
+                                          &M::CodigoPostalRep};
+
+void Domicilio(RegistroModelo390& r, const TRepresentante390& x, const TCamposDomicilio& k) {
+  r.*k.NIF = x.NIF;
+  r.*k.TipoVia = x.TipoVia;
+  r.*k.Direccion = x.Direccion;
+  r.*k.Numero = x.Numero;
+  r.*k.Escalera = x.Escalera;
+  r.*k.Piso = x.Piso;
+  r.*k.Puerta = x.Puerta;
+  r.*k.CodigoPostal = x.CodigoPostal;
+  r.*k.Poblacion = x.Poblacion;
+}
+
+}  // namespace
+
+void DomicilioModelo390(RegistroModelo390& r, const TRepresentante390& x, const QString& Telefono) {
+  Domicilio(r, x, kDeclarante);
+  r.Telefono = Telefono;
+}
+
 void RepresentanteModelo390(RegistroModelo390& r, const TRepresentante390& x) {
-  r.NIFRep = x.NIF;
+  Domicilio(r, x, kRepresentante);
   r.NombreRep = x.Nombre;
-  r.TipoViaRep = x.TipoVia;
-  r.DireccionRep = x.Direccion;
-  r.NumeroRep = x.Numero;
-  r.EscaleraRep = x.Escalera;
-  r.PisoRep = x.Piso;
-  r.PuertaRep = x.Puerta;
-  r.CodigoPostalRep = x.CodigoPostal;
-  r.PoblacionRep = x.Poblacion;
 }
 
 void RepresentanteBorrador390(RegistroBorrador390& r, const TRepresentante390& x) {
@@ -80,21 +107,12 @@ void RepresentanteBorrador390(RegistroBorrador390& r, const TRepresentante390& x
 void DeclaranteModelo390(RegistroModelo390& r, const TParametrosActual& p, const QList<TRepresentante390>& Rep,
                          bool ConTipo7) {
   using ModelosPDF_XML::TiposdeEmpresa;
-  r.NIF = p.CIF;
   r.RazonSocial = p.Nombre;
   if (p.TipoEmpresa == 4) {
     r.RazonSocial = ExtraerApellidos(p.Nombre);
     r.Nombre = ExtraerNombre(p.Nombre);
   }
-  r.TipoVia = p.TipodeVia;
-  r.Direccion = p.Domicilio;
-  r.Numero = p.NumeroVia;
-  r.Escalera = p.EscaleraVia;
-  r.Piso = p.PisoVia;
-  r.Puerta = p.PuertaVia;
-  r.Telefono = p.Telefono;
-  r.CodigoPostal = p.CodigoPostal;
-  r.Poblacion = p.Poblacion;
+  DomicilioModelo390(r, RepresentanteParametros(p), p.Telefono);
   r.TipodeEmpresa = TiposdeEmpresa::tpFisica;
   if (p.EsSociedad) {
     r.TipodeEmpresa = TiposdeEmpresa::tpJuridica;

@@ -30,6 +30,10 @@ QList<TRepresentante390> LeerRepresentantes390();
 void DeclaranteModelo390(RegistroModelo390& Registro, const TParametrosActual& Parametros,
                          const QList<TRepresentante390>& Representantes, bool ConTipo7 = false);
 
+// The declarant's tax id, address and telephone into the record, the
+// address from the company's own data as a representative.
+void DomicilioModelo390(RegistroModelo390& Registro, const TRepresentante390& Empresa, const QString& Telefono);
+
 // The representative's tax id, name and address into the record's
 // representative fields.
 void RepresentanteModelo390(RegistroModelo390& Registro, const TRepresentante390& Representante);

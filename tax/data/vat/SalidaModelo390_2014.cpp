@@ -85,10 +85,14 @@ QString CarpetaFichero390_2014(const QString& RutaFicherosAEAT, bool Internet) {
   return ConSeparador(ruta.isEmpty() ? QString() : RutaPlataforma(ruta));
 }
 
-void RellenarModelo390_2014(RegistroModelo390& r, const TDatosSalida390& d, const TParametrosActual& p,
-                            const QList<TRepresentante390>& Representantes, const QString& BDatos) {
+namespace {
+
+// The record's file (in the folder of the agency's files) and the return's
+// data: substitutive with its previous return, date, year, tax office.
+void CabeceraModelo390_2014(RegistroModelo390& r, const TDatosSalida390& d, const TParametrosActual& p,
+                            const QString& NombreFichero) {
   r.RutaFichero = CarpetaFichero390_2014(p.RutaFicherosAEAT, d.Internet);
-  r.NombreFichero = NombreFichero390_2014(d.Ano, BDatos);
+  r.NombreFichero = NombreFichero;
   if (d.TipoDeclaracion == 2) {
     r.Sustitutiva = true;
     r.Anterior = d.Anterior;
@@ -96,6 +100,13 @@ void RellenarModelo390_2014(RegistroModelo390& r, const TDatosSalida390& d, cons
   r.FechaEmision = d.FechaEmision;
   r.Ejercicio = d.Ano;
   r.Administracion = p.CodigoAdministracion;
+}
+
+}  // namespace
+
+void RellenarModelo390_2014(RegistroModelo390& r, const TDatosSalida390& d, const TParametrosActual& p,
+                            const QList<TRepresentante390>& Representantes, const QString& BDatos) {
+  CabeceraModelo390_2014(r, d, p, NombreFichero390_2014(d.Ano, BDatos));
   DeclaranteModelo390(r, p, Representantes, true);
   CopiarCeldas390(d.Celdas, r);
 }
@@ -103,15 +114,7 @@ void RellenarModelo390_2014(RegistroModelo390& r, const TDatosSalida390& d, cons
 void RellenarProgramas390_2014(RegistroModelo390& r, const TDatosSalida390& d, const TParametrosActual& p,
                                const TEmpresaActual& e, const QList<TRepresentante390>& Representantes,
                                const QString& BDatos) {
-  r.RutaFichero = CarpetaFichero390_2014(p.RutaFicherosAEAT, d.Internet);
-  r.NombreFichero = NombreFicheroModelo390_2014(d.Programa, d.Ano, BDatos, d.Empresa);
-  if (d.TipoDeclaracion == 2) {
-    r.Sustitutiva = true;
-    r.Anterior = d.Anterior;
-  }
-  r.FechaEmision = d.FechaEmision;
-  r.Ejercicio = d.Ano;
-  r.Administracion = p.CodigoAdministracion;
+  CabeceraModelo390_2014(r, d, p, NombreFicheroModelo390_2014(d.Programa, d.Ano, BDatos, d.Empresa));
   DeclaranteProgramas390(r, d.Programa, e, Representantes);
   CopiarCeldas390(d.Celdas, r);
 }

@@ -9,8 +9,6 @@ namespace {
 
 using ModelosPDF_XML::TiposdeEmpresa;
 
-QString CincoCifras(int Codigo) { return QStringLiteral("%1").arg(Codigo, 5, 10, QLatin1Char('0')); }
-
 // The surnames split at their first blank: the first surname, the rest.
 void Apellidos(RegistroModelo390& r, const QString& Apellidos) {
   const QString a = Apellidos.trimmed();
@@ -24,29 +22,11 @@ void Apellidos(RegistroModelo390& r, const QString& Apellidos) {
   r.Apellido2 = a.mid(blanco + 1).trimmed();
 }
 
-void Domicilio(RegistroModelo390& r, const TEmpresaActual& e) {
-  r.NIF = e.NIF;
-  r.TipoVia = e.TipoVia;
-  r.Direccion = e.NombreVia;
-  r.Numero = e.NumeroVia;
-  r.Escalera = e.EscaleraVia;
-  r.Piso = e.PisoVia;
-  r.Puerta = e.PuertaVia;
-  r.CodigoPostal = e.CodigoPostal;
-  r.Poblacion = e.Poblacion;
-  r.Telefono = e.Telefono;
-}
-
-// The representative's address from the company's.
-void DomicilioRepresentante(RegistroModelo390& r, const TEmpresaActual& e) {
-  r.TipoViaRep = e.TipoVia;
-  r.DireccionRep = e.NombreVia;
-  r.NumeroRep = e.NumeroVia;
-  r.EscaleraRep = e.EscaleraVia;
-  r.PisoRep = e.PisoVia;
-  r.PuertaRep = e.PuertaVia;
-  r.CodigoPostalRep = e.CodigoPostal;
-  r.PoblacionRep = e.Poblacion;
+// The company as its own representative, from its record.
+TRepresentante390 RepresentanteEmpresa(const TEmpresaActual& e) {
+  return {.NIF = e.NIF, .Nombre = e.Nombre, .TipoVia = e.TipoVia, .Direccion = e.NombreVia, .Numero = e.NumeroVia,
+          .Escalera = e.EscaleraVia, .Piso = e.PisoVia, .Puerta = e.PuertaVia, .Poblacion = e.Poblacion,
+          .Provincia = e.Provincia, .CodigoPostal = e.CodigoPostal};
 }
 
 bool Estimacion(const QString& Programa) { return Programa == QLatin1String("VZKEST"); }
@@ -61,7 +41,8 @@ QString NombreFicheroModelo390_2014(const QString& Programa, int Ano, const QStr
 
 void DeclaranteProgramas390(RegistroModelo390& r, const QString& Programa, const TEmpresaActual& e,
                             const QList<TRepresentante390>& Rep) {
-  Domicilio(r, e);
+  const TRepresentante390 Propio = RepresentanteEmpresa(e);
+  DomicilioModelo390(r, Propio, e.Telefono);
   const int t = e.TipoEmpresa;
   if (!Estimacion(Programa)) {
     r.RazonSocial = e.Nombre;
@@ -76,17 +57,18 @@ void DeclaranteProgramas390(RegistroModelo390& r, const QString& Programa, const
     } else if (t >= 3 && t <= 5) {
       r.TipodeEmpresa = TiposdeEmpresa::tpComunidad;
     }
-    r.NIFRep = t > 1 ? e.NIFRepresentante : e.NIF;
-    r.NombreRep = t > 1 ? e.NombreRepresentante : e.Nombre;
-    DomicilioRepresentante(r, e);
+    TRepresentante390 x = Propio;
+    if (t > 1) {
+      x.NIF = e.NIFRepresentante;
+      x.Nombre = e.NombreRepresentante;
+    }
+    RepresentanteModelo390(r, x);
     return;
   }
   r.RazonSocial = e.ApellidosFisicas;
   r.Nombre = e.NombreFisicas;
   r.Apellido2.clear();
-  r.NIFRep = e.NIF;
-  r.NombreRep = e.Nombre;
-  DomicilioRepresentante(r, e);
+  RepresentanteModelo390(r, Propio);
   if (t == 2 || t == 4 || t == 5) {
     r.TipodeEmpresa = TiposdeEmpresa::tpComunidad;
     if (!Rep.isEmpty()) RepresentanteModelo390(r, Rep.first());
@@ -104,24 +86,12 @@ void BorradorProgramas390(RegistroBorrador390& r, const QString& Programa, const
   r.Telefono = e.Telefono;
   // The taxes program leaves the block to natural persons.
   if (!Estimacion(Programa) && e.EsSociedad) return;
-  r.NIFFisicas = e.NIF;
-  r.NombreFisicas = e.Nombre;
-  r.TipoViaFisicas = e.TipoVia;
-  r.DireccionFisicas = e.NombreVia;
-  r.NumeroFisicas = e.NumeroVia;
-  r.EscaleraFisicas = e.EscaleraVia;
-  r.PisoFisicas = e.PisoVia;
-  r.PuertaFisicas = e.PuertaVia;
-  r.TelefonoFisicas = e.Telefono;
-  r.PoblacionFisicas = e.Poblacion;
-  r.ProvinciaFisicas = e.Provincia;
-  r.PostalFisicas = CincoCifras(e.CodigoPostal);
-  if (!Estimacion(Programa)) {
-    if (e.TipoEmpresa >= 3 && e.TipoEmpresa <= 5) {
-      r.NIFFisicas = e.NIFRepresentante;
-      r.NombreFisicas = e.NombreRepresentante;
-    }
-    return;
+  TRepresentante390 x = RepresentanteEmpresa(e);
+  if (!Estimacion(Programa) && e.TipoEmpresa >= 3 && e.TipoEmpresa <= 5) {
+    x.NIF = e.NIFRepresentante;
+    x.Nombre = e.NombreRepresentante;
   }
-  if (!Rep.isEmpty()) RepresentanteBorrador390(r, Rep.first());
+  if (Estimacion(Programa) && !Rep.isEmpty()) x = Rep.first();
+  r.TelefonoFisicas = e.Telefono;
+  RepresentanteBorrador390(r, x);
 }

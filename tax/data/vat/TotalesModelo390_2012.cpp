@@ -3,21 +3,11 @@
 #include <initializer_list>
 
 #include "common/FuncionesNumeros.h"
+#include "tax/data/vat/ComunCalculo390.h"
 
 namespace {
 
-struct TRedondeo {
-  TMoneda Moneda;
-  double operator()(double x) const {
-    return Moneda == MoPesetas ? RedondearDecimal(0, x, "5") : RedondearDecimal(2, x, "4999");
-  }
-};
-
-double Suma(const TCasillas390& c, std::initializer_list<int> Casillas) {
-  double s = 0;
-  for (int n : Casillas) s += c[n];
-  return s;
-}
+using namespace calculo390;
 
 // The seven rates of a deduction group: its base total from the bases and
 // its quota total from the quota boxes, each one after its base.
@@ -52,15 +42,9 @@ void CalcularTotales390_2012(TCasillas390& c, TMoneda Moneda) {
   c[64] = R(Suma(c, {49, 513, 51, 521, 53, 55, 57, 59, 598, 61, 62, 63, 522}));
   c[65] = R(c[47] - c[64]);
   c[84] = c[65];
-  c[86] = R(c[84] - c[85]);
-  c[999] = c.Numeros[1] != 0 ? c[84] : 0.0;
-  c[92] = R(c[999] * c.Numeros[1] / 100.0);
-  c[94] = R(c[92] - c[93]);
+  ResultadoTerritorio390(c, R, 999);
   c[102] = R(Suma(c, {35, 37, 599, 39, 601, 41}));
-  const double general = R(Suma(c, {1, 3, 527, 5, 529}) - c[102]);
-  c[99] = general < 0 ? 0.0 : general;
+  c[99] = NoNegativo(R(Suma(c, {1, 3, 527, 5, 529}) - c[102]));
   c[108] = R(Suma(c, {99, 100, 101, 102, 103, 104, 105, 110, 112, 227, 228}) - c[106] - c[107]);
-  c[155] = R(Suma(c, {140, 142, 144, 146, 148, 150, 152, 153, 154}));
-  c[172] = R(Suma(c, {157, 159, 161, 163, 165, 167, 169, 170, 171}));
-  c[189] = R(Suma(c, {174, 176, 178, 180, 182, 184, 186, 187, 188}));
+  SumasDeducibles390(c, R);
 }

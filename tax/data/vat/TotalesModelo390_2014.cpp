@@ -4,23 +4,13 @@
 
 #include "accounting/ParametrosEmpresa.h"
 #include "common/FuncionesNumeros.h"
+#include "tax/data/vat/ComunCalculo390.h"
 #include "common/NormalizacionCampos.h"
 #include "data/Condiciones.h"
 
 namespace {
 
-struct TRedondeo {
-  TMoneda Moneda;
-  double operator()(double x) const {
-    return Moneda == MoPesetas ? RedondearDecimal(0, x, "5") : RedondearDecimal(2, x, "4999");
-  }
-};
-
-double Suma(const TCasillas390& c, std::initializer_list<int> Casillas) {
-  double s = 0;
-  for (int n : Casillas) s += c[n];
-  return s;
-}
+using namespace calculo390;
 
 // One activity of the simplified regime: the modules' sum, the result,
 // the minimum quota and the greater of the two.
@@ -73,28 +63,24 @@ void CalcularTotales390_2014(TCasillas390& c, TMoneda Moneda) {
   c[82] = R(c[80] + c[81]);
   c[83] = R(c[79] - c[82]);
   c[84] = R(c[65] + c[83]);
-  c[86] = R(c[84] - c[85]);
-  c[999] = c.Numeros[1] != 0 ? c[84] : 0.0;
-  c[92] = R(c[999] * c.Numeros[1] / 100.0);
-  c[94] = R(c[92] - c[93]);
+  ResultadoTerritorio390(c, R, 999);
   c[102] = R(Suma(c, {35, 599, 601, 41}));
-  const double general = R(Suma(c, {1, 3, 5}) - c[102]);
-  c[99] = general < 0 ? 0.0 : general;
+  c[99] = NoNegativo(R(Suma(c, {1, 3, 5}) - c[102]));
   c[108] = R(Suma(c, {99, 653, 100, 101, 102, 103, 104, 105, 110, 112}) - c[106] - c[107] + c[227] + c[228]);
-  c[155] = R(Suma(c, {140, 142, 144, 146, 148, 150, 152, 153, 154}));
-  c[172] = R(Suma(c, {157, 159, 161, 163, 165, 167, 169, 170, 171}));
-  c[189] = R(Suma(c, {174, 176, 178, 180, 182, 184, 186, 187, 188}));
+  SumasDeducibles390(c, R);
 }
 
 void CalculosPagina6_390(TCasillas390& c, const QList<TProrrataActividad390>& Actividades, TMoneda Moneda) {
   const TRedondeo R{Moneda};
   c[108] = R(Suma(c, {99, 653, 100, 101, 102, 103, 104, 105, 110, 112}) - c[106] - c[107] + c[227] + c[228]);
-  for (int i = 1; i <= Actividades.size() && i <= 10; ++i) {
-    if (i == 1) {
-      c[115] = c[108];
-      c[116] = R(Suma(c, {99, 102, 103, 104}));
-    }
-    if (i > 5) continue;
+  LineasActividades390(c, Actividades, Moneda);
+}
+
+void LineasActividades390(TCasillas390& c, const QList<TProrrataActividad390>& Actividades, TMoneda Moneda) {
+  if (Actividades.isEmpty()) return;
+  c[115] = c[108];
+  c[116] = TRedondeo{Moneda}(Suma(c, {99, 102, 103, 104}));
+  for (int i = 1; i <= Actividades.size() && i <= 5; ++i) {
     const TProrrataActividad390& a = Actividades[i - 1];
     c.Textos[45 + i] = a.Nombre;
     c.Textos[54 + i] = QString();

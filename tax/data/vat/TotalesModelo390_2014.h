@@ -25,6 +25,9 @@ struct TProrrataActividad390 {
 };
 // Box 108, and with activities box 115, 116 and the lines of page 8.
 void CalculosPagina6_390(TCasillas390& Casillas, const QList<TProrrataActividad390>& Actividades, TMoneda Moneda);
+// With activities: box 115 (box 108), 116 (the operations with right to
+// deduction) and the lines of page 8 of the first five.
+void LineasActividades390(TCasillas390& Casillas, const QList<TProrrataActividad390>& Actividades, TMoneda Moneda);
 // The box left copied into the other one, then the volume.
 void Calculo653_390(TCasillas390& Casillas, const QList<TProrrataActividad390>& Actividades, TMoneda Moneda);
 void Calculo654_390(TCasillas390& Casillas, const QList<TProrrataActividad390>& Actividades, TMoneda Moneda);

@@ -157,6 +157,29 @@ INSTANTIATE_TEST_SUITE_P(Casos, Modelo347Umbral,
                                            CasoUmbral{"C", -300.51, true}, CasoUmbral{"F", 10.00, true},
                                            CasoUmbral{"G", 0.0, true}));
 
+struct CasoProvincia {
+  int Postal;
+  int Provincia;
+};
+
+class Modelo347Provincia : public ::testing::TestWithParam<CasoProvincia> {};
+
+// The province is the first two digits of the subaccount's postcode
+// written as five digits.
+TEST_P(Modelo347Provincia, DeLasDosPrimerasCifrasDelCodigoPostal) {
+  TCabecera347 c = Emitida(20130115, 4000);
+  c.PostalSubcuenta = GetParam().Postal;
+  const QList<TLineaDeclarado347> l = AcumularModelo347(2013, {c});
+  ASSERT_EQ(l.size(), 1);
+  EXPECT_EQ(l[0].Provincia, GetParam().Provincia) << GetParam().Postal;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Modelo347Provincia,
+                         ::testing::Values(CasoProvincia{28001, 28}, CasoProvincia{8001, 8}, CasoProvincia{999, 0},
+                                           CasoProvincia{0, 0}, CasoProvincia{99999, 99},
+                                           CasoProvincia{100000, 10}, CasoProvincia{2800100, 28},
+                                           CasoProvincia{-5, 0}, CasoProvincia{-1234, -1}));
+
 TEST(Modelo347Orden, PorClaveYNIFDesdeLaLinea2ConLaReglaDelMetalico) {
   auto linea = [](const char* k, const char* nif, double imp, double met, int ano) {
     TLineaDeclarado347 l;
