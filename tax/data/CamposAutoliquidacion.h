@@ -16,9 +16,12 @@ inline int Anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
   return AnadirCampo(campos, std::move(campo));
 }
 
-// The head of a model's fixed record (the designs up to 2014): the model,
-// "01" and a blank, with the two marks a reader finds the record by.
-inline int CabeceraFija(TDiseno& d, const char* Modelo) {
+// The head of a model's fixed record (the designs up to 2014): its name and
+// length, then the model, "01" and a blank, with the two marks a reader
+// finds the record by.
+inline int CabeceraFija(TDiseno& d, const QString& Nombre, int Longitud, const char* Modelo) {
+  d.Nombre = Nombre;
+  d.Longitud = Longitud;
   d.Etiquetas = {{1, QString::fromLatin1(Modelo)}, {4, QStringLiteral("01")}};
   int p = Anadir(d.Campos, CampoLiteral(1, QString::fromLatin1(Modelo)));
   p = Anadir(d.Campos, CampoLiteral(p, QStringLiteral("01")));
@@ -95,6 +98,42 @@ int Poblacion(std::vector<TCampoDiseno>& c, int p) {
   p = Anadir(c, CampoTexto(p, 20, QStringLiteral("población"), 6, LeerDe<R>([](const R& r) { return r.Poblacion; })));
   p = Anadir(c, CampoTexto(p, 15, QStringLiteral("provincia"), 6, LeerDe<R>([](const R& r) { return r.Provincia; })));
   return Anadir(c, CampoEntero(p, 5, QStringLiteral("código postal"), LeerDe<R>([](const R& r) { return r.CodigoPostal; })));
+}
+
+// The declarant with the address of the fixed records up to 2009: the
+// declaration type, written only in the years Desde to Hasta (a blank in
+// the others), the identification, the street, the telephone (of text kind
+// TipoTelefono) and the town.
+template <typename R>
+int DeclaranteConDomicilio(std::vector<TCampoDiseno>& c, int p, int desde, int hasta, int tipoTelefono) {
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>([desde, hasta](const R& r) {
+                             return r.Ejercicio >= desde && r.Ejercicio <= hasta
+                                        ? TipoIngreso(r.TipodeIngreso, r.AIngresar, " ")
+                                        : QStringLiteral(" ");
+                           })));
+  p = Identificacion<R>(c, p, true);
+  p = Via<R>(c, p);
+  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono"), tipoTelefono, LeerDe<R>([](const R& r) { return r.Telefono; })));
+  return Poblacion<R>(c, p);
+}
+
+// The payment at the end of the fixed records up to 2007: the cash mark,
+// the account mark (ConDomiciliacion: a direct debit is paid from the
+// account too), the amount paid and the account, when there is something
+// to pay.
+template <typename R>
+int IngresoFijo(std::vector<TCampoDiseno>& c, int p, bool conDomiciliacion) {
+  auto cuenta = [conDomiciliacion](const R& r) { return MarcaCuenta(r.TipodeIngreso, r.AIngresar, conDomiciliacion); };
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"), LeerDe<R>([cuenta](const R& r) {
+                             const bool efectivo = !ImporteNulo(r.AIngresar) && cuenta(r) == QStringLiteral(" ");
+                             return efectivo ? QStringLiteral("X") : QStringLiteral(" ");
+                           })));
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"), LeerDe<R>(cuenta)));
+  p = Anadir(c, CampoImporte(p, 11, 2, QStringLiteral("importe del ingreso"),
+                             LeerDe<R>([](const R& r) { return r.AIngresar; })));
+  return Anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R>([cuenta](const R& r) {
+                                return cuenta(r) != QStringLiteral(" ") ? TValorCampo(r.CCC) : TValorCampo::Blancos();
+                              })));
 }
 
 template <typename R>

@@ -11,14 +11,13 @@
 
 #include "common/DisenoRegistro.h"
 #include "common/FuncionesNumeros.h"
+#include "tax/data/DisenosAgencia.h"
 
 // The design of a fiscal year where a design changed in the year Desde:
 // Construir(false) before it, Construir(true) from it, each built once.
 template <TDiseno (*Construir)(bool)>
 const TDiseno& DisenoDesde(int Ejercicio, int Desde) {
-  static const TDiseno antes = Construir(false);
-  static const TDiseno desde = Construir(true);
-  return Ejercicio >= Desde ? desde : antes;
+  return DisenoDeOpcion<Construir>(Ejercicio >= Desde);
 }
 
 // A type-2 record reads the detail and, for its head, the master.
@@ -142,4 +141,22 @@ int CamposFirmaPortada(std::vector<TCampoDiseno>& c, int p) {
   p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("cargo del firmante"), 6,
                                 LeerDe<M>([](const M& m) { return m.CargoFirmante; })));
   return AnadirCampo(c, CampoBlancos(p, 20));
+}
+
+// The paper cover of a model (type 1, 151 characters): its head, the
+// administration and the declarant's address, then the signature; the
+// short one (100) has no administration nor address.
+template <typename M>
+TDiseno DisenoPortadaInformativa(const char* Modelo, const char* Declarante, QString M::*NIF, bool Corta) {
+  TDiseno d;
+  d.Nombre = QStringLiteral("de portada del modelo ") + QString::fromLatin1(Modelo);
+  d.Longitud = Corta ? 100 : 151;
+  auto& c = d.Campos;
+  int p = CabeceraDeclaranteInformativa<M>(c, "1", Modelo, Declarante, NIF);
+  if (!Corta) {
+    p = CamposAdministracionPortada<M>(c, p);
+    p = CamposDomicilioPortada<M>(c, p);
+  }
+  CamposFirmaPortada<M>(c, p);
+  return d;
 }

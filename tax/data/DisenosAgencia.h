@@ -13,4 +13,12 @@ const TDiseno& DisenoUnaVez() {
   return d;
 }
 
+// The two designs of a switch, each built once.
+template <TDiseno (*Construir)(bool)>
+const TDiseno& DisenoDeOpcion(bool Opcion) {
+  static const TDiseno no = Construir(false);
+  static const TDiseno si = Construir(true);
+  return Opcion ? si : no;
+}
+
 std::vector<const TDiseno*> DisenosRegistrados();

@@ -51,23 +51,6 @@ void Pagina(const QString& Especificacion, const QString& Pagina, const QString&
   if (Pagina.isEmpty()) Texto(QStringLiteral("EtiBorrador"), QStringLiteral("Borrador"));
 }
 
-template <class R>
-TSalidaBorrador SalidaDe(const R& r) {
-  TSalidaBorrador s;
-  s.Modo = r.ModoImpresion;
-  s.eMail = r.eMail;
-  s.Asunto = r.Asunto;
-  s.Mensaje = r.Mensaje;
-  return s;
-}
-template <class R>
-TSalidaBorrador SalidaConGrabacion(const R& r) {
-  TSalidaBorrador s = SalidaDe(r);
-  s.RutaGrabacion = r.RutaGrabacion;
-  s.FicheroGrabacion = r.FicheroGrabacion;
-  return s;
-}
-
 // The payment marks of Modelos 111 and 123.
 void PagoRetenciones(double AIngresar, bool Efectivo, bool AdeudoenCuenta, const QString& CCC) {
   Marca(QStringLiteral("EtiNegativa"), ImporteNulo(AIngresar));
@@ -124,7 +107,7 @@ void ImprimirBorrador111(RegistroBorrador111 r) {
     PagoRetenciones(r.AIngresar, r.Efectivo, r.AdeudoenCuenta, r.CCC);
     Complementaria(r.Complementaria, r.Justificante);
     Texto(QStringLiteral("EtiLocalidadFecha"), LugarFechaBorrador(r.Poblacion, r.Fecha));
-    SalidaBorrador(SalidaConGrabacion(r), QStringLiteral("Modelo110"), QStringLiteral("Pagina1"),
+    SalidaBorrador(SalidaBorradorConGrabacion(r), QStringLiteral("Modelo110"), QStringLiteral("Pagina1"),
                    QStringLiteral("Modelo111"), true);
   }
 }
@@ -144,16 +127,8 @@ void ImprimirBorrador115(RegistroBorrador115 r) {
     Texto(QStringLiteral("EtiAdministracion"), administracion);
     Texto(QStringLiteral("EtiCodigo"), EnteroATexto(r.CodAdmin, 5));
     Identificacion(r.Ano, PeriodoBorrador(r.Mensual, r.Periodo), r.NIF, r.Nombre);
-    Texto(QStringLiteral("EtiVia"), r.Via);
-    Texto(QStringLiteral("EtiDomicilio"), r.Domicilio);
-    Texto(QStringLiteral("EtiNumero"), r.Numero);
-    Texto(QStringLiteral("EtiEscalera"), r.Escalera);
-    Texto(QStringLiteral("EtiPiso"), r.Piso);
-    Texto(QStringLiteral("EtiPuerta"), r.Puerta);
-    Texto(QStringLiteral("EtiTelefono"), r.Telefono);
-    Texto(QStringLiteral("EtiMunicipio"), r.Poblacion);
-    Texto(QStringLiteral("EtiProvincia"), r.Provincia);
-    Texto(QStringLiteral("EtiPostal"), EnteroATexto(r.Postal, 5));
+    DomicilioBorrador({r.Via, r.Domicilio, r.Numero, r.Escalera, r.Piso, r.Puerta, r.Telefono, r.Poblacion,
+                       r.Provincia, r.Postal});
     Numero(QStringLiteral("EtiPerceptores"), r.Perceptores);
     Importe(QStringLiteral("EtiBase"), r.Base);
     Importe(QStringLiteral("EtiRetenciones"), r.Retenciones);
@@ -169,7 +144,7 @@ void ImprimirBorrador115(RegistroBorrador115 r) {
     }
     Complementaria(r.Complementaria, r.Justificante);
     Texto(QStringLiteral("EtiFecha"), FechaBorrador(r.Fecha));
-    SalidaBorrador(SalidaConGrabacion(r), QStringLiteral("Modelo115"), QStringLiteral("Pagina1"),
+    SalidaBorrador(SalidaBorradorConGrabacion(r), QStringLiteral("Modelo115"), QStringLiteral("Pagina1"),
                    QStringLiteral("Modelo115"), true);
   }
 }
@@ -196,7 +171,7 @@ void ImprimirBorrador123(RegistroBorrador123 r) {
     PagoRetenciones(r.AIngresar, r.Efectivo, r.AdeudoenCuenta, r.CCC);
     Complementaria(r.Complementaria, r.Justificante);
     Texto(QStringLiteral("EtiLocalidadFecha"), LugarFechaBorrador(r.Poblacion, r.Fecha));
-    SalidaBorrador(SalidaConGrabacion(r), QStringLiteral("Modelo123"), QStringLiteral("Pagina1"),
+    SalidaBorrador(SalidaBorradorConGrabacion(r), QStringLiteral("Modelo123"), QStringLiteral("Pagina1"),
                    QStringLiteral("Modelo123"), true);
   }
 }
@@ -223,7 +198,7 @@ void ImprimirBorrador130(RegistroBorrador130 r) {
       }
     }
     Complementaria(r.Complementaria, r.Justificante);
-    SalidaBorrador(SalidaDe(r), QStringLiteral("Modelo130"), QStringLiteral("Pagina1"), QStringLiteral("Modelo130"),
+    SalidaBorrador(SalidaBorradorDe(r), QStringLiteral("Modelo130"), QStringLiteral("Pagina1"), QStringLiteral("Modelo130"),
                    false);
   }
 }
@@ -260,7 +235,7 @@ void ImprimirBorrador202(RegistroBorrador202 r) {
     Marca(QStringLiteral("EtiDomiciliacion"), r.Domiciliacion);
     Texto(QStringLiteral("EtiNRC"), r.NRC);
     Texto(QStringLiteral("EtiCCC"), r.CCC);
-    SalidaBorrador(SalidaDe(r), QStringLiteral("Modelo202_14"), QStringLiteral("Pagina1,Pagina2"),
+    SalidaBorrador(SalidaBorradorDe(r), QStringLiteral("Modelo202_14"), QStringLiteral("Pagina1,Pagina2"),
                    QStringLiteral("Modelo202"), false);
   }
 }
@@ -291,7 +266,7 @@ void ImprimirBorrador303(RegistroBorrador303 r) {
     }
     Complementaria(r.Complementaria, r.Justificante);
     Texto(QStringLiteral("EtiLugarFecha"), LugarFechaBorrador(r.Poblacion, r.Fecha));
-    SalidaBorrador(SalidaDe(r), QStringLiteral("Modelo303"), QStringLiteral("Pagina1"), QStringLiteral("Modelo303"),
+    SalidaBorrador(SalidaBorradorDe(r), QStringLiteral("Modelo303"), QStringLiteral("Pagina1"), QStringLiteral("Modelo303"),
                    false);
   }
 }
@@ -359,6 +334,6 @@ void ImprimirBorrador303_2014(RegistroBorrador303_2014 r) {
       ActividadesModulos(r, 5);
       paginas += QStringLiteral(",Pagina5");
     }
-    SalidaBorrador(SalidaDe(r), QStringLiteral("Modelo303_14"), paginas, QStringLiteral("Modelo303_15"), false);
+    SalidaBorrador(SalidaBorradorDe(r), QStringLiteral("Modelo303_14"), paginas, QStringLiteral("Modelo303_15"), false);
   }
 }

@@ -1,5 +1,7 @@
 #include "tax/data/SalidaBorradores.h"
 
+#include <utility>
+
 #include "app/InformesRave.h"
 #include "app/SalidasInformes.h"
 #include "common/FuncionesFechas.h"
@@ -86,4 +88,14 @@ QString FechaBorrador(int Fecha) { return Fecha > 0 ? FechaEnLetra(Fecha) : QStr
 QString LugarFechaBorrador(const QString& Poblacion, int Fecha) {
   if (Fecha <= 0) return QString();
   return Poblacion + QStringLiteral(", a ") + FechaEnLetra(Fecha);
+}
+
+void DomicilioBorrador(const TDomicilioBorrador& d) {
+  using D = TDomicilioBorrador;
+  static const std::pair<const char*, QString D::*> etiquetas[] = {
+      {"EtiVia", &D::Via},     {"EtiDomicilio", &D::Domicilio}, {"EtiNumero", &D::Numero},
+      {"EtiEscalera", &D::Escalera}, {"EtiPiso", &D::Piso}, {"EtiPuerta", &D::Puerta},
+      {"EtiTelefono", &D::Telefono}, {"EtiMunicipio", &D::Poblacion}, {"EtiProvincia", &D::Provincia}};
+  for (const auto& [etiqueta, campo] : etiquetas) TextoBorrador(QString::fromLatin1(etiqueta), d.*campo);
+  TextoBorrador(QStringLiteral("EtiPostal"), EnteroATexto(d.Postal, 5));
 }

@@ -29,6 +29,14 @@ void OperacionBorrador(int Operacion, const QString& Nombre, const QString& Valo
 // Text item; picture item "Fondo" with the page picture Imagen of the
 // project's folder (a missing picture leaves the page without background).
 void TextoBorrador(const QString& Item, const QString& Texto);
+
+// The address labels of a draft's page, EtiVia to EtiPostal (the postcode
+// as five digits).
+struct TDomicilioBorrador {
+  QString Via, Domicilio, Numero, Escalera, Piso, Puerta, Telefono, Poblacion, Provincia;
+  int Postal = 0;
+};
+void DomicilioBorrador(const TDomicilioBorrador& Domicilio);
 void FondoBorrador(const QString& Proyecto, const QString& Imagen);
 
 // What a draft's output needs of its record.
@@ -43,6 +51,17 @@ struct TSalidaBorrador {
 // name that is not plain saves nothing). Any other mode outputs nothing.
 void SalidaBorrador(const TSalidaBorrador& Salida, const QString& Informe, const QString& Paginas,
                     const QString& Documento, bool ConGrabar);
+
+// The output of a draft's record R: its mode and mail, and with
+// ConGrabacion the folder and name of the PDF it saves.
+template <class R>
+TSalidaBorrador SalidaBorradorDe(const R& r) {
+  return {r.ModoImpresion, r.eMail, r.Asunto, r.Mensaje, QString(), QString()};
+}
+template <class R>
+TSalidaBorrador SalidaBorradorConGrabacion(const R& r) {
+  return {r.ModoImpresion, r.eMail, r.Asunto, r.Mensaje, r.RutaGrabacion, r.FicheroGrabacion};
+}
 
 // ---- Value formats ----
 // An amount with thousands separators and the currency's decimals.

@@ -1,5 +1,7 @@
 #include "tax/data/corporate/Modelo202.h"
 
+#include <span>
+
 #include "tax/data/DisenosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/FuncionesNumeros.h"
@@ -81,18 +83,9 @@ int marcasEntidad(std::vector<TCampoDiseno>& c, int p, bool conNavieras) {
 
 TDiseno diseno2009() {
   TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 202 hasta 2009");
-  d.Longitud = 970;
   auto& c = d.Campos;
-  int p = CabeceraFija(d, "202");
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>([](const R& r) {
-                             return r.Ejercicio >= 2008 ? TipoIngreso(r.TipodeIngreso, r.AIngresar, " ")
-                                                        : QStringLiteral(" ");
-                           })));
-  p = Identificacion<R>(c, p, true);
-  p = Via<R>(c, p);
-  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono"), 3, LeerDe<R>([](const R& r) { return r.Telefono; })));
-  p = Poblacion<R>(c, p);
+  int p = CabeceraFija(d, QStringLiteral("Modelo 202 hasta 2009"), 970, "202");
+  p = DeclaranteConDomicilio<R>(c, p, 2008, 9999, 3);
   p = ejercicioYPlazo(c, p);
   p = caja(c, p, 1, 4, 11);
   // Box 5 is a rate of 2 integer digits and 2 decimals in this design.
@@ -159,48 +152,25 @@ TDiseno diseno2010() {
   return d;
 }
 
-TDiseno disenoPagina01_2012() {
-  TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 202 página 01 de 2012");
-  d.Longitud = 600;
-  d.Etiquetas = {{1, QStringLiteral("<T20201>")}, {592, QStringLiteral("</T20201>")}};
-  auto& c = d.Campos;
-  int p = inicioPagina01(c);
-  p = marcasEntidad(c, p, false);
-  p = caja(c, p, 1, 12);
-  p = porcentaje(c, p, 1);
-  p = caja(c, p, 13, 15);
-  p = porcentaje(c, p, 2);
-  p = caja(c, p, 16, 17);
-  p = porcentaje(c, p, 3);
-  p = caja(c, p, 18, 21);
-  p = porcentaje(c, p, 4);
-  p = caja(c, p, 22, 26);
-  p = Anadir(c, CampoBlancos(p, 42));
-  Anadir(c, CampoLiteral(p, QStringLiteral("</T20201>")));
-  return d;
-}
+// The boxes of page 01 from 2012 in the order of each design, after the
+// company's marks: a box number, or minus k for percentage k.
+constexpr int kPagina01_2012[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, -1, 13, 14, 15, -2, 16,
+                                  17, -3, 18, 19, 20, 21, -4, 22, 23, 24, 25, 26};
+constexpr int kPagina01_2013[] = {1,  2,  3,  4,  5,  6,  27, 28, 7,  8,  29, 30, 9,  10, 11, 12, -1, 31, 13,
+                                  14, 15, -2, 16, 17, -3, 18, 32, 19, 20, 21, -4, 22, 23, 24, 25, 26};
 
-TDiseno disenoPagina01_2013() {
+// Page 01 from 2012 (Navieras from 2013), blanks up to its closing tag.
+TDiseno disenoPagina01(bool de2013) {
   TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 202 página 01");
-  d.Longitud = 700;
-  d.Etiquetas = {{1, QStringLiteral("<T20201>")}, {692, QStringLiteral("</T20201>")}};
+  d.Nombre = de2013 ? QStringLiteral("Modelo 202 página 01") : QStringLiteral("Modelo 202 página 01 de 2012");
+  d.Longitud = de2013 ? 700 : 600;
+  d.Etiquetas = {{1, QStringLiteral("<T20201>")}, {d.Longitud - 8, QStringLiteral("</T20201>")}};
   auto& c = d.Campos;
   int p = inicioPagina01(c);
-  p = marcasEntidad(c, p, true);
-  p = caja(c, p, 1, 6);
-  p = cajas(c, p, {27, 28, 7, 8, 29, 30});
-  p = caja(c, p, 9, 12);
-  p = porcentaje(c, p, 1);
-  p = cajas(c, p, {31, 13, 14, 15});
-  p = porcentaje(c, p, 2);
-  p = caja(c, p, 16, 17);
-  p = porcentaje(c, p, 3);
-  p = cajas(c, p, {18, 32, 19, 20, 21});
-  p = porcentaje(c, p, 4);
-  p = caja(c, p, 22, 26);
-  p = Anadir(c, CampoBlancos(p, 39));
+  p = marcasEntidad(c, p, de2013);
+  for (int n : de2013 ? std::span<const int>(kPagina01_2013) : std::span<const int>(kPagina01_2012))
+    p = n > 0 ? cajas(c, p, {n}) : porcentaje(c, p, -n);
+  p = Anadir(c, CampoBlancos(p, d.Longitud - 8 - p));
   Anadir(c, CampoLiteral(p, QStringLiteral("</T20201>")));
   return d;
 }
@@ -245,16 +215,10 @@ TDiseno disenoPagina02(bool de2013) {
 
 const TDiseno& Diseno202_2009() { return DisenoUnaVez<diseno2009>(); }
 const TDiseno& Diseno202_2010() { return DisenoUnaVez<diseno2010>(); }
-const TDiseno& Diseno202Pagina01_2012() { return DisenoUnaVez<disenoPagina01_2012>(); }
-const TDiseno& Diseno202Pagina02_2012() {
-  static const TDiseno d = disenoPagina02(false);
-  return d;
-}
-const TDiseno& Diseno202Pagina01_2013() { return DisenoUnaVez<disenoPagina01_2013>(); }
-const TDiseno& Diseno202Pagina02_2013() {
-  static const TDiseno d = disenoPagina02(true);
-  return d;
-}
+const TDiseno& Diseno202Pagina01_2012() { return DisenoDeOpcion<disenoPagina01>(false); }
+const TDiseno& Diseno202Pagina02_2012() { return DisenoDeOpcion<disenoPagina02>(false); }
+const TDiseno& Diseno202Pagina01_2013() { return DisenoDeOpcion<disenoPagina01>(true); }
+const TDiseno& Diseno202Pagina02_2013() { return DisenoDeOpcion<disenoPagina02>(true); }
 
 void InicializarModelo202(RegistroModelo202& Registro) { Registro = RegistroModelo202{}; }
 

@@ -8,6 +8,7 @@
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
+#include "tax/data/FilasCalculo.h"
 
 namespace {
 
@@ -16,12 +17,9 @@ constexpr int kAsientos = 6;
 const QString kCampos = QStringLiteral(
     "GEN_415_CLIPRO,NIF_415_CLIPRO,NOM_415_CLIPRO,PAI_415_CLIPRO,CIFCLI,NOMCLI,ASITIP,TOTBAS,CLIPRO,TIPFAC");
 
-QString Texto(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();
-}
-int Entero(TClientDataSet* c, const char* Nombre) {
-  return static_cast<int>(c->FieldByName(QString::fromLatin1(Nombre))->AsInteger());
-}
+using columnas_consulta::Entero;
+using columnas_consulta::LeerFilas;
+using columnas_consulta::Texto;
 
 TCabecera349 LeerCabecera(TClientDataSet* q) {
   TCabecera349 c;
@@ -132,11 +130,6 @@ QList<TLineaOperador349> CalcularModelo349(int Ejercicio, int Periodo, bool Acum
   const TFechas349 fechas = FechasModelo349(Ejercicio, Periodo, Acumular);
   // A separator line of the period options names no dates: nothing to read.
   if (fechas.Desde == 0) return {};
-  QList<TCabecera349> cabeceras;
-  {
-    TConsultaAbierta q(AbrirConsulta(kAsientos, QStringLiteral("EJE,FEC"), kCampos, 0, FiltroModelo349(fechas)));
-    if (q)
-      for (q->First(); !q->Eof(); q->Next()) cabeceras << LeerCabecera(q.get());
-  }
-  return AcumularModelo349(cabeceras);
+  return AcumularModelo349(
+      LeerFilas<TCabecera349>(kAsientos, QStringLiteral("EJE,FEC"), kCampos, FiltroModelo349(fechas), &LeerCabecera));
 }

@@ -33,6 +33,25 @@ int EnteroFila(const TFilaDatos& f, const char* c) { return f.value(QString::fro
 double RealFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toDouble(); }
 bool MarcaFila(const TFilaDatos& f, const char* c) { return TextoFila(f, c) == QStringLiteral("*"); }
 
+// The stored rows of Fichero, in their order, each as a party's line
+// with the head both files store: the kind, the tax ids, the name, the
+// province and the amount.
+template <typename F>
+void CadaDetalle(RegistroMaestro347& m, int Fichero, const TCadenaFiltro& Filtro, F Completar) {
+  for (const TFilaDatos& f : LeerFilasFichero(Fichero, QStringLiteral("ANO,TIPDEC,LIN"), 0, Filtro)) {
+    RegistroDetalle347 d;
+    InicializarDetalle347(d);
+    d.TipoInmueble = Fichero == kInmuebles;
+    d.NIFPerceptor = TextoFila(f, "NIF");
+    d.NIFRepresentante = TextoFila(f, "NIFREP");
+    d.Nombre = TextoFila(f, "NOM");
+    d.Provincia = EnteroFila(f, "PRO");
+    d.Importe = RealFila(f, "IMP");
+    Completar(f, d);
+    GrabarDetalle347(m, d);
+  }
+}
+
 TCadenaFiltro Filtro(const TPeticionFichero347& p) {
   return TCadenaFiltro{Igual(QStringLiteral("ANO"), p.Ejercicio), Igual(QStringLiteral("TIPDEC"), p.TipoDeclaracion)};
 }
@@ -72,16 +91,8 @@ void PrepararMaestro347(RegistroMaestro347& m, const TPeticionFichero347& p, con
 
 void GenerarFichero347(RegistroMaestro347& m, const TPeticionFichero347& p) {
   AbrirFichero347(m);
-  for (const TFilaDatos& f : LeerFilasFichero(kDeclarados, QStringLiteral("ANO,TIPDEC,LIN"), 0, Filtro(p))) {
-    RegistroDetalle347 d;
-    InicializarDetalle347(d);
-    d.TipoInmueble = false;
-    d.NIFPerceptor = TextoFila(f, "NIF");
-    d.NIFRepresentante = TextoFila(f, "NIFREP");
-    d.Nombre = TextoFila(f, "NOM");
-    d.Provincia = EnteroFila(f, "PRO");
+  CadaDetalle(m, kDeclarados, Filtro(p), [](const TFilaDatos& f, RegistroDetalle347& d) {
     d.Clave = TextoFila(f, "TIP");
-    d.Importe = RealFila(f, "IMP");
     d.Pais = TextoFila(f, "PAINUE");
     d.Metalico = RealFila(f, "IMPMET");
     d.AnoMetalico = EnteroFila(f, "ANOMET");
@@ -97,17 +108,8 @@ void GenerarFichero347(RegistroMaestro347& m, const TPeticionFichero347& p) {
     d.CriterioCaja = MarcaFila(f, "IVACAJ");
     d.SujetoPasivo = MarcaFila(f, "SUJPAS");
     d.Aduanero = MarcaFila(f, "REGADU");
-    GrabarDetalle347(m, d);
-  }
-  for (const TFilaDatos& f : LeerFilasFichero(kInmuebles, QStringLiteral("ANO,TIPDEC,LIN"), 0, Filtro(p))) {
-    RegistroDetalle347 d;
-    InicializarDetalle347(d);
-    d.TipoInmueble = true;
-    d.NIFPerceptor = TextoFila(f, "NIF");
-    d.NIFRepresentante = TextoFila(f, "NIFREP");
-    d.Nombre = TextoFila(f, "NOM");
-    d.Provincia = EnteroFila(f, "PRO");
-    d.Importe = RealFila(f, "IMP");
+  });
+  CadaDetalle(m, kInmuebles, Filtro(p), [](const TFilaDatos& f, RegistroDetalle347& d) {
     d.Situacion = EnteroFila(f, "SIT");
     d.Catastral = TextoFila(f, "REFCAT");
     d.Bloque = TextoFila(f, "BLO");
@@ -123,8 +125,7 @@ void GenerarFichero347(RegistroMaestro347& m, const TPeticionFichero347& p) {
     d.Escalera = TextoFila(f, "ESCVIA");
     d.Piso = TextoFila(f, "PISVIA");
     d.Puerta = TextoFila(f, "PUEVIA");
-    GrabarDetalle347(m, d);
-  }
+  });
   if (p.Ejercicio < 2006)
     GenerarModelo347_2002(m);
   else

@@ -219,25 +219,14 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   return d;
 }
 
-// The head of a cover record: its type, the model, the fiscal year and the
-// NIF of the declarant or of the presenter.
-int cabeceraPortada(std::vector<TCampoDiseno>& c, const char* tipo, bool presentador) {
-  return presentador ? CabeceraDeclaranteInformativa<RM>(c, tipo, "347", "presentador", &RM::NIFPresentador)
-                     : CabeceraDeclaranteInformativa<RM>(c, tipo, "347", "declarante", &RM::NIFRetenedor);
+// The head of the presenter's records: type "0", the model, the fiscal
+// year and the presenter's NIF.
+int cabeceraPresentador(std::vector<TCampoDiseno>& c) {
+  return CabeceraDeclaranteInformativa<RM>(c, "0", "347", "presentador", &RM::NIFPresentador);
 }
 
 TDiseno disenoPortada(bool Desde2008) {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de portada del modelo 347");
-  d.Longitud = Desde2008 ? 100 : 151;
-  auto& c = d.Campos;
-  int p = cabeceraPortada(c, "1", false);
-  if (!Desde2008) {
-    p = CamposAdministracionPortada<RM>(c, p);
-    p = CamposDomicilioPortada<RM>(c, p);
-  }
-  CamposFirmaPortada<RM>(c, p);
-  return d;
+  return DisenoPortadaInformativa<RM>("347", "declarante", &RM::NIFRetenedor, Desde2008);
 }
 
 TDiseno disenoPortadaPresentador() {
@@ -245,7 +234,7 @@ TDiseno disenoPortadaPresentador() {
   d.Nombre = QStringLiteral("de portada del presentador del modelo 347");
   d.Longitud = 151;
   auto& c = d.Campos;
-  int p = cabeceraPortada(c, "0", true);
+  int p = cabeceraPresentador(c);
   p = CamposAdministracionPortada<RM>(c, p);
   p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("vía del presentador"), 6, deMaestro([](const RM& m) { return m.ViaPresentador; })));
   p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección del presentador"), 6,
@@ -269,7 +258,7 @@ TDiseno disenoPresentador() {
   d.Nombre = QStringLiteral("de presentador del modelo 347");
   d.Longitud = 250;
   auto& c = d.Campos;
-  int p = cabeceraPortada(c, "0", true);
+  int p = cabeceraPresentador(c);
   p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del presentador"), 16,
                            deMaestro([](const RM& m) { return m.NombrePresentador; })));
   p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("vía del presentador"), 6, deMaestro([](const RM& m) { return m.ViaPresentador; })));

@@ -41,36 +41,34 @@ int cabeceraTipo2(std::vector<TCampoDiseno>& c) {
                                    deParte([](const TParte& r) { return r.d.OpClave; })));
 }
 
-TDiseno disenoOperacion(bool Desde2010) {
+// The operator's line, or a rectification's: the period rectified, then
+// the base as rectified and as declared.
+TDiseno disenoTipo2(bool Desde2010, bool Rectificacion) {
   TDiseno d;
-  d.Nombre = QStringLiteral("de operador del modelo 349");
+  d.Nombre = Rectificacion ? QStringLiteral("de rectificación del modelo 349") : QStringLiteral("de operador del modelo 349");
   d.Longitud = Desde2010 ? 500 : 250;
   auto& c = d.Campos;
   int p = cabeceraTipo2(c);
-  p = AnadirCampo(c, CampoImporteSigno(p, 11, 2, QLatin1Char('0'), QStringLiteral("base imponible"),
+  if (Rectificacion) {
+    p = AnadirCampo(c, CampoBlancos(p, 13));
+    p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio rectificado"),
+                                   deParte([](const TParte& r) { return r.d.RecEje; })));
+    p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo rectificado"),
+                                  deParte([](const TParte& r) { return Tal(r.d.RecPer, 2); })));
+  }
+  p = AnadirCampo(c, CampoImporteSigno(p, 11, 2, QLatin1Char('0'),
+                                       Rectificacion ? QStringLiteral("base imponible rectificada")
+                                                     : QStringLiteral("base imponible"),
                                        deParte([](const TParte& r) { return r.d.OpBI; })));
+  if (Rectificacion)
+    p = AnadirCampo(c, CampoImporteSigno(p, 11, 2, QLatin1Char('0'), QStringLiteral("base imponible declarada"),
+                                         deParte([](const TParte& r) { return r.d.RecBI; })));
   AnadirCampo(c, CampoBlancos(p, d.Longitud - p + 1));
   return d;
 }
 
-TDiseno disenoRectificacion(bool Desde2010) {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de rectificación del modelo 349");
-  d.Longitud = Desde2010 ? 500 : 250;
-  auto& c = d.Campos;
-  int p = cabeceraTipo2(c);
-  p = AnadirCampo(c, CampoBlancos(p, 13));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio rectificado"),
-                                 deParte([](const TParte& r) { return r.d.RecEje; })));
-  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo rectificado"),
-                                deParte([](const TParte& r) { return Tal(r.d.RecPer, 2); })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 11, 2, QLatin1Char('0'), QStringLiteral("base imponible rectificada"),
-                                       deParte([](const TParte& r) { return r.d.OpBI; })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 11, 2, QLatin1Char('0'), QStringLiteral("base imponible declarada"),
-                                       deParte([](const TParte& r) { return r.d.RecBI; })));
-  AnadirCampo(c, CampoBlancos(p, d.Longitud - p + 1));
-  return d;
-}
+TDiseno disenoOperacion(bool Desde2010) { return disenoTipo2(Desde2010, false); }
+TDiseno disenoRectificacion(bool Desde2010) { return disenoTipo2(Desde2010, true); }
 
 TDiseno disenoDeclarante(bool Desde2010) {
   TDiseno d;

@@ -8,6 +8,7 @@
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
+#include "tax/data/FilasCalculo.h"
 
 namespace {
 
@@ -19,28 +20,12 @@ const QString kCampos = QStringLiteral(
     "PORTAL_415_CLIPRO,ESCVIA_415_CLIPRO,PISVIA_415_CLIPRO,PUEVIA_415_CLIPRO,POSINM_415_CLIPRO,CODMUN_415_CLIPRO,"
     "COMPLE_415_CLIPRO,POBINM_415_CLIPRO,MUNI_415_CLIPRO,PROINM_415_CLIPRO");
 
-int ProvinciaPostal(int Postal) {
-  return QStringLiteral("%1").arg(Postal, 5, 10, QLatin1Char('0')).left(2).toInt();
-}
-
-QString Texto(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();
-}
-int Entero(TClientDataSet* c, const char* Nombre) {
-  return static_cast<int>(c->FieldByName(QString::fromLatin1(Nombre))->AsInteger());
-}
-double Real(TClientDataSet* c, const char* Nombre) { return c->FieldByName(QString::fromLatin1(Nombre))->AsFloat(); }
+using namespace columnas_consulta;
 
 TFactura180 LeerFactura(TClientDataSet* q) {
   TFactura180 f;
   f.Subcuenta = Texto(q, "CLIPRO");
-  f.NombreFactura = Texto(q, "NOMCLI");
-  f.CIFFactura = Texto(q, "CIFCLI");
-  f.Base = Real(q, "BASRET");
-  f.Porcentaje = Real(q, "PORRET");
-  f.Cuota = Real(q, "CUORET");
-  f.NIFSubcuenta = Texto(q, "NIF_415_CLIPRO");
-  f.PostalSubcuenta = Entero(q, "POS_415_CLIPRO");
+  LeerRetencionFactura(q, f, &TFactura180::Cuota);
   TInmueble180& i = f.Inmueble;
   i.Situacion = Entero(q, "SIT_415_CLIPRO");
   i.Catastral = Texto(q, "REFCAT_415_CLIPRO");
@@ -104,14 +89,8 @@ TAcumulado180 AcumularModelo180(const QList<TFactura180>& Facturas) {
 }
 
 QList<TLinea180> CalcularModelo180(int Ejercicio) {
-  QList<TFactura180> facturas;
-  {
-    TConsultaAbierta q(
-        AbrirConsulta(kAsientos, QStringLiteral("FEC,EJE,SER,COD"), kCampos, 0, FiltroModelo180(Ejercicio)));
-    if (q)
-      for (q->First(); !q->Eof(); q->Next()) facturas << LeerFactura(q.get());
-  }
-  const TAcumulado180 r = AcumularModelo180(facturas);
+  const TAcumulado180 r = AcumularModelo180(LeerFilas<TFactura180>(
+      kAsientos, QStringLiteral("FEC,EJE,SER,COD"), kCampos, FiltroModelo180(Ejercicio), &LeerFactura));
   if (r.Superado) MensajeAviso(QStringLiteral("Se ha superado el máximo de 400 perceptores"));
   return r.Lineas;
 }

@@ -11,6 +11,7 @@
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
+#include "tax/data/FilasCalculo.h"
 
 namespace {
 
@@ -23,17 +24,12 @@ const QString kCampos = QStringLiteral(
     "TIPRET,BASRET,CUORET,CIFCLI,NOMCLI,GEN_415_CLIPRO,NIF_415_CLIPRO,NOM_415_CLIPRO,POS_415_CLIPRO,"
     "TIP_415_CLIPRO,SUBCLA_415_CLIPRO");
 
-// The first two digits of a postcode written as five digits.
-int ProvinciaPostal(int Postal) {
-  return QStringLiteral("%1").arg(Postal, 5, 10, QLatin1Char('0')).left(2).toInt();
-}
+using columnas_consulta::LeerFilas;
+using columnas_consulta::ProvinciaPostal;
+using columnas_consulta::Texto;
 
 // Upper case, digits and letters only, at most nine characters.
 QString NIF190(const QString& Texto) { return NormalizarTexto(Texto, 2, 14).trimmed().left(9); }
-
-QString Texto(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();
-}
 
 TFactura190 LeerFactura(TClientDataSet* q) {
   TFactura190 f;
@@ -134,13 +130,8 @@ TAcumulado190 AcumularModelo190(const QList<TFactura190>& Facturas, const TPosta
 }
 
 QList<TPerceptor190> CalcularModelo190(int Ejercicio) {
-  QList<TFactura190> facturas;
-  {
-    TConsultaAbierta q(
-        AbrirConsulta(kAsientos, QStringLiteral("FEC,EJE,SER,COD"), kCampos, 0, FiltroModelo190(Ejercicio)));
-    if (q)
-      for (q->First(); !q->Eof(); q->Next()) facturas << LeerFactura(q.get());
-  }
+  const QList<TFactura190> facturas = LeerFilas<TFactura190>(
+      kAsientos, QStringLiteral("FEC,EJE,SER,COD"), kCampos, FiltroModelo190(Ejercicio), &LeerFactura);
   TPostalesComun190 comun;
   const TAplicacion* a = ObtenerAplicacion();
   if (a && a->HayVZKComun) comun = PostalesComun;

@@ -8,6 +8,7 @@
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
+#include "tax/data/FilasCalculo.h"
 #include "tax/data/withholding/Retenciones111y123.h"
 
 namespace {
@@ -16,15 +17,7 @@ constexpr int kAsientos = 6;
 constexpr int kSocios = 33;
 constexpr int kLineasAsiento = 7;
 
-QString Texto(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();
-}
-int Entero(TClientDataSet* c, const char* Nombre) {
-  return static_cast<int>(c->FieldByName(QString::fromLatin1(Nombre))->AsInteger());
-}
-double Real(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsFloat();
-}
+using namespace columnas_consulta;
 
 const QString kCamposFacturas =
     QStringLiteral("CLIPRO,NOMCLI,CIFCLI,BASRET,PORRET,CUORET,NIF_415_CLIPRO,POS_415_CLIPRO");
@@ -113,23 +106,13 @@ TResultado193 AcumularModelo193(const QList<TFactura193>& Facturas, const QList<
 }
 
 TResultado193 CalcularModelo193(int Ejercicio, const QString& CuentaDividendosSocios) {
-  QList<TFactura193> facturas;
-  {
-    const TConsultaAbierta q(
-        AbrirConsulta(kAsientos, QStringLiteral("FEC,EJE,SER,COD"), kCamposFacturas, 0, FiltroModelo193(Ejercicio)));
-    if (q)
-      for (q->First(); !q->Eof(); q->Next()) {
+  const QList<TFactura193> facturas = LeerFilas<TFactura193>(
+      kAsientos, QStringLiteral("FEC,EJE,SER,COD"), kCamposFacturas, FiltroModelo193(Ejercicio),
+      [](TClientDataSet* q) {
         TFactura193 f;
-        f.CIFFactura = Texto(q.get(), "CIFCLI");
-        f.NombreFactura = Texto(q.get(), "NOMCLI");
-        f.Base = Real(q.get(), "BASRET");
-        f.Porcentaje = Real(q.get(), "PORRET");
-        f.Retencion = Real(q.get(), "CUORET");
-        f.NIFSubcuenta = Texto(q.get(), "NIF_415_CLIPRO");
-        f.PostalSubcuenta = Entero(q.get(), "POS_415_CLIPRO");
-        facturas << f;
-      }
-  }
+        LeerRetencionFactura(q, f, &TFactura193::Retencion);
+        return f;
+      });
   QList<TSocio193> socios;
   QList<TLineaDividendo> lineas;
   const QString retencion = CuentaDividendosSocios.trimmed();

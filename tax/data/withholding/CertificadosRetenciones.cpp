@@ -56,24 +56,12 @@ void Firma(const QString& Poblacion, int Fecha, const QString& Representante) {
   Texto(QStringLiteral("EtiRepresentante"), Representante);
 }
 
-template <class R>
-TSalidaBorrador Salida(const R& r) {
-  TSalidaBorrador s;
-  s.Modo = r.ModoImpresion;
-  s.eMail = r.eMail;
-  s.Asunto = r.Asunto;
-  s.Mensaje = r.Mensaje;
-  s.RutaGrabacion = r.RutaGrabacion;
-  s.FicheroGrabacion = r.FicheroGrabacion;
-  return s;
-}
-
 // The output by mode on the kind's report: its own pages, but for
 // miGrabarPDF the pages the record names (all when it names none).
 template <class R>
 void Producir(const R& r, const QString& Informe) {
   const QString paginas = r.ModoImpresion == miGrabarPDF ? r.PaginasGrabacion : QString();
-  SalidaBorrador(Salida(r), Informe, paginas, kDocumentoCorreo, true);
+  SalidaBorrador(SalidaBorradorConGrabacion(r), Informe, paginas, kDocumentoCorreo, true);
 }
 
 // The cycle shared by the kinds: Copias times, the report selected and
@@ -91,16 +79,8 @@ void Ciclo(const R& r, const QString& Informe, const QString& Imagen, F&& Rellen
 // 193, between the identification and the signature.
 template <class R>
 void DatosPagador(const R& r, const QString& EtiFecha, int FechaDeclaracion) {
-  Texto(QStringLiteral("EtiVia"), r.ViaPag);
-  Texto(QStringLiteral("EtiDomicilio"), r.DomicilioPag);
-  Texto(QStringLiteral("EtiNumero"), r.NumeroPag);
-  Texto(QStringLiteral("EtiEscalera"), r.EscaleraPag);
-  Texto(QStringLiteral("EtiPiso"), r.PisoPag);
-  Texto(QStringLiteral("EtiPuerta"), r.PuertaPag);
-  Texto(QStringLiteral("EtiTelefono"), r.TelefonoPag);
-  Texto(QStringLiteral("EtiMunicipio"), r.PoblacionPag);
-  Texto(QStringLiteral("EtiProvincia"), r.ProvinciaPag);
-  Texto(QStringLiteral("EtiPostal"), EnteroATexto(r.PostalPag, 5));
+  DomicilioBorrador({r.ViaPag, r.DomicilioPag, r.NumeroPag, r.EscaleraPag, r.PisoPag, r.PuertaPag, r.TelefonoPag,
+                     r.PoblacionPag, r.ProvinciaPag, r.PostalPag});
   Importe(QStringLiteral("EtiDinerario"), r.Dinerario);
   Importe(QStringLiteral("EtiRetenciones"), r.Retenciones);
   Importe(QStringLiteral("EtiEnespecie"), r.EnEspecie);

@@ -22,6 +22,24 @@ bool CalcularTotal123(TArreglo<double, 1, 8>& Casilla, double& CasillaI, TMoneda
   return std::llround(r * 100.0) == 0;
 }
 
+namespace {
+
+// Boxes 1 to 8 of the return into the agency file's record and the
+// draft's, box 6 (the sum) into Casilla6.
+template <typename R>
+void Casillas123(const TDeclaracion123& D, R& r, double R::*Casilla6) {
+  r.Perceptores = static_cast<int>(std::llround(D.Casilla[1]));
+  r.Base = D.Casilla[2];
+  r.Retencion = D.Casilla[3];
+  r.Ingresos = D.Casilla[4];
+  r.Regularizacion = D.Casilla[5];
+  r.*Casilla6 = D.Casilla[6];
+  r.ADeducir = D.Casilla[7];
+  r.AIngresar = D.Casilla[8];
+}
+
+}  // namespace
+
 bool LeerDeclaracion123(int Ejercicio, int Periodo, int TipoDeclaracion, TDeclaracion123& D) {
   return LeerDeclaracionRetenciones(406, 8, Ejercicio, Periodo, TipoDeclaracion, D);
 }
@@ -37,14 +55,7 @@ RegistroModelo123 RegistroFichero123(const TDeclaracion123& D, bool Mensual, con
     RellenarDomicilioRetenciones(r, Empresa, D.FechaEmision, HojaAdicional);
   }
   RellenarCuentaRetenciones(r, D.IBAN);
-  r.Perceptores = static_cast<int>(std::llround(D.Casilla[1]));
-  r.Base = D.Casilla[2];
-  r.Retencion = D.Casilla[3];
-  r.Ingresos = D.Casilla[4];
-  r.Regularizacion = D.Casilla[5];
-  r.Suma = D.Casilla[6];
-  r.ADeducir = D.Casilla[7];
-  r.AIngresar = D.Casilla[8];
+  Casillas123(D, r, &RegistroModelo123::Suma);
   RellenarIngresoRetenciones(r, D);
   return r;
 }
@@ -67,14 +78,7 @@ RegistroBorrador123 RegistroBorrador123De(const TDeclaracion123& D, bool Mensual
   r.NuevaVersion = true;
   RellenarCabeceraBorradorRetenciones(r, D, Mensual, Empresa);
   r.Poblacion = Empresa.Poblacion;
-  r.Perceptores = static_cast<int>(std::llround(D.Casilla[1]));
-  r.Base = D.Casilla[2];
-  r.Retencion = D.Casilla[3];
-  r.Ingresos = D.Casilla[4];
-  r.Regularizacion = D.Casilla[5];
-  r.TotalRetenciones = D.Casilla[6];
-  r.ADeducir = D.Casilla[7];
-  r.AIngresar = D.Casilla[8];
+  Casillas123(D, r, &RegistroBorrador123::TotalRetenciones);
   RellenarPagoBorradorRetenciones(r, D, CCC);
   return r;
 }

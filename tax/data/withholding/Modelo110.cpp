@@ -112,10 +112,8 @@ TValorCampo justificanteDe(const R& r, bool trece) {
 // The fixed "110" record of 2007 to 2010.
 TDiseno diseno2007() {
   TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 110");
-  d.Longitud = 958;
   auto& c = d.Campos;
-  int p = campos_autoliquidacion::CabeceraFija(d, "110");
+  int p = campos_autoliquidacion::CabeceraFija(d, QStringLiteral("Modelo 110"), 958, "110");
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            lee([](const R& r) { return tipoDeclaracion(r, true); })));
   p = campos_autoliquidacion::Identificacion<R>(c, p, true);
@@ -151,10 +149,8 @@ TDiseno diseno2007() {
 // The fixed "110" record up to 2006: the address, seven groups.
 TDiseno diseno2006() {
   TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 110 hasta 2006");
-  d.Longitud = 972;
   auto& c = d.Campos;
-  int p = campos_autoliquidacion::CabeceraFija(d, "110");
+  int p = campos_autoliquidacion::CabeceraFija(d, QStringLiteral("Modelo 110 hasta 2006"), 972, "110");
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            lee([](const R& r) { return r.Negativa ? QStringLiteral("N") : QStringLiteral(" "); })));
   p = campos_autoliquidacion::Identificacion<R>(c, p, false);
@@ -194,14 +190,8 @@ TDiseno diseno2006() {
 
 const TDiseno& Diseno110_2006() { return DisenoUnaVez<diseno2006>(); }
 const TDiseno& Diseno110_2007() { return DisenoUnaVez<diseno2007>(); }
-const TDiseno& Diseno111_2010() {
-  static const TDiseno d = disenoPagina(false);
-  return d;
-}
-const TDiseno& Diseno111_2011() {
-  static const TDiseno d = disenoPagina(true);
-  return d;
-}
+const TDiseno& Diseno111_2010() { return DisenoDeOpcion<disenoPagina>(false); }
+const TDiseno& Diseno111_2011() { return DisenoDeOpcion<disenoPagina>(true); }
 
 void InicializarModelo110(RegistroModelo110& Registro) { Registro = RegistroModelo110{}; }
 

@@ -14,19 +14,10 @@ using R = RegistroModelo115;
 
 TDiseno disenoFijo() {
   TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 115");
-  d.Longitud = 751;
   auto& c = d.Campos;
-  int p = CabeceraFija(d, "115");
+  int p = CabeceraFija(d, QStringLiteral("Modelo 115"), 751, "115");
   // The declaration type is written from 2007.
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>([](const R& r) {
-                             return r.Ejercicio >= 2007 ? TipoIngreso(r.TipodeIngreso, r.AIngresar, " ")
-                                                        : QStringLiteral(" ");
-                           })));
-  p = Identificacion<R>(c, p, true);
-  p = Via<R>(c, p);
-  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono"), 3, LeerDe<R>([](const R& r) { return r.Telefono; })));
-  p = Poblacion<R>(c, p);
+  p = DeclaranteConDomicilio<R>(c, p, 2007, 9999, 3);
   p = EjercicioYPeriodo<R>(c, p);
   p = Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
   p = Importe<R>(c, p, 11, "base", &R::Base);
@@ -39,17 +30,7 @@ TDiseno disenoFijo() {
                            })));
   p = Contacto<R>(c, p);
   p = Anadir(c, CampoBlancos(p, 350));
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"), LeerDe<R>([](const R& r) {
-                             const bool efectivo = !ImporteNulo(r.AIngresar) && !PagoPorCuenta(r.TipodeIngreso);
-                             return efectivo ? QStringLiteral("X") : QStringLiteral(" ");
-                           })));
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"),
-                           LeerDe<R>([](const R& r) { return MarcaCuenta(r.TipodeIngreso, r.AIngresar, true); })));
-  p = Importe<R>(c, p, 11, "importe del ingreso", &R::AIngresar);
-  p = Anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R>([](const R& r) {
-                             const bool cuenta = MarcaCuenta(r.TipodeIngreso, r.AIngresar, true) != QStringLiteral(" ");
-                             return cuenta ? TValorCampo(r.CCC) : TValorCampo::Blancos();
-                           })));
+  p = IngresoFijo<R>(c, p, true);
   FechaFirma<R>(c, p);
   return d;
 }

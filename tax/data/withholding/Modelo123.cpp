@@ -33,20 +33,11 @@ int importesConSuma(std::vector<TCampoDiseno>& c, int p, int Ancho) {
 // Up to 2007: the address, and the payment marks at the end.
 TDiseno diseno2007() {
   TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 123 hasta 2007");
-  d.Longitud = 735;
   auto& c = d.Campos;
-  int p = CabeceraFija(d, "123");
-  // The declaration type is written in 2007 only.
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>([](const R& r) {
-                             return r.Ejercicio == 2007 ? TipoIngreso(r.TipodeIngreso, r.AIngresar, " ")
-                                                        : QStringLiteral(" ");
-                           })));
-  p = Identificacion<R>(c, p, true);
-  p = Via<R>(c, p);
-  // Kind 7: the telephone keeps its letters and dashes in this design.
-  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono"), 7, LeerDe<R>([](const R& r) { return r.Telefono; })));
-  p = Poblacion<R>(c, p);
+  int p = CabeceraFija(d, QStringLiteral("Modelo 123 hasta 2007"), 735, "123");
+  // The declaration type is written in 2007 only; kind 7: the telephone
+  // keeps its letters and dashes in this design.
+  p = DeclaranteConDomicilio<R>(c, p, 2007, 2007, 7);
   p = EjercicioYPeriodo<R>(c, p);
   p = Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
   p = importes(c, p, 11);
@@ -54,26 +45,15 @@ TDiseno diseno2007() {
   p = Contacto<R>(c, p);
   p = Anadir(c, CampoBlancos(p, 350));
   p = FechaFirma<R>(c, p);
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"), LeerDe<R>([](const R& r) {
-                             const bool efectivo = !ImporteNulo(r.AIngresar) && r.TipodeIngreso != tiCuenta;
-                             return efectivo ? QStringLiteral("X") : QStringLiteral(" ");
-                           })));
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"),
-                           LeerDe<R>([](const R& r) { return MarcaCuenta(r.TipodeIngreso, r.AIngresar, false); })));
-  p = Importe<R>(c, p, 11, "importe del ingreso", &R::AIngresar);
-  Anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R>([](const R& r) {
-                         return cuentaSi(r, !ImporteNulo(r.AIngresar) && r.TipodeIngreso == tiCuenta);
-                       })));
+  IngresoFijo<R>(c, p, false);
   return d;
 }
 
 // 2008 to 2014.
 TDiseno diseno2008() {
   TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 123");
-  d.Longitud = 727;
   auto& c = d.Campos;
-  int p = CabeceraFija(d, "123");
+  int p = CabeceraFija(d, QStringLiteral("Modelo 123"), 727, "123");
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            LeerDe<R>([](const R& r) { return TipoIngreso(r.TipodeIngreso, r.AIngresar, "N"); })));
   p = Identificacion<R>(c, p, true);

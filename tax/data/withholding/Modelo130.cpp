@@ -34,9 +34,9 @@ const TListaImportes kCalculo = {
     {"fraccionado agrario", &R::FraccionadoAgr},
     {"total fraccionado", &R::TotalFraccion}};
 
-int cabecera(TDiseno& d, QString (*tipo)(const R&)) {
+int cabecera(TDiseno& d, const QString& nombre, int longitud, QString (*tipo)(const R&)) {
   auto& c = d.Campos;
-  int p = CabeceraFija(d, "130");
+  int p = CabeceraFija(d, nombre, longitud, "130");
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>(tipo)));
   p = Anadir(c, CampoEntero(p, 5, QStringLiteral("administración"), LeerDe<R>([](const R& r) { return r.Administracion; })));
   p = Anadir(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R>([](const R& r) { return r.NIF; })));
@@ -94,10 +94,9 @@ QString tipoDesde2008(const R& r) {
 // quarters of 2008.
 TDiseno diseno2009(bool conVivienda) {
   TDiseno d;
-  d.Nombre = conVivienda ? QStringLiteral("Modelo 130") : QStringLiteral("Modelo 130 de 2008");
-  d.Longitud = conVivienda ? 878 : 865;
   auto& c = d.Campos;
-  int p = cabecera(d, &tipoDesde2008);
+  int p = cabecera(d, conVivienda ? QStringLiteral("Modelo 130") : QStringLiteral("Modelo 130 de 2008"),
+                   conVivienda ? 878 : 865, &tipoDesde2008);
   p = ejercicioYTrimestre(c, p);
   p = importes(c, p, kCalculo);
   p = importes(c, p, {{"deducción 400", &R::Deduccion400}, {"diferencia", &R::Diferencia1},
@@ -116,10 +115,8 @@ TDiseno diseno2009(bool conVivienda) {
 
 TDiseno diseno2007() {
   TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 130 de 2007");
-  d.Longitud = 812;
   auto& c = d.Campos;
-  int p = cabecera(d, &tipoDesde2007);
+  int p = cabecera(d, QStringLiteral("Modelo 130 de 2007"), 812, &tipoDesde2007);
   p = ejercicioYTrimestre(c, p);
   p = importes(c, p, kCalculo);
   p = importes(c, p, {{"a deducir", &R::ADeducir}, {"a ingresar", &R::AIngresar},
@@ -132,10 +129,8 @@ TDiseno diseno2007() {
 
 TDiseno diseno2006() {
   TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 130 hasta 2006");
-  d.Longitud = 891;
   auto& c = d.Campos;
-  int p = cabecera(d, [](const R& r) {
+  int p = cabecera(d, QStringLiteral("Modelo 130 hasta 2006"), 891, [](const R& r) {
     return r.Negativa || ImporteNulo(r.AIngresar) ? QStringLiteral("N") : QStringLiteral(" ");
   });
   p = Anadir(c, CampoTexto(p, 2, QStringLiteral("tipo de vía"), 1, LeerDe<R>([](const R& r) { return r.TipoVia; })));
@@ -171,14 +166,8 @@ TDiseno diseno2006() {
 
 const TDiseno& Diseno130_2006() { return DisenoUnaVez<diseno2006>(); }
 const TDiseno& Diseno130_2007() { return DisenoUnaVez<diseno2007>(); }
-const TDiseno& Diseno130_2008() {
-  static const TDiseno d = diseno2009(false);
-  return d;
-}
-const TDiseno& Diseno130_2009() {
-  static const TDiseno d = diseno2009(true);
-  return d;
-}
+const TDiseno& Diseno130_2008() { return DisenoDeOpcion<diseno2009>(false); }
+const TDiseno& Diseno130_2009() { return DisenoDeOpcion<diseno2009>(true); }
 
 void InicializarModelo130(RegistroModelo130& Registro) { Registro = RegistroModelo130{}; }
 

@@ -101,17 +101,7 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   return d;
 }
 
-TDiseno disenoPortada() {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de portada del modelo 180");
-  d.Longitud = 151;
-  auto& c = d.Campos;
-  int p = CabeceraDeclaranteInformativa<RM>(c, "1", "180", "declarante", &RM::NIFRetenedor);
-  p = CamposAdministracionPortada<RM>(c, p);
-  p = CamposDomicilioPortada<RM>(c, p);
-  CamposFirmaPortada<RM>(c, p);
-  return d;
-}
+TDiseno disenoPortada() { return DisenoPortadaInformativa<RM>("180", "declarante", &RM::NIFRetenedor, false); }
 
 auto listasErrores(RM& m) { return std::tie(m.Errores, m.NIFErrores, m.NombreErrores); }
 

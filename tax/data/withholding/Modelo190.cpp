@@ -196,17 +196,7 @@ TDiseno declarante(TDiseno190Declarante Version) {
 }
 
 TDiseno portada(bool Desde2007) {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de portada del modelo 190");
-  d.Longitud = Desde2007 ? 100 : 151;
-  auto& c = d.Campos;
-  int p = CabeceraDeclaranteInformativa<RM>(c, "1", "190", "retenedor", &RM::NIFRetenedor);
-  if (!Desde2007) {
-    p = CamposAdministracionPortada<RM>(c, p);
-    p = CamposDomicilioPortada<RM>(c, p);
-  }
-  CamposFirmaPortada<RM>(c, p);
-  return d;
+  return DisenoPortadaInformativa<RM>("190", "retenedor", &RM::NIFRetenedor, Desde2007);
 }
 
 // The error, with the company of a collective file it belongs to.

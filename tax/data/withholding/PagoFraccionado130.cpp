@@ -7,26 +7,13 @@
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ConjuntoDatos.h"
+#include "tax/data/FilasCalculo.h"
 #include "tax/data/PeriodosDeclaracion.h"
 
 namespace {
 
-double R(double x) { return RedondearImporte(x); }
-void Sumar(double& Suma, double Valor) { Suma = R(Suma + Valor); }
-qint64 Centimos(double x) { return std::llround(x * 100.0); }
+using namespace filas_calculo;
 
-QString Texto(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsString() : QString();
-}
-int Entero(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f && !f->IsNull() ? static_cast<int>(f->AsInteger()) : 0;
-}
-double Real(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f && !f->IsNull() ? f->AsFloat() : 0.0;
-}
 bool Marca(const QString& x) { return x.trimmed() == QLatin1String("*"); }
 
 // Steps of the chain, in the order CalculoTotal runs them.

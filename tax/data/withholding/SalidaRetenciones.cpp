@@ -54,6 +54,42 @@ void Complementaria(const TDatosSalidaRetenciones& d, R& r) {
   r.Justificante = r.Complementaria ? Texto(d.Declaracion, QStringLiteral("JUS")) : QString();
 }
 
+// The stored 111's nine groups (recipients, amounts and withholdings in
+// boxes 3g-2, 3g-1 and 3g), its total in box 28 and the amount to pay.
+template <typename P, typename I>
+void Grupos111(const TFilaDatos& f, P& Perceptores, I& Importes, I& Retenciones, double& Total, double& AIngresar) {
+  for (int g = 1; g <= 9; ++g) {
+    Perceptores[g] = Entero(f, QStringLiteral("CAS%1").arg(3 * g - 2));
+    Importes[g] = Real(f, QStringLiteral("CAS%1").arg(3 * g - 1));
+    Retenciones[g] = Real(f, QStringLiteral("CAS%1").arg(3 * g));
+  }
+  Total = Real(f, QStringLiteral("CAS28"));
+  AIngresar = Real(f, QStringLiteral("IMPING"));
+}
+
+// The stored 123's boxes 1 to 5, and box 6 in Casilla6.
+template <typename R>
+void Casillas123(const TFilaDatos& f, R& r, double R::*Casilla6) {
+  r.Perceptores = Entero(f, QStringLiteral("CAS1"));
+  r.Base = Real(f, QStringLiteral("CAS2"));
+  r.Retencion = Real(f, QStringLiteral("CAS3"));
+  r.Ingresos = Real(f, QStringLiteral("CAS4"));
+  r.Regularizacion = Real(f, QStringLiteral("CAS5"));
+  r.*Casilla6 = Real(f, QStringLiteral("CAS6"));
+}
+
+// The head of the drafts of the 111 and the 123: period, date, the
+// company's tax id, name and town.
+template <typename R>
+void CabeceraBorrador(const TFilaDatos& f, bool Mensual, const TParametrosActual& p, R& r) {
+  r.Periodo = Entero(f, QStringLiteral("PER"));
+  r.Fecha = Entero(f, QStringLiteral("FECEMI"));
+  r.Mensual = Mensual;
+  r.NIF = p.CIF;
+  r.Nombre = p.Nombre;
+  r.Poblacion = p.Poblacion;
+}
+
 // The run, the agency file and the return's year and period.
 void Proceso(const TDatosSalidaRetenciones& d, TDeclaranteAutoliquidacion& r) {
   r.TipodeProceso = d.Internet ? tpInternet : tpListado;
@@ -129,13 +165,7 @@ RegistroModelo110 RegistroFichero111(const TDatosSalidaRetenciones& d, const TPa
   r.NIF = p.CIF;
   r.Telefono.clear();
   r.CCC = IBANaCCC(p.CCC.trimmed(), false);
-  for (int g = 1; g <= 9; ++g) {
-    r.Perceptores[g] = Entero(f, QStringLiteral("CAS%1").arg(3 * g - 2));
-    r.Percepciones[g] = Real(f, QStringLiteral("CAS%1").arg(3 * g - 1));
-    r.Retenciones[g] = Real(f, QStringLiteral("CAS%1").arg(3 * g));
-  }
-  r.TotRetenciones = Real(f, QStringLiteral("CAS28"));
-  r.AIngresar = Real(f, QStringLiteral("IMPING"));
+  Grupos111(f, r.Perceptores, r.Percepciones, r.Retenciones, r.TotRetenciones, r.AIngresar);
   r.Negativa = Centimos(r.AIngresar) == 0;
   r.TipodeIngreso = TipoIngreso(FormaPagoRetenciones(d));
   r.Localidad = p.Poblacion;
@@ -161,12 +191,7 @@ RegistroModelo123 RegistroFichero123(const TDatosSalidaRetenciones& d, const TPa
   }
   r.CCC = IBANaCCC(p.CCC.trimmed(), false);
   r.IBAN = CCCaIBAN(p.CCC.trimmed(), false);
-  r.Perceptores = Entero(f, QStringLiteral("CAS1"));
-  r.Base = Real(f, QStringLiteral("CAS2"));
-  r.Retencion = Real(f, QStringLiteral("CAS3"));
-  r.Ingresos = Real(f, QStringLiteral("CAS4"));
-  r.Regularizacion = Real(f, QStringLiteral("CAS5"));
-  r.Suma = Real(f, QStringLiteral("CAS6"));
+  Casillas123(f, r, &RegistroModelo123::Suma);
   r.AIngresar = Real(f, QStringLiteral("IMPING"));
   r.TipodeIngreso = TipoIngreso(FormaPagoRetenciones(d));
   r.FechaEmision = Entero(f, QStringLiteral("FECEMI"));
@@ -269,19 +294,8 @@ bool LeerBorrador111(const TClaveRetenciones& Clave, bool Mensual, const TParame
   if (!LeerDeclaracionRetenciones(Clave, f)) return false;
   InicializarBorrador111(r);
   r.Ano = Clave.Ejercicio;
-  r.Periodo = Entero(f, QStringLiteral("PER"));
-  r.Fecha = Entero(f, QStringLiteral("FECEMI"));
-  r.Mensual = Mensual;
-  r.NIF = p.CIF;
-  r.Nombre = p.Nombre;
-  r.Poblacion = p.Poblacion;
-  for (int g = 1; g <= 9; ++g) {
-    r.Perceptores[g] = Entero(f, QStringLiteral("CAS%1").arg(3 * g - 2));
-    r.Bases[g] = Real(f, QStringLiteral("CAS%1").arg(3 * g - 1));
-    r.Retenciones[g] = Real(f, QStringLiteral("CAS%1").arg(3 * g));
-  }
-  r.TotalRetenciones = Real(f, QStringLiteral("CAS28"));
-  r.AIngresar = Real(f, QStringLiteral("IMPING"));
+  CabeceraBorrador(f, Mensual, p, r);
+  Grupos111(f, r.Perceptores, r.Bases, r.Retenciones, r.TotalRetenciones, r.AIngresar);
   if (Entero(f, ColumnaPago(111)) > 1) {
     r.AdeudoenCuenta = true;
     r.CCC = CuentaFormateada(p.CCC);
@@ -299,18 +313,8 @@ bool LeerBorrador123(const TClaveRetenciones& Clave, bool Mensual, const TParame
   if (!LeerDeclaracionRetenciones(Clave, f)) return false;
   InicializarBorrador123(r);
   r.Ano = Entero(f, QStringLiteral("ANO"));
-  r.Periodo = Entero(f, QStringLiteral("PER"));
-  r.Fecha = Entero(f, QStringLiteral("FECEMI"));
-  r.Mensual = Mensual;
-  r.NIF = p.CIF;
-  r.Nombre = p.Nombre;
-  r.Poblacion = p.Poblacion;
-  r.Perceptores = Entero(f, QStringLiteral("CAS1"));
-  r.Base = Real(f, QStringLiteral("CAS2"));
-  r.Retencion = Real(f, QStringLiteral("CAS3"));
-  r.Ingresos = Real(f, QStringLiteral("CAS4"));
-  r.Regularizacion = Real(f, QStringLiteral("CAS5"));
-  r.TotalRetenciones = Real(f, QStringLiteral("CAS6"));
+  CabeceraBorrador(f, Mensual, p, r);
+  Casillas123(f, r, &RegistroBorrador123::TotalRetenciones);
   const double importe = Real(f, QStringLiteral("IMPING"));
   if (Centimos(importe) != 0) {
     r.AIngresar = importe;
