@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <charconv>
+#include <cmath>
 
 #include "app/Aplicacion.h"
 #include "common/FuncionesFechas.h"
@@ -226,28 +227,102 @@ void ColocarDescripcion(TInforme& Informe, TBandaReport& Banda, const TCeldaRepo
 
 }  // namespace
 
-void ImprimirCeldaListado(TInforme& Informe, TBandaReport& Banda, TCeldaReport& Celda, QString& Valor,
-                          QObject& Emisor) {
+namespace {
+
+// The text of a data cell's value by its line's kind, without passing
+// through the value's text, for the values whose text would be read back
+// as the same value: an amount of whole cents (written with at most two
+// decimals in the program's separator, it reads back as itself) and a
+// whole-number date. False for anything else, which then takes its text.
+bool TextoDirecto(const TInforme::TMarcasImpresion& m, const QVariant& Crudo, TMonedaInforme Moneda,
+                  QString& Texto) {
+  if (m.Tipo != 4 && m.Tipo != 14) return false;
+  const int tipo = Crudo.typeId();
+  if (m.Tipo == 4) {
+    if ((tipo != QMetaType::LongLong && tipo != QMetaType::Int) || Crudo.isNull()) return false;
+    Texto = FechaATexto(double(Crudo.toLongLong()));
+    return true;
+  }
+  // The pesetas currency may print the value's own text.
+  if (tipo != QMetaType::Double || Moneda == MiPesetas || Crudo.isNull()) return false;
+  const QChar separador = FormatoRegional().SeparadorDecimal;
+  if (separador != QLatin1Char(',') && separador != QLatin1Char('.')) return false;
+  double v = *static_cast<const double*>(Crudo.constData());
+  if (!(std::fabs(v) < 1e13) || (v == 0 && std::signbit(v)) || double(std::llround(v * 100.0)) / 100.0 != v)
+    return false;
+  if (m.Parametro == 99 && v == 0) {
+    Texto.clear();
+    return true;
+  }
+  if (m.Decimales != 0) v = Redondear(m.Decimales, v);
+  Texto = Moneda == MiaEuros ? PesetasAEurosTexto(2, true, v) : ImporteATexto(true, v);
+  return true;
+}
+
+// The handler; Crudo, when given, is a data cell's value, whose text Valor
+// does not hold yet.
+void ImprimirCelda(TInforme& Informe, TBandaReport& Banda, TCeldaReport& Celda, const QVariant* Crudo,
+                   QString& Valor, QObject& Emisor, TEmisorListado* Listado) {
   const QStringList& diseno = Informe.DisenoListado;
   const bool expresion = Celda.Clase == TClaseCelda::Expresion;
   const bool dato = Celda.Clase == TClaseCelda::Dato;
   const int columna = ColumnaDeControl(Celda);
   // A sender that already carries the cell's name (the same text) keeps it.
-  const QString nombre = Emisor.objectName();
-  if (nombre.constData() != Celda.Nombre.constData() || nombre.size() != Celda.Nombre.size())
-    Emisor.setObjectName(Celda.Nombre);
-  if (auto* e = qobject_cast<TEmisorListado*>(&Emisor)) e->Tag = Celda.Tag;
-  else Emisor.setProperty("Tag", Celda.Tag);
+  if (Listado) {
+    if (Listado->NombreCelda.constData() != Celda.Nombre.constData() ||
+        Listado->NombreCelda.size() != Celda.Nombre.size() || Listado->NombreCelda.isNull()) {
+      const QString nombre = Emisor.objectName();
+      if (nombre.constData() != Celda.Nombre.constData() || nombre.size() != Celda.Nombre.size())
+        Emisor.setObjectName(Celda.Nombre);
+      Listado->NombreCelda = Celda.Nombre;
+    }
+    Listado->Tag = Celda.Tag;
+  } else {
+    const QString nombre = Emisor.objectName();
+    if (nombre.constData() != Celda.Nombre.constData() || nombre.size() != Celda.Nombre.size())
+      Emisor.setObjectName(Celda.Nombre);
+    if (auto* e = qobject_cast<TEmisorListado*>(&Emisor)) e->Tag = Celda.Tag;
+    else Emisor.setProperty("Tag", Celda.Tag);
+  }
+  // The value's text, unless the kind's conversion goes without it.
+  bool pendiente = Crudo != nullptr;
+  auto textoCrudo = [&] {
+    if (!pendiente) return;
+    Valor = TextoValorCrudo(*Crudo);
+    pendiente = false;
+  };
+  if (!dato || (Celda.Tag > 200 && Informe.OnListaTotales)) textoCrudo();
   if (expresion && !LeeComoNumero(Valor)) Valor = QStringLiteral("0");
   if ((expresion || Celda.Tag > 200) && Informe.OnListaTotales) Informe.OnListaTotales(&Emisor, Valor);
   const bool enDiseno = columna >= 1 && columna <= diseno.size();
   if (enDiseno) {
     const TInforme::TMarcasImpresion& m = Informe.MarcasImpresion(columna - 1);
-    if (columna < 100) Valor = TextoSegunMarcas(m.Tipo, m.Parametro, m.Decimales, Valor, expresion, Informe.Moneda);
+    if (columna < 100) {
+      if (pendiente && TextoDirecto(m, *Crudo, Informe.Moneda, Valor)) {
+        pendiente = false;
+      } else {
+        textoCrudo();
+        Valor = TextoSegunMarcas(m.Tipo, m.Parametro, m.Decimales, Valor, expresion, Informe.Moneda);
+      }
+    }
+    textoCrudo();
     if (dato && m.Fichero != 0 && !Informe.EnlazadoImpresion(columna - 1)) BuscarDescripcion(Informe, m.Linea, Valor);
   }
+  textoCrudo();
   if (dato && Informe.OnListaLinea) Informe.OnListaLinea(&Emisor, Valor);
   if (dato && enDiseno && Celda.Nombre.size() >= 3 && Celda.Nombre.at(0) == QLatin1Char('R') &&
       Celda.Nombre.startsWith(QLatin1String("REL")))
     ColocarDescripcion(Informe, Banda, Celda, Valor);
+}
+
+}  // namespace
+
+void ImprimirCeldaListado(TInforme& Informe, TBandaReport& Banda, TCeldaReport& Celda, QString& Valor,
+                          QObject& Emisor) {
+  ImprimirCelda(Informe, Banda, Celda, nullptr, Valor, Emisor, nullptr);
+}
+
+void ImprimirCeldaListado(TInforme& Informe, TBandaReport& Banda, TCeldaReport& Celda, const QVariant& Crudo,
+                          QString& Valor, TEmisorListado& Emisor) {
+  ImprimirCelda(Informe, Banda, Celda, &Crudo, Valor, Emisor, &Emisor);
 }

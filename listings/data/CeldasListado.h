@@ -36,3 +36,8 @@ int ColumnaDeControl(const TCeldaReport& Celda);
 // Errors of the look-up (a field the dataset lacks) reach the caller.
 void ImprimirCeldaListado(TInforme& Informe, TBandaReport& Banda, TCeldaReport& Celda, QString& Valor,
                           QObject& Emisor);
+// The same for a data cell given the value read (Crudo) instead of its
+// text: Valor receives the text to print, as the handler gives it for the
+// value's text (TextoValorCrudo).
+void ImprimirCeldaListado(TInforme& Informe, TBandaReport& Banda, TCeldaReport& Celda, const QVariant& Crudo,
+                          QString& Valor, TEmisorListado& Emisor);

@@ -39,6 +39,9 @@ class TEmisorListado : public QObject {
   Q_PROPERTY(int Tag MEMBER Tag)
  public:
   int Tag = 0;
+  // The cell's name the print handler last gave it (held, so that the same
+  // storage is the same name).
+  QString NombreCelda;
 };
 
 class TInforme : public QObject {

@@ -415,6 +415,9 @@ QList<TPaginaBandas> TReportListado::Preparar() {
   e.Imprimir = [&](TBandaReport& banda, TCeldaReport& celda, QString& texto) {
     ImprimirCeldaListado(i, banda, celda, texto, EmisorCelda(banda, celda));
   };
+  e.ImprimirValor = [&](TBandaReport& banda, TCeldaReport& celda, const QVariant& valor, QString& texto) {
+    ImprimirCeldaListado(i, banda, celda, valor, texto, EmisorCelda(banda, celda));
+  };
   TDataSet* datos = i.DatosListado();
   if (datos) {
     e.Primera = [datos] { datos->First(); };

@@ -23,7 +23,8 @@ struct TTrazo {
   Qt::Alignment Alineacion = Qt::AlignLeft | Qt::AlignVCenter;
   bool Ajustar = false;  // memo: wraps its text
   bool Html = false;     // rich text: Cadena is HTML
-  QColor Color = Qt::black;
+  // Black, made without a call: a page holds thousands of marks.
+  QColor Color{QColor::Rgb, 0xffff, 0, 0, 0};
   QColor Relleno;
   double Grosor = 1;
   QImage Figura;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -173,6 +174,8 @@ double AnchoTextoReport(const QString& Fuente, double Puntos, bool Negrita, bool
 
 namespace {
 
+constexpr QColor kBlanco{QColor::Rgb, 0xffff, 0xffff, 0xffff, 0xffff};
+
 double AltoLinea(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva) {
   return MetricasReport(Fuente, Puntos, Negrita, Cursiva).Alto;
 }
@@ -285,7 +288,10 @@ class TMotor {
     if (!eventos.ChequeoPie || eventos.ChequeoPie(n + 1)) Banda(p);
     // The group's sums start again whether or not its footer printed.
     for (int i = 0; i < p.Celdas.size(); ++i)
-      if (p.Celdas[i].Clase == TClaseCelda::Expresion && p.Celdas[i].ReiniciarTrasImprimir) sumas.remove(&p.Celdas[i]);
+      if (p.Celdas[i].Clase == TClaseCelda::Expresion && p.Celdas[i].ReiniciarTrasImprimir) {
+        auto s = sumas.find(&p.Celdas[i]);
+        if (s != sumas.end()) s->second = 0;
+      }
   }
 
   // Every sum of the footers and the summary takes the printed line.
@@ -299,20 +305,36 @@ class TMotor {
       leidos.append({&campo, valor});
       return valor;
     };
-    auto sumar = [&](TBandaReport& b) {
+    auto sumar = [&](TBandaReport& b, TSumandos& s) {
       if (!b.Habilitada) return;
-      for (TCeldaReport& c : b.Celdas)
-        if (c.Clase == TClaseCelda::Expresion && !c.Campo.isEmpty()) sumas[&c] += real(c.Campo);
+      // The band's summed cells and their sums, found again when its cells
+      // changed.
+      if (s.Celdas != b.Celdas.constData() || s.Numero != b.Celdas.size()) {
+        s.Celdas = b.Celdas.constData();
+        s.Numero = b.Celdas.size();
+        s.Sumas.clear();
+        for (TCeldaReport& c : b.Celdas)
+          if (c.Clase == TClaseCelda::Expresion && !c.Campo.isEmpty()) s.Sumas.push_back({&c, &sumas[&c]});
+      }
+      for (const auto& [c, suma] : s.Sumas) *suma += real(c->Campo);
     };
-    for (TBandaReport& p : plantilla.PiedeGrupo) sumar(p);
-    sumar(plantilla.BandaResumen);
+    for (int n = 0; n < 4; ++n) sumar(plantilla.PiedeGrupo[n], sumandos[n]);
+    sumar(plantilla.BandaResumen, sumandos[4]);
   }
+
+  // The summed cells of a footer or the summary, in their order, with the
+  // place of each one's sum.
+  struct TSumandos {
+    const TCeldaReport* Celdas = nullptr;
+    qsizetype Numero = -1;
+    std::vector<std::pair<TCeldaReport*, double*>> Sumas;
+  };
 
   void Dibujar(TBandaReport& b) {
     if (!b.Habilitada) return;
     TPaginaBandas& pagina = paginas.last();
     const double ancho = plantilla.AnchoUtil();
-    if (b.Color.isValid() && b.Color != QColor(Qt::white)) {
+    if (b.Color.isValid() && b.Color != kBlanco) {
       TMarcaPagina fondo;
       fondo.Clase = TMarcaPagina::Rectangulo;
       fondo.Banda = b.Nombre;
@@ -376,19 +398,30 @@ class TMotor {
       return &m;
     }
     QString texto;
+    bool manejada = false;
     switch (c.Clase) {
-      case TClaseCelda::Dato: texto = Texto(Valor(c.Campo)); break;
+      case TClaseCelda::Dato:
+        if (c.ConManejador && eventos.ImprimirValor) {
+          eventos.ImprimirValor(b, c, Valor(c.Campo), texto);
+          manejada = true;
+        } else {
+          texto = Texto(Valor(c.Campo));
+        }
+        break;
       case TClaseCelda::Expresion:
-        if (!c.Campo.isEmpty()) texto = Texto(QVariant(NormalizarSuma(sumas.value(&c))));
+        if (!c.Campo.isEmpty()) {
+          const auto s = sumas.find(&c);
+          texto = Texto(QVariant(NormalizarSuma(s != sumas.end() ? s->second : 0.0)));
+        }
         break;
       default: texto = c.Texto; break;
     }
-    if (c.ConManejador && eventos.Imprimir) eventos.Imprimir(b, c, texto);
+    if (!manejada && c.ConManejador && eventos.Imprimir) eventos.Imprimir(b, c, texto);
     if (texto.isEmpty() || !c.Visible) return nullptr;
     const double puntos = c.Puntos > 0 ? c.Puntos : b.Puntos;
     const double ancho = c.AutoAjuste ? AnchoTextoReport(b.Fuente, puntos, c.Negrita, c.Cursiva, texto) : c.Ancho;
     if (ancho <= 0) return nullptr;
-    double alto = qMax(c.Alto, AltoLinea(b.Fuente, puntos, c.Negrita, c.Cursiva));
+    double alto = qMax(c.Alto, Alto(b.Fuente, puntos, c.Negrita, c.Cursiva));
     // Cells are clipped to their band: bands do not stretch.
     alto = qMin(alto, b.Alto - c.Arriba);
     if (alto <= 0) return nullptr;
@@ -401,6 +434,19 @@ class TMotor {
     m.Alineacion = c.Alineacion;
     m.Ajustar = c.Ajustar;
     return &m;
+  }
+
+  // The line height of a font, kept for the fonts asked for last (the
+  // text's storage, held here, names the same font).
+  double Alto(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva) {
+    for (const TAltoVisto& a : altos)
+      if (a.Puntos == Puntos && a.Negrita == Negrita && a.Cursiva == Cursiva && !a.Fuente.isNull() &&
+          a.Fuente.constData() == Fuente.constData() && a.Fuente.size() == Fuente.size())
+        return a.Alto;
+    const double alto = AltoLinea(Fuente, Puntos, Negrita, Cursiva);
+    altos[siguienteAlto] = {Fuente, Puntos, Negrita, Cursiva, alto};
+    siguienteAlto = (siguienteAlto + 1) % int(std::size(altos));
+    return alto;
   }
 
   // The page's own bands (title, second header, column header, footer)
@@ -479,7 +525,19 @@ class TMotor {
   TInformeBandas& plantilla;
   const TEventosReport& eventos;
   QList<TPaginaBandas> paginas;
-  QHash<const TCeldaReport*, double> sumas;
+  // The sums by cell; a footer's start again at zero. Their places stay
+  // while cells are added.
+  std::unordered_map<const TCeldaReport*, double> sumas;
+  TSumandos sumandos[5];
+  // The line heights of the fonts asked for last.
+  struct TAltoVisto {
+    QString Fuente;
+    double Puntos = 0;
+    bool Negrita = false, Cursiva = false;
+    double Alto = 0;
+  };
+  TAltoVisto altos[4];
+  int siguienteAlto = 0;
   qsizetype marcasPagina = 0;
   TBandaFija fijas[4];
   double x0 = 0;

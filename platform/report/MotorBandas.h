@@ -35,7 +35,8 @@ struct TMarcaPagina {
   bool Negrita = false, Cursiva = false;
   TAlineacionCelda Alineacion = TAlineacionCelda::Izquierda;
   bool Ajustar = false;
-  QColor Color = Qt::black;
+  // Black, made without a call: a page holds thousands of marks.
+  QColor Color{QColor::Rgb, 0xffff, 0, 0, 0};
   QColor Relleno;
   double Grosor = 1;
   QImage Figura;
@@ -73,6 +74,10 @@ struct TEventosReport {
   // The print handler of the cells that have one, with the text about to
   // print; it may change the text and the band's other cells.
   std::function<void(TBandaReport& Banda, TCeldaReport& Celda, QString& Texto)> Imprimir;
+  // The same for a data text, given the value read rather than its text:
+  // it writes the text to print (empty on entry). When absent, Imprimir
+  // receives the value's text.
+  std::function<void(TBandaReport& Banda, TCeldaReport& Celda, const QVariant& Valor, QString& Texto)> ImprimirValor;
   // The rows: to the first, past the last, to the next (none when absent).
   std::function<void()> Primera;
   std::function<bool()> Fin;
