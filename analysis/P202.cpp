@@ -144,20 +144,7 @@ void TF202::Barra1Funcion(int Funcion) {
     }
     return;
   }
-  if (Funcion >= 1 && Funcion <= 3) {
-    if (Periodo->Valor().toString().trimmed().isEmpty()) {
-      MensajeAviso(QStringLiteral("Déberar indicar el periodo contable"));
-      Periodo->Foco();
-      return;
-    }
-    if (SeleccionPartida->Valor().toInt() == 0) {
-      MensajeAviso(QStringLiteral("Déberar indicar la partida"));
-      SeleccionPartida->Foco();
-      return;
-    }
-    if (Comparativa->Ve() == 2) ComparativaMensual(Funcion);
-    else if (Comparativa->Ve() == 1) ComparativaAnual(Funcion);
-  }
+  if (Funcion >= 1 && Funcion <= 3) Comparar(Funcion);
 }
 
 void TF202::BuscarPartidaConDatos() {
@@ -184,17 +171,8 @@ void TF202::BuscarPartidaConDatos() {
 
 TSeleccionComparativaPyG TF202::Seleccion(bool Imprimir) const {
   TSeleccionComparativaPyG s;
-  s.Formato = Formato->Ve() == 2 ? 2 : 1;
-  s.Doble = Doble->Ve() == 0 ? 1 : Doble->Ve();
-  if (ParametrosActual().Analitica) {
-    s.GrupoAnalitica = GrupoAnalitica->Valor().toString().trimmed();
-    s.SubgrupoAnalitica = SubgrupoAnalitica->Valor().toInt();
-  }
-  s.Nivel = Nivel->Ve() == 0 ? 1 : Nivel->Ve();
+  LlenarSeleccion(s, Imprimir);
   s.Partida = PartidaSeleccionada();
-  s.Imprimir = Imprimir;
-  s.DigitosPlan = ParametrosActual().DigitosPlan;
-  s.DigitosAuxiliar = ParametrosActual().DigitosAuxiliar;
   return s;
 }
 
@@ -330,16 +308,12 @@ bool TF202::MostrarGrafica(int TipoSalida, bool Imprimir, bool SoloPrueba) {
   if (!HayDatos) return false;
   const int formato = Formato->Ve() == 2 ? 2 : 1;
   const int barras = mensual ? 13 : 5;
-  const auto titulos = [&](RDatosGrafica& r) {
-    for (int n = 1; n <= barras; ++n)
-      r.TitEjercicios[n] = mensual ? TituloMesComparativa(n) : Ejercicios.value(n - 1).Codigo;
-  };
   RDatosGrafica r;
   int contador = 1;
   r.Titulo = TextoPartidaPyG(formato, par);
   r.Tipo = 1;
   for (int n = 1; n <= barras; ++n) r.Importes[n] = imp[n];
-  titulos(r);
+  TitulosGrafica(r, mensual);
   for (int n = 1; n <= barras; ++n) {
     if (mensual) {
       MesImp[n - 1]->setText(ImporteATexto(true, imp[n]));

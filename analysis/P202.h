@@ -38,8 +38,8 @@ class TF202 : public TPantallaComparativa {
   void CargarPartidasAbreviado();
   void BuscarPartidaConDatos();
 
-  void ComparativaAnual(int Funcion);
-  void ComparativaMensual(int Funcion);
+  void ComparativaAnual(int Funcion) override;
+  void ComparativaMensual(int Funcion) override;
   void AsignarCuentas();
   // True when every account of groups 6 and 7 posted in the slot is
   // covered; otherwise the first that is not in Cuenta.

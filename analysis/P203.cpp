@@ -195,37 +195,15 @@ void TF203::Barra1Funcion(int Funcion) {
     MostrarGrafica(1, false, false);
     return;
   }
-  if (Funcion >= 1 && Funcion <= 3) {
-    if (Periodo->Valor().toString().trimmed().isEmpty()) {
-      MensajeAviso(QStringLiteral("Déberar indicar el periodo contable"));
-      Periodo->Foco();
-      return;
-    }
-    if (SeleccionPartida->Valor().toInt() == 0) {
-      MensajeAviso(QStringLiteral("Déberar indicar la partida"));
-      SeleccionPartida->Foco();
-      return;
-    }
-    if (Comparativa->Ve() == 2) ComparativaMensual(Funcion);
-    else if (Comparativa->Ve() == 1) ComparativaAnual(Funcion);
-  }
+  if (Funcion >= 1 && Funcion <= 3) Comparar(Funcion);
 }
 
 // ---- The runs ----
 
 TSeleccionComparativaBalance TF203::Seleccion(bool Imprimir) const {
   TSeleccionComparativaBalance s;
-  s.Formato = Formato->Ve() == 2 ? 2 : 1;
-  s.Doble = Doble->Ve() == 0 ? 1 : Doble->Ve();
-  if (ParametrosActual().Analitica) {
-    s.GrupoAnalitica = GrupoAnalitica->Valor().toString().trimmed();
-    s.SubgrupoAnalitica = SubgrupoAnalitica->Valor().toInt();
-  }
-  s.Nivel = Nivel->Ve() == 0 ? 1 : Nivel->Ve();
+  LlenarSeleccion(s, Imprimir);
   s.Partida = PartidaSeleccionada(&s.Tipo);
-  s.Imprimir = Imprimir;
-  s.DigitosPlan = ParametrosActual().DigitosPlan;
-  s.DigitosAuxiliar = ParametrosActual().DigitosAuxiliar;
   return s;
 }
 
@@ -315,16 +293,12 @@ bool TF203::MostrarGrafica(int TipoSalida, bool Imprimir, bool SoloPrueba) {
   if (SoloPrueba || par == 0) return HayDatos;
   const int formato = Formato->Ve() == 2 ? 2 : 1;
   const int barras = mensual ? 13 : 5;
-  const auto titulos = [&](RDatosGrafica& r) {
-    for (int n = 1; n <= barras; ++n)
-      r.TitEjercicios[n] = mensual ? TituloMesComparativa(n) : Ejercicios.value(n - 1).Codigo;
-  };
   RDatosGrafica r;
   int contador = 1;
   r.Titulo = TextoPartidaBalance(formato, tipo, par);
   r.Tipo = 1;
   for (int n = 1; n <= barras; ++n) r.Importes[n] = imp[n];
-  titulos(r);
+  TitulosGrafica(r, mensual);
   if (mensual) {
     for (int n = 1; n <= 13; ++n) MesImp[n - 1]->setText(ImporteATexto(true, imp[n]));
   } else {

@@ -40,8 +40,8 @@ class TF203 : public TPantallaComparativa {
   void CargarPartidasAbreviado();
   void CargarEjercicios();
 
-  void ComparativaAnual(int Funcion);
-  void ComparativaMensual(int Funcion);
+  void ComparativaAnual(int Funcion) override;
+  void ComparativaMensual(int Funcion) override;
   void AsignarCuentas();
   // True when every account of groups 1 to 5 posted in period k is
   // covered; otherwise the first that is not goes into CuentaError.

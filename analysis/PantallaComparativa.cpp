@@ -270,3 +270,36 @@ void TPantallaComparativa::ImprimirGraficas(int TipoSalida, const RDatosGrafica&
   SalidaInformeComparativa(informe, TipoSalida, Ejercicios.value(0), mensual, Documento, Asunto);
   DatosPrincipal().ConexionGenerarPDF = nullptr;
 }
+
+void TPantallaComparativa::Comparar(int Funcion) {
+  if (Periodo->Valor().toString().trimmed().isEmpty()) {
+    MensajeAviso(QStringLiteral("Déberar indicar el periodo contable"));
+    Periodo->Foco();
+    return;
+  }
+  if (SeleccionPartida->Valor().toInt() == 0) {
+    MensajeAviso(QStringLiteral("Déberar indicar la partida"));
+    SeleccionPartida->Foco();
+    return;
+  }
+  if (Comparativa->Ve() == 2) ComparativaMensual(Funcion);
+  else if (Comparativa->Ve() == 1) ComparativaAnual(Funcion);
+}
+
+void TPantallaComparativa::LlenarSeleccion(TSeleccionComparativa& Seleccion, bool Imprimir) const {
+  Seleccion.Formato = Formato->Ve() == 2 ? 2 : 1;
+  Seleccion.Doble = Doble->Ve() == 0 ? 1 : Doble->Ve();
+  if (ParametrosActual().Analitica) {
+    Seleccion.GrupoAnalitica = GrupoAnalitica->Valor().toString().trimmed();
+    Seleccion.SubgrupoAnalitica = SubgrupoAnalitica->Valor().toInt();
+  }
+  Seleccion.Nivel = Nivel->Ve() == 0 ? 1 : Nivel->Ve();
+  Seleccion.Imprimir = Imprimir;
+  Seleccion.DigitosPlan = ParametrosActual().DigitosPlan;
+  Seleccion.DigitosAuxiliar = ParametrosActual().DigitosAuxiliar;
+}
+
+void TPantallaComparativa::TitulosGrafica(RDatosGrafica& Datos, bool Mensual) const {
+  for (int n = 1; n <= (Mensual ? 13 : 5); ++n)
+    Datos.TitEjercicios[n] = Mensual ? TituloMesComparativa(n) : Ejercicios.value(n - 1).Codigo;
+}

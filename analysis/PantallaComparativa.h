@@ -68,6 +68,8 @@ class TPantallaComparativa : public TFormulario {
   // print's output when Imprimir; SoloPrueba only tells whether it has
   // data.
   virtual bool MostrarGrafica(int TipoSalida, bool Imprimir, bool SoloPrueba) = 0;
+  virtual void ComparativaAnual(int Funcion) = 0;
+  virtual void ComparativaMensual(int Funcion) = 0;
   void NivelSalidaconCambio();
   void DibujarGrafica(const RDatosGrafica& Datos, bool Imprimir);
 
@@ -96,6 +98,15 @@ class TPantallaComparativa : public TFormulario {
   // other hides the chart): the totals of the kind (EsMensual) emptied;
   // false when the period, the line, a date or the format is missing.
   bool EmpezarComparativa(int Funcion, bool EsMensual, bool& Imprimir);
+  // Functions 1 to 3: with a period and a line chosen, the monthly or the
+  // yearly comparison the screen shows; otherwise the one missing is told
+  // and takes the focus.
+  void Comparar(int Funcion);
+  // The screen's choices (format, entries, analytic group, level) and the
+  // plan's digits into a run's selection.
+  void LlenarSeleccion(TSeleccionComparativa& Seleccion, bool Imprimir) const;
+  // The bar titles of a chart: the months, or the compared periods.
+  void TitulosGrafica(RDatosGrafica& Datos, bool Mensual) const;
   // "La cuenta … del ejercicio … no está asignada a ningún apartado del
   // Libro Oficial".
   static void AvisarCuentaSinApartado(const QString& Cuenta, const QString& Ejercicio);

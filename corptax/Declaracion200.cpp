@@ -309,7 +309,11 @@ void TFDeclaracion200::SalidaCasilla(int i) {
 }
 
 void TFDeclaracion200::EjecutarManejador(const TDefinicionCasilla200& d) {
-  if (!d.Manejador.isEmpty()) EjecutarManejador200(*contexto, d);
+  if (d.Manejador.isEmpty()) return;
+  if (PartesAno.Manejador)
+    PartesAno.Manejador(d);
+  else
+    EjecutarManejador200(*contexto, d);
 }
 
 void TFDeclaracion200::PrimeraVez() {
@@ -416,7 +420,7 @@ void TFDeclaracion200::LeerImpuesto(bool Directo) {
   };
   pantalla.FocoPeriodo = [this] { Periodo->Foco(); };
   pantalla.MostrarPagina = [this](int Pagina) { MostrarPagina(Pagina); };
-  pantalla.Identificar = [this] { IdentificarDeclaracion(); };
+  pantalla.Identificar = [this] { LeerDatosIdentificacion(*contexto); };
   pantalla.CompletarLectura = [this] { CompletarLectura(); };
   pantalla.Calcular = [this](bool Directo) { CalcularDeclaracion(Directo); };
   try {
@@ -426,13 +430,13 @@ void TFDeclaracion200::LeerImpuesto(bool Directo) {
     // progress window already closed; the boxes show what was read.
     MensajeAviso(e.Mensaje(), QString());
   }
-  if (HayFicheroImpuesto()) {
+  if (PartesAno.Fichero) {
     if (estado.Periodo.isEmpty())
       Barra1->DesactivarIcono(5);
     else
       Barra1->ActivarIcono(5);
   }
-  if (HayListadosImpuesto())
+  if (PartesAno.Borrador)
     for (int b : {6, 7}) {
       // A bar without the summary keeps its button 7 off.
       if (estado.Periodo.isEmpty() || (b == 7 && !casillas->Diseno().Reglas.FuncionResumen))
@@ -455,11 +459,19 @@ bool TFDeclaracion200::GrabarConMensaje(const QString& Texto) {
   return true;
 }
 
-void TFDeclaracion200::IdentificarDeclaracion() { LeerDatosIdentificacion(*contexto); }
+void TFDeclaracion200::CompletarLectura() {
+  if (PartesAno.CompletarLectura)
+    PartesAno.CompletarLectura();
+  else
+    MostrarBancosResultado200(*casillas);
+}
 
-void TFDeclaracion200::CompletarLectura() { MostrarBancosResultado200(*casillas); }
-
-void TFDeclaracion200::CalcularDeclaracion(bool Directo) { CalcularImpuesto200(*contexto, Directo); }
+void TFDeclaracion200::CalcularDeclaracion(bool Directo) {
+  if (PartesAno.Calcular)
+    PartesAno.Calcular(Directo);
+  else
+    CalcularImpuesto200(*contexto, Directo);
+}
 
 void TFDeclaracion200::MostrarPagina(int Pagina) {
   if (Pagina < 0 || Pagina > paginas) return;
@@ -481,11 +493,11 @@ void TFDeclaracion200::MoverPagina(int Funcion) {
   const bool pyme = (salto == 1 && estado.TipodePlan == 1) || (salto == 2 && estado.TipodePlan < 2);
   switch (Funcion) {
     case 5: {
-      if (!HayFicheroImpuesto() || estado.Periodo.isEmpty() || estado.Pagina == 0) break;
+      if (!PartesAno.Fichero || estado.Periodo.isEmpty() || estado.Pagina == 0) break;
       if (!GrabarConMensaje(QStringLiteral("Grabando fichero del impuesto de sociedades del ejercicio"))) return;
       Barra1->ActivarIcono(2);
       // The file is written from what was just saved.
-      GenerarFicheroImpuesto(Funcion);
+      PartesAno.Fichero(Funcion);
       break;
     }
     case 8:
@@ -561,7 +573,7 @@ void TFDeclaracion200::Barra1Funcion(int Funcion) {
       break;
     }
     case 5: {
-      if (!HayFicheroImpuesto() || estado.Periodo.isEmpty() || estado.Pagina == 0) break;
+      if (!PartesAno.Fichero || estado.Periodo.isEmpty() || estado.Pagina == 0) break;
       // A program older than the year's file design stores and writes nothing.
       const int version = casillas->Diseno().Reglas.VersionFichero;
       if (version > 0 && (!ObtenerAplicacion() || ObtenerAplicacion()->VersionPrograma < version)) {
@@ -572,26 +584,26 @@ void TFDeclaracion200::Barra1Funcion(int Funcion) {
       if (!GrabarConMensaje(QStringLiteral("Grabando fichero del impuesto de sociedades del ejercicio"))) return;
       Barra1->ActivarIcono(2);
       // The file is written from what was just saved.
-      GenerarFicheroImpuesto(Funcion);
+      PartesAno.Fichero(Funcion);
       break;
     }
     case 6:
       // The listings print what was just saved: a failed store prints
       // nothing.
-      if (!HayListadosImpuesto() || estado.Periodo.isEmpty() || precalculo) break;
+      if (!PartesAno.Borrador || estado.Periodo.isEmpty() || precalculo) break;
       if (!GrabarConMensaje(QStringLiteral("Grabando impuesto de sociedades del ejercicio"))) return;
       Barra1->ActivarIcono(2);
-      ListarBorradorImpuesto();
+      PartesAno.Borrador();
       break;
     case 7:
-      if (!HayListadosImpuesto() || !casillas->Diseno().Reglas.FuncionResumen || estado.Periodo.isEmpty()) break;
+      if (!PartesAno.Borrador || !casillas->Diseno().Reglas.FuncionResumen || estado.Periodo.isEmpty()) break;
       if (precalculo) {
         if (!GrabarConMensaje(QStringLiteral("Grabando datos de precálculo"))) return;
-        ListarBorradorPrecalculo();
+        if (PartesAno.Precalculo) PartesAno.Precalculo();
       } else {
         if (!GrabarConMensaje(QStringLiteral("Grabando impuesto de sociedades del ejercicio"))) return;
         Barra1->ActivarIcono(2);
-        ListarResumenImpuesto();
+        if (PartesAno.Resumen) PartesAno.Resumen();
       }
       break;
     case 8:

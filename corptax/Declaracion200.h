@@ -69,18 +69,26 @@ class TFDeclaracion200 : public TFormulario, public IRecargaImpuestoSociedades {
 
  protected:
   void PrimeraVez() override;
-  // The year's parts of LeerImpuesto: the identification pages (on both
-  // paths), what a stored return adds once read (the bank texts), and the
-  // calculation of a return not stored. The frame's own are the 2013 ones.
-  virtual void IdentificarDeclaracion();
-  virtual void CompletarLectura();
-  virtual void CalcularDeclaracion(bool Directo);
-  // The exit handler a typed box names, run on the engine.
-  virtual void EjecutarManejador(const TDefinicionCasilla200& Casilla);
-  // Whether the year writes the agency's file (function 5), and the file
-  // written from the saved boxes: true when it was written.
-  virtual bool HayFicheroImpuesto() const { return false; }
-  virtual bool GenerarFicheroImpuesto(int) { return false; }
+  // What a year's screen sets in its constructor; an empty part keeps the
+  // frame's own (the 2013 ones). CompletarLectura and Calcular are the
+  // year's parts of LeerImpuesto after the identification pages: what a
+  // stored return adds once read (the bank texts) and the calculation of a
+  // return not stored; Manejador runs the exit handler a typed box names
+  // on the engine. Fichero writes the agency's file from the saved boxes
+  // (function 5), true when it was written: a year without it writes none.
+  // Borrador, Resumen and Precalculo print from the saved boxes the draft
+  // of the official pages, the summary, and on the pre-calculation page its
+  // listing (functions 6 and 7): a year without Borrador prints none.
+  struct TAnoDeclaracion200 {
+    std::function<void()> CompletarLectura;
+    std::function<void(bool Directo)> Calcular;
+    std::function<void(const TDefinicionCasilla200& Casilla)> Manejador;
+    std::function<bool(int Funcion)> Fichero;
+    std::function<void()> Borrador;
+    std::function<void()> Resumen;
+    std::function<void()> Precalculo;
+  };
+  TAnoDeclaracion200 PartesAno;
   // What a year gives the steps its agency file shares: the record filled
   // (false, with the two lines of the refusal, writes nothing), the file
   // written (a failure has shown its own message), the first line of the
@@ -97,15 +105,11 @@ class TFDeclaracion200 : public TFormulario, public IRecargaImpuestoSociedades {
   // Ofrecer a written file followed by the offer of the agency's page.
   // True when the file was written.
   bool EscribirFicheroImpuesto(const TFicheroAgencia200& Fichero, bool Ofrecer);
-  // Whether the year prints its draft and summary (functions 6 and 7),
-  // and the listings, from the saved boxes: the draft of the official
-  // pages, the summary, and on the pre-calculation page its listing.
-  virtual bool HayListadosImpuesto() const { return false; }
-  virtual void ListarBorradorImpuesto() {}
-  virtual void ListarResumenImpuesto() {}
-  virtual void ListarBorradorPrecalculo() {}
 
  private:
+  void CompletarLectura();
+  void CalcularDeclaracion(bool Directo);
+  void EjecutarManejador(const TDefinicionCasilla200& Casilla);
   void CrearCasillas();
   void CasillaCambiada(int Indice);
   void SalidaCasilla(int Indice);

@@ -8,22 +8,21 @@
 TF289::TF289(QWidget* Propietario)
     : TFDeclaracion200(Propietario, 2013, QStringLiteral("Visualización de la declaración 2013")) {
   setObjectName(QStringLiteral("F289"));
-}
-
-bool TF289::GenerarFicheroImpuesto(int Funcion) {
-  RegistroModelo200_2013 r;
-  TFicheroAgencia200 f;
-  f.Rellenar = [&](QString& Linea1, QString&) {
-    TAplicacion* a = ObtenerAplicacion();
-    return RellenarRegistro2013(Casillas(), Estado(), ParametrosActual(), a ? a->BDatos : QString(), r, Linea1);
+  // The agency's file from the saved boxes, the company's registers and
+  // the annex files, in the company's folder for the agency's files; with
+  // function 5 a written file offers the agency's page.
+  PartesAno.Fichero = [this](int Funcion) {
+    RegistroModelo200_2013 r;
+    TFicheroAgencia200 f;
+    f.Rellenar = [&](QString& Linea1, QString&) {
+      TAplicacion* a = ObtenerAplicacion();
+      return RellenarRegistro2013(Casillas(), Estado(), ParametrosActual(), a ? a->BDatos : QString(), r, Linea1);
+    };
+    f.Escribir = [&] { return GenerarFicheroModelo200_2013(r); };
+    f.Aviso = [&] { return QStringLiteral("Ficheros generados: ") + r.RutaInternet + r.NombreFichero; };
+    return EscribirFicheroImpuesto(f, Funcion == 5);
   };
-  f.Escribir = [&] { return GenerarFicheroModelo200_2013(r); };
-  f.Aviso = [&] { return QStringLiteral("Ficheros generados: ") + r.RutaInternet + r.NombreFichero; };
-  return EscribirFicheroImpuesto(f, Funcion == 5);
+  PartesAno.Borrador = [this] { ListarBorradorImpuesto200(Estado(), 24); };
+  PartesAno.Resumen = [this] { ListarResumenImpuesto200(Estado(), false); };
+  PartesAno.Precalculo = [this] { ListarResumenImpuesto200(Estado(), true); };
 }
-
-void TF289::ListarBorradorImpuesto() { ListarBorradorImpuesto200(Estado(), 24); }
-
-void TF289::ListarResumenImpuesto() { ListarResumenImpuesto200(Estado(), false); }
-
-void TF289::ListarBorradorPrecalculo() { ListarResumenImpuesto200(Estado(), true); }

@@ -9,15 +9,4 @@ class TF289 : public TFDeclaracion200 {
 
  public:
   explicit TF289(QWidget* Propietario = nullptr);
-
- protected:
-  bool HayFicheroImpuesto() const override { return true; }
-  // The agency's file from the saved boxes, the company's registers and
-  // the annex files, in the company's folder for the agency's files; with
-  // function 5 a written file offers the agency's page.
-  bool GenerarFicheroImpuesto(int Funcion) override;
-  bool HayListadosImpuesto() const override { return true; }
-  void ListarBorradorImpuesto() override;
-  void ListarResumenImpuesto() override;
-  void ListarBorradorPrecalculo() override;
 };

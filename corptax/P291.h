@@ -13,17 +13,4 @@ class TF291 : public TFDeclaracion200 {
 
  public:
   explicit TF291(QWidget* Propietario = nullptr);
-
- protected:
-  void IdentificarDeclaracion() override;
-  void CompletarLectura() override;
-  void CalcularDeclaracion(bool Directo) override;
-  void EjecutarManejador(const TDefinicionCasilla200& Casilla) override;
-  bool HayFicheroImpuesto() const override { return true; }
-  // The 2009 ".200" file from the saved boxes; the offer of the agency's
-  // page follows every written file.
-  bool GenerarFicheroImpuesto(int Funcion) override;
-  // Function 6: the draft of the 25 pages (the bar has no function 7).
-  bool HayListadosImpuesto() const override { return true; }
-  void ListarBorradorImpuesto() override;
 };

@@ -14,17 +14,4 @@ class TF295 : public TFDeclaracion200 {
 
  public:
   explicit TF295(QWidget* Propietario = nullptr);
-
- protected:
-  void IdentificarDeclaracion() override;
-  void CompletarLectura() override;
-  void CalcularDeclaracion(bool Directo) override;
-  void EjecutarManejador(const TDefinicionCasilla200& Casilla) override;
-  // Function 5 (behind the program version the frame checks), then page 1.
-  bool HayFicheroImpuesto() const override { return true; }
-  bool GenerarFicheroImpuesto(int Funcion) override;
-  // Functions 6 and 7: the draft of the 23 pages and the pre-calculation.
-  bool HayListadosImpuesto() const override { return true; }
-  void ListarBorradorImpuesto() override;
-  void ListarResumenImpuesto() override;
 };

@@ -14,15 +14,4 @@ class TF296 : public TFDeclaracion200 {
 
  public:
   explicit TF296(QWidget* Propietario = nullptr);
-
- protected:
-  bool HayFicheroImpuesto() const override { return true; }
-  // The agency's 2012 file from the saved boxes, the company's registers
-  // and the annex files, in the company's folder for the agency's files;
-  // with function 5 a written file offers the agency's page.
-  bool GenerarFicheroImpuesto(int Funcion) override;
-  // Functions 6 and 7: the draft of the 24 pages and the summary.
-  bool HayListadosImpuesto() const override { return true; }
-  void ListarBorradorImpuesto() override;
-  void ListarResumenImpuesto() override;
 };

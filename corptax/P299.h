@@ -12,16 +12,4 @@ class TF299 : public TFDeclaracion200 {
 
  public:
   explicit TF299(QWidget* Propietario = nullptr);
-
- protected:
-  void IdentificarDeclaracion() override;
-  void CompletarLectura() override;
-  void CalcularDeclaracion(bool Directo) override;
-  void EjecutarManejador(const TDefinicionCasilla200& Casilla) override;
-  bool HayFicheroImpuesto() const override { return true; }
-  bool GenerarFicheroImpuesto(int Funcion) override;
-  // Functions 6 and 7: the draft of the 25 pages and the pre-calculation.
-  bool HayListadosImpuesto() const override { return true; }
-  void ListarBorradorImpuesto() override;
-  void ListarResumenImpuesto() override;
 };

@@ -18,6 +18,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "statements/CampoPeriodoEstado.h"
 
 namespace {
 
@@ -79,12 +80,7 @@ TFBorrador::TFBorrador(TEstadoBorrador Estado, int Pantalla, QWidget* Propietari
   setTag(Pantalla);
   resize(540, 330);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"), .TituloEsp = 120});
+  Periodo = CrearPeriodoEstado(this, QStringLiteral("Periodo contable"), 120);
   FechaInicial = new TEntrada(this, this,
                               {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 70, .Barra = 1,
                                .Tipo = Fecha, .Titulo = QStringLiteral("Desde"), .TituloEsp = 120});

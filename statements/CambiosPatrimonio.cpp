@@ -1,5 +1,6 @@
 #include "statements/CambiosPatrimonio.h"
 
+#include "statements/CampoPeriodoEstado.h"
 #include "statements/EstadoDocumento.h"
 
 #include <QEvent>
@@ -69,12 +70,8 @@ TFCambiosPatrimonio::TFCambiosPatrimonio(const TMiembroPatrimonio& Miembro, QWid
     resize(XColumna(static_cast<int>(Miembro.Columnas.size()) - 1, Miembro.AnchoCasilla) + Miembro.AnchoCasilla + 40,
            756);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(
-      this, this,
-      {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1, .FicheroSalida = 20,
-       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-       .CamposGrid = QStringLiteral("COD,NOM"), .Mayusculas = true, .LongitudEdit = 5,
-       .Titulo = Miembro.Actividad ? QStringLiteral("Periodo Contable") : QStringLiteral("Ejercicio"), .TituloEsp = 120});
+  Periodo = CrearPeriodoEstado(
+      this, Miembro.Actividad ? QStringLiteral("Periodo Contable") : QStringLiteral("Ejercicio"), 120);
   if (Miembro.Actividad) {
     Actividad = new TEntradaConsulta(this, this,
                                      {.Name = QStringLiteral("Actividad"), .Left = 520, .Top = 44, .Barra = 1,
@@ -274,12 +271,7 @@ void TFCambiosPatrimonio::PrimeraVez() {
 void TFCambiosPatrimonio::Activar() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
   if (!miembro_.EnlaceImpuesto || !PrimerPaso) return;
-  if (DatosPrincipal().AnoSOCPaso != 0) {
-    AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
-    AnoSOCActual = DatosPrincipal().AnoSOCActual;
-  }
-  if (AnoSOCPaso != 0 && !NoPasar) {
-    NoPasar = true;
+  if (PasarImpuesto(true, AnoSOCPaso, AnoSOCActual, NoPasar)) {
     Periodo->setValor(AnoSOCActual);
     PeriodoSalidaconCambio();
   }

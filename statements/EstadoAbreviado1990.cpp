@@ -20,6 +20,8 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "statements/CampoPeriodoEstado.h"
+#include "statements/Cabecera1990.h"
 #include "statements/data/CalculoEstado.h"
 
 namespace {
@@ -56,12 +58,7 @@ TEstadoAbreviado1990::TEstadoAbreviado1990(QWidget* Propietario, TDescripcionAbr
   setTag(Tag);
   resize(2 * kAnchoGrupo + 40, Alto);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 100});
+  Periodo = CrearPeriodoEstado(this, QStringLiteral("Ejercicio"), 100);
   Fechalistado = new TEntrada(this, this,
                               {.Name = QStringLiteral("Fechalistado"), .Left = 560, .Top = 44, .Barra = 1,
                                .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});
@@ -141,34 +138,22 @@ double TEstadoAbreviado1990::Importe(const QString& Nombre) const {
 }
 
 void TEstadoAbreviado1990::SeguirMonedaPeriodo(int Moneda) {
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  if (Moneda == 1) a->Moneda = MoPesetas;
-  else if (Moneda == 0 || Moneda == 2) a->Moneda = MoEuros;
-  else return;
+  if (!MonedaEstado1990(Moneda)) return;
   for (TEntrada* c : campos_) c->Moneda = Moneda == 1 ? MEPesetas : MEEuros;
 }
 
 bool TEstadoAbreviado1990::event(QEvent* Evento) {
   const bool activada = Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && activada) {
-    const QString codigo = Periodo->Valor().toString().trimmed();
-    if (!codigo.isEmpty() && LeerPeriodo(codigo)) SeguirMonedaPeriodo(PeriodoActual().Moneda);
-  }
+  if (Evento->type() == QEvent::WindowActivate && activada && LeerPeriodoEstado1990(Periodo->Valor().toString()))
+    SeguirMonedaPeriodo(PeriodoActual().Moneda);
   return r;
 }
 
 void TEstadoAbreviado1990::PrimeraVez() {
-  const TParametrosActual& p = ParametrosActual();
-  const QString codigo = p.PeriodoDefecto.trimmed();
-  if (!codigo.isEmpty() && LeerPeriodo(codigo)) SeguirMonedaPeriodo(PeriodoActual().Moneda);
-  Doble->setVisible(p.AccesoaB);
-  Periodo->setValor(p.PeriodoDefecto);
-  FechaInicial = p.InicioDefecto;
-  FechaFinal->setValor(p.FinalDefecto);
-  Doble->setValor(1);
-  Fechalistado->setValor(FechaHoy());
+  if (LeerPeriodoEstado1990(ParametrosActual().PeriodoDefecto)) SeguirMonedaPeriodo(PeriodoActual().Moneda);
+  PonerCabecera1990(Periodo, FechaFinal, Doble, Fechalistado);
+  FechaInicial = ParametrosActual().InicioDefecto;
   {
     TVentanaProceso proceso(descripcion_.Miembro->TextoProgreso, false);
     CargarEjercicio();

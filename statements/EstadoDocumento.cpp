@@ -25,8 +25,10 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "statements/CampoPeriodoEstado.h"
 #include "statements/data/BalancePyme.h"
 #include "statements/ImpresionEstado.h"
+#include "statements/data/CalculoIngresosGastos.h"
 #include "statements/data/RecargaImpuesto.h"
 
 namespace {
@@ -111,14 +113,8 @@ TFEstadoDocumento::TFEstadoDocumento(const TMiembroEstado& Miembro, QWidget* Pro
   Documento = Miembro.Documento;
   resize(2 * kAnchoBloque + 40, 700);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5,
-                                  .Titulo = Miembro.TituloPeriodo.isEmpty() ? QStringLiteral("Ejercicio")
-                                                                            : Miembro.TituloPeriodo,
-                                  .TituloEsp = 100});
+  Periodo = CrearPeriodoEstado(
+      this, Miembro.TituloPeriodo.isEmpty() ? QStringLiteral("Ejercicio") : Miembro.TituloPeriodo, 100);
   FechaFinal = new TEntrada(this, this,
                             {.Name = QStringLiteral("FechaFinal"), .Left = 8, .Top = 70, .Barra = 1, .Tipo = Fecha,
                              .Titulo = QStringLiteral("    A la fecha"), .TituloEsp = 100});
@@ -396,12 +392,7 @@ void TFEstadoDocumento::Activar() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
   // A return that opened the screen hands its year and period over; they
   // stay until a save, a delete or the close.
-  if (miembro_.EnlaceImpuesto && DatosPrincipal().AnoSOCPaso != 0) {
-    AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
-    AnoSOCActual = DatosPrincipal().AnoSOCActual;
-  }
-  if (AnoSOCPaso != 0 && !NoPasar) {
-    NoPasar = true;
+  if (PasarImpuesto(miembro_.EnlaceImpuesto, AnoSOCPaso, AnoSOCActual, NoPasar)) {
     Periodo->setValor(AnoSOCActual);
     CargarPeriodo();
   }
@@ -443,10 +434,9 @@ bool TFEstadoDocumento::ExisteDocumento() const {
   return !p.isEmpty() && TDocumentoCuentasAnuales::Existe(p, Documento);
 }
 
-void TFEstadoDocumento::CargarPeriodo() {
-  MarcarSinEvento(AnteriorCompleto, false);
-  // A new period starts with every series.
-  if (miembro_.ActividadCeroAlCargar) Actividad->setValor(0);
+void TFEstadoDocumento::CargarPeriodoCon(bool ActividadCero, const std::function<void(const TPeriodosLeidos&)>& Resto) {
+  VaciarAnteriorCompleto();
+  if (ActividadCero) Actividad->setValor(0);
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
   TVentanaProceso proceso(miembro_.TextoProgreso, false);
@@ -454,49 +444,48 @@ void TFEstadoDocumento::CargarPeriodo() {
   const TPeriodosLeidos periodo = PeriodoActual();
   FechaInicial = periodo.FechaInicial;
   FechaFinal->setValor(periodo.FechaFinal);
-  ExisteAnterior = false;
-  AnoActual = periodo.AnoInicial;
-  BDAnterior = periodo.BDAnterior;
-  EjercicioCerrado = periodo.DocumentoCierre != 0 || (SinContabilidad() && !miembro_.CerradoSoloConCierre);
-  for (QLabel* l : EtiquetasActual) l->setText(miembro_.PrefijoAno + QString::number(AnoActual));
-  for (QLabel* l : EtiquetasAnterior) l->clear();
-  if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
-    EjercicioAnterior = periodo.PeriodoAnterior;
-    ExisteAnterior = Calculado() ? true : TDocumentoCuentasAnuales::Existe(EjercicioAnterior, Documento);
-    FechaInicialAnterior = FechaFinalAnterior = 0;
-    TGuardaPeriodo guarda;
-    if (LeerPeriodo(EjercicioAnterior)) {
-      const TPeriodosLeidos anterior = PeriodoActual();
-      FechaInicialAnterior = anterior.FechaInicial;
-      AnoAnterior = anterior.AnoInicial;
-      FechaFinalAnterior = ::FechaFinalAnterior(anterior, periodo.FechaFinal, Marcado(AnteriorCompleto));
-      for (QLabel* l : EtiquetasAnterior) l->setText(miembro_.PrefijoAno + QString::number(AnoAnterior));
+  Resto(periodo);
+}
+
+void TFEstadoDocumento::CargarPeriodo() {
+  // A new period starts with every series.
+  CargarPeriodoCon(miembro_.ActividadCeroAlCargar, [this](const TPeriodosLeidos& periodo) {
+    ExisteAnterior = false;
+    AnoActual = periodo.AnoInicial;
+    BDAnterior = periodo.BDAnterior;
+    EjercicioCerrado = periodo.DocumentoCierre != 0 || (SinContabilidad() && !miembro_.CerradoSoloConCierre);
+    for (QLabel* l : EtiquetasActual) l->setText(miembro_.PrefijoAno + QString::number(AnoActual));
+    for (QLabel* l : EtiquetasAnterior) l->clear();
+    if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
+      EjercicioAnterior = periodo.PeriodoAnterior;
+      ExisteAnterior = Calculado() ? true : TDocumentoCuentasAnuales::Existe(EjercicioAnterior, Documento);
+      LeerEjercicioAnterior(periodo.FechaFinal);
     }
-  }
-  if (EjercicioCerrado && ExisteDocumento()) {
-    LeerDocumento();
-  } else {
-    for (TEntrada* c : notas_) c->setText(QString());
-    CalcularDesdeContabilidad();
-  }
-  if (EjercicioCerrado) {
-    if (!miembro_.GrabarSiempre) {
-      Barra1->ActivarIcono(1);
-      Barra1->SacarGraficoIcono(1, QStringLiteral("Diskette"));
-      Barra1->CambiarTextoFuncion(1, QStringLiteral("Grabar documento"));
+    if (EjercicioCerrado && ExisteDocumento()) {
+      LeerDocumento();
+    } else {
+      for (TEntrada* c : notas_) c->setText(QString());
+      CalcularDesdeContabilidad();
     }
-    MostrarBorrarDocumento(Barra1, ExisteDocumento());
-    for (TEntrada* c : notas_) c->setVisible(true);
-    for (QLabel* l : EtiquetasNotas) l->setVisible(true);
-  } else {
-    for (int f : {1, 2}) {
-      if (f == 1 && miembro_.GrabarSiempre) continue;
-      Barra1->DesactivarIcono(f);
-      Barra1->CambiarTextoFuncion(f, QString());
+    if (EjercicioCerrado) {
+      if (!miembro_.GrabarSiempre) {
+        Barra1->ActivarIcono(1);
+        Barra1->SacarGraficoIcono(1, QStringLiteral("Diskette"));
+        Barra1->CambiarTextoFuncion(1, QStringLiteral("Grabar documento"));
+      }
+      MostrarBorrarDocumento(Barra1, ExisteDocumento());
+      for (TEntrada* c : notas_) c->setVisible(true);
+      for (QLabel* l : EtiquetasNotas) l->setVisible(true);
+    } else {
+      for (int f : {1, 2}) {
+        if (f == 1 && miembro_.GrabarSiempre) continue;
+        Barra1->DesactivarIcono(f);
+        Barra1->CambiarTextoFuncion(f, QString());
+      }
+      for (TEntrada* c : notas_) c->setVisible(false);
+      for (QLabel* l : EtiquetasNotas) l->setVisible(false);
     }
-    for (TEntrada* c : notas_) c->setVisible(false);
-    for (QLabel* l : EtiquetasNotas) l->setVisible(false);
-  }
+  });
 }
 
 bool TFEstadoDocumento::FuncionDocumentoSinMostrar(int Funcion, bool& SinMostrar, const QString& Pregunta,
@@ -537,29 +526,58 @@ bool TFEstadoDocumento::FuncionDocumentoSinMostrar(int Funcion, bool& SinMostrar
   return true;
 }
 
+bool TFEstadoDocumento::LeerEjercicioAnterior(int FechaFinalActual) {
+  FechaInicialAnterior = FechaFinalAnterior = 0;
+  TGuardaPeriodo guarda;
+  if (!LeerPeriodo(EjercicioAnterior)) return false;
+  const TPeriodosLeidos anterior = PeriodoActual();
+  FechaInicialAnterior = anterior.FechaInicial;
+  AnoAnterior = anterior.AnoInicial;
+  FechaFinalAnterior = ::FechaFinalAnterior(anterior, FechaFinalActual, Marcado(AnteriorCompleto));
+  for (QLabel* l : EtiquetasAnterior) l->setText(miembro_.PrefijoAno + QString::number(AnoAnterior));
+  return true;
+}
+
+void TFEstadoDocumento::PonerDocumentoAnterior(const QString& Ejercicio, TFamiliaCasillas Familia) {
+  const QList<TFilaDocumento> filas = TDocumentoCuentasAnuales::Leer(Ejercicio, Documento, Familia);
+  const QMap<QString, double> an = ImportesDocumentoAnterior(Familia, filas);
+  for (TEntrada* c : CamposImporte())
+    if (c->objectName().endsWith(QLatin1String("AN"))) c->setValor(an.value(c->objectName()));
+  for (const TCampoDocumento& n : ::TraspasarNotasAnterior(Familia, filas))
+    if (TEntrada* c = Campo(n.Nombre)) c->setText(n.Texto);
+}
+
+void TFEstadoDocumento::VaciarAnteriorCompleto() { MarcarSinEvento(AnteriorCompleto, false); }
+
+TSeleccionIngresosGastos TFEstadoDocumento::SeleccionIngresosGastos(const QString& Codigo) const {
+  TSeleccionIngresosGastos s;
+  s.Periodo = Codigo;
+  s.FechaInicial = FechaInicial;
+  s.FechaFinal = FechaFinal->Valor().toInt();
+  s.Doble = Doble->Valor().toInt();
+  s.Actividad = Actividad->isHidden() ? 0 : Actividad->Valor().toInt();
+  return s;
+}
+
+bool TFEstadoDocumento::LeerPeriodoYAnterior(const QString& Codigo) {
+  ExisteAnterior = false;
+  if (!LeerPeriodo(Codigo)) return false;
+  const TPeriodosLeidos periodo = PeriodoActual();
+  AnoActual = periodo.AnoInicial;
+  for (QLabel* l : EtiquetasAnterior) l->clear();
+  if (periodo.PeriodoAnterior.isEmpty() || Marcado(SoloActual)) return true;
+  ExisteAnterior = true;
+  EjercicioAnterior = periodo.PeriodoAnterior;
+  return true;
+}
+
 void TFEstadoDocumento::Recalcular(bool SoloDefiniciones, const QString& TextoProgreso) {
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
   TVentanaProceso proceso(TextoProgreso.isEmpty() ? miembro_.TextoProgreso : TextoProgreso, false);
   if (!SoloDefiniciones) {
-    ExisteAnterior = false;
-    if (!LeerPeriodo(codigo)) return;
-    const TPeriodosLeidos periodo = PeriodoActual();
-    AnoActual = periodo.AnoInicial;
-    for (QLabel* l : EtiquetasAnterior) l->clear();
-    if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
-      ExisteAnterior = true;
-      EjercicioAnterior = periodo.PeriodoAnterior;
-      FechaInicialAnterior = FechaFinalAnterior = 0;
-      TGuardaPeriodo guarda;
-      if (LeerPeriodo(EjercicioAnterior)) {
-        const TPeriodosLeidos anterior = PeriodoActual();
-        FechaInicialAnterior = anterior.FechaInicial;
-        AnoAnterior = anterior.AnoInicial;
-        FechaFinalAnterior = ::FechaFinalAnterior(anterior, FechaFinal->Valor().toInt(), Marcado(AnteriorCompleto));
-        for (QLabel* l : EtiquetasAnterior) l->setText(miembro_.PrefijoAno + QString::number(AnoAnterior));
-      }
-    }
+    if (!LeerPeriodoYAnterior(codigo)) return;
+    if (ExisteAnterior) LeerEjercicioAnterior(FechaFinal->Valor().toInt());
   }
   CalcularDesdeContabilidad();
 }

@@ -20,6 +20,8 @@ class QTabWidget;
 class TBarra;
 class TEntrada;
 class TEntradaConsulta;
+struct TPeriodosLeidos;
+struct TSeleccionIngresosGastos;
 
 // Function 2 of a statement's bar as a stored document leaves it: "Borrar
 // documento" with its picture while the document exists, blank and
@@ -127,6 +129,31 @@ class TFEstadoDocumento : public TFormulario {
   // and 2. False for any other function.
   bool FuncionDocumentoSinMostrar(int Funcion, bool& SinMostrar, const QString& Pregunta,
                                   const std::function<void()>& Despues = {});
+  // The previous exercise EjercicioAnterior read, the current period kept:
+  // its first date, its year on the previous year's labels and its last
+  // date cut to the current one's FechaFinalActual (whole with
+  // AnteriorCompleto marked). False, the dates 0, when it cannot be read.
+  bool LeerEjercicioAnterior(int FechaFinalActual);
+  // The stored document of exercise Ejercicio (boxes of Familia) as the
+  // previous year: its current amounts, totals included, into the AN
+  // boxes (its own previous-year rows reach no box), then its notes on
+  // request (declined, the amounts stay).
+  void PonerDocumentoAnterior(const QString& Ejercicio, TFamiliaCasillas Familia);
+  // The start of loading the typed period: the whole-previous-year mark
+  // emptied, every series with ActividadCero, the period read under the
+  // progress window and its dates on the screen; then Resto with it while
+  // the window stays open. Nothing more for a blank code or no such period.
+  void CargarPeriodoCon(bool ActividadCero, const std::function<void(const TPeriodosLeidos&)>& Resto);
+  // Period Codigo made current again for a new sum: its year, the previous
+  // year's labels emptied and, with a previous period and "only the
+  // current" unmarked, that period as EjercicioAnterior (ExisteAnterior;
+  // cleared otherwise). False when there is no such period.
+  bool LeerPeriodoYAnterior(const QString& Codigo);
+  // The whole-previous-year mark emptied without raising its own change.
+  void VaciarAnteriorCompleto();
+  // The income-and-expense run of period Codigo over the screen's dates,
+  // entries and activity (none while the activity is hidden).
+  TSeleccionIngresosGastos SeleccionIngresosGastos(const QString& Codigo) const;
   // The previous document's notes offered for this exercise.
   void TraspasarNotasAnterior();
 

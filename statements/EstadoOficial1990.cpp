@@ -26,6 +26,8 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "statements/CampoPeriodoEstado.h"
+#include "statements/Cabecera1990.h"
 #include "statements/data/CalculoEstado.h"
 #include "statements/data/PlantillaEstado1990.h"
 
@@ -74,12 +76,7 @@ TFEstadoOficial1990::TFEstadoOficial1990(const TTextosOficial1990& Textos, const
   setTag(Textos.Pantalla);
   resize(560, 200);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 120});
+  Periodo = CrearPeriodoEstado(this, QStringLiteral("Ejercicio"), 120);
   FechaFinal = new TEntrada(this, this,
                             {.Name = QStringLiteral("FechaFinal"), .Left = 8, .Top = 70, .Barra = 1, .Tipo = Fecha,
                              .Titulo = Textos.TituloFecha, .TituloEsp = 120});
@@ -110,33 +107,19 @@ TFEstadoOficial1990::TFEstadoOficial1990(const TTextosOficial1990& Textos, const
 
 TFEstadoOficial1990::~TFEstadoOficial1990() = default;
 
-void TFEstadoOficial1990::SeguirMonedaPeriodo(int Moneda) {
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  if (Moneda == 1) a->Moneda = MoPesetas;
-  else if (Moneda == 0 || Moneda == 2) a->Moneda = MoEuros;
-}
-
 bool TFEstadoOficial1990::event(QEvent* Evento) {
   const bool activada = Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && activada) {
-    const QString codigo = Periodo->Valor().toString().trimmed();
-    if (!codigo.isEmpty() && LeerPeriodo(codigo)) SeguirMonedaPeriodo(PeriodoActual().Moneda);
-  }
+  if (Evento->type() == QEvent::WindowActivate && activada && LeerPeriodoEstado1990(Periodo->Valor().toString()))
+    MonedaEstado1990(PeriodoActual().Moneda);
   return r;
 }
 
 void TFEstadoOficial1990::PrimeraVez() {
   const TParametrosActual& p = ParametrosActual();
-  const QString codigo = p.PeriodoDefecto.trimmed();
-  if (!codigo.isEmpty() && LeerPeriodo(codigo)) SeguirMonedaPeriodo(PeriodoActual().Moneda);
-  Doble->setVisible(p.AccesoaB);
-  Periodo->setValor(p.PeriodoDefecto);
+  if (LeerPeriodoEstado1990(p.PeriodoDefecto)) MonedaEstado1990(PeriodoActual().Moneda);
+  PonerCabecera1990(Periodo, FechaFinal, Doble, Fechalistado);
   FechaInicial = p.InicioDefecto;
-  FechaFinal->setValor(p.FinalDefecto);
-  Doble->setValor(1);
-  Fechalistado->setValor(FechaHoy());
   Tipo->setValor(p.LibrosOficiales == 0 ? 1 : p.LibrosOficiales);
   TipoSalidaconCambio();
   PrimerPaso = true;
@@ -148,7 +131,7 @@ void TFEstadoOficial1990::PeriodoSalidaconCambio() {
   const TPeriodosLeidos& p = PeriodoActual();
   FechaInicial = p.FechaInicial;
   FechaFinal->setValor(p.FechaFinal);
-  SeguirMonedaPeriodo(p.Moneda);
+  MonedaEstado1990(p.Moneda);
 }
 
 void TFEstadoOficial1990::TipoSalidaconCambio() {

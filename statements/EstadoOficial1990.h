@@ -96,7 +96,6 @@ class TFEstadoOficial1990 : public TFormulario {
   void Previsualizar(const QList<QList<TPaginaMaquetada>>& Paginas);
 
  private:
-  void SeguirMonedaPeriodo(int Moneda);
   TSeleccionEstado Seleccion() const;
   TSeleccionEstado SeleccionAnterior() const;
   void EjecutarNormal(int Funcion);

@@ -246,12 +246,7 @@ void TFEstadoPaginas::CalcularIngresosGastos(const TMiembroIngresosGastos& Ingre
   TAplicacion* a = ObtenerAplicacion();
   TColumnasIngresosGastos columnas;
   if (a && !codigo.isEmpty() && Contabilidad) {
-    TSeleccionIngresosGastos s;
-    s.Periodo = codigo;
-    s.FechaInicial = FechaInicial;
-    s.FechaFinal = FechaFinal->Valor().toInt();
-    s.Doble = Doble->Valor().toInt();
-    s.Actividad = Actividad->isHidden() ? 0 : Actividad->Valor().toInt();
+    TSeleccionIngresosGastos s = SeleccionIngresosGastos(codigo);
     std::optional<TSeleccionIngresosGastos> anterior;
     if (ExisteAnterior) {
       anterior = s;
@@ -277,10 +272,7 @@ void TFEstadoPaginas::CalcularIngresosGastos(const TMiembroIngresosGastos& Ingre
 void TFEstadoPaginas::FechaFinalIngresosGastos() {
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
-  const bool chequear = AnteriorCompleto->NoChequearCambios;
-  AnteriorCompleto->NoChequearCambios = true;
-  AnteriorCompleto->setText(QString());
-  AnteriorCompleto->NoChequearCambios = chequear;
+  VaciarAnteriorCompleto();
   // The field and the series summed agree.
   Actividad->setValor(0);
   if (LeerPeriodo(codigo)) EjercicioCerrado = PeriodoActual().DocumentoCierre != 0;

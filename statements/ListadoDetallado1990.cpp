@@ -18,6 +18,8 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "statements/CampoPeriodoEstado.h"
+#include "statements/Cabecera1990.h"
 #include "statements/data/ListadoDetallado1990.h"
 
 namespace {
@@ -49,12 +51,7 @@ TFListadoDetallado1990::TFListadoDetallado1990(const TMiembroListado1990& Miembr
   setTag(Miembro.Pantalla);
   resize(560, ParametrosActual().Analitica ? kAltoAnalitica : kAltoSinAnalitica);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 120});
+  Periodo = CrearPeriodoEstado(this, QStringLiteral("Ejercicio"), 120);
   FechaInicial = new TEntrada(this, this,
                               {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 70, .Barra = 1,
                                .Tipo = Fecha, .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 120});
@@ -139,20 +136,11 @@ TFListadoDetallado1990::TFListadoDetallado1990(const TMiembroListado1990& Miembr
 
 TFListadoDetallado1990::~TFListadoDetallado1990() = default;
 
-void TFListadoDetallado1990::SeguirMonedaPeriodo(int Moneda) {
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  if (Moneda == 1) a->Moneda = MoPesetas;
-  else if (Moneda == 0 || Moneda == 2) a->Moneda = MoEuros;
-}
-
 bool TFListadoDetallado1990::event(QEvent* Evento) {
   const bool activada = Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && activada) {
-    const QString codigo = Periodo->Valor().toString().trimmed();
-    if (!codigo.isEmpty() && LeerPeriodo(codigo)) SeguirMonedaPeriodo(PeriodoActual().Moneda);
-  }
+  if (Evento->type() == QEvent::WindowActivate && activada && LeerPeriodoEstado1990(Periodo->Valor().toString()))
+    MonedaEstado1990(PeriodoActual().Moneda);
   return r;
 }
 
@@ -160,8 +148,7 @@ void TFListadoDetallado1990::PrimeraVez() {
   const TParametrosActual& p = ParametrosActual();
   Doble->setVisible(p.AccesoaB);
   Periodo->setValor(p.PeriodoDefecto);
-  if (!p.PeriodoDefecto.trimmed().isEmpty() && LeerPeriodo(p.PeriodoDefecto.trimmed()))
-    SeguirMonedaPeriodo(PeriodoActual().Moneda);
+  if (LeerPeriodoEstado1990(p.PeriodoDefecto)) MonedaEstado1990(PeriodoActual().Moneda);
   FechaInicial->setValor(p.InicioDefecto);
   FechaFinal->setValor(p.FinalDefecto);
   InicioPeriodo = p.InicioDefecto;
@@ -179,7 +166,7 @@ void TFListadoDetallado1990::PeriodoSalidaconCambio() {
   FechaInicial->setValor(p.FechaInicial);
   FechaFinal->setValor(p.FechaFinal);
   InicioPeriodo = p.FechaInicial;
-  SeguirMonedaPeriodo(p.Moneda);
+  MonedaEstado1990(p.Moneda);
 }
 
 TSeleccionListado1990 TFListadoDetallado1990::Seleccion() const {

@@ -55,6 +55,5 @@ class TFListadoDetallado1990 : public TFormulario {
   bool event(QEvent* Evento) override;
 
  private:
-  void SeguirMonedaPeriodo(int Moneda);
   const TMiembroListado1990& miembro_;
 };

@@ -1,5 +1,6 @@
 #include "statements/P157.h"
 
+#include "statements/CampoPeriodoEstado.h"
 #include "statements/EstadoDocumento.h"
 #include "statements/ImpresionIngresosGastos.h"
 
@@ -60,12 +61,7 @@ TF157::TF157(QWidget* Propietario) : TFormulario(Propietario), miembro_(MiembroI
   Documento = miembro_.Documento;
   setFixedSize(627, 550);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(
-      this, this,
-      {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1, .FicheroSalida = 20,
-       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-       .CamposGrid = QStringLiteral("COD,NOM"), .Mayusculas = true, .LongitudEdit = 5,
-       .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 120});
+  Periodo = CrearPeriodoEstado(this, QStringLiteral("Ejercicio"), 120);
   CrearLineas();
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(), .CampoFoco = Periodo, .Construir = true});
   Periodo->RefrescarFicherosTemporales();
@@ -188,12 +184,7 @@ void TF157::PrimeraVez() {
 void TF157::Activar() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
   if (!PrimerPaso) return;
-  if (DatosPrincipal().AnoSOCPaso != 0) {
-    AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
-    AnoSOCActual = DatosPrincipal().AnoSOCActual;
-  }
-  if (AnoSOCPaso != 0 && !NoPasar) {
-    NoPasar = true;
+  if (PasarImpuesto(true, AnoSOCPaso, AnoSOCActual, NoPasar)) {
     Periodo->setValor(AnoSOCActual);
     PeriodoSalidaconCambio();
   }

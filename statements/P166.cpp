@@ -56,12 +56,7 @@ void TF166::CalcularDesdeContabilidad() {
     const int digitos = ParametrosActual().DigitosPlan;
     try {
       const QList<TLineaIngresosGastos> lineas = LineasIngresosGastos(LeerTipoLibro(ingresos_.Tipo));
-      TSeleccionIngresosGastos s;
-      s.Periodo = codigo;
-      s.FechaInicial = FechaInicial;
-      s.FechaFinal = FechaFinal->Valor().toInt();
-      s.Doble = Doble->Valor().toInt();
-      s.Actividad = Actividad->isHidden() ? 0 : Actividad->Valor().toInt();
+      TSeleccionIngresosGastos s = SeleccionIngresosGastos(codigo);
       actual = ImportesIngresosGastos(7, ingresos_, lineas, s, digitos, redondeo);
       if (ExisteAnterior) {
         TSeleccionIngresosGastos sa = s;

@@ -1,7 +1,6 @@
 #include "statements/P192.h"
 
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QScrollArea>
 
 #include "accounting/Periodos.h"
@@ -71,56 +70,37 @@ void TF192::PonerAnoAnterior(const QString& Codigo) {
 }
 
 void TF192::CargarPeriodo() {
-  {
-    QScopedValueRollback<bool> g(AnteriorCompleto->NoChequearCambios, true);
-    AnteriorCompleto->setText(QString());
-  }
-  Actividad->setValor(0);
-  const QString codigo = Periodo->Valor().toString().trimmed();
-  if (codigo.isEmpty()) return;
-  TVentanaProceso proceso(Miembro().TextoProgreso, false);
-  if (!LeerPeriodo(codigo)) return;
-  const TPeriodosLeidos periodo = PeriodoActual();
-  FechaInicial = periodo.FechaInicial;
-  FechaFinal->setValor(periodo.FechaFinal);
-  ExisteAnterior = false;
-  AnoActual = periodo.AnoInicial;
-  EjercicioCerrado = periodo.DocumentoCierre != 0;
-  for (QLabel* l : EtiquetasActual) l->setText(Miembro().PrefijoAno + QString::number(AnoActual));
-  for (QLabel* l : EtiquetasAnterior) l->clear();
-  if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
-    ExisteAnterior = true;
-    EjercicioAnterior = periodo.PeriodoAnterior;
-    PonerAnoAnterior(EjercicioAnterior);
-  }
-  const bool existe = ExisteDocumento();
-  DocumentoSinMostrar = false;
-  if (EjercicioCerrado && existe) {
-    LeerDocumento();
-  } else {
-    LimpiarImportes();
-    if (ExisteAnterior && EjercicioCerrado) LeerDocumentoAnterior();
-    Barra1->DesactivarIcono(2);
-    // Not shown, and not to be overwritten by a print.
-    DocumentoSinMostrar = !EjercicioCerrado && existe;
-  }
-  if (EjercicioCerrado) MostrarBorrarDocumento(Barra1, existe);
-  Paginas->VisualizarNotas(EjercicioCerrado);
+  CargarPeriodoCon(true, [this](const TPeriodosLeidos& periodo) {
+    ExisteAnterior = false;
+    AnoActual = periodo.AnoInicial;
+    EjercicioCerrado = periodo.DocumentoCierre != 0;
+    for (QLabel* l : EtiquetasActual) l->setText(Miembro().PrefijoAno + QString::number(AnoActual));
+    for (QLabel* l : EtiquetasAnterior) l->clear();
+    if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
+      ExisteAnterior = true;
+      EjercicioAnterior = periodo.PeriodoAnterior;
+      PonerAnoAnterior(EjercicioAnterior);
+    }
+    const bool existe = ExisteDocumento();
+    DocumentoSinMostrar = false;
+    if (EjercicioCerrado && existe) {
+      LeerDocumento();
+    } else {
+      LimpiarImportes();
+      if (ExisteAnterior && EjercicioCerrado) LeerDocumentoAnterior();
+      Barra1->DesactivarIcono(2);
+      // Not shown, and not to be overwritten by a print.
+      DocumentoSinMostrar = !EjercicioCerrado && existe;
+    }
+    if (EjercicioCerrado) MostrarBorrarDocumento(Barra1, existe);
+    Paginas->VisualizarNotas(EjercicioCerrado);
+  });
 }
 
 void TF192::LeerDocumentoAnterior() {
   TGuardaPeriodo guarda;
   if (!LeerPeriodo(Periodo->Valor().toString().trimmed())) return;
-  const QString anterior = PeriodoActual().PeriodoAnterior;
-  const QList<TFilaDocumento> filas =
-      TDocumentoCuentasAnuales::Leer(anterior, Documento, TFamiliaCasillas::SeisDigitos);
-  // The previous exercise's current amounts, totals included, as stored.
-  const QMap<QString, double> an = ImportesDocumentoAnterior(TFamiliaCasillas::SeisDigitos, filas);
-  for (TEntrada* c : CamposImporte())
-    if (c->objectName().endsWith(QLatin1String("AN"))) c->setValor(an.value(c->objectName()));
-  // Its notes on request; declined, the amounts stay.
-  for (const TCampoDocumento& n : ::TraspasarNotasAnterior(TFamiliaCasillas::SeisDigitos, filas))
-    if (TEntrada* c = Campo(n.Nombre)) c->setText(n.Texto);
+  PonerDocumentoAnterior(PeriodoActual().PeriodoAnterior, TFamiliaCasillas::SeisDigitos);
 }
 
 void TF192::SoloActualChange() {
@@ -133,14 +113,8 @@ void TF192::AnteriorCompletoChange() {
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
   TVentanaProceso proceso(Miembro().TextoProgreso, false);
-  ExisteAnterior = false;
-  if (!LeerPeriodo(codigo)) return;
-  const TPeriodosLeidos periodo = PeriodoActual();
-  AnoActual = periodo.AnoInicial;
-  for (QLabel* l : EtiquetasAnterior) l->clear();
-  if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
-    ExisteAnterior = true;
-    EjercicioAnterior = periodo.PeriodoAnterior;
+  if (!LeerPeriodoYAnterior(codigo)) return;
+  if (ExisteAnterior) {
     {
       TGuardaPeriodo guarda;
       if (LeerPeriodo(EjercicioAnterior)) {

@@ -23,6 +23,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "statements/CampoPeriodoEstado.h"
 #include "statements/EstadoDocumento.h"
 #include "statements/ImpresionEstado.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
@@ -60,12 +61,7 @@ TF274::TF274(QWidget* Propietario) : TFormulario(Propietario) {
   setTag(274);
   resize(925, 698);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Periodo Contable"),
-                                  .TituloEsp = 110});
+  Periodo = CrearPeriodoEstado(this, QStringLiteral("Periodo Contable"), 110);
   Actividad = new TEntradaConsulta(this, this,
                                    {.Name = QStringLiteral("Actividad"), .Left = 450, .Top = 44, .Barra = 1,
                                     .Obligatorio = true, .FicheroSalida = 49, .CampoEntrada1 = QStringLiteral("COD"),

@@ -1,7 +1,6 @@
 #include "statements/P275.h"
 
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -67,47 +66,30 @@ void TF275::PonerAnterior() {
   if (periodo.PeriodoAnterior.isEmpty() || Marcado(SoloActual)) return;
   ExisteAnterior = true;
   EjercicioAnterior = periodo.PeriodoAnterior;
-  FechaInicialAnterior = FechaFinalAnterior = 0;
-  TGuardaPeriodo guarda;
-  if (!LeerPeriodo(EjercicioAnterior)) return;
-  const TPeriodosLeidos anterior = PeriodoActual();
-  FechaInicialAnterior = anterior.FechaInicial;
-  AnoAnterior = anterior.AnoInicial;
-  FechaFinalAnterior = ::FechaFinalAnterior(anterior, FechaFinal->Valor().toInt(), Marcado(AnteriorCompleto));
-  for (QLabel* l : EtiquetasAnterior) l->setText(Miembro().PrefijoAno + QString::number(AnoAnterior));
+  LeerEjercicioAnterior(FechaFinal->Valor().toInt());
 }
 
 void TF275::CargarPeriodo() {
-  {
-    QScopedValueRollback<bool> g(AnteriorCompleto->NoChequearCambios, true);
-    AnteriorCompleto->setText(QString());
-  }
-  Actividad->setValor(0);
-  const QString codigo = Periodo->Valor().toString().trimmed();
-  if (codigo.isEmpty()) return;
-  TVentanaProceso proceso(Miembro().TextoProgreso, false);
-  if (!LeerPeriodo(codigo)) return;
-  const TPeriodosLeidos periodo = PeriodoActual();
-  FechaInicial = periodo.FechaInicial;
-  FechaFinal->setValor(periodo.FechaFinal);
-  EjercicioCerrado = periodo.DocumentoCierre != 0;
-  AnoActual = periodo.AnoInicial;
-  for (QLabel* l : EtiquetasActual) l->setText(Miembro().PrefijoAno + QString::number(AnoActual));
-  PonerAnterior();
-  const bool existe = ExisteDocumento();
-  DocumentoSinMostrar = false;
-  if (EjercicioCerrado && existe) {
-    LimpiarImportes();
-    LeerDocumento();
-  } else {
-    CalcularDesdeContabilidad();
-    Barra1->DesactivarIcono(2);
-    // Not shown, and not to be stored over by a print.
-    DocumentoSinMostrar = !EjercicioCerrado && existe;
-  }
-  if (EjercicioCerrado) MostrarBorrarDocumento(Barra1, existe);
-  Paginas->VisualizarNotas(EjercicioCerrado);
-  for (QLabel* l : EtiquetasNotas) l->setVisible(EjercicioCerrado);
+  CargarPeriodoCon(true, [this](const TPeriodosLeidos& periodo) {
+    EjercicioCerrado = periodo.DocumentoCierre != 0;
+    AnoActual = periodo.AnoInicial;
+    for (QLabel* l : EtiquetasActual) l->setText(Miembro().PrefijoAno + QString::number(AnoActual));
+    PonerAnterior();
+    const bool existe = ExisteDocumento();
+    DocumentoSinMostrar = false;
+    if (EjercicioCerrado && existe) {
+      LimpiarImportes();
+      LeerDocumento();
+    } else {
+      CalcularDesdeContabilidad();
+      Barra1->DesactivarIcono(2);
+      // Not shown, and not to be stored over by a print.
+      DocumentoSinMostrar = !EjercicioCerrado && existe;
+    }
+    if (EjercicioCerrado) MostrarBorrarDocumento(Barra1, existe);
+    Paginas->VisualizarNotas(EjercicioCerrado);
+    for (QLabel* l : EtiquetasNotas) l->setVisible(EjercicioCerrado);
+  });
 }
 
 void TF275::CalcularDesdeContabilidad() {
@@ -116,17 +98,7 @@ void TF275::CalcularDesdeContabilidad() {
   CalcularTotales();
 }
 
-void TF275::LeerDocumentoAnterior() {
-  const QList<TFilaDocumento> filas =
-      TDocumentoCuentasAnuales::Leer(EjercicioAnterior, Documento, TFamiliaCasillas::Linea);
-  // The previous exercise's current amounts, totals included, as stored;
-  // its own previous-year rows reach no box.
-  const QMap<QString, double> an = ImportesDocumentoAnterior(TFamiliaCasillas::Linea, filas);
-  for (TEntrada* c : CamposImporte())
-    if (c->objectName().endsWith(QLatin1String("AN"))) c->setValor(an.value(c->objectName()));
-  for (const TCampoDocumento& n : ::TraspasarNotasAnterior(TFamiliaCasillas::Linea, filas))
-    if (TEntrada* c = Campo(n.Nombre)) c->setText(n.Texto);
-}
+void TF275::LeerDocumentoAnterior() { PonerDocumentoAnterior(EjercicioAnterior, TFamiliaCasillas::Linea); }
 
 void TF275::SoloActualChange() {
   if (NoPasar) return;

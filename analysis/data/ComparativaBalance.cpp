@@ -315,7 +315,7 @@ class TRecogidaBalance {
       }
       if (coincide.isEmpty()) continue;
       double debe = deb->AsFloat(), haber = hab->AsFloat();
-      if (tab && !tab->AsString().trimmed().isEmpty()) Repartir(tab->AsString().trimmed(), debe, haber);
+      if (tab && !tab->AsString().trimmed().isEmpty()) reparto.Repartir(tab->AsString().trimmed(), debe, haber);
       const int mes = mensual ? static_cast<int>(fec->AsInteger()) / 100 % 100 : 0;
       if (mensual && (mes < 1 || mes > 12)) continue;
       for (const TCoincidencia& k : coincide) {
@@ -395,31 +395,7 @@ class TRecogidaBalance {
   QString NombreCuenta(const QString& Clave) {
     const int fichero = FicheroNivel(codigo, sel.Nivel);
     if (!fichero) return QString();
-    const QVariant cod = sel.Nivel == 6 ? QVariant(Clave) : QVariant(Clave.toLongLong());
-    const TConsultaAbierta c(AbrirConsulta(base + fichero, QStringLiteral("COD"), QStringLiteral("NOM"), 0,
-                                           TCadenaFiltro{Igual(QStringLiteral("COD"), cod)}));
-    return c && !c->IsEmpty() ? c->FieldByName(QStringLiteral("NOM"))->AsString().trimmed() : QString();
-  }
-
-  void Repartir(const QString& Tabla, double& Debe, double& Haber) {
-    auto it = repartos.find(Tabla);
-    if (it == repartos.end()) {
-      QList<double> r;
-      TCadenaFiltro f;
-      f << Igual(QStringLiteral("COD"), Tabla) << Igual(QStringLiteral("GRU"), sel.GrupoAnalitica.trimmed());
-      if (sel.SubgrupoAnalitica != 0) f << Igual(QStringLiteral("SUB"), sel.SubgrupoAnalitica);
-      const TConsultaAbierta c(AbrirConsulta(base + 44, QStringLiteral("COD,LIN"), QStringLiteral("GRU,SUB,POR"), 0, f));
-      if (c)
-        for (c->First(); !c->Eof(); c->Next()) r.append(c->FieldByName(QStringLiteral("POR"))->AsFloat());
-      it = repartos.insert(Tabla, r);
-    }
-    double d = 0, h = 0;
-    for (double p : *it) {
-      d = RedondearImporte(d + RedondearImporte(Debe * p / 100.0));
-      h = RedondearImporte(h + RedondearImporte(Haber * p / 100.0));
-    }
-    Debe = d;
-    Haber = h;
+    return NombreCodigoComparativa(base + fichero, sel.Nivel == 6 ? QVariant(Clave) : QVariant(Clave.toLongLong()));
   }
 
   const TCuentasLineasBalance& cuentas;
@@ -431,7 +407,7 @@ class TRecogidaBalance {
   QString codigo;
   QList<QList<TImportes>> cimporte[3];
   QList<TCoincidencia> coincide;
-  QHash<QString, QList<double>> repartos;
+  TRepartoAnalitico reparto{sel, base};
 };
 
 QList<int> FicherosLectura(const TSeleccionComparativaBalance& s, const QString& Codigo) {

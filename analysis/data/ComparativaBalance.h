@@ -60,20 +60,9 @@ QList<TPrefijoBalance> PrefijosDefinicionBalance(const QString& Cuentas);
 // a part are not read.
 TCuentasLineasBalance AsignarCuentasBalance(int Formato);
 
-struct TSeleccionComparativaBalance {
-  int Formato = 1;
-  int Doble = 1;
-  QString GrupoAnalitica;
-  int SubgrupoAnalitica = 0;
-  int Nivel = 4;
-  // The selected line (its part and line; 0 none) and whether printing.
+// The selected line's part (Partida its line).
+struct TSeleccionComparativaBalance : TSeleccionComparativa {
   int Tipo = 1;
-  int Partida = 0;
-  bool Imprimir = false;
-  int DigitosPlan = 8;
-  int DigitosAuxiliar = 0;
-
-  bool Analitica() const { return !GrupoAnalitica.trimmed().isEmpty() || SubgrupoAnalitica != 0; }
 };
 
 // The first account of groups 1 to 5 posted in the slot's range (the
@@ -82,11 +71,7 @@ struct TSeleccionComparativaBalance {
 bool ChequearCuentasBalance(const TCuentasLineasBalance& Cuentas, const TEjercicioComparado& Ejercicio, int Doble,
                             int DigitosPlan, QString& Cuenta);
 
-struct TDetalleCuentaBalance {
-  QString Clave;
-  QString Texto;
-  double Importes[13] = {};
-};
+using TDetalleCuentaBalance = TDetalleCuentaComparada;
 
 // Per part and line the thirteen amounts (slots 1 to 5, or the calendar
 // months and the total); the detail of the selected line by key.

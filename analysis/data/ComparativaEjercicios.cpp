@@ -5,6 +5,7 @@
 #include "analysis/data/CifrasAnalisis.h"
 #include "app/Aplicacion.h"
 #include "data/Consultas.h"
+#include "data/Importes.h"
 #include "statements/data/DefinicionesLibro.h"
 
 QList<TEjercicioComparado> EjerciciosComparados(const QString& Periodo, int FechaInicial, int FechaFinal) {
@@ -69,4 +70,31 @@ bool CuentasCubiertasEjercicio(const TEjercicioComparado& Ejercicio, const TCade
     }
   });
   return !leido || cubiertas;
+}
+
+void TRepartoAnalitico::Repartir(const QString& Tabla, double& Debe, double& Haber) {
+  auto it = repartos.find(Tabla);
+  if (it == repartos.end()) {
+    QList<double> r;
+    TCadenaFiltro f;
+    f << Igual(QStringLiteral("COD"), Tabla) << Igual(QStringLiteral("GRU"), sel.GrupoAnalitica.trimmed());
+    if (sel.SubgrupoAnalitica != 0) f << Igual(QStringLiteral("SUB"), sel.SubgrupoAnalitica);
+    const TConsultaAbierta c(AbrirConsulta(base + 44, QStringLiteral("COD,LIN"), QStringLiteral("GRU,SUB,POR"), 0, f));
+    if (c)
+      for (c->First(); !c->Eof(); c->Next()) r.append(c->FieldByName(QStringLiteral("POR"))->AsFloat());
+    it = repartos.insert(Tabla, r);
+  }
+  double d = 0, h = 0;
+  for (double p : *it) {
+    d = RedondearImporte(d + RedondearImporte(Debe * p / 100.0));
+    h = RedondearImporte(h + RedondearImporte(Haber * p / 100.0));
+  }
+  Debe = d;
+  Haber = h;
+}
+
+QString NombreCodigoComparativa(int Fichero, const QVariant& Codigo) {
+  const TConsultaAbierta c(AbrirConsulta(Fichero, QStringLiteral("COD"), QStringLiteral("NOM"), 0,
+                                         TCadenaFiltro{Igual(QStringLiteral("COD"), Codigo)}));
+  return c && !c->IsEmpty() ? c->FieldByName(QStringLiteral("NOM"))->AsString().trimmed() : QString();
 }

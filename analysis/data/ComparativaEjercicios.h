@@ -11,11 +11,60 @@
 // database, attached for that read only and released after it, so that
 // each slot reads its own database.
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 #include "data/Condiciones.h"
+
+// What a comparison selects, on either statement.
+struct TSeleccionComparativa {
+  int Formato = 1;
+  // 1 ordinary entries, 2 both sets, 3 the second set.
+  int Doble = 1;
+  // The analytic file with a group or a subgroup.
+  QString GrupoAnalitica;
+  int SubgrupoAnalitica = 0;
+  // 1 "Sin Detallar" to 6 "Subcuenta".
+  int Nivel = 4;
+  // The line whose accounts are detailed (0 none) and whether printing.
+  int Partida = 0;
+  bool Imprimir = false;
+  int DigitosPlan = 8;
+  int DigitosAuxiliar = 0;
+
+  bool Analitica() const { return !GrupoAnalitica.trimmed().isEmpty() || SubgrupoAnalitica != 0; }
+};
+
+// One account of a comparison's detail: its key at the printing level,
+// "key name", and its amounts (IMP1 to IMP13).
+struct TDetalleCuentaComparada {
+  QString Clave;
+  QString Texto;
+  double Importes[13] = {};
+};
+
+// The name (NOM) of code Codigo in file Fichero (the database's base
+// added); empty when there is none.
+QString NombreCodigoComparativa(int Fichero, const QVariant& Codigo);
+
+// The shares of the analytic distribution tables (file 44 of the database
+// at Base) for the selection's group and subgroup, each table read once.
+class TRepartoAnalitico {
+ public:
+  TRepartoAnalitico(const TSeleccionComparativa& Seleccion, int Base) : sel(Seleccion), base(Base) {}
+  // Debit and credit of a distributed analytic line: the shares of the
+  // table's lines of the chosen group (and subgroup), each share and each
+  // running sum rounded.
+  void Repartir(const QString& Tabla, double& Debe, double& Haber);
+
+ private:
+  const TSeleccionComparativa& sel;
+  const int base;
+  QHash<QString, QList<double>> repartos;
+};
 
 struct TEjercicioComparado {
   QString Codigo;

@@ -93,7 +93,7 @@ class TRecogida {
       }
       if (coincide.isEmpty()) continue;
       double debe = deb->AsFloat(), haber = hab->AsFloat();
-      if (tab && !tab->AsString().trimmed().isEmpty()) Repartir(tab->AsString().trimmed(), debe, haber);
+      if (tab && !tab->AsString().trimmed().isEmpty()) reparto.Repartir(tab->AsString().trimmed(), debe, haber);
       const int mes = mensual ? static_cast<int>(fec->AsInteger()) / 100 % 100 : 0;
       if (mensual && (mes < 1 || mes > 12)) continue;
       for (const TCoincidencia& k : coincide) {
@@ -148,33 +148,6 @@ class TRecogida {
 
   static void Sumar(double& a, double b) { a = RedondearImporte(a + b); }
 
-  // Debit and credit of a distributed analytic line: the shares of the
-  // table's lines of the chosen group (and subgroup), each share and each
-  // running sum rounded.
-  void Repartir(const QString& Tabla, double& Debe, double& Haber) {
-    const QList<double>& porcentajes = Reparto(Tabla);
-    double d = 0, h = 0;
-    for (double p : porcentajes) {
-      d = RedondearImporte(d + RedondearImporte(Debe * p / 100.0));
-      h = RedondearImporte(h + RedondearImporte(Haber * p / 100.0));
-    }
-    Debe = d;
-    Haber = h;
-  }
-
-  const QList<double>& Reparto(const QString& Tabla) {
-    auto it = repartos.find(Tabla);
-    if (it != repartos.end()) return *it;
-    QList<double> r;
-    TCadenaFiltro f;
-    f << Igual(QStringLiteral("COD"), Tabla) << Igual(QStringLiteral("GRU"), sel.GrupoAnalitica.trimmed());
-    if (sel.SubgrupoAnalitica != 0) f << Igual(QStringLiteral("SUB"), sel.SubgrupoAnalitica);
-    const TConsultaAbierta c(AbrirConsulta(base + 44, QStringLiteral("COD,LIN"), QStringLiteral("GRU,SUB,POR"), 0, f));
-    if (c)
-      for (c->First(); !c->Eof(); c->Next()) r.append(c->FieldByName(QStringLiteral("POR"))->AsFloat());
-    return *repartos.insert(Tabla, r);
-  }
-
   void EscribirDetalle(const QString& Cuenta) {
     if (!sel.Imprimir || sel.Nivel <= 1 || sel.Partida < 1 || sel.Partida > LineasComparativaPyG) return;
     bool hay = false;
@@ -193,16 +166,10 @@ class TRecogida {
     if (it == datos.Detalle.end()) {
       TDetalleCuentaPyG d;
       d.Clave = clave;
-      d.Texto = clave + QLatin1Char(' ') + (fichero ? NombreNivel(fichero, clave) : nombreCuenta);
+      d.Texto = clave + QLatin1Char(' ') + (fichero ? NombreCodigoComparativa(base + fichero, clave.toLongLong()) : nombreCuenta);
       it = datos.Detalle.insert(clave, d);
     }
     for (int m = 0; m < 13; ++m) Sumar(it->Importes[m], detalle[m]);
-  }
-
-  QString NombreNivel(int Fichero, const QString& Clave) {
-    const TConsultaAbierta c(AbrirConsulta(base + Fichero, QStringLiteral("COD"), QStringLiteral("NOM"), 0,
-                                           TCadenaFiltro{Igual(QStringLiteral("COD"), Clave.toLongLong())}));
-    return c && !c->IsEmpty() ? c->FieldByName(QStringLiteral("NOM"))->AsString().trimmed() : QString();
   }
 
   const TCuentasLineasPyG& cuentas;
@@ -217,7 +184,7 @@ class TRecogida {
   QList<TCoincidencia> coincide;
   bool gasto = false;
   QString nombreCuenta;
-  QHash<QString, QList<double>> repartos;
+  TRepartoAnalitico reparto{sel, base};
 };
 
 QList<int> FicherosLectura(const TSeleccionComparativaPyG& s) {

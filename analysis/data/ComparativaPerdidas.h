@@ -41,23 +41,7 @@ QList<TPrefijoLinea> PrefijosDefinicionPyG(const QString& Cuentas);
 TCuentasLineasPyG AsignarCuentasPyG(int Formato);
 
 // What a run reads.
-struct TSeleccionComparativaPyG {
-  int Formato = 1;
-  // 1 ordinary entries, 2 both sets, 3 the second set.
-  int Doble = 1;
-  // The analytic file with a group or a subgroup.
-  QString GrupoAnalitica;
-  int SubgrupoAnalitica = 0;
-  // 1 "Sin Detallar" to 6 "Subcuenta".
-  int Nivel = 4;
-  // The line whose accounts are detailed (0 none) and whether printing.
-  int Partida = 0;
-  bool Imprimir = false;
-  int DigitosPlan = 8;
-  int DigitosAuxiliar = 0;
-
-  bool Analitica() const { return !GrupoAnalitica.trimmed().isEmpty() || SubgrupoAnalitica != 0; }
-};
+struct TSeleccionComparativaPyG : TSeleccionComparativa {};
 
 // The first account of groups 6 and 7 posted in the slot's range that no
 // prefix covers, in Cuenta; true when all are covered, and when the slot's
@@ -65,13 +49,7 @@ struct TSeleccionComparativaPyG {
 bool ChequearCuentasPyG(const TCuentasLineasPyG& Cuentas, const TEjercicioComparado& Ejercicio, int Doble,
                         int DigitosPlan, QString& Cuenta);
 
-// One account of the detail: its key at the printing level, "key name",
-// and its amounts (IMP1 to IMP13).
-struct TDetalleCuentaPyG {
-  QString Clave;
-  QString Texto;
-  double Importes[13] = {};
-};
+using TDetalleCuentaPyG = TDetalleCuentaComparada;
 
 // What the runs gather: per line code 1 to 40 the thirteen amounts (the
 // slots 1 to 5 in the yearly comparison; the calendar months 1 to 12 and

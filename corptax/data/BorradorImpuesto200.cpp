@@ -42,20 +42,6 @@ bool Puesta(TDataSet* c, const char* Campo) { return Texto(c, Campo) == QLatin1S
 
 QString Importe(double v) { return ImporteATexto(true, v); }
 
-QString NombreProvincia(const QString& Codigo) {
-  if (Codigo.isEmpty() || !LocalizarRegistro2Claves(920, 5, Codigo)) return QString();
-  QVariant v;
-  LeerCampo(920, QStringLiteral("NOM"), v);
-  return v.toString().trimmed();
-}
-
-QString NombrePais(const QString& Codigo) {
-  if (Codigo.isEmpty() || !LocalizarRegistroCampos(912, QStringLiteral("PAIFIS"), Codigo)) return QString();
-  QVariant v;
-  LeerCampo(912, QStringLiteral("NOM"), v);
-  return v.toString().trimmed();
-}
-
 // The period's annual data (file 456), or false when the period has none.
 bool DatosAnuales(const TEstadoImpuesto200& Estado, const QStringList& Campos, QVariantMap& Valores) {
   return LeerRegistroAnexo200(456, Estado.Periodo, Campos, Valores);
@@ -194,7 +180,7 @@ void Pagina2(const TEstadoImpuesto200& Estado) {
       const QString provincia = Texto(q.get(), "PROPAI");
       if (!provincia.isEmpty()) {
         Fila("Provincia", "_A_", n, provincia);
-        Fila("Domicilio", "_A_", n, NombreProvincia(provincia));
+        Fila("Domicilio", "_A_", n, NombreProvincia200(provincia));
       }
     }
   }
@@ -277,7 +263,7 @@ void PaginaParaisos(const TEstadoImpuesto200& Estado, int Pagina) {
       Fila("Fisica", "_C1_", n, Puesta(q.get(), "FIS") ? QStringLiteral("F") : QStringLiteral("J"));
       const QString pais = Texto(q.get(), "PAIS");
       Fila("PaisCodigo", "_C1_", n, pais);
-      const QString nombre = NombrePais(pais);
+      const QString nombre = NombrePais200(pais);
       if (!nombre.isEmpty()) Fila("Pais", "_C1_", n, nombre);
       Fila("Importe", "_C1_", n, Importe(Real(q.get(), "IMP")));
     }
@@ -292,7 +278,7 @@ void PaginaParaisos(const TEstadoImpuesto200& Estado, int Pagina) {
       if (tipo != 0) Fila("Tipo", "_C2_", n, QString::number(tipo));
       Fila("Entidad", "_C2_", n, Texto(q.get(), "ENT"));
       const QString pais = Texto(q.get(), "PAIS");
-      const QString nombre = NombrePais(pais);
+      const QString nombre = NombrePais200(pais);
       if (!nombre.isEmpty()) Fila("Pais", "_C2_", n, nombre);
       Fila("PaisCodigo", "_C2_", n, pais);
       Fila("Valor", "_C2_", n, Importe(Real(q.get(), "VALOR")));

@@ -25,22 +25,6 @@ int FechaDeTexto(const QString& t) {
   return static_cast<int>(TextoAEntero(t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2)));
 }
 
-// The name of a province or country code in table 920 (type 5).
-QString NombreProvincia(const QString& Codigo) {
-  if (Codigo.trimmed().isEmpty() || !LocalizarRegistro2Claves(920, 5, Codigo.trimmed())) return QString();
-  QVariant v;
-  LeerCampo(920, QStringLiteral("NOM"), v);
-  return v.toString().trimmed();
-}
-
-// The name of a country code in table 912 (exact PAIFIS).
-QString NombrePais(const QString& Codigo) {
-  if (Codigo.isEmpty() || !LocalizarRegistroCampos(912, QStringLiteral("PAIFIS"), Codigo)) return QString();
-  QVariant v;
-  LeerCampo(912, QStringLiteral("NOM"), v);
-  return v.toString().trimmed();
-}
-
 QString Texto(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))->AsString().trimmed(); }
 double Real(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))->AsFloat(); }
 qint64 Entero(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))->AsInteger(); }
@@ -58,6 +42,20 @@ void PonerOficina(TCasillasImpuesto& k, int Codigo, const char* Delegacion, cons
 }
 
 }  // namespace
+
+QString NombreProvincia200(const QString& Codigo) {
+  if (Codigo.trimmed().isEmpty() || !LocalizarRegistro2Claves(920, 5, Codigo.trimmed())) return QString();
+  QVariant v;
+  LeerCampo(920, QStringLiteral("NOM"), v);
+  return v.toString().trimmed();
+}
+
+QString NombrePais200(const QString& Codigo) {
+  if (Codigo.isEmpty() || !LocalizarRegistroCampos(912, QStringLiteral("PAIFIS"), Codigo)) return QString();
+  QVariant v;
+  LeerCampo(912, QStringLiteral("NOM"), v);
+  return v.toString().trimmed();
+}
 
 TClientDataSet* AdministradoresImpuesto200(int Ano) {
   const int corte = (Ano + 1) * 10000 + 725;
@@ -237,7 +235,7 @@ void LeerAdministradoresSociosParticipaciones200(TContextoImpuesto200& c) {
       const QString provincia = Texto(d, "PROPAI");
       if (!provincia.isEmpty()) {
         k.PonerTexto(Num("Provincia_A_", r), provincia);
-        const QString nombre = NombreProvincia(provincia);
+        const QString nombre = NombreProvincia200(provincia);
         if (!nombre.isEmpty()) k.PonerTexto(Num("Domicilio_A_", r), nombre);
       }
     }
@@ -321,7 +319,7 @@ void LeerTablasAnexos200(TContextoImpuesto200& c) {
       k.PonerTexto(Num("Fisica_C1_", f), Texto(d, "FIS") == QLatin1String("*") ? QStringLiteral("F") : QStringLiteral("J"));
       const QString pais = Texto(d, "PAIS");
       k.PonerTexto(Num("PaisCodigo_C1_", f), pais);
-      const QString nombre = NombrePais(pais);
+      const QString nombre = NombrePais200(pais);
       if (!nombre.isEmpty()) k.PonerTexto(Num("Pais_C1_", f), nombre);
       k.PonerImporte(Num("Importe_C1_", f), Real(d, "IMP"));
     }
@@ -336,7 +334,7 @@ void LeerTablasAnexos200(TContextoImpuesto200& c) {
       if (Entero(d, "TIP") != 0) k.PonerTexto(Num("Tipo_C2_", f), QString::number(Entero(d, "TIP")));
       k.PonerTexto(Num("Entidad_C2_", f), Texto(d, "ENT"));
       const QString pais = Texto(d, "PAIS");
-      const QString nombre = NombrePais(pais);
+      const QString nombre = NombrePais200(pais);
       if (!nombre.isEmpty()) k.PonerTexto(Num("Pais_C2_", f), nombre);
       k.PonerTexto(Num("PaisCodigo_C2_", f), pais);
       k.PonerImporte(Num("Valor_C2_", f), Real(d, "VALOR"));

@@ -10,6 +10,8 @@
 // a value for it; a missing record or column reads as 0 or empty. Every
 // query value is bound.
 
+#include <QString>
+
 class TClientDataSet;
 struct TContextoImpuesto200;
 
@@ -25,6 +27,11 @@ TClientDataSet* ParticipacionesImpuesto200(int Ano);
 TClientDataSet* SociosImpuesto200(int Ano);
 
 void LeerDatosIdentificacion(TContextoImpuesto200& Contexto);
+
+// The name of a province code in table 920 (type 5) and of a country code
+// in table 912 (exact PAIFIS); empty for a blank code or one not there.
+QString NombreProvincia200(const QString& Codigo);
+QString NombrePais200(const QString& Codigo);
 
 // Its parts, in the order it runs them.
 void LeerAdministradoresSociosParticipaciones200(TContextoImpuesto200& Contexto);

@@ -1,6 +1,12 @@
 #include "statements/data/BalanceAbreviado1990.h"
 
+#include <QStringList>
+
 #include "statements/data/AjustesMiembro.h"
+
+// The boxes in print order (BalanceAbreviado1990.txt, built in as one
+// text).
+extern const char* const kTextoBalanceAbreviado1990;
 
 namespace {
 
@@ -11,43 +17,15 @@ TMiembroEstado Construir() {
 }
 
 QList<TCasillaBalanceAbreviado> ConstruirCasillas() {
-  auto d = [](const char* n, const char* t, int num) {
-    return TCasillaBalanceAbreviado{QStringLiteral("Campo") + QLatin1String(n), QString::fromUtf8(t), num, false, true};
-  };
-  auto c = [](const char* n, const char* t) {
-    return TCasillaBalanceAbreviado{QStringLiteral("Campo") + QLatin1String(n), QString::fromUtf8(t), 0, true, true};
-  };
-  return {d("DebeA", "Accionistas desembolsos no exigidos", 1),
-          d("DebeB1", "Gastos de establecimiento", 2),
-          d("DebeB2", "Inmovilizaciones inmateriales", 3),
-          d("DebeB3", "Inmovilizaciones materiales", 4),
-          d("DebeB4", "Inmovilizaciones financieras", 5),
-          d("DebeB5", "Acciones propias", 6),
-          c("DebeB", "Inmovilizado"),
-          d("DebeC", "Gastos a distribuir en varios ejercicios", 7),
-          d("DebeD1", "Accionistas por desembolsos", 8),
-          d("DebeD2", "Existencias", 9),
-          d("DebeD3", "Deudores", 10),
-          d("DebeD4", "Inversiones financieras temporales", 11),
-          d("DebeD5", "Tesorería", 12),
-          d("DebeD6", "Ajustes por periodificación", 13),
-          c("DebeD", "Activo Circulante"),
-          c("TotalActivo", "Total Activo"),
-          d("HaberA1", "Capital suscrito", 101),
-          d("HaberA2", "Prima de emisión", 102),
-          d("HaberA3", "Reserva de revalorización", 103),
-          d("HaberA4", "Reservas", 104),
-          d("HaberA5", "Resultados de ejercicios anteriores", 105),
-          d("HaberA6", "Pérdidas y ganancias", 106),
-          d("HaberA7", "Dividendo a cuenta del ejercicio", 107),
-          {QStringLiteral("CampoHaberA8"), QStringLiteral("Acciones propias para reducción de capital"), 0, false,
-           false},
-          c("HaberA", "Fondos Propios"),
-          d("HaberB", "Ingresos distribuir en varios ejercicios", 108),
-          d("HaberC", "Provisiones para riesgos y gastos", 109),
-          d("HaberD", "Acreedores a largo plazo", 110),
-          d("HaberE", "Acreedores a corto plazo", 111),
-          c("TotalPasivo", "Total Pasivo")};
+  QList<TCasillaBalanceAbreviado> r;
+  for (const QString& linea : QString::fromUtf8(kTextoBalanceAbreviado1990).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    if (linea.startsWith(QLatin1Char('#'))) continue;
+    const QStringList p = linea.split(QLatin1Char('|'));
+    const QString marcas = p.value(3);
+    r << TCasillaBalanceAbreviado{QStringLiteral("Campo") + p.at(0), p.value(1), p.value(2).toInt(),
+                                  marcas.contains(QLatin1Char('T')), !marcas.contains(QLatin1Char('N'))};
+  }
+  return r;
 }
 
 }  // namespace

@@ -8,64 +8,11 @@
 #include "data/Importes.h"
 #include "statements/data/AjustesMiembro.h"
 
+// The statements' lines and totals (IngresosGastos.txt, built in as one
+// text).
+extern const char* const kTextoIngresosGastos;
+
 namespace {
-
-QString Txt(const char* Texto) { return QString::fromUtf8(Texto); }
-
-TFilaIngresosGastos Fila(int Casilla, const char* Titulo, bool Calculada = false) {
-  return {Casilla, Txt(Titulo), Calculada};
-}
-
-QList<TFilaIngresosGastos> FilasAbreviado(bool ConSublineas) {
-  QList<TFilaIngresosGastos> f;
-  f << Fila(59100, "A) RESULTADO DE LA CUENTA DE PÉRDIDAS Y GANANCIAS")
-    << Fila(50010, "I. Por valoración de instrumentos financieros", ConSublineas);
-  if (ConSublineas)
-    f << Fila(50011, "1. Activos financieros disponibles para la venta") << Fila(50012, "2. Otros ingresos/gastos");
-  f << Fila(50020, "II. Por coberturas de flujos de efectivo")
-    << Fila(50030, "III. Subvenciones, donaciones y legados recibidos")
-    << Fila(50040, "IV. Por ganancias y pérdidas actuariales y otros ajustes")
-    << Fila(50050, "V. Por activos no corrientes y pasivos vinculados, mantenidos para la venta")
-    << Fila(50060, "VI. Diferencias de conversión") << Fila(50070, "VII. Efecto impositivo")
-    << Fila(59200, "B) TOTAL INGRESOS Y GASTOS IMPUTADOS EN PATRIMONIO NETO", true)
-    << Fila(50080, "VIII. Por valoración de instrumentos financieros", ConSublineas);
-  if (ConSublineas)
-    f << Fila(50081, "1. Activos financieros disponibles para la venta") << Fila(50082, "2. Otros ingresos/gastos");
-  f << Fila(50090, "IX. Por coberturas de flujos de efectivo")
-    << Fila(50100, "X. Subvenciones, donaciones y legados recibidos")
-    << Fila(50110, "XI. Por activos no corrientes y pasivos vinculados, mantenidos para la venta")
-    << Fila(50120, "XII. Diferencias de conversión") << Fila(50130, "XIII. Efecto impositivo")
-    << Fila(59300, "C) TOTAL TRANSFERENCIAS A CUENTA DE PÉRDIDAS Y GANANCIAS", true)
-    << Fila(59400, "TOTAL DE INGRESOS Y GASTOS RECONOCIDOS (A+B+C)", true);
-  return f;
-}
-
-const TTotalIngresosGastos kTotalB{59200, {50010, 50020, 50030, 50040, 50050, 50060, 50070}};
-const TTotalIngresosGastos kTotalC{59300, {50080, 50090, 50100, 50110, 50120, 50130}};
-const TTotalIngresosGastos kTotal{59400, {59100, 59200, 59300}};
-
-TMiembroIngresosGastos ConstruirAbreviado() {
-  TMiembroIngresosGastos m;
-  m.Pantalla = 157;
-  m.Caption = Txt("Ingresos y Gastos Abreviado");
-  m.Tipo = 21;
-  m.Documento = 3;
-  m.Filas = FilasAbreviado(false);
-  m.Totales = {kTotalB, kTotalC, kTotal};
-  return m;
-}
-
-TMiembroIngresosGastos ConstruirNormal() {
-  TMiembroIngresosGastos m;
-  m.Pantalla = 166;
-  m.Caption = Txt("Ingresos y Gastos Normal");
-  m.Tipo = 19;
-  m.Documento = 28;
-  m.Filas = FilasAbreviado(true);
-  m.Totales = {{50010, {50011, 50012}}, kTotalB, {50080, {50081, 50082}}, kTotalC, kTotal};
-  m.Opciones = true;
-  return m;
-}
 
 QString Caja(int Casilla) { return QStringLiteral("Cas%1").arg(Casilla, 5, 10, QLatin1Char('0')); }
 
@@ -126,13 +73,41 @@ void SumarPasada(int CasillaCierre, const QList<TLineaIngresosGastos>& Lineas, c
 
 }  // namespace
 
+TMiembroIngresosGastos MiembroIngresosGastosTabla(int Pantalla) {
+  TMiembroIngresosGastos m;
+  bool suyo = false;
+  for (const QString& fila : QString::fromUtf8(kTextoIngresosGastos).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    if (fila.startsWith(QLatin1Char('#'))) continue;
+    const bool cabecera = fila.startsWith(QLatin1Char('@')), total = fila.startsWith(QLatin1Char('='));
+    const QStringList p = fila.mid(cabecera || total ? 1 : 0).split(QLatin1Char('|'));
+    if (cabecera) {
+      suyo = p.at(0).toInt() == Pantalla;
+      if (!suyo) continue;
+      m.Pantalla = Pantalla;
+      m.Caption = p.value(1);
+      m.Tipo = p.value(2).toInt();
+      m.Documento = p.value(3).toInt();
+      m.Familia = p.value(4) == QLatin1String("Linea") ? TFamiliaCasillas::Linea : TFamiliaCasillas::CincoDigitos;
+      m.CasillaCierre = p.value(5).toInt();
+      m.Opciones = p.value(6) == QLatin1String("S");
+    } else if (suyo && total) {
+      TTotalIngresosGastos t{p.at(0).toInt(), {}};
+      for (const QString& c : p.value(1).split(QLatin1Char(','))) t.Componentes << c.toInt();
+      m.Totales << t;
+    } else if (suyo) {
+      m.Filas << TFilaIngresosGastos{p.at(0).toInt(), p.value(1), p.value(2) == QLatin1String("T")};
+    }
+  }
+  return m;
+}
+
 const TMiembroIngresosGastos& MiembroIngresosGastosAbreviado() {
-  static const TMiembroIngresosGastos m = ConstruirAbreviado();
+  static const TMiembroIngresosGastos m = MiembroIngresosGastosTabla(157);
   return m;
 }
 
 const TMiembroIngresosGastos& MiembroIngresosGastosNormal() {
-  static const TMiembroIngresosGastos m = ConstruirNormal();
+  static const TMiembroIngresosGastos m = MiembroIngresosGastosTabla(166);
   return m;
 }
 

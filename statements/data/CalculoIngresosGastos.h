@@ -62,6 +62,10 @@ struct TMiembroIngresosGastos {
   int CasillaCierre = CasillaResultadoIngresosGastos;
 };
 
+// The member of screen Pantalla from the built-in table of the statements
+// of income and expense (every screen of the kind has its block there).
+TMiembroIngresosGastos MiembroIngresosGastosTabla(int Pantalla);
+
 const TMiembroIngresosGastos& MiembroIngresosGastosAbreviado();
 const TMiembroIngresosGastos& MiembroIngresosGastosNormal();
 

@@ -7,70 +7,6 @@
 
 namespace {
 
-QString Txt(const char* Texto) { return QString::fromUtf8(Texto); }
-
-TFilaIngresosGastos Fila(int Casilla, const char* Titulo, bool Calculada = false) {
-  return {Casilla, Txt(Titulo), Calculada};
-}
-
-TMiembroIngresosGastos ConstruirAbreviado() {
-  TMiembroIngresosGastos m;
-  m.Pantalla = 259;
-  m.Caption = Txt("Ingresos y Gastos Abreviado");
-  m.Tipo = 26;
-  m.Documento = 33;
-  m.Familia = TFamiliaCasillas::Linea;
-  // No result line: the closing entry counts on every line.
-  m.CasillaCierre = 0;
-  m.Opciones = true;
-  m.Filas = {Fila(1, "A) RESULTADO DE LA CUENTA DE PÉRDIDAS Y GANANCIAS"),
-             Fila(2, "I. Por valoración de instrumentos financieros"),
-             Fila(3, "II. Por coberturas de flujos de efectivo"),
-             Fila(4, "III. Subvenciones, donaciones y legados recibidos"),
-             Fila(5, "IV. Por ganancias y pérdidas actuariales y otros ajustes"),
-             Fila(6, "V. Efecto impositivo"),
-             Fila(7, "B) TOTAL INGRESOS Y GASTOS IMPUTADOS DIRECTAMENTE EN EL PATRIMONIO NETO", true),
-             Fila(8, "VI. Por valoración de instrumentos financieros"),
-             Fila(9, "VII. Por coberturas de flujos de efectivo"),
-             Fila(10, "VIII. Subvenciones, donaciones y legados recibidos"),
-             Fila(11, "IX. Efecto impositivo"),
-             Fila(12, "C) TOTAL TRANSFERENCIAS A LA CUENTA DE PERDIDAS Y GANANCIAS", true),
-             Fila(13, "TOTAL DE INGRESOS Y GASTOS RECONOCIDOS (A+B+C)", true)};
-  m.Totales = {{7, {2, 3, 4, 5, 6}}, {12, {8, 9, 10, 11}}, {13, {1, 7, 12}}};
-  return m;
-}
-
-TMiembroIngresosGastos ConstruirNormal() {
-  TMiembroIngresosGastos m;
-  m.Pantalla = 273;
-  m.Caption = Txt("Ingresos y Gastos Normal");
-  m.Tipo = 33;
-  m.Documento = 40;
-  m.Familia = TFamiliaCasillas::Linea;
-  // Line 1 is the year's result: the closing entry feeds it alone.
-  m.CasillaCierre = 1;
-  m.Opciones = true;
-  m.Filas = {Fila(1, "A) RESULTADO DE LA CUENTA DE PÉRDIDAS Y GANANCIAS"),
-             Fila(2, "I. Por valoración de instrumentos financieros", true),
-             Fila(3, "1. Activos financieros disponibles para la venta"),
-             Fila(4, "2. Otros ingresos/gastos"),
-             Fila(5, "II. Por coberturas de flujos de efectivo"),
-             Fila(6, "III. Subvenciones, donaciones y legados recibidos"),
-             Fila(7, "IV. Por ganancias y pérdidas actuariales y otros ajustes"),
-             Fila(8, "V. Efecto impositivo"),
-             Fila(9, "B) TOTAL INGRESOS Y GASTOS IMPUTADOS DIRECTAMENTE EN EL PATRIMONIO NETO", true),
-             Fila(10, "VI. Por valoración de instrumentos financieros", true),
-             Fila(11, "1. Activos financieros disponibles para la venta"),
-             Fila(12, "2. Otros ingresos/gastos"),
-             Fila(13, "VII. Por coberturas de flujos de efectivo"),
-             Fila(14, "VIII. Subvenciones, donaciones y legados recibidos"),
-             Fila(15, "IX. Efecto impositivo"),
-             Fila(16, "C) TOTAL TRANSFERENCIAS A LA CUENTA DE PERDIDAS Y GANANCIAS", true),
-             Fila(17, "TOTAL DE INGRESOS Y GASTOS RECONOCIDOS (A+B+C)", true)};
-  m.Totales = {{2, {3, 4}}, {9, {2, 5, 6, 7, 8}}, {10, {11, 12}}, {16, {10, 13, 14, 15}}, {17, {1, 9, 16}}};
-  return m;
-}
-
 // The statement's lines, boxes and totals over a frame member's settings.
 void PonerLineas(TMiembroEstado& m, const TMiembroIngresosGastos& Ingresos) {
   const TMiembroEstado propio = MiembroEstadoIngresosGastos(Ingresos);
@@ -167,7 +103,7 @@ TDisposicionPaginas ConstruirDisposicionNormal() {
 }  // namespace
 
 const TMiembroIngresosGastos& MiembroIngresosGastosAbreviadoCooperativa() {
-  static const TMiembroIngresosGastos m = ConstruirAbreviado();
+  static const TMiembroIngresosGastos m = MiembroIngresosGastosTabla(259);
   return m;
 }
 
@@ -182,7 +118,7 @@ const TDisposicionPaginas& DisposicionIngresosGastosAbreviadoCooperativa() {
 }
 
 const TMiembroIngresosGastos& MiembroIngresosGastosNormalCooperativa() {
-  static const TMiembroIngresosGastos m = ConstruirNormal();
+  static const TMiembroIngresosGastos m = MiembroIngresosGastosTabla(273);
   return m;
 }
 

@@ -1,10 +1,16 @@
 #include "statements/data/MiembrosListado.h"
 
+#include <QByteArray>
 #include <QSet>
+#include <vector>
 
 #include "statements/data/BalanceAbreviado2014.h"
 #include "statements/data/BalancePyme2014.h"
 #include "statements/data/BalanceSituacionNormal.h"
+
+// The normal balance sheet's printed lines (LineasBalanceNormal.txt, built
+// in as one text).
+extern const char* const kTextoLineasBalanceNormal;
 
 namespace {
 
@@ -222,159 +228,29 @@ TMiembroListado CrearNormal() {
   return m;
 }
 
-// The normal balance sheet's printed lines, side 1's order then side 2's.
-const TLineaBalanceDetallado kLineasBalanceNormal[] = {
-    {1, "A) ACTIVO NO CORRIENTE"},
-    {2, "I. Inmovilizado intangible"},
-    {3, "1. Desarrollo"},
-    {4, "2. Concesiones"},
-    {5, "3. Patentes, licencias, marcas y similares"},
-    {6, "4. Fondo de comercio"},
-    {7, "5. Aplicaciones informáticas"},
-    {8, "6. Investigación"},
-    {75, "7. Propiedad intelectual"},
-    {76, "8. Derechos de emisión de gases de efecto invernadero"},
-    {62, "9. Otro inmovilizado intangible"},
-    {9, "II. Inmovilizado material"},
-    {10, "1. Terrenos y construcciones"},
-    {11, "2. Instalaciones técnicas y otro inmovilizado material"},
-    {12, "3. Inmovilizado en curso y anticipos"},
-    {13, "III. Inversiones inmobiliarias"},
-    {14, "1. Terrenos"},
-    {15, "2. Construcciones"},
-    {16, "IV. Inversiones en empresas del grupo y asociadas largo plazo"},
-    {17, "1. Instrumentos de patrimonio"},
-    {18, "2. Créditos a empresas"},
-    {19, "3. Valores representativos de deuda"},
-    {20, "4. Derivados"},
-    {21, "5. Otros activos financieros"},
-    {63, "6. Otras inversiones"},
-    {22, "V. Inversiones financieras a largo plazo"},
-    {23, "1. Instrumentos de patrimonio"},
-    {24, "2. Créditos a terceros"},
-    {25, "3. Valores representativos de deuda"},
-    {26, "4. Derivados"},
-    {27, "5. Otros activos financieros"},
-    {64, "6. Otras inversiones"},
-    {28, "VI. Activos por impuesto diferido"},
-    {65, "VII. Deudas comerciales no corrientes"},
-    {29, "B) ACTIVO CORRIENTE", true},
-    {30, "I. Activos no corrientes mantenidos para la venta"},
-    {31, "II. Existencias"},
-    {32, "1. Comerciales"},
-    {33, "2. Materias primas y otros aprovisionamientos"},
-    {34, "3. Productos en curso"},
-    {66, "  a) De ciclo largo de producción"},
-    {67, "  b) De ciclo corto de producción"},
-    {35, "4. Productos teminados"},
-    {68, "a) De ciclo largo de producción"},
-    {69, "b) De ciclo corto de producción"},
-    {36, "5. Subproductos, residuos y materiales recuperados"},
-    {37, "6. Anticipos a proveedores"},
-    {38, "III. Deudores comerciales y otras cuentas a cobrar"},
-    {39, "1. Clientes por ventas y prestaciones de servicios"},
-    {70, "  a) Clientes largo plazo"},
-    {71, "  b) Clientes corto plazo"},
-    {40, "2. Clientes empresas del grupo y asociadas"},
-    {41, "3. Deudores varios"},
-    {42, "4. Personal"},
-    {43, "5. Activos por impuesto corriente"},
-    {44, "6. Otros créditos con las Administraciones Públicas"},
-    {45, "7. Accionistas (socios) por desembolsos exigidos"},
-    {46, "IV. Inversiones en empresas del grupo y asociadas corto plazo"},
-    {47, "1. Instrumentos del patrimonio"},
-    {48, "2. Créditos a empresas"},
-    {49, "3. Valores representativos de deuda"},
-    {50, "4. Derivados"},
-    {51, "5. Otros activos financieros"},
-    {72, "6. Otras inversiones"},
-    {52, "V. Inversiones financieras a corto plazo"},
-    {53, "1. Instrumentos del patrimonio"},
-    {54, "2. Créditos a empresas"},
-    {55, "3. Valores representativos de deuda"},
-    {56, "4. Derivados"},
-    {57, "5. Otros activos financieros"},
-    {73, "6. Otras inversiones"},
-    {58, "VI. Periodificaciones a corto plazo"},
-    {59, "VII. Efectivo y otros activos líquidos equivalentes"},
-    {60, "1. Tesorería"},
-    {61, "2. Otros activos líquidos equivalentes"},
-    {74, "TOTAL ACTIVO (A + B)", true},
-    {101, "A) PATRIMONIO NETO"},
-    {102, "A-1) Fondos propios"},
-    {103, "I. Capital"},
-    {104, "1. Capital escriturado"},
-    {105, "2. (Capital no exigido)"},
-    {106, "II. Prima de emisión"},
-    {107, "III. Reservas"},
-    {108, "1. Legal y estatutarias"},
-    {109, "2. Otras reservas"},
-    {165, "3. Reserva de revalorización"},
-    {110, "IV. (Acciones y participaciones en patrimonio propias)"},
-    {111, "V. Resultados de ejercicios anteriores"},
-    {112, "1. Remanente"},
-    {113, "2. (Resultados negativos de ejercicios anteriores)"},
-    {114, "VI. Otras aportaciones de socios"},
-    {115, "VII. Resultado del ejercicio"},
-    {116, "VIII. (Dividendo a cuenta)"},
-    {117, "IX. Otros instrumentos de patrimonio neto"},
-    {118, "A-2) Ajustes por cambios de valor"},
-    {119, "I. Activos financieros disponibles para la venta"},
-    {120, "II. Operaciones de cobertura"},
-    {157, "III. Activos no corrientes/pasivos vinculados, mantenidos venta"},
-    {158, "IV. Diferencia de conversión"},
-    {121, "V. Otros"},
-    {122, "A-3) Subvenciones, donaciones y legados recibidos"},
-    {123, "B) PASIVO NO CORRIENTE", true},
-    {124, "I. Provisiones a largo plazo"},
-    {125, "1. Obligaciones por prestaciones a largo plazo al personal"},
-    {126, "2. Actuaciones medioambientales"},
-    {127, "3. Provisiones por reestructuración"},
-    {128, "4. Otras provisiones"},
-    {129, "II. Deudas a largo plazo"},
-    {130, "1. Obligaciones y otros valores negociables"},
-    {131, "2. Deudas con entidades de crédito"},
-    {132, "3. Acreedores por arrendamiento financiero"},
-    {133, "4. Derivados"},
-    {134, "5. Otros pasivos financieros"},
-    {135, "III. Deudas con empresas del grupo y asociadas a largo plazo"},
-    {136, "IV. Pasivos por impuesto diferido"},
-    {137, "V. Periodificaciones a largo plazo"},
-    {159, "VI. Acreedores comerciales no corrientes"},
-    {160, "VII. Deuda con características especiales a largo plazo"},
-    {138, "C) PASIVO CORRIENTE", true},
-    {139, "I. Pasivos vinculados con activos no corrientes mant. venta"},
-    {140, "II. Provisiones a corto plazo"},
-    {166, "1. Provisiones derechos de emisión gases efecto invernadero"},
-    {167, "2. Otras provisiones"},
-    {141, "III. Deudas a corto plazo"},
-    {142, "1. Obligaciones y otros valores negociables"},
-    {143, "2. Deudas con entidades de crédito"},
-    {144, "3. Acreedores por arrendamiento financiero"},
-    {145, "4. Derivados"},
-    {146, "5. Otros pasivos financieros"},
-    {147, "IV. Deudas con empresas del grupo y asociadas a corto plazo"},
-    {148, "V. Acreedores comerciales y otras cuentas a pagar"},
-    {149, "1. Proveedores"},
-    {161, "  a) Proveedores a largo plazo"},
-    {162, "  b) Proveedores a corto plazo"},
-    {150, "2. Proveedores, empresas del grupo y asociadas"},
-    {151, "3. Acreedores varios"},
-    {152, "4. Personal (remuneraciones pendientes de pago)"},
-    {153, "5. Pasivos por impuesto corriente"},
-    {154, "6. Otras deudas con las Administraciones Públicas"},
-    {155, "7. Anticipos de clientes"},
-    {156, "VI. Periodificaciones a corto plazo"},
-    {163, "VII. Deuda con características especiales a corto plazo"},
-    {164, "TOTAL PATRIMONIO NETO Y PASIVO (A + B + C)", true},
-};
+
+// The printed lines of a built-in text: "NUM|caption", with "|blanco" where
+// a blank row goes before the line; "#" lines are notes.
+void LineasBalanceTexto(TMiembroListado& m, const char* Texto) {
+  const QList<QByteArray> filas = QByteArray(Texto).split('\n');
+  std::vector<QByteArray> textos;
+  textos.reserve(filas.size());
+  std::vector<TLineaBalanceDetallado> lineas;
+  for (const QByteArray& fila : filas) {
+    if (fila.isEmpty() || fila.startsWith('#')) continue;
+    const QList<QByteArray> p = fila.split('|');
+    textos.push_back(p.value(1));
+    lineas.push_back({p.at(0).toInt(), textos.back().constData(), p.value(2) == "blanco"});
+  }
+  LineasBalanceDetallado(m, lineas.data(), static_cast<int>(lineas.size()));
+}
 
 TMiembroListado CrearBalanceNormal() {
   TMiembroListado m =
       MiembroListadoDetalladoNormal(178, "Balance de situación normal (Formato Oficial Detallado)", 17, 8, true);
   // The totals are the statement screen's own formulas, by NUM.
   m.Totales << TotalesListado(MiembroBalanceSituacionNormal().Totales);
-  LineasBalanceDetallado(m, kLineasBalanceNormal);
+  LineasBalanceTexto(m, kTextoLineasBalanceNormal);
   // Line 118, a total, lists its accounts too.
   for (TLineaListado& l : m.Impresas) l.DetalleEnTotal = l.Numero == 118;
   return m;

@@ -29,3 +29,13 @@ void DevolverImpuesto(int& Ano, bool Recargar) {
   Ano = 0;
   DatosPrincipal().AnoSOCPaso = 0;
 }
+
+bool PasarImpuesto(bool Tomar, int& Ano, QString& Periodo, bool& Pasado) {
+  if (Tomar && DatosPrincipal().AnoSOCPaso != 0) {
+    Ano = DatosPrincipal().AnoSOCPaso;
+    Periodo = DatosPrincipal().AnoSOCActual;
+  }
+  if (Ano == 0 || Pasado) return false;
+  Pasado = true;
+  return true;
+}

@@ -3,6 +3,8 @@
 // the statement is saved or deleted. The return screens register under
 // their year; a year with no registered return reloads nothing.
 
+#include <QString>
+
 class IRecargaImpuestoSociedades {
  public:
   virtual ~IRecargaImpuestoSociedades() = default;
@@ -23,3 +25,9 @@ IRecargaImpuestoSociedades* RecargaImpuesto(int Ano);
 // model again and counts as changed; then the hand-over ends, Ano and the
 // program's hand-over year set to 0.
 void DevolverImpuesto(int& Ano, bool Recargar);
+
+// A statement screen activated: with Tomar and a hand-over year set in the
+// program, that year and its period taken into Ano and Periodo; then true,
+// once (Pasado set), when the screen holds a hand-over it has not moved to
+// yet.
+bool PasarImpuesto(bool Tomar, int& Ano, QString& Periodo, bool& Pasado);
