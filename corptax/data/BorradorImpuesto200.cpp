@@ -15,6 +15,7 @@
 #include "corptax/data/Diseno200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
@@ -35,9 +36,9 @@ void Fila(const char* Campo, const char* Tabla, int n, const QString& Texto) {
   Poner(QLatin1String(Campo) + QLatin1String(Tabla) + QString::number(n), Texto);
 }
 
-QString Texto(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))->AsString().trimmed(); }
-double Real(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))->AsFloat(); }
-qint64 Entero(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))->AsInteger(); }
+using columnas::Texto;
+using columnas::Real;
+using columnas::EnteroLargo;
 bool Puesta(TDataSet* c, const char* Campo) { return Texto(c, Campo) == QLatin1String("*"); }
 
 QString Importe(double v) { return ImporteATexto(true, v); }
@@ -274,7 +275,7 @@ void PaginaParaisos(const TEstadoImpuesto200& Estado, int Pagina) {
     int n = 0;
     for (q ? q->First() : void(); q && !q->Eof() && n < 6; q->Next()) {
       ++n;
-      const qint64 tipo = Entero(q.get(), "TIP");
+      const qint64 tipo = EnteroLargo(q.get(), "TIP");
       if (tipo != 0) Fila("Tipo", "_C2_", n, QString::number(tipo));
       Fila("Entidad", "_C2_", n, Texto(q.get(), "ENT"));
       const QString pais = Texto(q.get(), "PAIS");
@@ -321,14 +322,14 @@ void PaginaVinculadas(const TEstadoImpuesto200& Estado, int Pagina) {
     Fila("NIF", "_19_", n, Texto(q.get(), "NIF"));
     Fila("Fisica", "_19_", n, Puesta(q.get(), "FIS") ? QStringLiteral("F") : QStringLiteral("J"));
     Fila("Nombre", "_19_", n, Texto(q.get(), "NOM"));
-    const qint64 v = Entero(q.get(), "TIPVIN");
+    const qint64 v = EnteroLargo(q.get(), "TIPVIN");
     Fila("Vinculacion", "_19_", n, v >= 1 && v <= 12 ? QString(QChar(u'a' + int(v) - 1)) : QString());
     Fila("Provincia", "_19_", n, Texto(q.get(), "PRO"));
-    Fila("Operacion", "_19_", n, QString::number(Entero(q.get(), "TIPOPE")));
+    Fila("Operacion", "_19_", n, QString::number(EnteroLargo(q.get(), "TIPOPE")));
     // Neither income nor payment: the item keeps what the page had.
-    const qint64 ip = Entero(q.get(), "INGPAG");
+    const qint64 ip = EnteroLargo(q.get(), "INGPAG");
     if (ip == 1 || ip == 2) Fila("IP", "_19_", n, ip == 1 ? QStringLiteral("I") : QStringLiteral("P"));
-    const qint64 m = Entero(q.get(), "METVAL");
+    const qint64 m = EnteroLargo(q.get(), "METVAL");
     Fila("Metodo", "_19_", n, m >= 1 && m <= 5 ? QString::fromLatin1(kMetodos[m - 1]) : QString());
     Fila("Importe", "_19_", n, Importe(Real(q.get(), "IMP")));
   }

@@ -7,6 +7,7 @@
 #include "corptax/data/CadenaImpuesto200.h"
 #include "corptax/data/CasillasImpuesto.h"
 #include "corptax/data/EstadoImpuesto200.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
@@ -25,9 +26,9 @@ int FechaDeTexto(const QString& t) {
   return static_cast<int>(TextoAEntero(t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2)));
 }
 
-QString Texto(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))->AsString().trimmed(); }
-double Real(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))->AsFloat(); }
-qint64 Entero(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))->AsInteger(); }
+using columnas::Texto;
+using columnas::Real;
+using columnas::EnteroLargo;
 
 // The tax office of code Codigo: its delegation, its administration and
 // its code (5 digits) into the boxes named.
@@ -331,7 +332,7 @@ void LeerTablasAnexos200(TContextoImpuesto200& c) {
     for (q ? q->First() : void(); q && !q->Eof() && f < 6; q->Next()) {
       TDataSet* d = q.get();
       ++f;
-      if (Entero(d, "TIP") != 0) k.PonerTexto(Num("Tipo_C2_", f), QString::number(Entero(d, "TIP")));
+      if (EnteroLargo(d, "TIP") != 0) k.PonerTexto(Num("Tipo_C2_", f), QString::number(EnteroLargo(d, "TIP")));
       k.PonerTexto(Num("Entidad_C2_", f), Texto(d, "ENT"));
       const QString pais = Texto(d, "PAIS");
       const QString nombre = NombrePais200(pais);
@@ -370,12 +371,12 @@ void LeerTablasAnexos200(TContextoImpuesto200& c) {
       k.PonerTexto(Num("Fisica_19_", f), Texto(d, "FIS") == QLatin1String("*") ? QStringLiteral("F") : QStringLiteral("J"));
       k.PonerTexto(Num("Nombre_19_", f), Texto(d, "NOM"));
       k.PonerTexto(Num("Provincia_19_", f), Texto(d, "PRO"));
-      const qint64 vinculo = Entero(d, "TIPVIN");
+      const qint64 vinculo = EnteroLargo(d, "TIPVIN");
       k.PonerTexto(Num("Vinculacion_19_", f), vinculo >= 1 && vinculo <= 12 ? QString(QLatin1Char(static_cast<char>('a' + vinculo - 1))) : QString());
-      k.PonerTexto(Num("Operacion_19_", f), QString::number(Entero(d, "TIPOPE")));
-      const qint64 ip = Entero(d, "INGPAG");
+      k.PonerTexto(Num("Operacion_19_", f), QString::number(EnteroLargo(d, "TIPOPE")));
+      const qint64 ip = EnteroLargo(d, "INGPAG");
       if (ip == 1 || ip == 2) k.PonerTexto(Num("IP_19_", f), ip == 1 ? QStringLiteral("I") : QStringLiteral("P"));
-      const qint64 metodo = Entero(d, "METVAL");
+      const qint64 metodo = EnteroLargo(d, "METVAL");
       k.PonerTexto(Num("Metodo_19_", f), metodo >= 1 && metodo <= 5 ? N(metodos[metodo - 1]) : QString());
       k.PonerImporte(Num("Importe_19_", f), Real(d, "IMP"));
     }

@@ -9,6 +9,7 @@
 #include "common/FuncionesComunes.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
+#include "data/ColumnasConsulta.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -79,8 +80,8 @@ QPair<QString, QString> PrimeraLinea(const QString& Texto, int Ancho) {
   return {primera, Texto.mid(primera.size() + (blanco ? 1 : 0))};
 }
 
-QString Texto(TClientDataSet* c, const char* n) { return c->FieldByName(QLatin1String(n))->AsString().trimmed(); }
-double Real(TClientDataSet* c, const char* n) { return c->FieldByName(QLatin1String(n))->AsFloat(); }
+using columnas::Texto;
+using columnas::Real;
 
 }  // namespace
 
