@@ -12,14 +12,11 @@
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 
 QStringList BotonesModelo(const QStringList& Claves, const QStringList& Iconos) {
-  QStringList l = Claves;
-  while (l.size() < 20) l.append(QString());
-  l << Iconos;
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return DescripcionBotones(Claves, Iconos);
 }
 
 PropiedadesBarra ConClavesBarra(PropiedadesBarra p, const QList<TControlDatos*>& Claves) {
