@@ -29,7 +29,7 @@ TResultadoSQL Ejecutar(TConexionBD* c, const TSentenciaConsulta& s) {
 }
 
 int EjecutarTemporales(TAplicacion& a, const TSentenciaConsulta& s) {
-  QSqlQuery q(QSqlDatabase::database(a.ConexionTemporales));
+  QSqlQuery q(BaseTemporales(a));
   if (!q.prepare(s.SQL)) throw ErrorBaseDatos(q.lastError().text());
   for (const QVariant& v : s.Valores) q.addBindValue(v);
   if (!q.exec()) throw ErrorBaseDatos(q.lastError().text());

@@ -226,7 +226,7 @@ void SiguienteCodigoSqlIte(int NumeroFichero, const QString& Valores, QVariant& 
   const QStringList valores = ValoresSiguienteCodigo(Valores);
   const TSentenciaConsulta s =
       SentenciaSiguienteCodigo(fcSqlIte, f->Nombre(), QString(), claves, tipos, valores, false);
-  QSqlQuery q(QSqlDatabase::database(a->ConexionTemporales));
+  QSqlQuery q(BaseTemporales(*a));
   if (!q.prepare(s.SQL)) throw ErrorBaseDatos(q.lastError().text());
   for (const QVariant& v : s.Valores) q.addBindValue(v);
   if (!q.exec()) throw ErrorBaseDatos(q.lastError().text());
