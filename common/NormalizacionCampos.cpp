@@ -207,3 +207,8 @@ double TextoAImporte(const QString& Texto) {
   }
   return valor;
 }
+
+int ProvinciaPostal(int Postal) {
+  if (Postal >= 0 && Postal <= 99999) return Postal / 1000;
+  return QStringLiteral("%1").arg(Postal, 5, 10, QLatin1Char('0')).left(2).toInt();
+}

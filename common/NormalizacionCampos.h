@@ -5,6 +5,11 @@
 
 #include <QString>
 
+// The province of a postcode: the first two digits of the code written
+// with five digits (a code of five digits or fewer by arithmetic, any other
+// through its text).
+int ProvinciaPostal(int Postal);
+
 // The text reduced to the character set of its field kind (0 to 16),
 // upper-cased where the kind says so, cut to Ancho and padded to it (Ancho 0
 // leaves the length alone). Any other kind keeps nothing.

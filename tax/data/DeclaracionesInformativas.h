@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "common/FuncionesNumeros.h"
+#include "common/NormalizacionCampos.h"
 #include "tax/data/ModuloAgencia.h"
 
 class QFile;
@@ -342,7 +343,7 @@ void DeclaranteDeParametros(M& m, const P& par) {
   m.Direccion = par.Domicilio;
   m.NumeroDireccion = static_cast<int>(TextoAEntero(par.NumeroVia));
   m.Poblacion = par.Poblacion;
-  m.Provincia = QStringLiteral("%1").arg(par.CodigoPostal, 5, 10, QLatin1Char('0')).left(2).toInt();
+  m.Provincia = ProvinciaPostal(par.CodigoPostal);
   m.CodigoPostal = par.CodigoPostal;
   m.NombreFirmante = par.PersonaContacto;
   m.TelefonoContacto = par.Telefono;

@@ -29,6 +29,5 @@ double Real(TDataSet* c, const QString& Columna) {
 
 namespace columnas_consulta {
 
-int ProvinciaPostal(int Postal) { return QStringLiteral("%1").arg(Postal, 5, 10, QLatin1Char('0')).left(2).toInt(); }
 
 }  // namespace columnas_consulta

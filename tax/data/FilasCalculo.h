@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "data/ColumnasConsulta.h"
+#include "common/NormalizacionCampos.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 
@@ -37,7 +38,7 @@ using columnas::Real;
 using columnas::Texto;
 
 // The province of a postcode: its first two digits written as five.
-int ProvinciaPostal(int Postal);
+using ::ProvinciaPostal;
 
 // The withholding of an invoice's query row: the party's tax id and name
 // on the invoice, the base, rate and withholding (into Cuota), and the tax

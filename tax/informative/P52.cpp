@@ -9,6 +9,7 @@
 #include "app/DatosPrincipal.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "common/NormalizacionCampos.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
@@ -578,7 +579,7 @@ void TF52::PostalSalidaconCambio() {
   Municipio->setValor(poblacion);
   CodMunicipio->setValor(municipio);
   Provincia->setValor(postal / 1000);
-  const int pp = QStringLiteral("%1").arg(postal, 5, 10, QLatin1Char('0')).left(2).toInt();
+  const int pp = ProvinciaPostal(postal);
   MunicipioDesde = pp * 1000;
   MunicipioHasta = pp * 1000 + 999;
   CodMunicipio->SQLGrid = TCadenaFiltro{MayorIgual(QStringLiteral("COD"), MunicipioDesde),

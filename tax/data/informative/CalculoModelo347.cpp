@@ -34,13 +34,6 @@ qint64 Centimos(double Importe) { return std::llround(Importe * 100.0); }
 
 bool Marca(const QString& Texto) { return Texto.trimmed() == QStringLiteral("*"); }
 
-// The first two digits of a postcode written as five digits (a code of
-// five digits or fewer by arithmetic, any other through its text).
-int ProvinciaPostal(int Postal) {
-  if (Postal >= 0 && Postal <= 99999) return Postal / 1000;
-  return QStringLiteral("%1").arg(Postal, 5, 10, QLatin1Char('0')).left(2).toInt();
-}
-
 // The rows of a query and the row being read; each column is found by
 // name once for the whole pass.
 class TCampos {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Mensajes.h"
+#include "common/NormalizacionCampos.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -33,7 +34,7 @@ TCadenaFiltro FiltroModelo193(int Ejercicio) {
 }
 
 int ProvinciaPostal193(int Postal) {
-  return QStringLiteral("%1").arg(Postal, 5, 10, QLatin1Char('0')).left(2).toInt();
+  return ProvinciaPostal(Postal);
 }
 
 double PorcentajeSocio193(double Base, double Retencion) {

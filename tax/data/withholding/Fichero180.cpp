@@ -12,6 +12,7 @@
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
+#include "common/NormalizacionCampos.h"
 #include "common/ServiciosEscritorio.h"
 #include "data/Condiciones.h"
 #include "platform/rtl/Reloj.h"
@@ -86,7 +87,7 @@ void PrepararMaestro180(RegistroMaestro180& m, const TPeticionFichero180& p, con
   m.NumeroDireccion = static_cast<int>(TextoAEntero(emp.NumeroVia));
   m.Poblacion = emp.Poblacion;
   m.CodigoPostal = emp.CodigoPostal;
-  m.Provincia = QStringLiteral("%1").arg(emp.CodigoPostal, 5, 10, QLatin1Char('0')).left(2).toInt();
+  m.Provincia = ProvinciaPostal(emp.CodigoPostal);
   m.FechaEmision = p.Fecha;
   m.NombreFirmante = emp.NombreRepresentante;
   m.CargoFirmante = emp.CargoRepresentante;
