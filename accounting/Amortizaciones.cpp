@@ -27,41 +27,58 @@ double Importe(double Base, double Tasa, double Factor) {
   return RedondearImporte(RedondearImporte(Base * Tasa / 100.0) * Factor);
 }
 
-using columnas::Texto;
+using columnas::Entero;
 using columnas::Real;
-int Entero(TClientDataSet* c, const char* Columna) {
-  return int(c->FieldByName(QString::fromLatin1(Columna))->AsInteger());
-}
+using columnas::Texto;
 
-const char* const kColumnasFicha =
-    "COD,NOM,FECCOM,FECVEN,NOAMO,PRE,VALSUE,VALRES,AMOACU,RES,TIPAMO,PORAMO,PERAMO,ANO,CUEAM2,CUEDO2,CUEAMO,"
-    "CUEDOT,GRUEXP,SUBEXP,TABEXP";
+// The columns of file 55 that a card reads, in the query's order, each
+// with its member: a whole number, a text, an amount or a "*" mark.
+struct TColumnaFicha {
+  const char* Columna;
+  int TFichaAmortizacion::*Entero = nullptr;
+  QString TFichaAmortizacion::*Texto = nullptr;
+  double TFichaAmortizacion::*Importe = nullptr;
+  bool TFichaAmortizacion::*Marca = nullptr;
+};
+using F = TFichaAmortizacion;
+const TColumnaFicha kColumnasFicha[] = {
+    {.Columna = "COD", .Entero = &F::Codigo},
+    {.Columna = "NOM", .Texto = &F::Nombre},
+    {.Columna = "FECCOM", .Entero = &F::FechaCompra},
+    {.Columna = "FECVEN", .Entero = &F::FechaBaja},
+    {.Columna = "NOAMO", .Marca = &F::NoAmortizarVenta},
+    {.Columna = "PRE", .Importe = &F::Precio},
+    {.Columna = "VALSUE", .Importe = &F::ValorSuelo},
+    {.Columna = "VALRES", .Importe = &F::ValorResidual},
+    {.Columna = "AMOACU", .Importe = &F::Acumulada},
+    {.Columna = "RES", .Importe = &F::Restante},
+    {.Columna = "TIPAMO", .Entero = &F::Metodo},
+    {.Columna = "PORAMO", .Importe = &F::Porcentaje},
+    {.Columna = "PERAMO", .Entero = &F::Periodicidad},
+    {.Columna = "ANO", .Entero = &F::Anos},
+    {.Columna = "CUEAM2", .Texto = &F::CuentaAmortizacion2},
+    {.Columna = "CUEDO2", .Texto = &F::CuentaDotacion2},
+    {.Columna = "CUEAMO", .Texto = &F::CuentaAmortizacion},
+    {.Columna = "CUEDOT", .Texto = &F::CuentaDotacion},
+    {.Columna = "GRUEXP", .Texto = &F::GrupoExplotacion},
+    {.Columna = "SUBEXP", .Entero = &F::SubgrupoExplotacion},
+    {.Columna = "TABEXP", .Texto = &F::TablaExplotacion},
+};
 
 }  // namespace
 
 TFichaAmortizacion FichaDeConsulta(TClientDataSet* c) {
   TFichaAmortizacion f;
-  f.Codigo = Entero(c, "COD");
-  f.Nombre = Texto(c, "NOM");
-  f.FechaCompra = Entero(c, "FECCOM");
-  f.FechaBaja = Entero(c, "FECVEN");
-  f.NoAmortizarVenta = Texto(c, "NOAMO") == QLatin1String("*");
-  f.Precio = Real(c, "PRE");
-  f.ValorSuelo = Real(c, "VALSUE");
-  f.ValorResidual = Real(c, "VALRES");
-  f.Acumulada = Real(c, "AMOACU");
-  f.Restante = Real(c, "RES");
-  f.Metodo = Entero(c, "TIPAMO");
-  f.Porcentaje = Real(c, "PORAMO");
-  f.Periodicidad = Entero(c, "PERAMO");
-  f.Anos = Entero(c, "ANO");
-  f.CuentaAmortizacion2 = Texto(c, "CUEAM2");
-  f.CuentaDotacion2 = Texto(c, "CUEDO2");
-  f.CuentaAmortizacion = Texto(c, "CUEAMO");
-  f.CuentaDotacion = Texto(c, "CUEDOT");
-  f.GrupoExplotacion = Texto(c, "GRUEXP");
-  f.SubgrupoExplotacion = Entero(c, "SUBEXP");
-  f.TablaExplotacion = Texto(c, "TABEXP");
+  for (const TColumnaFicha& k : kColumnasFicha) {
+    if (k.Entero)
+      f.*k.Entero = Entero(c, k.Columna);
+    else if (k.Texto)
+      f.*k.Texto = Texto(c, k.Columna);
+    else if (k.Importe)
+      f.*k.Importe = Real(c, k.Columna);
+    else
+      f.*k.Marca = Texto(c, k.Columna) == QLatin1String("*");
+  }
   return f;
 }
 
@@ -81,7 +98,11 @@ QMap<int, double> LibresDelPeriodo(const QString& Periodo, int Codigo) {
 
 }  // namespace
 
-QString ColumnasFichaAmortizacion() { return QString::fromLatin1(kColumnasFicha); }
+QString ColumnasFichaAmortizacion() {
+  QStringList r;
+  for (const TColumnaFicha& k : kColumnasFicha) r << QString::fromLatin1(k.Columna);
+  return r.join(QLatin1Char(','));
+}
 
 QMap<int, double> LeerLibresAmortizacion(const QString& Periodo) { return LibresDelPeriodo(Periodo, 0); }
 
@@ -237,7 +258,7 @@ bool TramoDePeriodo(int Periodicidad, int Mes, int Inicio, int Fin, int& FechaIn
 }
 
 bool LeerFichaAmortizacion(int Codigo, const QString& Periodo, TFichaAmortizacion& Ficha) {
-  const TConsultaAbierta c(AbrirConsulta(55, QStringLiteral("COD"), QString::fromLatin1(kColumnasFicha), 0,
+  const TConsultaAbierta c(AbrirConsulta(55, QStringLiteral("COD"), ColumnasFichaAmortizacion(), 0,
                                          TCadenaFiltro{Igual(QStringLiteral("COD"), Codigo)}));
   if (!c || c->Eof()) return false;
   c->First();
@@ -252,7 +273,7 @@ QList<TFichaAmortizacion> LeerFichasAmortizacion(int Periodicidad, const QString
   if (Periodicidad != 0) filtro << Igual(QStringLiteral("PERAMO"), Periodicidad);
   {
     const TConsultaAbierta c(
-        AbrirConsulta(55, QStringLiteral("COD"), QString::fromLatin1(kColumnasFicha), 0, filtro));
+        AbrirConsulta(55, QStringLiteral("COD"), ColumnasFichaAmortizacion(), 0, filtro));
     if (c)
       for (c->First(); !c->Eof(); c->Next()) r << FichaDeConsulta(c.get());
   }

@@ -34,17 +34,7 @@ struct TCabeceraAsiento {
   TValoresAsiento Otros;
 };
 
-struct TLineaAsiento {
-  int Linea = 0;
-  int Fecha = 0;
-  QString Cuenta;
-  QString Concepto;
-  double Debe = 0.0;
-  double Haber = 0.0;
-  QString Contra;
-  QString Tercero;
-  bool Doble = false;
-  int Tipo = 0;
+struct TLineaAsiento : TDatosApunte {
   // Written when given; a new line gets an empty voucher and no pairing.
   std::optional<QString> Justificante;
   std::optional<int> Punteo;  // LINPUN

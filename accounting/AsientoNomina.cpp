@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "accounting/Asientos.h"
+#include "accounting/ImportesNomina.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
 #include "accounting/VentanaProceso.h"
@@ -31,9 +32,9 @@ struct TClave {
 };
 size_t qHash(const TClave& c, size_t s = 0) { return qHashMulti(s, c.Emp, c.Tra, c.Ctr); }
 
-struct TResultado {
+// The result's amounts (no lines here), its key and its worker.
+struct TResultado : TResultadoCalculoNomina {
   TClave Clave;
-  double Dev = 0, BasIrp = 0, CuoIrp = 0, SegTra = 0, SegEmp = 0, Liq = 0, Ded = 0;
   QString Nombre;
   qint64 NumCta = 0;
 };
@@ -93,14 +94,8 @@ TDatosNomina LeerDatos(const TPeticionAsientoNomina& p) {
   for (const TFilaDatos& f :
        LeerFilasFicheroCampos(1018, QStringLiteral("EMP,TRA,CTR"), CamposResultadosNomina(), 0, run)) {
     TResultado r;
+    LeerResultadoCalculoNomina(f, r);
     r.Clave = {Entero(f, "EMP"), Entero(f, "TRA"), Entero(f, "CTR")};
-    r.Dev = Real(f, "DEV");
-    r.BasIrp = Real(f, "BASIRP");
-    r.CuoIrp = Real(f, "CUOIRP");
-    r.SegTra = Real(f, "SEGTRA");
-    r.SegEmp = Real(f, "SEGEMP");
-    r.Liq = Real(f, "LIQ");
-    r.Ded = Real(f, "DED");
     r.Nombre = Texto(f, "NOM_1013_EMP_TRA");
     r.NumCta = Entero(f, "NUMCTA_1013_EMP_TRA");
     d.IndiceResultado.insert(r.Clave, d.Resultados.size());

@@ -289,16 +289,7 @@ void GrabarApunte(bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& 
 
   TransaccionAsiento transaccion(Actual);
   TLineaAsiento linea;
-  linea.Linea = Detalle.Linea;
-  linea.Fecha = Detalle.Fecha;
-  linea.Cuenta = Detalle.Cuenta;
-  linea.Debe = Detalle.Debe;
-  linea.Haber = Detalle.Haber;
-  linea.Concepto = Detalle.Concepto;
-  linea.Contra = Detalle.Contra;
-  linea.Doble = Detalle.Doble;
-  linea.Tipo = Detalle.Tipo;
-  linea.Tercero = Detalle.Tercero;
+  static_cast<TDatosApunte&>(linea) = Detalle;
   asiento.GrabarLinea(linea);
 
   if (Detalle.CrearCuenta) {

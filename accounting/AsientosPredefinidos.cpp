@@ -234,31 +234,19 @@ TResultadoGeneracion GenerarAsientoPredefinido(TAsientoGenerado& Asiento, const 
 
     RegistroMaestro maestro;
     InicializarRegistroMaestro(maestro);
-    double importe = 0.0;
-    for (const TLineaPredefinida& l : Lineas) {
-      RegistroDetalle d;
-      InicializarRegistroDetalle(d);
-      d.Periodo = Asiento.Periodo;
-      d.Serie = Asiento.Serie;
-      d.Documento = documento;
-      d.Linea = l.Linea;
-      d.Fecha = Asiento.Fecha;
-      d.Cuenta = l.Cuenta;
-      d.Concepto = l.Concepto;
-      if (l.DebeHaber == 1) {
-        d.Debe = l.Importe;
-        d.Contra = totales.CuentaHaber;
-        importe = RedondearImporte(importe + l.Importe);
-      } else {
-        d.Haber = l.Importe;
-        d.Contra = totales.CuentaDebe;
-      }
-      d.Doble = Asiento.Doble;
-      Rutinas.GrabarApunte(actual, maestro, d);
-    }
     maestro.Periodo = Asiento.Periodo;
     maestro.Serie = Asiento.Serie;
     maestro.Documento = documento;
+    double importe = 0.0;
+    for (const TLineaPredefinida& l : Lineas) {
+      const bool debe = l.DebeHaber == 1;
+      RegistroDetalle d = LineaAsiento(maestro, l.Linea, Asiento.Fecha, l.Cuenta,
+                                       debe ? totales.CuentaHaber : totales.CuentaDebe, l.Concepto,
+                                       debe ? l.Importe : 0.0, debe ? 0.0 : l.Importe);
+      if (debe) importe = RedondearImporte(importe + l.Importe);
+      d.Doble = Asiento.Doble;
+      Rutinas.GrabarApunte(actual, maestro, d);
+    }
     maestro.Fecha = Asiento.Fecha;
     maestro.Concepto = Asiento.Concepto;
     maestro.Importe = importe;

@@ -279,13 +279,37 @@ TEleccionCreacion EleccionCreacion(int Opcion, int Plan, int Digitos, int Auxili
 
 // ---- The company record ----
 
+namespace {
+
+// The columns of the company file's records that read into a field of
+// another name: the record, the column, the field.
+struct TCampoFicha {
+  int Registro;
+  const char* Columna;
+  const char* Campo;
+};
+constexpr TCampoFicha kCamposFicha[] = {
+    {2, "MODREC", "TIPEMP"},  {2, "DIGAUX", "FECCON"},  {2, "NOMEMP", "WEB"},     {2, "REQ", "BAJ"},
+    {13, "DIG", "FORADM"},    {14, "SOPIV3", "CERTI"},  {14, "SOPIV4", "MEMO"},   {14, "DIG", "TBDNOM"},
+    {14, "EFEPAG", "UNSAAS"}, {14, "RES115", "PNSAAS"}, {15, "EXP", "COMBIE"},    {15, "DIGAUX", "TIPPLA"},
+    {15, "UNIGES", "UNINOM"}, {15, "DOMEMP", "UNISOC"}, {15, "CONDOB", "BDSOC"},  {15, "CODADM", "TBDSOC"},
+    {15, "TIPIVA", "EMPSOC"}, {16, "PERCON", "EMAIL"},  {16, "REPIV1", "USSAAS"}, {16, "ENT", "FORCUE"},
+    {18, "TELEMP", "TELPER"}, {18, "PERCON", "MAIPER"}, {30, "SOPIV1", "LET"},    {40, "EMP1", "REGMER"},
+    {40, "EMP2", "TOM"},      {40, "EMP3", "FOL"},      {40, "SOPIV1", "HOJ"},
+};
+
+}  // namespace
+
 void LeerFichaEmpresa(TFichaEmpresa& f, bool& SoloDepSoc) {
   SoloDepSoc = false;
   const auto poner = [&f](const TFilaDatos& fila, const char* columna, const char* campo) {
     f.insert(QLatin1String(campo), fila.value(QLatin1String(columna)));
   };
   for (const TFilaDatos& fila : LeerFilasFichero(kFicha, QStringLiteral("COD"), 0, TCadenaFiltro())) {
-    switch (fila.value(QStringLiteral("COD")).toInt()) {
+    const int registro = fila.value(QStringLiteral("COD")).toInt();
+    for (const TCampoFicha& c : kCamposFicha)
+      if (c.Registro == registro) poner(fila, c.Columna, c.Campo);
+    switch (registro) {
       case 1: {
         for (const char* c : {"CIFEMP", "TIPREG", "VIAEMP", "DOMEMP", "NUMEMP", "ESCEMP", "PISEMP", "PUEEMP",
                               "TELEMP", "POSEMP", "POBEMP", "PROEMP", "FAX", "CODADM", "PERCON", "ENT", "NOMENT",
@@ -296,48 +320,13 @@ void LeerFichaEmpresa(TFichaEmpresa& f, bool& SoloDepSoc) {
         f.insert(QStringLiteral("NOMEMP"), fiscal.isEmpty() ? nombre : nombre + QStringLiteral(", ") + fiscal);
         break;
       }
-      case 2:
-        poner(fila, "MODREC", "TIPEMP");
-        poner(fila, "DIGAUX", "FECCON");
-        poner(fila, "NOMEMP", "WEB");
-        poner(fila, "REQ", "BAJ");
-        break;
-      case 13: poner(fila, "DIG", "FORADM"); break;
-      case 14:
-        poner(fila, "SOPIV3", "CERTI");
-        poner(fila, "SOPIV4", "MEMO");
-        poner(fila, "DIG", "TBDNOM");
-        poner(fila, "EFEPAG", "UNSAAS");
-        poner(fila, "RES115", "PNSAAS");
-        break;
-      case 15:
-        poner(fila, "EXP", "COMBIE");
-        poner(fila, "DIGAUX", "TIPPLA");
-        poner(fila, "UNIGES", "UNINOM");
-        poner(fila, "DOMEMP", "UNISOC");
-        poner(fila, "CONDOB", "BDSOC");
-        poner(fila, "CODADM", "TBDSOC");
-        poner(fila, "TIPIVA", "EMPSOC");
-        break;
       case 16: {
-        poner(fila, "PERCON", "EMAIL");
-        poner(fila, "REPIV1", "USSAAS");
-        poner(fila, "ENT", "FORCUE");
         const QString clave = fila.value(QStringLiteral("REPIV2")).toString();
         f.insert(QStringLiteral("PSSAAS"), DesprotegerDato(clave, cpInstalacion));
         break;
       }
       case 18:
-        poner(fila, "TELEMP", "TELPER");
-        poner(fila, "PERCON", "MAIPER");
         SoloDepSoc = fila.value(QStringLiteral("REPIV1")).toString().trimmed() == QLatin1String("*");
-        break;
-      case 30: poner(fila, "SOPIV1", "LET"); break;
-      case 40:
-        poner(fila, "EMP1", "REGMER");
-        poner(fila, "EMP2", "TOM");
-        poner(fila, "EMP3", "FOL");
-        poner(fila, "SOPIV1", "HOJ");
         break;
       default: break;
     }

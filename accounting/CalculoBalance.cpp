@@ -28,6 +28,36 @@ QString Limite(int Codigo, int Ancho, int Digitos, QChar Relleno) {
 
 double Sumar(double Suma, double Importe) { return RedondearImporte(Suma + Importe); }
 
+// Each amount of i added to Suma.
+void Acumular(TImportesBalance& Suma, const TImportesBalance& i) {
+  Suma.Apertura = Sumar(Suma.Apertura, i.Apertura);
+  Suma.DebePeriodo = Sumar(Suma.DebePeriodo, i.DebePeriodo);
+  Suma.HaberPeriodo = Sumar(Suma.HaberPeriodo, i.HaberPeriodo);
+  Suma.SaldoPerDeudor = Sumar(Suma.SaldoPerDeudor, i.SaldoPerDeudor);
+  Suma.SaldoPerAcreedor = Sumar(Suma.SaldoPerAcreedor, i.SaldoPerAcreedor);
+  Suma.SaldoPeriodo = Sumar(Suma.SaldoPeriodo, i.SaldoPeriodo);
+  Suma.DebeAcumulado = Sumar(Suma.DebeAcumulado, i.DebeAcumulado);
+  Suma.HaberAcumulado = Sumar(Suma.HaberAcumulado, i.HaberAcumulado);
+  Suma.SaldoAcuDeudor = Sumar(Suma.SaldoAcuDeudor, i.SaldoAcuDeudor);
+  Suma.SaldoAcuAcreedor = Sumar(Suma.SaldoAcuAcreedor, i.SaldoAcuAcreedor);
+  Suma.SaldoAcumulado = Sumar(Suma.SaldoAcumulado, i.SaldoAcumulado);
+}
+
+// No debit or credit in the period or the year.
+bool SinMovimientos(const TImportesBalance& i) {
+  return i.DebePeriodo == 0 && i.HaberPeriodo == 0 && i.DebeAcumulado == 0 && i.HaberAcumulado == 0;
+}
+
+// Without the zero-balance choice, a line leaves the listing when it has
+// no balance its kind shows: kind 1 neither the period's nor the year's, 2
+// not the year's, 3 not the period's.
+bool SinSaldoPedido(const TSeleccionBalance& s, double Periodo, double Acumulado) {
+  if (s.Saldo0) return false;
+  if (s.Tipo == 1) return Periodo == 0 && Acumulado == 0;
+  if (s.Tipo == 2) return Acumulado == 0;
+  return s.Tipo == 3 && Periodo == 0;
+}
+
 }  // namespace
 
 int AnchoNivelBalance(int Nivel, int DigitosAuxiliar, int DigitosPlan) {
@@ -253,24 +283,8 @@ bool TCalculoBalance::ChequeoLinea(const QString& Codigo) {
   if (!SumarLinea(Codigo) && s.Nivel == 5) return false;
   TImportesBalance& i = importes_;
   Saldos(i);
-  if (i.DebePeriodo == 0 && i.HaberPeriodo == 0 && i.DebeAcumulado == 0 && i.HaberAcumulado == 0) return false;
-  if (!s.Saldo0) {
-    if (s.Tipo == 1 && i.SaldoPeriodo == 0 && i.SaldoAcumulado == 0) return false;
-    if (s.Tipo == 2 && i.SaldoAcumulado == 0) return false;
-    if (s.Tipo == 3 && i.SaldoPeriodo == 0) return false;
-  }
-  TTotalesBalance& t = totales_;
-  t.Apertura = Sumar(t.Apertura, i.Apertura);
-  t.Debe1 = Sumar(t.Debe1, i.DebePeriodo);
-  t.Haber1 = Sumar(t.Haber1, i.HaberPeriodo);
-  t.Deudor1 = Sumar(t.Deudor1, i.SaldoPerDeudor);
-  t.Acreedor1 = Sumar(t.Acreedor1, i.SaldoPerAcreedor);
-  t.Saldo1 = Sumar(t.Saldo1, i.SaldoPeriodo);
-  t.Debe2 = Sumar(t.Debe2, i.DebeAcumulado);
-  t.Haber2 = Sumar(t.Haber2, i.HaberAcumulado);
-  t.Deudor2 = Sumar(t.Deudor2, i.SaldoAcuDeudor);
-  t.Acreedor2 = Sumar(t.Acreedor2, i.SaldoAcuAcreedor);
-  t.Saldo2 = Sumar(t.Saldo2, i.SaldoAcumulado);
+  if (SinMovimientos(i) || SinSaldoPedido(s, i.SaldoPeriodo, i.SaldoAcumulado)) return false;
+  Acumular(totales_, i);
   return true;
 }
 
@@ -293,20 +307,11 @@ bool TCalculoBalance::ChequeoCabecera(int NumeroCabecera, const QString& Codigo)
     TImportesBalance uno;
     bool movimientos = false;
     Contar(m, uno, movimientos);
-    if (uno.DebePeriodo == 0 && uno.HaberPeriodo == 0 && uno.DebeAcumulado == 0 && uno.HaberAcumulado == 0) return;
-    if (!s.Saldo0) {
-      const double periodo = RedondearImporte(uno.DebePeriodo - uno.HaberPeriodo);
-      const double acumulado = RedondearImporte(uno.DebeAcumulado - uno.HaberAcumulado);
-      if (s.Tipo == 1 && periodo == 0 && acumulado == 0) return;
-      if (s.Tipo == 2 && acumulado == 0) return;
-      if (s.Tipo == 3 && periodo == 0) return;
-    }
-    TImportesBalance& i = banda;
-    i.Apertura = Sumar(i.Apertura, uno.Apertura);
-    i.DebePeriodo = Sumar(i.DebePeriodo, uno.DebePeriodo);
-    i.HaberPeriodo = Sumar(i.HaberPeriodo, uno.HaberPeriodo);
-    i.DebeAcumulado = Sumar(i.DebeAcumulado, uno.DebeAcumulado);
-    i.HaberAcumulado = Sumar(i.HaberAcumulado, uno.HaberAcumulado);
+    if (SinMovimientos(uno) || SinSaldoPedido(s, RedondearImporte(uno.DebePeriodo - uno.HaberPeriodo),
+                                              RedondearImporte(uno.DebeAcumulado - uno.HaberAcumulado)))
+      return;
+    // The movement has no balances yet; the band's are worked out below.
+    Acumular(banda, uno);
     impresa = true;
   });
   if (impresa) Saldos(banda);
@@ -350,19 +355,20 @@ QString TCalculoBalance::TextoTotal(int Desplazamiento) const {
   double v = 0;
   switch (seleccion_.Tipo) {
     case 1: {
-      const double valores[6] = {t.Debe1, t.Haber1, t.Saldo1, t.Debe2, t.Haber2, t.Saldo2};
+      const double valores[6] = {t.DebePeriodo,   t.HaberPeriodo,   t.SaldoPeriodo,
+                                 t.DebeAcumulado, t.HaberAcumulado, t.SaldoAcumulado};
       if (Desplazamiento < 0 || Desplazamiento > 5) return QString();
       v = valores[Desplazamiento];
       break;
     }
     case 2: {
-      const double valores[5] = {apertura, t.Debe2, t.Haber2, t.Deudor2, t.Acreedor2};
+      const double valores[5] = {apertura, t.DebeAcumulado, t.HaberAcumulado, t.SaldoAcuDeudor, t.SaldoAcuAcreedor};
       if (Desplazamiento < 0 || Desplazamiento > 4) return QString();
       v = valores[Desplazamiento];
       break;
     }
     default: {
-      const double valores[5] = {apertura, t.Debe1, t.Haber1, t.Deudor1, t.Acreedor1};
+      const double valores[5] = {apertura, t.DebePeriodo, t.HaberPeriodo, t.SaldoPerDeudor, t.SaldoPerAcreedor};
       if (Desplazamiento < 0 || Desplazamiento > 4) return QString();
       v = valores[Desplazamiento];
       break;

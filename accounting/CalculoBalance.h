@@ -108,12 +108,8 @@ struct TImportesBalance {
   double DebeAcumulado = 0, HaberAcumulado = 0, SaldoAcuDeudor = 0, SaldoAcuAcreedor = 0, SaldoAcumulado = 0;
 };
 
-// The totals of the printed lines.
-struct TTotalesBalance {
-  double Apertura = 0;
-  double Debe1 = 0, Haber1 = 0, Deudor1 = 0, Acreedor1 = 0, Saldo1 = 0;
-  double Debe2 = 0, Haber2 = 0, Deudor2 = 0, Acreedor2 = 0, Saldo2 = 0;
-};
+// The totals of the printed lines: each amount summed over them.
+using TTotalesBalance = TImportesBalance;
 
 class TCalculoBalance {
  public:

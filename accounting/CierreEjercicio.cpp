@@ -565,16 +565,19 @@ TComprobacionCierre ComprobarAsientoCierre(const TDatosCierre& Datos, const TAsi
   return ccCorrecto;
 }
 
-bool GenerarAsientoCierre(const TDatosCierre& Datos, const TAsientoCierre& Asiento, QString& Serie,
-                          int& Documento, QString& TextoError) {
+namespace {
+
+// Runs Paso in one posting transaction under the progress window of the
+// closing kind: an error leaves its message in TextoError and gives
+// false; the period's kept state is forgotten either way.
+template <class F>
+bool EnTransaccionCierre(const TDatosCierre& Datos, QString& TextoError, F Paso) {
   TextoError.clear();
-  QString serie = Serie;
-  int documento = Documento;
   {
     const TVentanaProceso ventana(Texto(DescriptorCierre(Datos.Tipo).TextoGeneracion), false);
     try {
       TransaccionAsiento transaccion(true);
-      Generar(Datos, Asiento, serie, documento, false);
+      Paso();
       transaccion.Confirmar();
     } catch (const ErrorPrograma& e) {
       TextoError = e.Mensaje();
@@ -583,34 +586,32 @@ bool GenerarAsientoCierre(const TDatosCierre& Datos, const TAsientoCierre& Asien
     }
   }
   OlvidarPeriodoLeido(Datos.Periodo);
+  return true;
+}
+
+}  // namespace
+
+bool GenerarAsientoCierre(const TDatosCierre& Datos, const TAsientoCierre& Asiento, QString& Serie,
+                          int& Documento, QString& TextoError) {
+  QString serie = Serie;
+  int documento = Documento;
+  if (!EnTransaccionCierre(Datos, TextoError, [&] { Generar(Datos, Asiento, serie, documento, false); })) return false;
   Serie = serie;
   Documento = documento;
   return true;
 }
 
 bool BorrarAsientoCierre(const TDatosCierre& Datos, const QString& Serie, int Documento, QString& TextoError) {
-  TextoError.clear();
-  {
-    const TVentanaProceso ventana(Texto(DescriptorCierre(Datos.Tipo).TextoGeneracion), false);
-    try {
-      TransaccionAsiento transaccion(true);
-      QString serie = Serie.trimmed();
-      int documento = Documento;
-      Generar(Datos, TAsientoCierre(), serie, documento, true);
-      if (!Serie.trimmed().isEmpty() && Documento != 0)
-        BorrarAsiento(true, Datos.Periodo, Serie.trimmed(), Documento, false);
-      if (serie != Serie.trimmed() || documento != Documento) BorrarAsiento(true, Datos.Periodo, serie, documento, false);
-      const QString blanco = Datos.Tipo == TAsientoFinal::Existencias ? QString() : QStringLiteral(" ");
-      TValoresAsiento().Texto(ColumnaSerie(Datos), blanco).Entero(ColumnaDocumento(Datos), 0).Grabar(20, {Datos.Periodo});
-      transaccion.Confirmar();
-    } catch (const ErrorPrograma& e) {
-      TextoError = e.Mensaje();
-      OlvidarPeriodoLeido(Datos.Periodo);
-      return false;
-    }
-  }
-  OlvidarPeriodoLeido(Datos.Periodo);
-  return true;
+  return EnTransaccionCierre(Datos, TextoError, [&] {
+    QString serie = Serie.trimmed();
+    int documento = Documento;
+    Generar(Datos, TAsientoCierre(), serie, documento, true);
+    if (!Serie.trimmed().isEmpty() && Documento != 0)
+      BorrarAsiento(true, Datos.Periodo, Serie.trimmed(), Documento, false);
+    if (serie != Serie.trimmed() || documento != Documento) BorrarAsiento(true, Datos.Periodo, serie, documento, false);
+    const QString blanco = Datos.Tipo == TAsientoFinal::Existencias ? QString() : QStringLiteral(" ");
+    TValoresAsiento().Texto(ColumnaSerie(Datos), blanco).Entero(ColumnaDocumento(Datos), 0).Grabar(20, {Datos.Periodo});
+  });
 }
 
 void BorrarDocumentosCierre(const QString& Periodo) {

@@ -19,15 +19,6 @@ using columnas::Texto;
 using columnas::EnteroLargo;
 using columnas::Real;
 
-struct TLineaDiarioExcel {
-  QString Cuenta;
-  QString Concepto;
-  double Debe = 0;
-  double Haber = 0;
-};
-
-using TClaveAsiento = QPair<QString, qlonglong>;
-
 // "dd.mm.yyyy".
 QString FechaPuntos(int Fecha) {
   return QStringLiteral("%1.%2.%3")
@@ -79,6 +70,51 @@ TCadenaFiltro FiltroExcelDiario(const TSeleccionDiario& s) {
   return f;
 }
 
+TLineasDiarioExcel LeerLineasDiarioExcel(const TCadenaFiltro& Filtro) {
+  TLineasDiarioExcel r;
+  const TConsultaAbierta c(
+      AbrirConsulta(7, QStringLiteral("EJE,SER,COD,LIN"), QStringLiteral("CTA,DES,DEB,HAB"), 0, Filtro));
+  if (c)
+    for (c->First(); !c->Eof(); c->Next()) {
+      TLineaDiarioExcel l;
+      l.Cuenta = Texto(c.get(), QStringLiteral("CTA"));
+      l.Concepto = Texto(c.get(), QStringLiteral("DES"));
+      l.Debe = Real(c.get(), QStringLiteral("DEB"));
+      l.Haber = Real(c.get(), QStringLiteral("HAB"));
+      r[{Texto(c.get(), QStringLiteral("SER")), EnteroLargo(c.get(), QStringLiteral("COD"))}].append(l);
+    }
+  return r;
+}
+
+void EscribirLineasDiarioExcel(const THojaExcel& h, int& Fila, int Columna, const QList<TLineaDiarioExcel>& Lineas,
+                               const QHash<QString, QString>& Nombres, bool ConFormato) {
+  const int debe = Columna + 3, haber = Columna + 4;
+  const auto importes = [&] {
+    if (!ConFormato) return;
+    h.Cells(Fila, debe).setNumberFormat(QStringLiteral("#,00"));
+    h.Cells(Fila, haber).setNumberFormat(QStringLiteral("#,00"));
+  };
+  double sumaDebe = 0, sumaHaber = 0;
+  for (const TLineaDiarioExcel& a : Lineas) {
+    ++Fila;
+    importes();
+    h.Cells(Fila, Columna).setValue(a.Cuenta);
+    h.Cells(Fila, Columna + 1).setValue(Nombres.value(a.Cuenta));
+    h.Cells(Fila, Columna + 2).setValue(a.Concepto);
+    if (a.Debe != 0) h.Cells(Fila, debe).setValue(a.Debe);
+    if (a.Haber != 0) h.Cells(Fila, haber).setValue(a.Haber);
+    sumaDebe = RedondearImporte(sumaDebe + a.Debe);
+    sumaHaber = RedondearImporte(sumaHaber + a.Haber);
+  }
+  ++Fila;
+  importes();
+  h.Cells(Fila, debe).Font().setBold(true);
+  h.Cells(Fila, haber).Font().setBold(true);
+  h.Cells(Fila, Columna + 2).setValue(QString(38, QLatin1Char('-')));
+  h.Cells(Fila, debe).setValue(sumaDebe);
+  h.Cells(Fila, haber).setValue(sumaHaber);
+}
+
 bool GenerarExcelDiario(TExcel& Excel, const TSeleccionDiario& s, const QString& Titulo, int FicheroSubcuentas) {
   QString orden, campos;
   switch (s.Ordenacion) {
@@ -127,24 +163,11 @@ bool GenerarExcelDiario(TExcel& Excel, const TSeleccionDiario& s, const QString&
       for (c->First(); !c->Eof(); c->Next())
         nombresCuenta.insert(Texto(c.get(), QStringLiteral("COD")), Texto(c.get(), QStringLiteral("NOM")));
   }
-  QHash<TClaveAsiento, QList<TLineaDiarioExcel>> lineas;
-  {
-    TCadenaFiltro f;
-    f << Igual(QStringLiteral("EJE"), s.Periodo);
-    if (!s.Tercero.isEmpty()) f << Igual(QStringLiteral("TER"), s.Tercero);
-    if (!s.Justificante.isEmpty()) f << Igual(QStringLiteral("JUS"), s.Justificante);
-    const TConsultaAbierta c(
-        AbrirConsulta(7, QStringLiteral("EJE,SER,COD,LIN"), QStringLiteral("CTA,DES,DEB,HAB"), 0, f));
-    if (c)
-      for (c->First(); !c->Eof(); c->Next()) {
-        TLineaDiarioExcel l;
-        l.Cuenta = Texto(c.get(), QStringLiteral("CTA"));
-        l.Concepto = Texto(c.get(), QStringLiteral("DES"));
-        l.Debe = Real(c.get(), QStringLiteral("DEB"));
-        l.Haber = Real(c.get(), QStringLiteral("HAB"));
-        lineas[{Texto(c.get(), QStringLiteral("SER")), EnteroLargo(c.get(), QStringLiteral("COD"))}].append(l);
-      }
-  }
+  TCadenaFiltro f;
+  f << Igual(QStringLiteral("EJE"), s.Periodo);
+  if (!s.Tercero.isEmpty()) f << Igual(QStringLiteral("TER"), s.Tercero);
+  if (!s.Justificante.isEmpty()) f << Igual(QStringLiteral("JUS"), s.Justificante);
+  const TLineasDiarioExcel lineas = LeerLineasDiarioExcel(f);
 
   const bool lleno = LlenarExcelLibro(Excel, [&] {
     const TConsultaAbierta c(AbrirConsulta(6, orden, campos, 0, FiltroExcelDiario(s)));
@@ -167,27 +190,7 @@ bool GenerarExcelDiario(TExcel& Excel, const TSeleccionDiario& s, const QString&
         h.Cells(fila, 2).setValue(serie + QLatin1Char('_') + QString::number(documento));
         h.Cells(fila, 3).setValue(FechaPuntos(fecha));
         h.Range(QStringLiteral("A%1:C%1").arg(fila)).Font().setBold(true);
-        double debe = 0, haber = 0;
-        for (const TLineaDiarioExcel& a : *l) {
-          ++fila;
-          h.Cells(fila, 7).setNumberFormat(QStringLiteral("#,00"));
-          h.Cells(fila, 8).setNumberFormat(QStringLiteral("#,00"));
-          h.Cells(fila, 4).setValue(a.Cuenta);
-          h.Cells(fila, 5).setValue(nombresCuenta.value(a.Cuenta));
-          h.Cells(fila, 6).setValue(a.Concepto);
-          if (a.Debe != 0) h.Cells(fila, 7).setValue(a.Debe);
-          if (a.Haber != 0) h.Cells(fila, 8).setValue(a.Haber);
-          debe = RedondearImporte(debe + a.Debe);
-          haber = RedondearImporte(haber + a.Haber);
-        }
-        ++fila;
-        for (const int col : {7, 8}) {
-          h.Cells(fila, col).Font().setBold(true);
-          h.Cells(fila, col).setNumberFormat(QStringLiteral("#,00"));
-        }
-        h.Cells(fila, 6).setValue(QString(38, QLatin1Char('-')));
-        h.Cells(fila, 7).setValue(debe);
-        h.Cells(fila, 8).setValue(haber);
+        EscribirLineasDiarioExcel(h, fila, 4, *l, nombresCuenta, true);
         ++fila;
         // The empty row must fit the sheet too.
         h.Cells(fila, 1);

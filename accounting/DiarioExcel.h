@@ -4,12 +4,37 @@
 // the headings, and per entry its heading row, its lines, its total row and
 // an empty row, on the sheet of its kind or month.
 
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include "accounting/LibrosDiario.h"
 
 class TExcel;
+class THojaExcel;
+
+// A journal line as the spreadsheet journals write it.
+struct TLineaDiarioExcel {
+  QString Cuenta;
+  QString Concepto;
+  double Debe = 0;
+  double Haber = 0;
+};
+using TLineasDiarioExcel = QHash<QPair<QString, qlonglong>, QList<TLineaDiarioExcel>>;
+
+// The lines of file 7 under Filtro (CTA, DES, DEB, HAB) by series and
+// document, each entry's in line order, in one query.
+TLineasDiarioExcel LeerLineasDiarioExcel(const TCadenaFiltro& Filtro);
+// Writes the lines of one entry below row Fila, from column Columna on:
+// the subaccount, its name in Nombres, the concept, the debit and the
+// credit (left empty when 0), then the totals row: a dashed line under the
+// concepts and the two sums in bold. ConFormato gives the amounts the
+// number format "#,00". Fila ends on the totals row.
+void EscribirLineasDiarioExcel(const THojaExcel& Hoja, int& Fila, int Columna,
+                               const QList<TLineaDiarioExcel>& Lineas, const QHash<QString, QString>& Nombres,
+                               bool ConFormato);
 
 // The names of the fourteen worksheets, in order.
 QStringList HojasExcelDiario();

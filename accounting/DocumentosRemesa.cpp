@@ -66,6 +66,23 @@ TValoresPagare ValoresPagare(const TRemesaPagares& Remesa, const TPagoRemesa& Pa
 
 bool ModeloTextoPagare(int Modelo) { return Modelo >= 3 && Modelo <= 6; }
 
+namespace {
+
+// Where text models 3 to 5 put each part: the line of the due date (the
+// name two lines below it, the amount in words on the next two, the place
+// and date of issue on the one after), the columns of the due day, month,
+// year and amount, of the first line of words, and of the place with the
+// issue day, its month and its year; the years in two digits or four.
+struct TPosicionesPagare {
+  int Linea, Dia, Mes, Ano, Importe, Letras, Lugar, MesEmision, AnoEmision;
+  bool DosCifras;
+};
+constexpr TPosicionesPagare kPosicionesPagare[] = {{4, 6, 11, 22, 44, 10, 18, 39, 60, false},
+                                                   {5, 6, 12, 27, 44, 10, 20, 42, 58, true},
+                                                   {4, 9, 13, 25, 46, 5, 23, 43, 60, false}};
+
+}  // namespace
+
 QStringList LineasPagareTexto(int Modelo, const TValoresPagare& v) {
   if (!ModeloTextoPagare(Modelo)) return {};
   QList<TLineaPagare> l(18);
@@ -80,35 +97,19 @@ QStringList LineasPagareTexto(int Modelo, const TValoresPagare& v) {
   const QString lugar = v.PoblacionEmpresa + QStringLiteral(", a ");
   // Lines counted from 1, as on the stationery.
   const auto linea = [&l](int n) -> TLineaPagare& { return l[n - 1]; };
-  switch (Modelo) {
-    case 3:
-      linea(4).En(6, dia).En(11, mes).En(22, ano).En(44, importe);
-      linea(6).En(3, nombre);
-      linea(7).En(10, w1);
-      linea(8).En(3, w2);
-      linea(9).En(18, lugar + diaE).En(39, mesE).En(60, anoE);
-      break;
-    case 4:
-      linea(5).En(6, dia).En(12, mes).En(27, dos(p)).En(44, importe);
-      linea(7).En(3, nombre);
-      linea(8).En(10, w1);
-      linea(9).En(3, w2);
-      linea(10).En(20, lugar + diaE).En(42, mesE).En(58, dos(e));
-      break;
-    case 5:
-      linea(4).En(9, dia).En(13, mes).En(25, ano).En(46, importe);
-      linea(6).En(3, nombre);
-      linea(7).En(5, w1);
-      linea(8).En(3, w2);
-      linea(9).En(23, lugar + diaE).En(43, mesE).En(60, anoE);
-      break;
-    default:
-      linea(3).En(12, FechaATexto(p)).En(44, importe);
-      linea(6).En(3, nombre);
-      linea(7).En(10, w1);
-      linea(8).En(3, w2);
-      linea(9).En(18, QStringLiteral(", a ") + v.EmisionLetra);
-      break;
+  if (Modelo <= 5) {
+    const TPosicionesPagare& x = kPosicionesPagare[Modelo - 3];
+    linea(x.Linea).En(x.Dia, dia).En(x.Mes, mes).En(x.Ano, x.DosCifras ? dos(p) : ano).En(x.Importe, importe);
+    linea(x.Linea + 2).En(3, nombre);
+    linea(x.Linea + 3).En(x.Letras, w1);
+    linea(x.Linea + 4).En(3, w2);
+    linea(x.Linea + 5).En(x.Lugar, lugar + diaE).En(x.MesEmision, mesE).En(x.AnoEmision, x.DosCifras ? dos(e) : anoE);
+  } else {
+    linea(3).En(12, FechaATexto(p)).En(44, importe);
+    linea(6).En(3, nombre);
+    linea(7).En(10, w1);
+    linea(8).En(3, w2);
+    linea(9).En(18, QStringLiteral(", a ") + v.EmisionLetra);
   }
   QStringList r;
   for (const TLineaPagare& x : l) r << x.Texto();

@@ -14,28 +14,19 @@ using columnas::Texto;
 using columnas::Entero;
 using columnas::Real;
 
-void AnadirOpcional(TCadenaFiltro& Filtro, const std::optional<TCondicion>& Condicion) {
-  if (Condicion) Filtro << *Condicion;
-}
-
-void AnadirRango(TCadenaFiltro& f, const TSeleccionExtracto& s) {
-  if (!s.SubcuentaInicial.isEmpty()) f << MayorIgual(QStringLiteral("CTA"), s.SubcuentaInicial);
-  if (!s.SubcuentaFinal.isEmpty()) f << MenorIgual(QStringLiteral("CTA"), s.SubcuentaFinal);
-}
-
-void AnadirTercero(TCadenaFiltro& f, const TSeleccionExtracto& s) {
-  if (!s.Tercero.isEmpty()) f << Igual(QStringLiteral("TER"), s.Tercero);
-}
-
-void AnadirJustificante(TCadenaFiltro& f, const TSeleccionExtracto& s) {
-  if (!s.Justificante.isEmpty()) f << Igual(QStringLiteral("JUS"), s.Justificante);
-}
-
-void AnadirContrapartida(TCadenaFiltro& f, const TSeleccionExtracto& s) {
-  if (!s.SubcuentaContrapartida.isEmpty()) f << Igual(QStringLiteral("CONTRA"), s.SubcuentaContrapartida);
-}
-
 int AnoFecha(int Fecha) { return Fecha / 10000; }
+
+// The conditions both account listings open with: the dates, the
+// subaccount range, the entry set as a listing reads it, the voucher.
+template <class TSeleccion>
+TCadenaFiltro FiltroListadoCuentas(const TSeleccion& s) {
+  TCadenaFiltro f;
+  AnadirDesdeHasta(f, QStringLiteral("FEC"), s.FechaInicial, s.FechaFinal);
+  AnadirDesdeHasta(f, QStringLiteral("CTA"), s.SubcuentaInicial, s.SubcuentaFinal);
+  AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
+  AnadirIgualSiDado(f, QStringLiteral("JUS"), s.Justificante);
+  return f;
+}
 
 // Whether file 21 gives the opening balance.
 bool TomaFichero21(const TSeleccionExtracto& s, TFormaExtracto Forma) {
@@ -98,16 +89,11 @@ std::optional<TCondicion> CondicionPunteo(int TipoPunteo) {
 }
 
 TCadenaFiltro FiltroListadoExtracto(const TSeleccionExtracto& s) {
-  TCadenaFiltro f;
-  if (s.FechaInicial != 0) f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial);
-  if (s.FechaFinal != 0) f << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
-  AnadirRango(f, s);
-  AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
-  AnadirJustificante(f, s);
+  TCadenaFiltro f = FiltroListadoCuentas(s);
   AnadirOpcional(f, CondicionPunteo(s.TipoPunteo));
-  AnadirTercero(f, s);
+  AnadirIgualSiDado(f, QStringLiteral("TER"), s.Tercero);
   AnadirOpcional(f, CondicionSerieActividad(s.Serie, s.Actividad));
-  AnadirContrapartida(f, s);
+  AnadirIgualSiDado(f, QStringLiteral("CONTRA"), s.SubcuentaContrapartida);
   return f;
 }
 
@@ -132,7 +118,7 @@ TSaldosAnteriores CalcularSaldoAnterior(const TSeleccionExtracto& s, const TPeri
   if (fichero21) {
     TCadenaFiltro f;
     f << Igual(QStringLiteral("PER"), p.EjercicioInicio);
-    AnadirRango(f, s);
+    AnadirDesdeHasta(f, QStringLiteral("CTA"), s.SubcuentaInicial, s.SubcuentaFinal);
     if (s.Doble == 3) f << Igual(QStringLiteral("TIP"), QStringLiteral("1"));
     else if (s.Doble != 2) f << Igual(QStringLiteral("TIP"), QStringLiteral("0"));
     const TConsultaAbierta c(AbrirConsulta(21, QStringLiteral("CTA,TIP"), QStringLiteral("SALDEU,SALACR"), 0, f));
@@ -149,9 +135,9 @@ TSaldosAnteriores CalcularSaldoAnterior(const TSeleccionExtracto& s, const TPeri
     TCadenaFiltro f;
     if (p.ComienzoPeriodo != 0) f << MayorIgual(QStringLiteral("FEC"), p.ComienzoPeriodo);
     f << LimiteSuperior(s, Forma);
-    AnadirRango(f, s);
+    AnadirDesdeHasta(f, QStringLiteral("CTA"), s.SubcuentaInicial, s.SubcuentaFinal);
     AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
-    AnadirTercero(f, s);
+    AnadirIgualSiDado(f, QStringLiteral("TER"), s.Tercero);
     AnadirOpcional(f, CondicionSerieActividad(s.Serie, s.Actividad));
     AnadirOpcional(f, CondicionPunteo(s.TipoPunteo));
     const QString tipo = Forma == TFormaExtracto::Tabla ? QStringLiteral("ASITIP_6_EJE_SER_COD") : QStringLiteral("ASITIP");
@@ -174,13 +160,13 @@ TSaldosAnteriores CalcularSaldoAnterior(const TSeleccionExtracto& s, const TPeri
   if (Forma == TFormaExtracto::Listado && !s.Saldosa0) {
     TCadenaFiltro f;
     f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial) << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
-    AnadirRango(f, s);
+    AnadirDesdeHasta(f, QStringLiteral("CTA"), s.SubcuentaInicial, s.SubcuentaFinal);
     AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
-    AnadirJustificante(f, s);
-    AnadirTercero(f, s);
+    AnadirIgualSiDado(f, QStringLiteral("JUS"), s.Justificante);
+    AnadirIgualSiDado(f, QStringLiteral("TER"), s.Tercero);
     AnadirOpcional(f, CondicionSerieActividad(s.Serie, s.Actividad));
     AnadirOpcional(f, CondicionPunteo(s.TipoPunteo));
-    AnadirContrapartida(f, s);
+    AnadirIgualSiDado(f, QStringLiteral("CONTRA"), s.SubcuentaContrapartida);
     QHash<QString, std::pair<double, double>> movimientos;
     const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("CTA,FEC,EJE,SER,COD,LIN"),
                                            QStringLiteral("ASITIP,DEB,HAB"), 0, f));
@@ -250,10 +236,10 @@ QList<TFilaExtracto> LeerExtractoTabla(const TSeleccionExtracto& s, const TPerio
   f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial) << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
   f << Igual(QStringLiteral("CTA"), s.SubcuentaInicial);
   AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
-  AnadirJustificante(f, s);
-  AnadirTercero(f, s);
+  AnadirIgualSiDado(f, QStringLiteral("JUS"), s.Justificante);
+  AnadirIgualSiDado(f, QStringLiteral("TER"), s.Tercero);
   AnadirOpcional(f, CondicionSerieActividad(s.Serie, s.Actividad));
-  AnadirContrapartida(f, s);
+  AnadirIgualSiDado(f, QStringLiteral("CONTRA"), s.SubcuentaContrapartida);
   f << TCondicion("(ASITIP<>5 OR ASITIP IS NULL)"_sql);
   AnadirOpcional(f, CondicionPunteo(s.TipoPunteo));
   const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("CTA,FEC,SER,COD,LIN,EJE"),
@@ -295,24 +281,14 @@ void AnadirAnalitica(TCadenaFiltro& f, const TSeleccionAnalitica& s) {
     // A subgroup without a group is ignored.
     if (s.Subgrupo != 0) f << Igual(QStringLiteral("SUB"), s.Subgrupo);
   }
-  if (!s.Tabla.isEmpty()) f << Igual(QStringLiteral("TABREP"), s.Tabla);
-}
-
-void AnadirRangoAnalitica(TCadenaFiltro& f, const TSeleccionAnalitica& s) {
-  if (!s.SubcuentaInicial.isEmpty()) f << MayorIgual(QStringLiteral("CTA"), s.SubcuentaInicial);
-  if (!s.SubcuentaFinal.isEmpty()) f << MenorIgual(QStringLiteral("CTA"), s.SubcuentaFinal);
+  AnadirIgualSiDado(f, QStringLiteral("TABREP"), s.Tabla);
 }
 
 }  // namespace
 
 TCadenaFiltro FiltroListadoAnalitica(const TSeleccionAnalitica& s) {
-  TCadenaFiltro f;
-  if (s.FechaInicial != 0) f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial);
-  if (s.FechaFinal != 0) f << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
-  AnadirRangoAnalitica(f, s);
-  AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
-  if (!s.Justificante.isEmpty()) f << Igual(QStringLiteral("JUS"), s.Justificante);
-  if (!s.Serie.isEmpty()) f << Igual(QStringLiteral("SER"), s.Serie);
+  TCadenaFiltro f = FiltroListadoCuentas(s);
+  AnadirIgualSiDado(f, QStringLiteral("SER"), s.Serie);
   AnadirAnalitica(f, s);
   return f;
 }
@@ -323,9 +299,9 @@ TSaldosAnteriores CalcularSaldoAnteriorAnalitica(const TSeleccionAnalitica& s, i
   TCadenaFiltro f;
   if (ComienzoPeriodo != 0) f << MayorIgual(QStringLiteral("FEC"), ComienzoPeriodo);
   f << Menor(QStringLiteral("FEC"), s.FechaInicial);
-  AnadirRangoAnalitica(f, s);
+  AnadirDesdeHasta(f, QStringLiteral("CTA"), s.SubcuentaInicial, s.SubcuentaFinal);
   AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
-  if (!s.Serie.isEmpty()) f << Igual(QStringLiteral("SER"), s.Serie);
+  AnadirIgualSiDado(f, QStringLiteral("SER"), s.Serie);
   AnadirAnalitica(f, s);
   const TConsultaAbierta c(
       AbrirConsulta(25, QStringLiteral("CTA,FEC,EJE,SER,COD,LIN"), QStringLiteral("IMPDEB,IMPHAB"), 0, f));
@@ -348,45 +324,48 @@ QString TituloExtractoAnalitica(int FechaInicial, int FechaFinal) {
 
 namespace {
 
-QStringList DisenoAbreviado() {
+// The account's heading of the account-statement designs: its name, the
+// sums brought forward with their debit, credit and balance at the
+// columns of the amounts below, and the double-set mark and the date.
+QStringList CabeceraExtracto(int Debe, int Haber, int Saldo) {
+  const auto anterior = [](const char* Nombre, int Columna) {
+    return QStringLiteral("{1}1{3}0{4}CTA{5}%1 Anterior{7}%2{9}14").arg(QLatin1String(Nombre)).arg(Columna);
+  };
   return {QStringLiteral("{1}1{3}1{4}CTA{5}Cuenta{7}1{9}1{13}5{14}NOM"),
           QStringLiteral("{1}1{3}0{4}CTA{5}Sumas Anteriores{7}550{9}1"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Debe Anterior{7}720{9}14"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Haber Anterior{7}830{9}14"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Saldo Anterior{7}940{9}14"),
+          anterior("Debe", Debe),
+          anterior("Haber", Haber),
+          anterior("Saldo", Saldo),
           QStringLiteral("{1}1{4}DOB{7}1{9}1"),
-          QStringLiteral("{1}1{4}FEC{5}Fecha{7}21{9}4"),
-          QStringLiteral("{1}1{4}SER{5}Documento{7}120{9}1"),
-          QStringLiteral("{1}1{4}DES{5}Concepto{7}250{9}1"),
-          QStringLiteral("{1}1{4}CONTRA{5}Contrapartida{7}600{9}1{16}*"),
-          QStringLiteral("{1}1{4}DEB{5}Debe{7}720{8}99{9}14{16}*"),
-          QStringLiteral("{1}1{4}HAB{5}Haber{7}830{8}99{9}14{16}*"),
-          QStringLiteral("{1}1{4}CTA{5}Saldo{7}940{9}14{16}*"),
-          QStringLiteral("{1}1{4}PUN{7}1070{9}1"),
-          QStringLiteral("{1}1{4}ASI{5}Asiento{7}2000{9}2"),
-          QStringLiteral("{1}1{4}COD{5}Documento{7}2000{9}2"),
-          QStringLiteral("{1}1{4}ASITIP{5}Tipo de Asiento{7}2000{9}6")};
+          QStringLiteral("{1}1{4}FEC{5}Fecha{7}21{9}4")};
+}
+
+QStringList DisenoAbreviado() {
+  return CabeceraExtracto(720, 830, 940) + QStringList{QStringLiteral("{1}1{4}SER{5}Documento{7}120{9}1"),
+                                                       QStringLiteral("{1}1{4}DES{5}Concepto{7}250{9}1"),
+                                                       QStringLiteral("{1}1{4}CONTRA{5}Contrapartida{7}600{9}1{16}*"),
+                                                       QStringLiteral("{1}1{4}DEB{5}Debe{7}720{8}99{9}14{16}*"),
+                                                       QStringLiteral("{1}1{4}HAB{5}Haber{7}830{8}99{9}14{16}*"),
+                                                       QStringLiteral("{1}1{4}CTA{5}Saldo{7}940{9}14{16}*"),
+                                                       QStringLiteral("{1}1{4}PUN{7}1070{9}1"),
+                                                       QStringLiteral("{1}1{4}ASI{5}Asiento{7}2000{9}2"),
+                                                       QStringLiteral("{1}1{4}COD{5}Documento{7}2000{9}2"),
+                                                       QStringLiteral("{1}1{4}ASITIP{5}Tipo de Asiento{7}2000{9}6")};
 }
 
 QStringList DisenoExtendido() {
-  return {QStringLiteral("{1}1{3}1{4}CTA{5}Cuenta{7}1{9}1{13}5{14}NOM"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Sumas Anteriores{7}550{9}1"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Debe Anterior{7}1200{9}14"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Haber Anterior{7}1310{9}14"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Saldo Anterior{7}1420{9}14"),
-          QStringLiteral("{1}1{4}DOB{7}1{9}1"),
-          QStringLiteral("{1}1{4}FEC{5}Fecha{7}21{9}4"),
-          QStringLiteral("{1}1{4}SER{5}Documento{7}120{9}1"),
-          QStringLiteral("{1}1{4}DES{5}Concepto{7}250{9}1"),
-          QStringLiteral("{1}1{4}JUS{5}Justificante{7}650{9}1"),
-          QStringLiteral("{1}1{4}CONTRA{5}Contrapartida{7}770{9}1{13}5{14}NOM{16}*{33}*"),
-          QStringLiteral("{1}1{4}DEB{5}Debe{7}1200{8}99{9}14{16}*"),
-          QStringLiteral("{1}1{4}HAB{5}Haber{7}1310{8}99{9}14{16}*"),
-          QStringLiteral("{1}1{4}CTA{5}Saldo{7}1420{9}14{16}*"),
-          QStringLiteral("{1}1{4}PUN{7}1550{9}1"),
-          QStringLiteral("{1}1{4}COD{5}Documento{7}2000{9}2"),
-          QStringLiteral("{1}1{4}ASI{5}Asiento{7}2000{9}2"),
-          QStringLiteral("{1}1{4}ASITIP{5}Tipo de Asiento{7}2000{9}6")};
+  return CabeceraExtracto(1200, 1310, 1420) +
+         QStringList{QStringLiteral("{1}1{4}SER{5}Documento{7}120{9}1"),
+                     QStringLiteral("{1}1{4}DES{5}Concepto{7}250{9}1"),
+                     QStringLiteral("{1}1{4}JUS{5}Justificante{7}650{9}1"),
+                     QStringLiteral("{1}1{4}CONTRA{5}Contrapartida{7}770{9}1{13}5{14}NOM{16}*{33}*"),
+                     QStringLiteral("{1}1{4}DEB{5}Debe{7}1200{8}99{9}14{16}*"),
+                     QStringLiteral("{1}1{4}HAB{5}Haber{7}1310{8}99{9}14{16}*"),
+                     QStringLiteral("{1}1{4}CTA{5}Saldo{7}1420{9}14{16}*"),
+                     QStringLiteral("{1}1{4}PUN{7}1550{9}1"),
+                     QStringLiteral("{1}1{4}COD{5}Documento{7}2000{9}2"),
+                     QStringLiteral("{1}1{4}ASI{5}Asiento{7}2000{9}2"),
+                     QStringLiteral("{1}1{4}ASITIP{5}Tipo de Asiento{7}2000{9}6")};
 }
 
 QStringList DisenoAgrupado() {
@@ -408,27 +387,22 @@ QStringList DisenoAgrupado() {
 
 QStringList DisenoListadoExtracto(int Numero) {
   switch (Numero) {
-    case 2: return DisenoExtendido();
-    case 3: return DisenoAgrupado();
-    default: return DisenoAbreviado();
+    case 2:
+      return DisenoExtendido();
+    case 3:
+      return DisenoAgrupado();
+    default:
+      return DisenoAbreviado();
   }
 }
 
 QStringList DisenoListadoAnalitica() {
-  return {QStringLiteral("{1}1{3}1{4}CTA{5}Cuenta{7}1{9}1{13}5{14}NOM"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Sumas Anteriores{7}550{9}1"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Debe Anterior{7}720{9}14"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Haber Anterior{7}830{9}14"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Saldo Anterior{7}940{9}14"),
-          QStringLiteral("{1}1{4}DOB{7}1{9}1"),
-          QStringLiteral("{1}1{4}FEC{5}Fecha{7}21{9}4"),
-          QStringLiteral("{1}1{4}SER{5}Documento{7}130{9}1"),
-          QStringLiteral("{1}1{4}DES{5}Concepto{7}220{9}1"),
-          QStringLiteral("{1}1{4}CONTRA{5}Contrapartida{7}550{9}1{16}*"),
-          QStringLiteral("{1}1{4}IMPDEB{5}Debe{7}720{8}99{9}14{16}*"),
-          QStringLiteral("{1}1{4}IMPHAB{5}Haber{7}830{8}99{9}14{16}*"),
-          QStringLiteral("{1}1{4}CTA{5}Saldo{7}940{9}14{16}*"),
-          QStringLiteral("{1}1{4}COD{5}Documento{7}2000{9}2"),
-          QStringLiteral("{1}1{4}EJE{5}Ejercicio{7}2000{9}1")};
+  return CabeceraExtracto(720, 830, 940) + QStringList{QStringLiteral("{1}1{4}SER{5}Documento{7}130{9}1"),
+                                                       QStringLiteral("{1}1{4}DES{5}Concepto{7}220{9}1"),
+                                                       QStringLiteral("{1}1{4}CONTRA{5}Contrapartida{7}550{9}1{16}*"),
+                                                       QStringLiteral("{1}1{4}IMPDEB{5}Debe{7}720{8}99{9}14{16}*"),
+                                                       QStringLiteral("{1}1{4}IMPHAB{5}Haber{7}830{8}99{9}14{16}*"),
+                                                       QStringLiteral("{1}1{4}CTA{5}Saldo{7}940{9}14{16}*"),
+                                                       QStringLiteral("{1}1{4}COD{5}Documento{7}2000{9}2"),
+                                                       QStringLiteral("{1}1{4}EJE{5}Ejercicio{7}2000{9}1")};
 }
-

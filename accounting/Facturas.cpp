@@ -355,43 +355,39 @@ void GrabarDetalles(bool Actual, const RegistroFactura& F, const TPreparacion& p
         .Texto("CON", p.DescripcionCP)
         .Grabar(27 + p.d, clave(i));
   }
-  for (int i = 1; i <= 20; ++i) {
-    if (F.SubcuentaExplotacion[i].isEmpty() || F.ImporteExplotacion[i] == 0.0) continue;
-    TFilaReparto fila;
-    fila.Linea = i;
-    fila.Valores.Texto("CTA", F.SubcuentaExplotacion[i])
-        .Texto("GRU", F.GrupoExplotacion[i])
+  // The operating and justification rows: those of 1 to 20 with a
+  // subaccount and an amount, each with its own columns and the invoice's.
+  const auto repartos = [&](int Fichero, const auto& Subcuentas, const auto& Importes, const auto& Propias) {
+    for (int i = 1; i <= 20; ++i) {
+      if (Subcuentas[i].isEmpty() || Importes[i] == 0.0) continue;
+      TFilaReparto fila;
+      fila.Linea = i;
+      fila.Valores.Texto("CTA", Subcuentas[i]);
+      Propias(fila.Valores, i);
+      fila.Valores.Texto("DOB", p.Marca)
+          .Entero("FEC", F.Fecha)
+          .Texto("CLIPRO", F.CuentaCP)
+          .Texto("DES", p.DescripcionCP)
+          .Texto("JUS", F.Justificante)
+          .Texto("CONTRA", F.CuentaCP);
+      Asiento.GrabarReparto(Fichero, fila);
+    }
+  };
+  repartos(25 + p.d, F.SubcuentaExplotacion, F.ImporteExplotacion, [&](TValoresAsiento& v, int i) {
+    v.Texto("GRU", F.GrupoExplotacion[i])
         .Entero("SUB", F.SubgrupoExplotacion[i])
         .Texto("TABREP", F.TablaExplotacion[i])
         .Importe("IMPDEB", p.Emitida ? 0.0 : F.ImporteExplotacion[i])
-        .Importe("IMPHAB", p.Emitida ? F.ImporteExplotacion[i] : 0.0)
-        .Texto("DOB", p.Marca)
-        .Entero("FEC", F.Fecha)
-        .Texto("CLIPRO", F.CuentaCP)
-        .Texto("DES", p.DescripcionCP)
-        .Texto("JUS", F.Justificante)
-        .Texto("CONTRA", F.CuentaCP);
-    Asiento.GrabarReparto(25 + p.d, fila);
-  }
-  for (int i = 1; i <= 20; ++i) {
-    if (F.SubcuentaJustificacion[i].isEmpty() || F.ImporteJustificacion[i] == 0.0) continue;
-    TFilaReparto fila;
-    fila.Linea = i;
-    fila.Valores.Texto("CTA", F.SubcuentaJustificacion[i])
-        .Entero("ORG", F.OrganismoJustificacion[i])
+        .Importe("IMPHAB", p.Emitida ? F.ImporteExplotacion[i] : 0.0);
+  });
+  repartos(80 + p.d, F.SubcuentaJustificacion, F.ImporteJustificacion, [&](TValoresAsiento& v, int i) {
+    v.Entero("ORG", F.OrganismoJustificacion[i])
         .Entero("PRO", F.ProgramaJustificacion[i])
         .Importe("IMP", F.ImporteJustificacion[i])
         .Entero("SUB", F.SubprogramaJustificacion[i])
-        .Entero("FEC", F.Fecha)
-        .Texto("DOB", p.Marca)
-        .Texto("CLIPRO", F.CuentaCP)
-        .Texto("JUS", F.Justificante)
-        .Texto("CONTRA", F.CuentaCP)
-        .Texto("DES", p.DescripcionCP)
         .Entero("EST", F.EstadoJustificacion[i])
         .Entero("DEBHAB", p.Emitida ? 2 : 1);
-    Asiento.GrabarReparto(80 + p.d, fila);
-  }
+  });
   // The counterparty's subaccount, in the chart in force at the date. An
   // invoice without counterparty subaccount creates none.
   if (!F.NoCrearCuenta && !F.CuentaCP.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "accounting/ImportesNomina.h"
 
 #include <QHash>
+#include <utility>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "data/Importes.h"
@@ -11,6 +12,14 @@ const char* const kNominaSinEmpresas = "No se ha indicado ninguna Empresa en los
 namespace {
 double R(double x) { return RedondearImporte(x); }
 }  // namespace
+
+void LeerResultadoCalculoNomina(const QVariantMap& Fila, TResultadoCalculoNomina& r) {
+  using R = TResultadoCalculoNomina;
+  static const std::pair<const char*, double R::*> kColumnas[] = {
+      {"DEV", &R::Dev},       {"BASIRP", &R::BasIrp}, {"CUOIRP", &R::CuoIrp}, {"SEGEMP", &R::SegEmp},
+      {"SEGTRA", &R::SegTra}, {"LIQ", &R::Liq},       {"DED", &R::Ded}};
+  for (const auto& [columna, importe] : kColumnas) r.*importe = Fila.value(QString::fromLatin1(columna)).toDouble();
+}
 
 TImportesNomina CalcularImportesNomina(const QList<TResultadoCalculoNomina>& Resultados,
                                        const TConfiguracionNomina& c, const TImportesNomina& Actuales) {
@@ -97,14 +106,7 @@ bool CalcularAsientoNomina(int Ano, int Mes, const QList<int>& Empresas, const T
                                                                    "LIQ,DED"),
                                                     0, run)) {
     TResultadoCalculoNomina r;
-    const auto v = [&](const char* c) { return f.value(QString::fromLatin1(c)).toDouble(); };
-    r.Dev = v("DEV");
-    r.BasIrp = v("BASIRP");
-    r.CuoIrp = v("CUOIRP");
-    r.SegEmp = v("SEGEMP");
-    r.SegTra = v("SEGTRA");
-    r.Liq = v("LIQ");
-    r.Ded = v("DED");
+    LeerResultadoCalculoNomina(f, r);
     indice.insert(clave(f), resultados.size());
     resultados << r;
   }

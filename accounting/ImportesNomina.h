@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include "accounting/AsientoNomina.h"
 
@@ -20,6 +21,9 @@ struct TResultadoCalculoNomina {
   double Dev = 0.0, BasIrp = 0.0, CuoIrp = 0.0, SegTra = 0.0, SegEmp = 0.0, Liq = 0.0, Ded = 0.0;
   QList<TLineaCalculoNomina> Lineas;
 };
+// The amounts of a row of file 1018 (DEV, BASIRP, CUOIRP, SEGTRA, SEGEMP,
+// LIQ, DED) into Resultado; its lines are left as they are.
+void LeerResultadoCalculoNomina(const QVariantMap& Fila, TResultadoCalculoNomina& Resultado);
 
 // Which accounts are set (their fields shown) and the concepts of union
 // dues and advances (0 when their accounts are not set).

@@ -504,10 +504,8 @@ QList<TDocumentoCriterioCaja> LeerDocumentosCriterioCaja(int NumeroFichero, cons
   const int medpag = columna(QStringLiteral("MEDPAG")), despag = columna(QStringLiteral("DESPAG"));
   const int eje = columna(QStringLiteral("EJE"));
   const int fecha = columna(o.Ordenacion == 5 ? QStringLiteral("FECFAC") : QStringLiteral("FEC"));
-  const int reg = columna(registro), asitip = col("ASITIP"), nomcli = col("NOMCLI"), cifcli = col("CIFCLI");
-  const int fac = col("FAC"), cuoret = col("CUORET"), totfac = col("TOTFAC"), tipfac = col("TIPFAC");
-  const int proiva = col("PROIVA"), imp = col("IMP"), imp2 = col("IMP2"), sub2 = col("SUB2");
-  const TColumnasCasillasIVA casillas(filas, sufijo);
+  const int reg = columna(registro), asitip = col("ASITIP"), sub2 = col("SUB2");
+  const TLectorFacturaIVA factura(filas, sufijo);
   const auto texto = [](const QVariant& v) { return v.toString().trimmed(); };
   const auto entero = [](const QVariant& v) { return EnteroLeido(v); };
   const auto real = [](const QVariant& v) { return RealLeido(v); };
@@ -534,17 +532,7 @@ QList<TDocumentoCriterioCaja> LeerDocumentosCriterioCaja(int NumeroFichero, cons
     }
     x.Registro = static_cast<int>(entero(CeldaLeida(f, reg)));
     x.TipoAsiento = static_cast<int>(entero(CeldaLeida(f, asitip)));
-    x.Nombre = texto(CeldaLeida(f, nomcli));
-    x.CIF = texto(CeldaLeida(f, cifcli));
-    x.Factura = texto(CeldaLeida(f, fac));
-    LeerCasillasIVA(f, casillas, x.Base, x.PorcentajeIVA, x.CuotaIVA, x.BaseRecargo, x.PorcentajeRecargo,
-                    x.CuotaRecargo);
-    x.CuotaRetencion = real(CeldaLeida(f, cuoret));
-    x.TotalFactura = real(CeldaLeida(f, totfac));
-    x.TipoFactura = static_cast<int>(entero(CeldaLeida(f, tipfac)));
-    x.Prorrata = texto(CeldaLeida(f, proiva));
-    x.Suplidos = real(CeldaLeida(f, imp));
-    x.Deducible = real(CeldaLeida(f, imp2));
+    factura.Leer(f, x);
     x.CriterioCaja = texto(CeldaLeida(f, sub2));
     r << x;
   }

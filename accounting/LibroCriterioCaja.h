@@ -14,6 +14,7 @@
 #include <QVariantList>
 #include <functional>
 
+#include "accounting/LibrosIVA.h"
 #include "data/Condiciones.h"
 
 class TAplicacion;
@@ -31,7 +32,7 @@ struct TOpcionesCriterioCaja {
 
 // One document as the fill reads it: an invoice of file 6, or a
 // collection or payment of file 76 with its invoice's columns.
-struct TDocumentoCriterioCaja {
+struct TDocumentoCriterioCaja : TDatosFacturaIVA {
   int Fichero = 6;
   QString Ejercicio, Serie;  // the document: the invoice, or EJEPAG, SERPAG
   qlonglong Codigo = 0;      // COD, or DOCPAG
@@ -41,19 +42,6 @@ struct TDocumentoCriterioCaja {
   int Fecha = 0;
   int TipoAsiento = 0;
   int Registro = 0;  // ORDEMI or ORDREC of the document's own file
-  QString Nombre, CIF, Factura;
-  double Base[4] = {0, 0, 0, 0};
-  double PorcentajeIVA[4] = {0, 0, 0, 0};
-  double CuotaIVA[4] = {0, 0, 0, 0};
-  double BaseRecargo[4] = {0, 0, 0, 0};
-  double PorcentajeRecargo[4] = {0, 0, 0, 0};
-  double CuotaRecargo[4] = {0, 0, 0, 0};
-  double CuotaRetencion = 0;
-  double TotalFactura = 0;
-  int TipoFactura = 0;
-  QString Prorrata;   // PROIVA
-  double Suplidos = 0;  // IMP
-  double Deducible = 0;  // IMP2
   QString CriterioCaja;  // SUB2
   double ImportePago = 0;  // IMPPAG
   int MedioPago = 0;       // MEDPAG

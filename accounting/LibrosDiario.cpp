@@ -16,23 +16,29 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 
+void AnadirOpcional(TCadenaFiltro& Filtro, const std::optional<TCondicion>& Condicion) {
+  if (Condicion) Filtro << *Condicion;
+}
+
+void AnadirIgualSiDado(TCadenaFiltro& Filtro, const QString& Columna, const QString& Valor) {
+  if (!Valor.isEmpty()) Filtro << Igual(Columna, Valor);
+}
+
+void AnadirDesdeHasta(TCadenaFiltro& Filtro, const QString& Columna, const QString& Desde, const QString& Hasta) {
+  if (!Desde.isEmpty()) Filtro << MayorIgual(Columna, Desde);
+  if (!Hasta.isEmpty()) Filtro << MenorIgual(Columna, Hasta);
+}
+
+void AnadirDesdeHasta(TCadenaFiltro& Filtro, const QString& Columna, int Desde, int Hasta) {
+  if (Desde != 0) Filtro << MayorIgual(Columna, Desde);
+  if (Hasta != 0) Filtro << MenorIgual(Columna, Hasta);
+}
+
 namespace {
 
 using columnas::Texto;
 using columnas::Entero;
 using columnas::Real;
-
-void AnadirOpcional(TCadenaFiltro& Filtro, const std::optional<TCondicion>& Condicion) {
-  if (Condicion) Filtro << *Condicion;
-}
-
-void AnadirTercero(TCadenaFiltro& f, const TSeleccionDiario& s) {
-  if (!s.Tercero.isEmpty()) f << Igual(QStringLiteral("TER"), s.Tercero);
-}
-
-void AnadirJustificante(TCadenaFiltro& f, const TSeleccionDiario& s) {
-  if (!s.Justificante.isEmpty()) f << Igual(QStringLiteral("JUS"), s.Justificante);
-}
 
 void AnadirAcotacion(TCadenaFiltro& f, const TSeleccionDiario& s) {
   for (const TCondicion& c : CondicionesAcotacion(s.Acotacion, s.Inicial, s.Final)) f << c;
@@ -95,8 +101,8 @@ TCadenaFiltro FiltroListadoDiario(const TSeleccionDiario& s) {
   AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
   AnadirOpcional(f, CondicionSerieActividad(s.Serie, s.Actividad));
   AnadirAcotacion(f, s);
-  AnadirTercero(f, s);
-  AnadirJustificante(f, s);
+  AnadirIgualSiDado(f, QStringLiteral("TER"), s.Tercero);
+  AnadirIgualSiDado(f, QStringLiteral("JUS"), s.Justificante);
   return f;
 }
 
@@ -105,8 +111,8 @@ TCadenaFiltro FiltroMatricialDiario(const TSeleccionDiario& s) {
   f << Igual(QStringLiteral("EJE"), s.Periodo);
   AnadirOpcional(f, CondicionSerieActividad(s.Serie, s.Actividad));
   AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Pantalla));
-  AnadirTercero(f, s);
-  AnadirJustificante(f, s);
+  AnadirIgualSiDado(f, QStringLiteral("TER"), s.Tercero);
+  AnadirIgualSiDado(f, QStringLiteral("JUS"), s.Justificante);
   AnadirAcotacion(f, s);
   return f;
 }
@@ -117,8 +123,8 @@ TCadenaFiltro FiltroCabecerasDiario(const TSeleccionDiario& s) {
   AnadirOpcional(f, CondicionSerieActividad(s.Serie, s.Actividad));
   AnadirAcotacion(f, s);
   AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
-  AnadirJustificante(f, s);
-  AnadirTercero(f, s);
+  AnadirIgualSiDado(f, QStringLiteral("JUS"), s.Justificante);
+  AnadirIgualSiDado(f, QStringLiteral("TER"), s.Tercero);
   return f;
 }
 
@@ -395,8 +401,7 @@ QList<TFilaDiarioResumido> ResumirDiario(const QList<TLineaResumen>& Lineas, int
 TCadenaFiltro FiltroDiarioResumido(int Doble, int FechaInicial, int FechaFinal, const QString& Serie, int Actividad) {
   TCadenaFiltro f;
   AnadirOpcional(f, CondicionDoble(Doble, TLecturaDoble::Pantalla));
-  if (FechaInicial != 0) f << MayorIgual(QStringLiteral("FEC"), FechaInicial);
-  if (FechaFinal != 0) f << MenorIgual(QStringLiteral("FEC"), FechaFinal);
+  AnadirDesdeHasta(f, QStringLiteral("FEC"), FechaInicial, FechaFinal);
   AnadirOpcional(f, CondicionSerieActividad(Serie, Actividad));
   return f;
 }

@@ -28,6 +28,15 @@ std::optional<TCondicion> CondicionDoble(int Doble, TLecturaDoble Lectura);
 // all when it has none (SER=''); none for neither.
 std::optional<TCondicion> CondicionSerieActividad(const QString& Serie, int Actividad);
 
+// Adds Condicion to Filtro when there is one.
+void AnadirOpcional(TCadenaFiltro& Filtro, const std::optional<TCondicion>& Condicion);
+// Adds Columna=Valor to Filtro when Valor is not empty.
+void AnadirIgualSiDado(TCadenaFiltro& Filtro, const QString& Columna, const QString& Valor);
+// Adds Columna>=Desde and Columna<=Hasta to Filtro, each bound only when
+// given (not empty, not 0).
+void AnadirDesdeHasta(TCadenaFiltro& Filtro, const QString& Columna, const QString& Desde, const QString& Hasta);
+void AnadirDesdeHasta(TCadenaFiltro& Filtro, const QString& Columna, int Desde, int Hasta);
+
 // The range of Acotacion (1 dates, 2 documents, 3 entry numbers): a
 // bound of 0 adds nothing, except that a document range always starts at
 // COD>=first and an entry range at ASI>=1.

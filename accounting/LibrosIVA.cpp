@@ -486,6 +486,35 @@ void LeerCasillasIVA(const QVariantList& Fila, const TColumnasCasillasIVA& c, do
   LlenarCasillasIVA(d, [&](int j, int i) { return RealLeido(CeldaLeida(Fila, (*columnas[j])[i])); });
 }
 
+TLectorFacturaIVA::TLectorFacturaIVA(const TResultadoSQL& Filas, const QString& Sufijo) : casillas_(Filas, Sufijo) {
+  const auto columna = [&](const char* Nombre) { return ColumnaLeida(Filas, QLatin1String(Nombre) + Sufijo); };
+  nomcli_ = columna("NOMCLI");
+  cifcli_ = columna("CIFCLI");
+  fac_ = columna("FAC");
+  cuoret_ = columna("CUORET");
+  totfac_ = columna("TOTFAC");
+  tipfac_ = columna("TIPFAC");
+  proiva_ = columna("PROIVA");
+  imp_ = columna("IMP");
+  imp2_ = columna("IMP2");
+}
+
+void TLectorFacturaIVA::Leer(const QVariantList& Fila, TDatosFacturaIVA& d) const {
+  const auto texto = [&](int Columna) { return CeldaLeida(Fila, Columna).toString().trimmed(); };
+  const auto real = [&](int Columna) { return RealLeido(CeldaLeida(Fila, Columna)); };
+  d.Nombre = texto(nomcli_);
+  d.CIF = texto(cifcli_);
+  d.Factura = texto(fac_);
+  LeerCasillasIVA(Fila, casillas_, d.Base, d.PorcentajeIVA, d.CuotaIVA, d.BaseRecargo, d.PorcentajeRecargo,
+                  d.CuotaRecargo);
+  d.CuotaRetencion = real(cuoret_);
+  d.TotalFactura = real(totfac_);
+  d.TipoFactura = static_cast<int>(EnteroLeido(CeldaLeida(Fila, tipfac_)));
+  d.Prorrata = texto(proiva_);
+  d.Suplidos = real(imp_);
+  d.Deducible = real(imp2_);
+}
+
 QList<TFacturaLibroIVA> LeerFacturasLibroIVA(const TCadenaFiltro& Filtro, int Ordenacion, int TipoFacturas) {
   QList<TFacturaLibroIVA> r;
   const TResultadoSQL filas =
@@ -494,10 +523,8 @@ QList<TFacturaLibroIVA> LeerFacturasLibroIVA(const TCadenaFiltro& Filtro, int Or
   const auto columna = [&filas](const char* Nombre) { return ColumnaLeida(filas, QString::fromLatin1(Nombre)); };
   const int ser = columna("SER"), cod = columna("COD"), fec = columna("FEC"), fecfac = columna("FECFAC");
   const int asitip = columna("ASITIP"), ordemi = columna("ORDEMI"), ordrec = columna("ORDREC");
-  const int clipro = columna("CLIPRO"), nomcli = columna("NOMCLI"), cifcli = columna("CIFCLI"), fac = columna("FAC");
-  const int cuoret = columna("CUORET"), totfac = columna("TOTFAC"), tipfac = columna("TIPFAC");
-  const int proiva = columna("PROIVA"), imp = columna("IMP"), imp2 = columna("IMP2");
-  const TColumnasCasillasIVA casillas(filas);
+  const int clipro = columna("CLIPRO");
+  const TLectorFacturaIVA factura(filas);
   const auto texto = [](const QVariant& v) { return v.toString().trimmed(); };
   const auto entero = [](const QVariant& v) { return static_cast<int>(EnteroLeido(v)); };
   r.reserve(filas.Filas.size());
@@ -511,17 +538,7 @@ QList<TFacturaLibroIVA> LeerFacturasLibroIVA(const TCadenaFiltro& Filtro, int Or
     x.OrdenEmitidas = entero(CeldaLeida(f, ordemi));
     x.OrdenRecibidas = entero(CeldaLeida(f, ordrec));
     x.Cliente = texto(CeldaLeida(f, clipro));
-    x.Nombre = texto(CeldaLeida(f, nomcli));
-    x.CIF = texto(CeldaLeida(f, cifcli));
-    x.Factura = texto(CeldaLeida(f, fac));
-    LeerCasillasIVA(f, casillas, x.Base, x.PorcentajeIVA, x.CuotaIVA, x.BaseRecargo, x.PorcentajeRecargo,
-                    x.CuotaRecargo);
-    x.CuotaRetencion = RealLeido(CeldaLeida(f, cuoret));
-    x.TotalFactura = RealLeido(CeldaLeida(f, totfac));
-    x.TipoFactura = entero(CeldaLeida(f, tipfac));
-    x.Prorrata = texto(CeldaLeida(f, proiva));
-    x.Suplidos = RealLeido(CeldaLeida(f, imp));
-    x.Deducible = RealLeido(CeldaLeida(f, imp2));
+    factura.Leer(f, x);
     r << x;
   }
   return r;

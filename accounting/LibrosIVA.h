@@ -70,8 +70,29 @@ int RenumerarRecibidas(int FechaInicial, int FechaFinal, const std::function<boo
 
 // ---- Classic working table ----
 
+// What both VAT books take of an invoice of file 6: the party's name and
+// NIF, the invoice number, the four VAT slots, the withholding quota, the
+// total, the kind, the prorrata mark and the amounts of IMP and IMP2.
+struct TDatosFacturaIVA {
+  QString Nombre;   // NOMCLI
+  QString CIF;      // CIFCLI
+  QString Factura;  // FAC
+  double Base[4] = {0, 0, 0, 0};
+  double PorcentajeIVA[4] = {0, 0, 0, 0};
+  double CuotaIVA[4] = {0, 0, 0, 0};
+  double BaseRecargo[4] = {0, 0, 0, 0};
+  double PorcentajeRecargo[4] = {0, 0, 0, 0};
+  double CuotaRecargo[4] = {0, 0, 0, 0};
+  double CuotaRetencion = 0;  // CUORET
+  double TotalFactura = 0;    // TOTFAC
+  int TipoFactura = 0;        // TIPFAC
+  QString Prorrata;           // PROIVA
+  double Suplidos = 0;        // IMP
+  double Deducible = 0;       // IMP2
+};
+
 // One invoice as the classic fill reads it.
-struct TFacturaLibroIVA {
+struct TFacturaLibroIVA : TDatosFacturaIVA {
   QString Serie;
   int Codigo = 0;
   int Fecha = 0;
@@ -80,21 +101,6 @@ struct TFacturaLibroIVA {
   int OrdenEmitidas = 0;
   int OrdenRecibidas = 0;
   QString Cliente;
-  QString Nombre;
-  QString CIF;
-  QString Factura;
-  double Base[4] = {0, 0, 0, 0};
-  double PorcentajeIVA[4] = {0, 0, 0, 0};
-  double CuotaIVA[4] = {0, 0, 0, 0};
-  double BaseRecargo[4] = {0, 0, 0, 0};
-  double PorcentajeRecargo[4] = {0, 0, 0, 0};
-  double CuotaRecargo[4] = {0, 0, 0, 0};
-  double CuotaRetencion = 0;
-  double TotalFactura = 0;
-  int TipoFactura = 0;
-  QString Prorrata;
-  double Suplidos = 0;
-  double Deducible = 0;
 };
 
 // The invoices of the filter in the order of Ordenacion, in one query.
@@ -117,6 +123,20 @@ struct TColumnasCasillasIVA {
 void LeerCasillasIVA(const QVariantList& Fila, const TColumnasCasillasIVA& Columnas, double (&Base)[4],
                      double (&PorcentajeIVA)[4], double (&CuotaIVA)[4], double (&BaseRecargo)[4],
                      double (&PorcentajeRecargo)[4], double (&CuotaRecargo)[4]);
+
+// The columns of TDatosFacturaIVA in rows read with LeerConsultaFilas
+// (each name followed by Sufijo), found once for the whole read, and those
+// data read from one such row: texts trimmed, a column the rows lack
+// reading empty or 0.
+class TLectorFacturaIVA {
+ public:
+  explicit TLectorFacturaIVA(const TResultadoSQL& Filas, const QString& Sufijo = QString());
+  void Leer(const QVariantList& Fila, TDatosFacturaIVA& Datos) const;
+
+ private:
+  TColumnasCasillasIVA casillas_;
+  int nomcli_, cifcli_, fac_, cuoret_, totfac_, tipfac_, proiva_, imp_, imp2_;
+};
 
 // The choices of the fill.
 struct TOpcionesLibroIVA {

@@ -65,11 +65,6 @@ void Cabecera(const TRangoExcel& Celda, const QString& Texto) {
   Celda.Font().setUnderline(true);
 }
 
-struct TLineaLibro {
-  QString Cuenta, Concepto;
-  double Debe = 0, Haber = 0;
-};
-
 struct TSubcuenta {
   QString Codigo, Nombre;
   QVariant Grupo;
@@ -171,16 +166,7 @@ bool GenerarLibroDiario(const TLibroOficial& l, bool& Guardado) {
     // The subaccount names and the period's lines, each read once.
     QHash<QString, QString> nombresCuenta;
     for (const TSubcuenta& s : Subcuentas(l.FicheroSubcuentas)) nombresCuenta.insert(s.Codigo, s.Nombre);
-    QHash<QPair<QString, qlonglong>, QList<TLineaLibro>> lineas;
-    {
-      const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,SER,COD,LIN"), QStringLiteral("CTA,DES,DEB,HAB"),
-                                             0, {Igual(QStringLiteral("EJE"), l.Periodo)}));
-      if (c)
-        for (c->First(); !c->Eof(); c->Next())
-          lineas[{Texto(c.get(), QStringLiteral("SER")), EnteroLargo(c.get(), QStringLiteral("COD"))}].append(
-              TLineaLibro{Texto(c.get(), QStringLiteral("CTA")), Texto(c.get(), QStringLiteral("DES")),
-                          Real(c.get(), QStringLiteral("DEB")), Real(c.get(), QStringLiteral("HAB"))});
-    }
+    const TLineasDiarioExcel lineas = LeerLineasDiarioExcel({Igual(QStringLiteral("EJE"), l.Periodo)});
     // The entries of the normal set only, whatever the user may see.
     const TConsultaAbierta c(AbrirConsulta(6, QStringLiteral("EJE,ASI,SER,COD"), QStringLiteral("ASI,SER,COD,FEC,ASITIP"),
                                            0, {Igual(QStringLiteral("EJE"), l.Periodo), TCondicion(CondicionSinDoble)}));
@@ -201,24 +187,10 @@ bool GenerarLibroDiario(const TLibroOficial& l, bool& Guardado) {
           cancelado = true;
           break;
         }
-        double debe = 0, haber = 0;
-        for (const TLineaLibro& a : lineas.value({Texto(c.get(), QStringLiteral("SER")),
-                                                   EnteroLargo(c.get(), QStringLiteral("COD"))})) {
-          ++fila;
-          h.Cells(fila, 3).setValue(a.Cuenta);
-          h.Cells(fila, 4).setValue(nombresCuenta.value(a.Cuenta));
-          h.Cells(fila, 5).setValue(a.Concepto);
-          if (a.Debe != 0) h.Cells(fila, 6).setValue(a.Debe);
-          if (a.Haber != 0) h.Cells(fila, 7).setValue(a.Haber);
-          debe = RedondearImporte(debe + a.Debe);
-          haber = RedondearImporte(haber + a.Haber);
-        }
-        ++fila;
-        h.Cells(fila, 5).setValue(QString(38, QLatin1Char('-')));
-        h.Cells(fila, 6).setValue(debe);
-        h.Cells(fila, 7).setValue(haber);
-        h.Cells(fila, 6).Font().setBold(true);
-        h.Cells(fila, 7).Font().setBold(true);
+        EscribirLineasDiarioExcel(
+            h, fila, 3,
+            lineas.value({Texto(c.get(), QStringLiteral("SER")), EnteroLargo(c.get(), QStringLiteral("COD"))}),
+            nombresCuenta, false);
         ++fila;  // a blank row closes the entry
       }
   } catch (const ErrorHojaCalc& e) {

@@ -44,6 +44,27 @@ QString LineaProgreso(int Fecha, const QString& Doc) {
 }
 bool NoCero(double Importe) { return RedondearImporte(Importe) != 0.0; }
 
+// Walks the lines of c entry by entry: at the first line of an entry
+// Cerrar closes the entry before (when there was one) and Abrir opens this
+// one with its document and date (true stops the walk, the last entry
+// left open); every line then goes to Linea; Cerrar closes the last entry.
+template <class FAbrir, class FLinea, class FCerrar>
+void RecorrerAsientos(TDataSet* c, FAbrir Abrir, FLinea Linea, FCerrar Cerrar) {
+  QString actual;
+  bool hay = false;
+  for (c->First(); !c->Eof(); c->Next()) {
+    const QString clave = ClaveAsiento(c);
+    if (!hay || clave != actual) {
+      if (hay) Cerrar();
+      hay = true;
+      actual = clave;
+      if (Abrir(Documento(c), static_cast<int>(EnteroLargo(c, kFEC)))) return;
+    }
+    Linea();
+  }
+  if (hay) Cerrar();
+}
+
 }  // namespace
 
 TClientDataSet* CrearListaErrores() {
@@ -108,28 +129,24 @@ void TLocalizacionErrores::BuscarDescuadres() {
   const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,FEC,SER,COD,LIN"), QStringLiteral("DEB,HAB"), 0,
                                          FiltroLineasSinGenerados(p)));
   if (!c) return;
-  QString actual, doc;
+  QString doc;
   int fecha = 0;
   double debe = 0, haber = 0;
-  bool hay = false;
-  auto cerrar = [&] {
-    if (hay && NoCero(debe - haber)) Anotar(doc, fecha, QStringLiteral("El documento contable está descuadrado"));
-  };
-  for (c->First(); !c->Eof(); c->Next()) {
-    const QString clave = ClaveAsiento(c.get());
-    if (!hay || clave != actual) {
-      cerrar();
-      hay = true;
-      actual = clave;
-      doc = Documento(c.get());
-      fecha = static_cast<int>(EnteroLargo(c.get(), kFEC));
-      debe = haber = 0;
-      if (Progreso(LineaProgreso(fecha, doc))) return;
-    }
-    debe = RedondearImporte(debe + Real(c.get(), kDEB));
-    haber = RedondearImporte(haber + Real(c.get(), kHAB));
-  }
-  cerrar();
+  RecorrerAsientos(
+      c.get(),
+      [&](const QString& Doc, int Fecha) {
+        doc = Doc;
+        fecha = Fecha;
+        debe = haber = 0;
+        return Progreso(LineaProgreso(fecha, doc));
+      },
+      [&] {
+        debe = RedondearImporte(debe + Real(c.get(), kDEB));
+        haber = RedondearImporte(haber + Real(c.get(), kHAB));
+      },
+      [&] {
+        if (NoCero(debe - haber)) Anotar(doc, fecha, QStringLiteral("El documento contable está descuadrado"));
+      });
 }
 
 void TLocalizacionErrores::BuscarSubcuentasBorradas() {
@@ -138,22 +155,17 @@ void TLocalizacionErrores::BuscarSubcuentasBorradas() {
   const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,FEC,SER,COD,LIN"), kCTA + QLatin1Char(',') + enlazado,
                                          0, FiltroLineasSinGenerados(p)));
   if (!c) return;
-  QString actual;
-  bool hay = false;
-  for (c->First(); !c->Eof(); c->Next()) {
-    const QString clave = ClaveAsiento(c.get());
-    const int fecha = static_cast<int>(EnteroLargo(c.get(), kFEC));
-    if (!hay || clave != actual) {
-      hay = true;
-      actual = clave;
-      if (Progreso(LineaProgreso(fecha, Documento(c.get())))) return;
-    }
-    const QString cuenta = Texto(c.get(), kCTA);
-    if (cuenta.isEmpty())
-      Anotar(Documento(c.get()), fecha, QStringLiteral("Apunte sin subcuenta"));
-    else if (Texto(c.get(), enlazado).isEmpty())
-      Anotar(Documento(c.get()), fecha, QStringLiteral("Subcuenta ") + cuenta + QStringLiteral(" inexistente"));
-  }
+  RecorrerAsientos(
+      c.get(), [&](const QString& Doc, int Fecha) { return Progreso(LineaProgreso(Fecha, Doc)); },
+      [&] {
+        const int fecha = static_cast<int>(EnteroLargo(c.get(), kFEC));
+        const QString cuenta = Texto(c.get(), kCTA);
+        if (cuenta.isEmpty())
+          Anotar(Documento(c.get()), fecha, QStringLiteral("Apunte sin subcuenta"));
+        else if (Texto(c.get(), enlazado).isEmpty())
+          Anotar(Documento(c.get()), fecha, QStringLiteral("Subcuenta ") + cuenta + QStringLiteral(" inexistente"));
+      },
+      [] {});
 }
 
 void TLocalizacionErrores::BuscarDescuadresIVA() {
@@ -164,40 +176,36 @@ void TLocalizacionErrores::BuscarDescuadresIVA() {
       7, QStringLiteral("EJE,FEC,SER,COD,LIN"),
       QStringLiteral("CTA,DEB,HAB,CLIPRO_6_EJE_SER_COD,TOTFAC_6_EJE_SER_COD,ASITIP_6_EJE_SER_COD"), 0, f));
   if (!c) return;
-  QString actual, doc, tercero;
+  QString doc, tercero;
   int fecha = 0;
   qlonglong tipo = 0;
   double total = 0, suma = 0;
-  bool hay = false, conTercero = false;
-  auto cerrar = [&] {
-    if (!hay) return;
-    if (!conTercero)
-      Anotar(doc, fecha,
-             QStringLiteral("El Cliente/Proveedor del registro de I.V.A. no coincide con el del asiento"));
-    else if (NoCero(suma) && NoCero(total - suma))
-      Anotar(doc, fecha, QStringLiteral("No coincide el total factura de asiento con el del registro de I.V.A."));
-  };
-  for (c->First(); !c->Eof(); c->Next()) {
-    const QString clave = ClaveAsiento(c.get());
-    if (!hay || clave != actual) {
-      cerrar();
-      hay = true;
-      actual = clave;
-      doc = Documento(c.get());
-      fecha = static_cast<int>(EnteroLargo(c.get(), kFEC));
-      tercero = Texto(c.get(), QStringLiteral("CLIPRO_6_EJE_SER_COD"));
-      total = Real(c.get(), QStringLiteral("TOTFAC_6_EJE_SER_COD"));
-      tipo = EnteroLargo(c.get(), QStringLiteral("ASITIP_6_EJE_SER_COD"));
-      suma = 0;
-      conTercero = false;
-      if (Progreso(LineaProgreso(fecha, doc))) return;
-    }
-    if (Texto(c.get(), kCTA) != tercero) continue;
-    conTercero = true;
-    const double importe = Real(c.get(), kDEB) - Real(c.get(), kHAB);
-    suma = RedondearImporte(suma + (tipo == 1 ? importe : -importe));
-  }
-  cerrar();
+  bool conTercero = false;
+  RecorrerAsientos(
+      c.get(),
+      [&](const QString& Doc, int Fecha) {
+        doc = Doc;
+        fecha = Fecha;
+        tercero = Texto(c.get(), QStringLiteral("CLIPRO_6_EJE_SER_COD"));
+        total = Real(c.get(), QStringLiteral("TOTFAC_6_EJE_SER_COD"));
+        tipo = EnteroLargo(c.get(), QStringLiteral("ASITIP_6_EJE_SER_COD"));
+        suma = 0;
+        conTercero = false;
+        return Progreso(LineaProgreso(fecha, doc));
+      },
+      [&] {
+        if (Texto(c.get(), kCTA) != tercero) return;
+        conTercero = true;
+        const double importe = Real(c.get(), kDEB) - Real(c.get(), kHAB);
+        suma = RedondearImporte(suma + (tipo == 1 ? importe : -importe));
+      },
+      [&] {
+        if (!conTercero)
+          Anotar(doc, fecha,
+                 QStringLiteral("El Cliente/Proveedor del registro de I.V.A. no coincide con el del asiento"));
+        else if (NoCero(suma) && NoCero(total - suma))
+          Anotar(doc, fecha, QStringLiteral("No coincide el total factura de asiento con el del registro de I.V.A."));
+      });
 }
 
 void TLocalizacionErrores::BuscarDecimales() {

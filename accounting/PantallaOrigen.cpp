@@ -10,16 +10,19 @@ int PantallaOrigen(int TipoIntroduccion, int TipoAsiento, bool AbreOrigen13) {
   return 0;
 }
 
-void AbrirPantallaOrigen(const QString& Ejercicio, const QString& Serie, int Numero, int TipoIntroduccion,
-                         int TipoAsiento, bool AbreOrigen13) {
-  const int pantalla = PantallaOrigen(TipoIntroduccion, TipoAsiento, AbreOrigen13);
+void AbrirPantallaAsiento(int Pantalla, const QString& Ejercicio, const QString& Serie, int Numero) {
   TAplicacion* a = ObtenerAplicacion();
-  if (pantalla == 0 || !a) return;
+  if (Pantalla == 0 || !a) return;
   TPasoPantalla paso;
   paso.EjercicioPaso = Ejercicio;
   paso.SeriePaso = Serie;
   paso.NumeroPaso = Numero;
   // EntrarenOpcion holds the hand-over fields while the screen opens and
   // clears them afterwards.
-  a->EntrarenOpcion(pantalla, paso);
+  a->EntrarenOpcion(Pantalla, paso);
+}
+
+void AbrirPantallaOrigen(const QString& Ejercicio, const QString& Serie, int Numero, int TipoIntroduccion,
+                         int TipoAsiento, bool AbreOrigen13) {
+  AbrirPantallaAsiento(PantallaOrigen(TipoIntroduccion, TipoAsiento, AbreOrigen13), Ejercicio, Serie, Numero);
 }

@@ -11,8 +11,11 @@
 // second invoice origin): AbreOrigen13 says so.
 int PantallaOrigen(int TipoIntroduccion, int TipoAsiento, bool AbreOrigen13 = false);
 
-// Opens that screen on the entry through the main window's hand-over
+// Opens screen Pantalla on the entry through the main window's hand-over
 // fields (period, series, number), which are cleared once it has opened.
-// Nothing happens for an origin without a screen.
+// Nothing happens for screen 0 or without the application.
+void AbrirPantallaAsiento(int Pantalla, const QString& Ejercicio, const QString& Serie, int Numero);
+
+// Opens the screen of the entry's origin so (AbrirPantallaAsiento).
 void AbrirPantallaOrigen(const QString& Ejercicio, const QString& Serie, int Numero, int TipoIntroduccion,
                          int TipoAsiento, bool AbreOrigen13 = false);

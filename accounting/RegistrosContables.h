@@ -56,12 +56,10 @@ struct RegistroMaestro {
   QString TextoIncidencias;  // why the entry was refused
 };
 
-// One journal-entry line with up to 100 analytic and 100 works
-// distributions; a slot whose amount is 0 is empty.
-struct RegistroDetalle {
-  QString Periodo;
-  QString Serie;
-  int Documento = 0;
+// What a journal-entry line says, whoever carries it: its number, date,
+// subaccount, concept, debit and credit, counterpart, third party, the
+// second-set mark and the entry kind.
+struct TDatosApunte {
   int Linea = 0;
   int Fecha = 0;
   QString Cuenta;
@@ -69,10 +67,18 @@ struct RegistroDetalle {
   double Debe = 0.0;
   double Haber = 0.0;
   QString Contra;
+  QString Tercero;
   bool Doble = false;
   int Tipo = 0;
+};
+
+// One journal-entry line of an entry with up to 100 analytic and 100 works
+// distributions; a slot whose amount is 0 is empty.
+struct RegistroDetalle : TDatosApunte {
+  QString Periodo;
+  QString Serie;
+  int Documento = 0;
   QString Referencia;
-  QString Tercero;
   bool CrearCuenta = false;  // create Cuenta when it does not exist
   QString NombreCuenta;
   TArreglo<QString, 1, 100> GrupoAnalitica;

@@ -57,6 +57,46 @@ QStringList ClaveVencimiento(const TLineaValidacion& l) {
   return {l.Periodo, l.Serie, QString::number(l.Documento), QString::number(l.Numero)};
 }
 
+// The working file's columns in their order, each with the member it
+// holds; the subaccount, its name and the collection or payment account
+// take the side's column names. A text may be cut to a width when written
+// and read back as a mark ("*" or empty); an amount is read back rounded.
+struct TColumnaTrabajo {
+  const char* Columna = nullptr;
+  const char* TLadoValidacion::*DelLado = nullptr;
+  int TLineaValidacion::*Entero = nullptr;
+  QString TLineaValidacion::*Texto = nullptr;
+  double TLineaValidacion::*Importe = nullptr;
+  int Ancho = 0;
+  bool Marca = false;
+};
+using L = TLineaValidacion;
+const TColumnaTrabajo kColumnasTrabajo[] = {
+    {.Columna = "LIN", .Entero = &L::Linea},
+    {.Columna = "EJE", .Texto = &L::Periodo},
+    {.Columna = "SER", .Texto = &L::Serie},
+    {.Columna = "DOC", .Entero = &L::Documento},
+    {.Columna = "NUM", .Entero = &L::Numero},
+    {.Columna = "PUN", .Texto = &L::Validado, .Marca = true},
+    {.Columna = "FECVAL", .Entero = &L::FechaValidacion},
+    {.Columna = "IMP", .Importe = &L::Importe},
+    {.Columna = "FECVEN", .Entero = &L::Vencimiento},
+    {.Columna = "FECFAC", .Entero = &L::FechaFactura},
+    {.Columna = "NUMFAC", .Texto = &L::Factura},
+    {.DelLado = &TLadoValidacion::ColumnaCuenta, .Texto = &L::Cuenta},
+    {.DelLado = &TLadoValidacion::ColumnaNombre, .Texto = &L::Nombre, .Ancho = 60},
+    {.DelLado = &TLadoValidacion::ColumnaCobroPago, .Texto = &L::CuentaPago},
+    {.Columna = "TIPVEN", .Texto = &L::TipoVencimiento},
+    {.Columna = "CON", .Texto = &L::Contabilizado, .Marca = true},
+    {.Columna = "EJECON", .Texto = &L::PeriodoAsiento},
+    {.Columna = "SERCON", .Texto = &L::SerieAsiento},
+    {.Columna = "DOCCON", .Entero = &L::DocumentoAsiento},
+    {.Columna = "DOB", .Texto = &L::Doble, .Marca = true},
+    {.Columna = "CTAAPU", .Texto = &L::SubcuentaApunte},
+    {.Columna = "CONAPU", .Texto = &L::ConceptoApunte, .Ancho = 40},
+    {.Columna = "IMPAPU", .Importe = &L::ImporteApunte},
+};
+
 }  // namespace
 
 const TLadoValidacion& LadoPagos() {
@@ -138,13 +178,18 @@ void EscribirTrabajoValidacion(const TLadoValidacion& Lado, const QList<TLineaVa
   a.InicializarFicheroTemporal(Lado.FicheroTrabajo);
   QList<QVariantList> filas;
   filas.reserve(Lineas.size());
-  for (const TLineaValidacion& l : Lineas)
-    filas << QVariantList{qlonglong(l.Linea), l.Periodo, l.Serie, qlonglong(l.Documento), qlonglong(l.Numero),
-                          l.Validado, qlonglong(l.FechaValidacion), l.Importe, qlonglong(l.Vencimiento),
-                          qlonglong(l.FechaFactura), l.Factura, l.Cuenta, l.Nombre.left(60), l.CuentaPago,
-                          l.TipoVencimiento, l.Contabilizado, l.PeriodoAsiento, l.SerieAsiento,
-                          qlonglong(l.DocumentoAsiento), l.Doble, l.SubcuentaApunte, l.ConceptoApunte.left(40),
-                          l.ImporteApunte};
+  for (const TLineaValidacion& l : Lineas) {
+    QVariantList fila;
+    for (const TColumnaTrabajo& c : kColumnasTrabajo) {
+      if (c.Entero)
+        fila << qlonglong(l.*c.Entero);
+      else if (c.Importe)
+        fila << l.*c.Importe;
+      else
+        fila << (c.Ancho > 0 ? (l.*c.Texto).left(c.Ancho) : l.*c.Texto);
+    }
+    filas << fila;
+  }
   EscribirFilasTemporales(a, Lado.FicheroTrabajo, filas);
 }
 
@@ -152,44 +197,28 @@ QList<TLineaValidacion> LeerTrabajoValidacion(const TLadoValidacion& Lado) {
   TAplicacion& a = AplicacionTrabajo();
   TFichero* def = DefinicionTemporal(a, Lado.FicheroTrabajo);
   if (!def) throw ErrorBaseDatos(QStringLiteral("No se ha creado el fichero temporal"));
-  const QString cuenta = QString::fromLatin1(Lado.ColumnaCuenta);
-  const QString nombre = QString::fromLatin1(Lado.ColumnaNombre);
-  const QString cobro = QString::fromLatin1(Lado.ColumnaCobroPago);
+  QStringList columnas;
+  for (const TColumnaTrabajo& c : kColumnasTrabajo)
+    columnas << QString::fromLatin1(c.Columna ? c.Columna : Lado.*c.DelLado);
   const QList<QVariantList> filas = EjecutarTemporales(
       a,
-      QStringLiteral("SELECT LIN, EJE, SER, DOC, NUM, PUN, FECVAL, IMP, FECVEN, FECFAC, NUMFAC, ") + cuenta +
-          QStringLiteral(", ") + nombre + QStringLiteral(", ") + cobro +
-          QStringLiteral(", TIPVEN, CON, EJECON, SERCON, DOCCON, DOB, CTAAPU, CONAPU, IMPAPU FROM ") +
+      QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
           ColumnaSQL(def->Nombre()) + QStringLiteral(" ORDER BY LIN"),
       {});
   QList<TLineaValidacion> r;
   for (const QVariantList& f : filas) {
-    auto t = [&f](int i) { return f.value(i).toString().trimmed(); };
-    auto e = [&f](int i) { return f.value(i).toInt(); };
     TLineaValidacion l;
-    l.Linea = e(0);
-    l.Periodo = t(1);
-    l.Serie = t(2);
-    l.Documento = e(3);
-    l.Numero = e(4);
-    l.Validado = Marca(t(5));
-    l.FechaValidacion = e(6);
-    l.Importe = RedondearImporte(f.value(7).toDouble());
-    l.Vencimiento = e(8);
-    l.FechaFactura = e(9);
-    l.Factura = t(10);
-    l.Cuenta = t(11);
-    l.Nombre = t(12);
-    l.CuentaPago = t(13);
-    l.TipoVencimiento = t(14);
-    l.Contabilizado = Marca(t(15));
-    l.PeriodoAsiento = t(16);
-    l.SerieAsiento = t(17);
-    l.DocumentoAsiento = e(18);
-    l.Doble = Marca(t(19));
-    l.SubcuentaApunte = t(20);
-    l.ConceptoApunte = t(21);
-    l.ImporteApunte = RedondearImporte(f.value(22).toDouble());
+    for (int i = 0; i < columnas.size(); ++i) {
+      const TColumnaTrabajo& c = kColumnasTrabajo[i];
+      if (c.Entero) {
+        l.*c.Entero = f.value(i).toInt();
+      } else if (c.Importe) {
+        l.*c.Importe = RedondearImporte(f.value(i).toDouble());
+      } else {
+        const QString texto = f.value(i).toString().trimmed();
+        l.*c.Texto = c.Marca ? Marca(texto) : texto;
+      }
+    }
     r << l;
   }
   return r;

@@ -130,11 +130,7 @@ QStringList TF55::BotonesGrabar() {
 }
 
 TF55::TF55(QWidget* Propietario) : TFormulario(Propietario) {
-  setObjectName(QStringLiteral("F55"));
-  setWindowTitle(QStringLiteral("Parámetros"));
-  resize(800, 527);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Codigo = CrearCodigoParametros(this, this);
+  AbrirPantallaParametros(this, QStringLiteral("F55"), QStringLiteral("Parámetros"), 800, 527, Barra1, Codigo);
   Cuaderno = new QTabWidget(this);
   Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
   Cuaderno->setGeometry(0, 45, 800, 482);
@@ -306,10 +302,25 @@ QGroupBox* Grupo(QWidget* Padre, const QString& Titulo, int Left, int Top, int W
 
 }  // namespace
 
-TEntrada* CrearCodigoParametros(TFormulario* Owner, QWidget* Padre) {
-  return new TEntrada(Owner, Padre,
-                      {.Name = QStringLiteral("Codigo"), .Barra = 1, .Field = QStringLiteral("COD"), .Tipo = Entero,
-                       .Titulo = QStringLiteral("Registro (siempre 1)"), .Visible = false});
+void AbrirPantallaParametros(TFormulario* Pantalla, const QString& Nombre, const QString& Titulo, int Width,
+                             int Height, TBarra*& Barra1, TEntrada*& Codigo) {
+  Pantalla->setObjectName(Nombre);
+  Pantalla->setWindowTitle(Titulo);
+  Pantalla->resize(Width, Height);
+  Barra1 = new TBarra(Pantalla, Pantalla, {.Name = QStringLiteral("Barra1")});
+  Codigo = new TEntrada(Pantalla, Pantalla,
+                        {.Name = QStringLiteral("Codigo"), .Barra = 1, .Field = QStringLiteral("COD"), .Tipo = Entero,
+                         .Titulo = QStringLiteral("Registro (siempre 1)"), .Visible = false});
+}
+
+void GrabarEscanerPuesto(int Numero, const QString& Nombre, const QString& Ventana, const QString& Ruta) {
+  const TAplicacion* a = ObtenerAplicacion();
+  const QString programa = a ? a->Aplicacion : QStringLiteral("DUVURO");
+  GrabarClavesConfiguracionActual(
+      QStringLiteral("CONFIG"),
+      {programa + QStringLiteral("_ESCANER"), programa + QStringLiteral("_NOMBRE_ESCANER"),
+       programa + QStringLiteral("_VENTANA_ESCANER"), programa + QStringLiteral("_RUTA_IMPORTACION_DOCUMENTOS")},
+      {QString::number(Numero), Nombre, Ventana, Ruta}, false);
 }
 
 TEntrada* CrearMarcaParametros(TFormulario* Owner, QWidget* Padre, const char* Nombre, int Left, int Top,
@@ -693,15 +704,8 @@ void TF55::Barra1OtrosProcesos() {
   if (!GrabarRegistroParametros(1, {QStringLiteral("CONDOB")}, {ContrasenaDoble->Valor().toString()}))
     throw ErrorBaseDatos(QStringLiteral("No se puede grabar el registro en el fichero 12"));
 
-  const TAplicacion* a = ObtenerAplicacion();
-  const QString programa = a ? a->Aplicacion : QStringLiteral("DUVURO");
-  GrabarClavesConfiguracionActual(
-      QStringLiteral("CONFIG"),
-      {programa + QStringLiteral("_ESCANER"), programa + QStringLiteral("_NOMBRE_ESCANER"),
-       programa + QStringLiteral("_VENTANA_ESCANER"), programa + QStringLiteral("_RUTA_IMPORTACION_DOCUMENTOS")},
-      {QString::number(NumeroEscaner->Valor().toInt()), NombreEscaner->Valor().toString(),
-       PantallaConfiguracionEscaneo->Valor().toString(), RutaImportacionDocumentos->Valor().toString()},
-      false);
+  GrabarEscanerPuesto(NumeroEscaner->Valor().toInt(), NombreEscaner->Valor().toString(),
+                      PantallaConfiguracionEscaneo->Valor().toString(), RutaImportacionDocumentos->Valor().toString());
 
   const TOpcionesMenu previas = OpcionesMenu(ParametrosActual());
   LeerParametrosEmpresa();

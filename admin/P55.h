@@ -22,11 +22,18 @@ class TRuta;
 class TTabla;
 
 // The pieces screen 55 and its dialogs share over record 1 of file 12: the
-// hidden key field "Codigo" (always 1), and a check box of that bar with no
-// column of its own (the screen writes its record).
-TEntrada* CrearCodigoParametros(TFormulario* Owner, QWidget* Padre);
+// opening (the object's name Nombre, the caption, the size, the bar
+// "Barra1" and on it the hidden key field "Codigo", always 1), and a check
+// box of that bar with no column of its own (the screen writes its record).
+void AbrirPantallaParametros(TFormulario* Pantalla, const QString& Nombre, const QString& Titulo, int Width,
+                             int Height, TBarra*& Barra1, TEntrada*& Codigo);
 TEntrada* CrearMarcaParametros(TFormulario* Owner, QWidget* Padre, const char* Nombre, int Left, int Top,
                                const char* Titulo, int TituloEsp = 260);
+// The workstation's scanner settings written into its configuration
+// (section CONFIG, keys named after the running program, "DUVURO" with
+// none): the scanner's number and name, whether its own window shows on
+// scanning ("*"), the folder scans are imported from.
+void GrabarEscanerPuesto(int Numero, const QString& Nombre, const QString& Ventana, const QString& Ruta);
 
 class TF55 : public TFormulario {
   Q_OBJECT

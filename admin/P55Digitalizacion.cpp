@@ -6,12 +6,10 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/ParametrosProtegidos.h"
 #include "admin/P55.h"
-#include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Ruta.h"
-#include "data/Configuracion.h"
 #include "platform/scan/FuentesEscaneo.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -23,11 +21,8 @@ QString Marca(bool Valor) { return Valor ? QStringLiteral("*") : QString(); }
 }  // namespace
 
 TF55Digitalizacion::TF55Digitalizacion(QWidget* Propietario) : TDialogoParametros(Propietario) {
-  setObjectName(QStringLiteral("F55Digitalizacion"));
-  setWindowTitle(QStringLiteral("Parametrización de la Digitalización"));
-  resize(520, 420);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Codigo = CrearCodigoParametros(this, this);
+  AbrirPantallaParametros(this, QStringLiteral("F55Digitalizacion"),
+                          QStringLiteral("Parametrización de la Digitalización"), 520, 420, Barra1, Codigo);
   auto* g = new QGroupBox(QStringLiteral("Apartados de digitalización"), this);
   g->setGeometry(10, 45, 500, 150);
   int top = 20;
@@ -155,15 +150,8 @@ void TF55Digitalizacion::Barra1OtrosProcesos() {
     fallo();
   const QString nombre = NombreFuente();
   NombreEscaner->setValor(nombre);
-  const TAplicacion* a = ObtenerAplicacion();
-  const QString programa = a ? a->Aplicacion : QStringLiteral("DUVURO");
-  GrabarClavesConfiguracionActual(
-      QStringLiteral("CONFIG"),
-      {programa + QStringLiteral("_ESCANER"), programa + QStringLiteral("_NOMBRE_ESCANER"),
-       programa + QStringLiteral("_VENTANA_ESCANER"), programa + QStringLiteral("_RUTA_IMPORTACION_DOCUMENTOS")},
-      {QString::number(Escaner->Valor().toInt()), nombre, VentanaConfig->Valor().toString(),
-       RutaImportacion->Valor().toString()},
-      false);
+  GrabarEscanerPuesto(Escaner->Valor().toInt(), nombre, VentanaConfig->Valor().toString(),
+                      RutaImportacion->Valor().toString());
   LeerParametrosEmpresa();
 }
 

@@ -12,11 +12,8 @@
 #include "recordbar/ManejadoresPantalla.h"
 
 TF55PortalWeb::TF55PortalWeb(QWidget* Propietario) : TDialogoParametros(Propietario) {
-  setObjectName(QStringLiteral("F55PortalWeb"));
-  setWindowTitle(QStringLiteral("Parametrización del Portal Web"));
-  resize(330, 230);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Codigo = CrearCodigoParametros(this, this);
+  AbrirPantallaParametros(this, QStringLiteral("F55PortalWeb"), QStringLiteral("Parametrización del Portal Web"), 330,
+                          230, Barra1, Codigo);
   auto* g = new QGroupBox(QStringLiteral("Gestión Documental"), this);
   g->setGeometry(10, 45, 310, 175);
   int top = 20;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "accounting/DocumentosEmpresa.h"
 #include "accounting/EstadoOpciones.h"
@@ -55,6 +56,34 @@ QStringList BotonesEmpresas() {
     << QStringLiteral("Nuevo*Limpiar campos de pantalla") << QStringLiteral("Listado*Listado de empresas");
   while (l.size() < 36) l.append(QString());
   return l;
+}
+
+// The columns of a company in file 921 and where the screen's table and
+// the listing's table keep them.
+struct TColumnaEmpresa921 {
+  const char* Origen;
+  const char* Tabla;
+  const char* Listado;
+};
+constexpr TColumnaEmpresa921 kColumnasEmpresa921[] = {
+    {"DAT", "COD", "COD"},       {"CIF", "CIFEMP", "CIF"}, {"EMP", "NOMEMP", "NOM"}, {"DIR", "DIREMP", "DIR"},
+    {"POB", "POBEMP", "POB"},    {"PRO", "PROEMP", "PRO"}, {"BAJ", "BAJ", "BAJ"}};
+
+// The companies of the accounting program (PRG 8) in file 921 in the order
+// Orden, each handed to Fila with a reader of its columns Columnas as
+// trimmed texts; file 921 closed before and after, an error told.
+void RecorrerEmpresas921(TAplicacion& a, const QString& Orden, const QString& Columnas,
+                         const std::function<void(const std::function<QString(const char*)>& Valor)>& Fila) {
+  try {
+    a.CerrarFichero(921);
+    const TConsultaAbierta q{AbrirConsulta(921, Orden, Columnas, 0, TCadenaFiltro(Igual(QStringLiteral("PRG"), 8)))};
+    if (q)
+      for (q->First(); !q->Eof(); q->Next())
+        Fila([&q](const char* c) { return q->FieldByName(QLatin1String(c))->AsString().trimmed(); });
+    a.CerrarFichero(921);
+  } catch (const std::exception& e) {
+    MensajeAviso(MensajeExcepcion(e));
+  }
 }
 
 void CerrarFicherosSegunda(TAplicacion& a) {
@@ -301,32 +330,20 @@ void TF91::CargarEmpresas() {
     FicheroTabla->Post();
     return;
   }
-  try {
-    a->CerrarFichero(921);
-    const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("DAT"),
-                                           QStringLiteral("DAT,EMP,CIF,DIR,POB,PRO,CON,BAJ,USU"), 0,
-                                           TCadenaFiltro(Igual(QStringLiteral("PRG"), 8)))};
-    if (q) for (q->First(); !q->Eof(); q->Next()) {
-      const auto v = [&q](const char* c) { return q->FieldByName(QLatin1String(c))->AsString().trimmed(); };
-      if (!CodigoEmpresaValido(v("DAT"))) continue;
-      FicheroTabla->Append();
-      const auto poner = [this](const char* c, const QVariant& x) { FicheroTabla->FieldByName(QLatin1String(c))->setValue(x); };
-      poner("COD", v("DAT"));
-      poner("CIFEMP", v("CIF"));
-      poner("NOMEMP", v("EMP"));
-      poner("DIREMP", v("DIR"));
-      poner("POBEMP", v("POB"));
-      poner("PROEMP", v("PRO"));
-      poner("CONTRA", DecodificarClave(v("CON")));
-      poner("BAJ", v("BAJ"));
-      const QStringList usuarios = v("USU").split(QLatin1Char('_'));
-      for (int i = 1; i <= 30; ++i) poner(QStringLiteral("USU%1").arg(i).toLatin1().constData(), usuarios.value(i - 1).toInt());
-      FicheroTabla->Post();
-    }
-    a->CerrarFichero(921);
-  } catch (const std::exception& e) {
-    MensajeAviso(MensajeExcepcion(e));
-  }
+  RecorrerEmpresas921(*a, QStringLiteral("DAT"), QStringLiteral("DAT,EMP,CIF,DIR,POB,PRO,CON,BAJ,USU"),
+                      [this](const std::function<QString(const char*)>& v) {
+                        if (!CodigoEmpresaValido(v("DAT"))) return;
+                        FicheroTabla->Append();
+                        const auto poner = [this](const QString& c, const QVariant& x) {
+                          FicheroTabla->FieldByName(c)->setValue(x);
+                        };
+                        for (const TColumnaEmpresa921& c : kColumnasEmpresa921)
+                          poner(QLatin1String(c.Tabla), v(c.Origen));
+                        poner(QStringLiteral("CONTRA"), DecodificarClave(v("CON")));
+                        const QStringList usuarios = v("USU").split(QLatin1Char('_'));
+                        for (int i = 1; i <= 30; ++i) poner(QStringLiteral("USU%1").arg(i), usuarios.value(i - 1).toInt());
+                        FicheroTabla->Post();
+                      });
 }
 
 void TF91::VisualizarBD(int Filtro) {
@@ -386,32 +403,14 @@ void TF91::FormClose() {
 void TF91::Barra1ComprobarListado() {
   if (!FicheroListado) return;
   FicheroListado->EmptyDataSet();
-  TAplicacion* a = ObtenerAplicacion();
-  if (a) {
-    try {
-      a->CerrarFichero(921);
-      const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("PRG,DAT"), QStringLiteral("DAT,EMP,CIF,DIR,POB,PRO,BAJ"),
-                                             0, TCadenaFiltro(Igual(QStringLiteral("PRG"), 8)))};
-      if (q) for (q->First(); !q->Eof(); q->Next()) {
-        const auto v = [&q](const char* c) { return q->FieldByName(QLatin1String(c))->AsString().trimmed(); };
-        FicheroListado->Append();
-        const auto poner = [this](const char* c, const QString& x) {
-          FicheroListado->FieldByName(QLatin1String(c))->setValue(x);
-        };
-        poner("COD", v("DAT"));
-        poner("CIF", v("CIF"));
-        poner("NOM", v("EMP"));
-        poner("DIR", v("DIR"));
-        poner("POB", v("POB"));
-        poner("PRO", v("PRO"));
-        poner("BAJ", v("BAJ"));
-        FicheroListado->Post();
-      }
-      a->CerrarFichero(921);
-    } catch (const std::exception& e) {
-      MensajeAviso(MensajeExcepcion(e));
-    }
-  }
+  if (TAplicacion* a = ObtenerAplicacion())
+    RecorrerEmpresas921(*a, QStringLiteral("PRG,DAT"), QStringLiteral("DAT,EMP,CIF,DIR,POB,PRO,BAJ"),
+                        [this](const std::function<QString(const char*)>& v) {
+                          FicheroListado->Append();
+                          for (const TColumnaEmpresa921& c : kColumnasEmpresa921)
+                            FicheroListado->FieldByName(QLatin1String(c.Listado))->setValue(v(c.Origen));
+                          FicheroListado->Post();
+                        });
   Informe1->FicheroDataSet = FicheroListado;
 }
 

@@ -17,6 +17,8 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "platform/win/Rutas.h"
+#include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 
@@ -24,6 +26,7 @@ namespace {
 
 constexpr TColor RGB(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
 constexpr int kAnchoImagen = 1600, kAltoImagen = 640;
+constexpr int kAltoGrafica = 380;
 
 QLabel* Celda(QWidget* Padre, const QString& Nombre, int Left, int Top, int Ancho, const QString& Texto = QString()) {
   auto* e = new QLabel(Texto, Padre);
@@ -103,14 +106,10 @@ void SalidaInformeComparativa(const QString& Informe, int TipoSalida, const TEje
 QString TituloMesComparativa(int Mes) { return Mes == 13 ? QStringLiteral("TOTAL") : EtiquetaMesPresupuesto(Mes); }
 
 QStringList BotonesComparativa(const QString& Anterior, const QString& Siguiente) {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("BAR4*Listado por Impresora") << QStringLiteral("BAR6*Generación de Fichero PDF")
-    << QStringLiteral("BAR29*Envío por Correo Electrónico");
-  while (l.size() < 29) l.append(QString());
-  l << Anterior << Siguiente;
-  while (l.size() < 36) l.append(QString());
-  return l;
+  // The previous and next buttons on functions 10 and 11.
+  return BotonesFunciones({QStringLiteral("BAR4*Listado por Impresora"), QStringLiteral("BAR6*Generación de Fichero PDF"),
+                           QStringLiteral("BAR29*Envío por Correo Electrónico"), QString(), QString(), QString(),
+                           QString(), QString(), QString(), Anterior, Siguiente});
 }
 
 TCabeceraComparativa CrearCabeceraComparativa(TFormulario* Formulario, QWidget* Tablero, const QString& GridPeriodo) {
@@ -138,6 +137,40 @@ TCabeceraComparativa CrearCabeceraComparativa(TFormulario* Formulario, QWidget* 
                                 .NoGrabar = true});
   return c;
 }
+
+TFormularioComparativa::TFormularioComparativa(QWidget* Propietario, int Tag, const QString& Titulo, int Alto,
+                                               int AltoTablero, const QString& GridPeriodo)
+    : TFormulario(Propietario) {
+  setObjectName(QStringLiteral("F%1").arg(Tag));
+  setWindowTitle(Titulo);
+  setTag(Tag);
+  resize(kAnchoComparativa, Alto);
+  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+  Tablero1 = new QWidget(this);
+  Tablero1->setObjectName(QStringLiteral("Tablero1"));
+  Tablero1->setGeometry(0, 40, kAnchoComparativa, AltoTablero);
+  const TCabeceraComparativa cabecera = CrearCabeceraComparativa(this, Tablero1, GridPeriodo);
+  Periodo = cabecera.Periodo;
+  FechaInicial = cabecera.FechaInicial;
+  FechaFinal = cabecera.FechaFinal;
+  Comparativa = cabecera.Comparativa;
+}
+
+void TFormularioComparativa::CrearTotales() {
+  TableroTotalesANUAL = new QWidget(this);
+  TableroTotalesANUAL->setObjectName(QStringLiteral("TableroTotalesANUAL"));
+  TableroTotalesMENSUAL = new QWidget(this);
+  TableroTotalesMENSUAL->setObjectName(QStringLiteral("TableroTotalesMENSUAL"));
+  CrearTotalesComparativa(TableroTotalesANUAL, TableroTotalesMENSUAL, Ano, Importe, Mes, MesImp);
+}
+
+void TFormularioComparativa::ColocarGrafica(int Top) {
+  Grafica->setGeometry(8, Top, kAnchoComparativa - 16, kAltoGrafica);
+  TableroTotalesANUAL->setGeometry(8, Top + kAltoGrafica + 4, kAnchoComparativa - 16, 44);
+  TableroTotalesMENSUAL->setGeometry(8, Top + kAltoGrafica + 4, kAnchoComparativa - 16, 44);
+}
+
+bool TFormularioComparativa::Mensual() const { return Comparativa->Ve() == 2; }
 
 void CrearTotalesComparativa(QWidget* Anual, QWidget* Mensual, QList<QLabel*>& Ano, QList<QLabel*>& Importe,
                              QList<QLabel*>& Mes, QList<QLabel*>& MesImp) {

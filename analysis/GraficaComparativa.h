@@ -9,16 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+#include "analysis/data/ComparativaEjercicios.h"
+#include "controls/Formulario.h"
 #include "platform/charts/Grafica.h"
 
 class QGroupBox;
 class QLabel;
 class QWidget;
+class TBarra;
 class TEntrada;
 class TEntradaConsulta;
-class TFormulario;
 class TGrafica;
-struct TEjercicioComparado;
 
 // One chart: Tipo 1 a line (red bars), 2 one of its accounts (the
 // series' colour); Importes and TitEjercicios indexed 1 to 13.
@@ -67,6 +68,49 @@ struct TCabeceraComparativa {
   TEntrada* Comparativa = nullptr;
 };
 TCabeceraComparativa CrearCabeceraComparativa(TFormulario* Formulario, QWidget* Tablero, const QString& GridPeriodo);
+
+// The width of the chart screens.
+constexpr int kAnchoComparativa = 1100;
+
+// The window of a chart screen: the bar, the top board with the first row
+// (the period, the dates and "Anual" / "Mensual"), the level and double
+// choices, the chart, the totals boards with their cells and the periods
+// compared.
+class TFormularioComparativa : public TFormulario {
+  Q_OBJECT
+
+ public:
+  TBarra* Barra1 = nullptr;
+  QWidget* Tablero1 = nullptr;
+  TEntradaConsulta* Periodo = nullptr;
+  TEntrada* FechaInicial = nullptr;
+  TEntrada* FechaFinal = nullptr;
+  TEntrada* Comparativa = nullptr;
+  TEntrada* Nivel = nullptr;
+  TEntrada* Doble = nullptr;
+  TGrafica* Grafica = nullptr;
+  QWidget* TableroTotalesANUAL = nullptr;
+  QWidget* TableroTotalesMENSUAL = nullptr;
+  // Index 0 for 1.
+  QList<QLabel*> Ano, Importe, Mes, MesImp;
+
+  bool HayDatos = false;
+  // The periods compared (slot 1 first).
+  QList<TEjercicioComparado> Ejercicios;
+  int NAnos() const { return static_cast<int>(Ejercicios.size()); }
+  // "Mensual" chosen.
+  bool Mensual() const;
+
+ protected:
+  // Screen Tag, its title and height; the top board of height AltoTablero
+  // under the bar with the first row, the period's grid as given.
+  TFormularioComparativa(QWidget* Propietario, int Tag, const QString& Titulo, int Alto, int AltoTablero,
+                         const QString& GridPeriodo);
+  // The two totals boards and their cells (CrearTotalesComparativa).
+  void CrearTotales();
+  // The chart at Top and the totals boards under it.
+  void ColocarGrafica(int Top);
+};
 // The dates INI and FIN of period Periodo (file 20) into FechaInicial and
 // FechaFinal; false, nothing changed, when Periodo is empty or not found.
 bool PonerFechasPeriodoComparativa(const QString& Periodo, TEntrada* FechaInicial, TEntrada* FechaFinal);

@@ -26,6 +26,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -39,12 +40,8 @@ const TColor kColorANC = RGB(249, 59, 60), kColorAC = RGB(231, 150, 9), kColorPN
              kColorPNC = RGB(249, 254, 137), kColorPC = RGB(95, 153, 84);
 
 QStringList BotonesF200() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("BAR4*Listado por Impresora") << QStringLiteral("BAR6*Generación de Fichero PDF")
-    << QStringLiteral("BAR29*Envío por Correo Electrónico");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFunciones({QStringLiteral("BAR4*Listado por Impresora"), QStringLiteral("BAR6*Generación de Fichero PDF"),
+                           QStringLiteral("BAR29*Envío por Correo Electrónico")});
 }
 
 QLabel* Etiqueta(QWidget* Padre, const QString& Nombre, const QString& Texto, int Left, int Top, int Ancho, int Alto) {

@@ -21,6 +21,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -32,15 +33,11 @@ constexpr int kAncho = 1080;
 constexpr int kColumna0 = 104, kColumna = 74;
 
 QStringList BotonesF201() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Proceso*Generar gráficas presupuestos") << QString()
-    << QStringLiteral("Nuevo*Insertar Nuevo Registro") << QString() << QString()
-    << QStringLiteral("BAR4*Listado por Impresora") << QStringLiteral("BAR6*Generación de Fichero PDF")
-    << QStringLiteral("BAR29*Envío por Correo Electrónico") << QString() << QStringLiteral("Anterior*")
-    << QStringLiteral("Siguiente*");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFunciones({QStringLiteral("Proceso*Generar gráficas presupuestos"), QString(),
+                           QStringLiteral("Nuevo*Insertar Nuevo Registro"), QString(), QString(),
+                           QStringLiteral("BAR4*Listado por Impresora"), QStringLiteral("BAR6*Generación de Fichero PDF"),
+                           QStringLiteral("BAR29*Envío por Correo Electrónico"), QString(), QStringLiteral("Anterior*"),
+                           QStringLiteral("Siguiente*")});
 }
 
 QLabel* Celda(QWidget* Padre, const QString& Nombre, int Left, int Top, int Ancho, bool Derecha = true) {

@@ -21,28 +21,9 @@
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
-namespace {
-
-constexpr int kAncho = 1100;
-constexpr int kAltoGrafica = 380;
-
-}  // namespace
-
-TF204::TF204(QWidget* Propietario) : TFormulario(Propietario) {
-  setObjectName(QStringLiteral("F204"));
-  setWindowTitle(QStringLiteral("Gráfica comparativa de Movimientos mensuales"));
-  setTag(204);
-  resize(kAncho, 600);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Tablero1 = new QWidget(this);
-  Tablero1->setObjectName(QStringLiteral("Tablero1"));
-  Tablero1->setGeometry(0, 40, kAncho, 48);
-  const TCabeceraComparativa cabecera =
-      CrearCabeceraComparativa(this, Tablero1, QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"));
-  Periodo = cabecera.Periodo;
-  FechaInicial = cabecera.FechaInicial;
-  FechaFinal = cabecera.FechaFinal;
-  Comparativa = cabecera.Comparativa;
+TF204::TF204(QWidget* Propietario)
+    : TFormularioComparativa(Propietario, 204, QStringLiteral("Gráfica comparativa de Movimientos mensuales"), 600,
+                             48, QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)")) {
   Nivel = new TEntrada(this, Tablero1,
                        {.Name = QStringLiteral("Nivel"), .Left = 8, .Top = 24, .TipoEntrada = TeOpciones,
                         .Tipo = Entero, .Titulo = QStringLiteral("Nivel"), .TituloEsp = 110, .ComboWidth = 120,
@@ -81,11 +62,7 @@ TF204::TF204(QWidget* Propietario) : TFormulario(Propietario) {
   EtiTitulo->hide();
   Grafica = new TGrafica(this);
   Grafica->setObjectName(QStringLiteral("Grafica"));
-  TableroTotalesANUAL = new QWidget(this);
-  TableroTotalesANUAL->setObjectName(QStringLiteral("TableroTotalesANUAL"));
-  TableroTotalesMENSUAL = new QWidget(this);
-  TableroTotalesMENSUAL->setObjectName(QStringLiteral("TableroTotalesMENSUAL"));
-  CrearTotalesComparativa(TableroTotalesANUAL, TableroTotalesMENSUAL, Ano, Importe, Mes, MesImp);
+  CrearTotales();
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesComparativa(QStringLiteral("BAR9*"), QStringLiteral("BAR10*")), .CampoFoco = Periodo,
                    .Construir = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
@@ -108,14 +85,7 @@ TF204::TF204(QWidget* Propietario) : TFormulario(Propietario) {
     c->RefrescarFicherosTemporales();
 }
 
-void TF204::Colocar() {
-  const int top = 40 + 48 + 4;
-  Grafica->setGeometry(8, top, kAncho - 16, kAltoGrafica);
-  TableroTotalesANUAL->setGeometry(8, top + kAltoGrafica + 4, kAncho - 16, 44);
-  TableroTotalesMENSUAL->setGeometry(8, top + kAltoGrafica + 4, kAncho - 16, 44);
-}
-
-bool TF204::Mensual() const { return Comparativa->Ve() == 2; }
+void TF204::Colocar() { ColocarGrafica(40 + 48 + 4); }
 
 void TF204::PrimeraVez() {
   const TParametrosActual& p = ParametrosActual();

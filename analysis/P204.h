@@ -14,31 +14,15 @@
 #include <QStringList>
 #include <utility>
 
+#include "analysis/GraficaComparativa.h"
 #include "analysis/data/MovimientosAnalisis.h"
-#include "controls/Formulario.h"
 
-class QLabel;
-class QWidget;
-class TBarra;
-class TEntrada;
-class TEntradaConsulta;
-class TGrafica;
-struct RDatosGrafica;
-
-class TF204 : public TFormulario {
+class TF204 : public TFormularioComparativa {
   Q_OBJECT
 
  public:
   explicit TF204(QWidget* Propietario = nullptr);
 
-  TBarra* Barra1 = nullptr;
-  QWidget* Tablero1 = nullptr;
-  TEntradaConsulta* Periodo = nullptr;
-  TEntrada* FechaInicial = nullptr;
-  TEntrada* FechaFinal = nullptr;
-  TEntrada* Comparativa = nullptr;
-  TEntrada* Nivel = nullptr;
-  TEntrada* Doble = nullptr;
   TEntradaConsulta* CodigoGrupo = nullptr;
   TEntradaConsulta* CodigoSubgrupo = nullptr;
   TEntradaConsulta* CodigoCuenta = nullptr;
@@ -46,13 +30,7 @@ class TF204 : public TFormulario {
   TEntradaConsulta* CodigoSubcuenta = nullptr;
   TEntradaConsulta* CodigoSeleccionado = nullptr;
   QLabel* EtiTitulo = nullptr;
-  TGrafica* Grafica = nullptr;
-  QWidget* TableroTotalesANUAL = nullptr;
-  QWidget* TableroTotalesMENSUAL = nullptr;
-  QList<QLabel*> Ano, Importe, Mes, MesImp;
 
-  QList<TEjercicioComparado> Ejercicios;
-  int NAnos() const { return static_cast<int>(Ejercicios.size()); }
   QList<TMovimientosEjercicio> Movimientos;
   QStringList Acreedoras;
   int FicCuentas = 0;
@@ -63,7 +41,6 @@ class TF204 : public TFormulario {
   int FilaNavegacion = 0;
   double ImporteAno[5] = {};
   double ImporteMES[13] = {};
-  bool HayDatos = false;
 
   void Barra1Funcion(int Funcion);
   void PeriodoSalidaconCambio();
@@ -83,6 +60,5 @@ class TF204 : public TFormulario {
   void PrimeraVez() override;
 
  private:
-  bool Mensual() const;
   void Colocar();
 };

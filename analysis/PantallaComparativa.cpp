@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kAncho = 1100;
-constexpr int kAltoGrafica = 380;
 const QChar kSep(0x00FF);
 
 // The amounts' fields declared as reals: "R_IMP1,R_IMP2,…".
@@ -32,20 +30,7 @@ QString ImportesReales() { return QStringLiteral("R_") + CamposImportesComparati
 }  // namespace
 
 TPantallaComparativa::TPantallaComparativa(QWidget* Propietario, const TDisenoComparativa& Diseno)
-    : TFormulario(Propietario), Tag(Diseno.Tag) {
-  setObjectName(QStringLiteral("F%1").arg(Diseno.Tag));
-  setWindowTitle(Diseno.Titulo);
-  setTag(Diseno.Tag);
-  resize(kAncho, 620);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Tablero1 = new QWidget(this);
-  Tablero1->setObjectName(QStringLiteral("Tablero1"));
-  Tablero1->setGeometry(0, 40, kAncho, 90);
-  const TCabeceraComparativa cabecera = CrearCabeceraComparativa(this, Tablero1, Diseno.GridPeriodo);
-  Periodo = cabecera.Periodo;
-  FechaInicial = cabecera.FechaInicial;
-  FechaFinal = cabecera.FechaFinal;
-  Comparativa = cabecera.Comparativa;
+    : TFormularioComparativa(Propietario, Diseno.Tag, Diseno.Titulo, 620, 90, Diseno.GridPeriodo), Tag(Diseno.Tag) {
   Formato = new TEntrada(this, Tablero1,
                          {.Name = QStringLiteral("Formato"), .Left = 8, .Top = 24, .TipoEntrada = TeOpciones,
                           .Tipo = Entero, .Titulo = QStringLiteral("Formato"), .TituloEsp = 110, .ComboWidth = 100,
@@ -88,11 +73,7 @@ TPantallaComparativa::TPantallaComparativa(QWidget* Propietario, const TDisenoCo
   GraficaAux = new TGrafica(this);
   GraficaAux->setObjectName(QStringLiteral("GraficaAux"));
   GraficaAux->hide();
-  TableroTotalesANUAL = new QWidget(this);
-  TableroTotalesANUAL->setObjectName(QStringLiteral("TableroTotalesANUAL"));
-  TableroTotalesMENSUAL = new QWidget(this);
-  TableroTotalesMENSUAL->setObjectName(QStringLiteral("TableroTotalesMENSUAL"));
-  CrearTotalesComparativa(TableroTotalesANUAL, TableroTotalesMENSUAL, Ano, Importe, Mes, MesImp);
+  CrearTotales();
   new QLabel(QStringLiteral("Euros"), TableroTotalesANUAL);
   TableroTotalesANUAL->findChildren<QLabel*>().last()->setGeometry(8, 22, 60, 18);
   new QLabel(QStringLiteral("Euros"), TableroTotalesMENSUAL);
@@ -151,15 +132,11 @@ TPantallaComparativa::~TPantallaComparativa() {
 
 void TPantallaComparativa::Colocar() {
   const int alto = ParametrosActual().Analitica ? 90 : 46;
-  Tablero1->setGeometry(0, 40, kAncho, alto);
+  Tablero1->setGeometry(0, 40, kAnchoComparativa, alto);
   const int top = 40 + alto + 4;
-  Grafica->setGeometry(8, top, kAncho - 16, kAltoGrafica);
-  GraficaAux->setGeometry(8, top, kAncho - 16, kAltoGrafica);
-  TableroTotalesANUAL->setGeometry(8, top + kAltoGrafica + 4, kAncho - 16, 44);
-  TableroTotalesMENSUAL->setGeometry(8, top + kAltoGrafica + 4, kAncho - 16, 44);
+  ColocarGrafica(top);
+  GraficaAux->setGeometry(Grafica->geometry());
 }
-
-bool TPantallaComparativa::Mensual() const { return Comparativa->Ve() == 2; }
 
 void TPantallaComparativa::PonerModoComparativa() {
   if (Comparativa->Ve() == 0) Comparativa->setValor(1);

@@ -8,55 +8,28 @@
 #include <QString>
 #include <functional>
 
-#include "analysis/data/ComparativaEjercicios.h"
-#include "controls/Formulario.h"
+#include "analysis/GraficaComparativa.h"
 
-class QGroupBox;
-class QLabel;
-class QWidget;
-class TBarra;
 class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TGrafica;
-struct RDatosGrafica;
 
-class TPantallaComparativa : public TFormulario {
+class TPantallaComparativa : public TFormularioComparativa {
   Q_OBJECT
 
  public:
   ~TPantallaComparativa() override;
 
-  TBarra* Barra1 = nullptr;
-  QWidget* Tablero1 = nullptr;
-  TEntradaConsulta* Periodo = nullptr;
-  TEntrada* FechaInicial = nullptr;
-  TEntrada* FechaFinal = nullptr;
-  TEntrada* Comparativa = nullptr;
   TEntrada* Formato = nullptr;
   TEntradaConsulta* SeleccionPartida = nullptr;
-  TEntrada* Nivel = nullptr;
-  TEntrada* Doble = nullptr;
   QGroupBox* PanelAnalitica = nullptr;
   TEntradaConsulta* GrupoAnalitica = nullptr;
   TEntradaConsulta* SubgrupoAnalitica = nullptr;
-  TGrafica* Grafica = nullptr;
   TGrafica* GraficaAux = nullptr;
-  QWidget* TableroTotalesANUAL = nullptr;
-  QWidget* TableroTotalesMENSUAL = nullptr;
-  // Index 0 for 1.
-  QList<QLabel*> Ano, Importe, Mes, MesImp;
 
   // The line list and the gathered data (their names end in the tag).
   TClientDataSet* FicSeleccionPartida = nullptr;
   int NFicSeleccionPartida = 0;
   TClientDataSet* FicTemporalPartidas = nullptr;
   TClientDataSet* FicTemporalCtas = nullptr;
-
-  bool HayDatos = false;
-  // The periods compared (slot 1 first).
-  QList<TEjercicioComparado> Ejercicios;
-  int NAnos() const { return static_cast<int>(Ejercicios.size()); }
 
   virtual void Barra1Funcion(int Funcion) = 0;
   virtual void PeriodoSalidaconCambio() = 0;
@@ -89,7 +62,6 @@ class TPantallaComparativa : public TFormulario {
   // The buttons and change events wired, the places set: the end of the
   // screen's constructor.
   void Terminar();
-  bool Mensual() const;
   // "Anual" when nothing is chosen; the dates open to typing, but a
   // monthly comparison takes its period's own dates and keeps them.
   void PonerModoComparativa();

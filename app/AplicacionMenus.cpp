@@ -111,33 +111,9 @@ void AbrirAsientoPaso(const QString& Ejercicio, const QString& Serie, int Numero
     a->EntrarenOpcion(6, TPasoPantalla{.EjercicioPaso = Ejercicio, .SeriePaso = Serie, .NumeroPaso = Numero});
 }
 
-TGuardaPaso::TGuardaPaso(const TPasoPantalla& Paso) {
-  TDatosPrincipal& d = DatosPrincipal();
-  d.CuentaPaso = Paso.CuentaPaso;
-  d.EjercicioPaso = Paso.EjercicioPaso;
-  d.SeriePaso = Paso.SeriePaso;
-  d.SubcuentaPaso = Paso.SubcuentaPaso;
-  d.NumeroPaso = Paso.NumeroPaso;
-  d.FichaPaso = Paso.FichaPaso;
-  d.AnoSOCPaso = Paso.AnoSOCPaso;
-  d.Modelo390Paso = Paso.Modelo390Paso;
-  d.VieneDigitalizacion = Paso.VieneDigitalizacion;
-  d.FicheroTempDigitalizacion = Paso.FicheroTempDigitalizacion;
-}
+TGuardaPaso::TGuardaPaso(const TPasoPantalla& Paso) { static_cast<TPasoPantalla&>(DatosPrincipal()) = Paso; }
 
-TGuardaPaso::~TGuardaPaso() {
-  TDatosPrincipal& d = DatosPrincipal();
-  d.CuentaPaso.clear();
-  d.EjercicioPaso.clear();
-  d.SeriePaso.clear();
-  d.SubcuentaPaso.clear();
-  d.NumeroPaso = 0;
-  d.FichaPaso = 0;
-  d.AnoSOCPaso = 0;
-  d.Modelo390Paso = 0;
-  d.VieneDigitalizacion = false;
-  d.FicheroTempDigitalizacion.clear();
-}
+TGuardaPaso::~TGuardaPaso() { static_cast<TPasoPantalla&>(DatosPrincipal()) = TPasoPantalla(); }
 
 // ---- Building the menu ----
 

@@ -9,9 +9,14 @@
 #include <QString>
 
 #include "app/Aplicacion.h"
+#include "app/PasoPantalla.h"
 #include "platform/db/ConjuntoDatos.h"
 
-struct TDatosPrincipal {
+// The hand-over area is the TPasoPantalla base: the calling screen fills
+// it and opens the target screen, which reads and clears it. FichaPaso,
+// the calling screen or variant code, is read while a screen is created;
+// the screen factory resets it to 0 after every request.
+struct TDatosPrincipal : TPasoPantalla {
   // Legislation changes announced for the newest legislation data.
   int LineasActualizacion = 0;
   TArreglo<QString, 1, 30> LineaActualizacion;
@@ -28,20 +33,7 @@ struct TDatosPrincipal {
   bool Actividades = false;
   // 0 accounting, 1 deposit of accounts, 2 corporate tax, 3 both.
   int TipoInstalacion = 0;
-
-  // Hand-over area: the calling screen fills these and opens the target
-  // screen, which reads and clears them.
-  QString CuentaPaso;
-  QString EjercicioPaso;
-  int AnoSOCPaso = 0;
   QString AnoSOCActual;
-  QString SeriePaso;
-  int NumeroPaso = 0;
-  // Calling screen or variant code, read while a screen is created; the
-  // screen factory resets it to 0 after every request.
-  int FichaPaso = 0;
-  QString SubcuentaPaso;
-  int Modelo390Paso = 0;
 
   // Design years of the returns, annual accounts and official books.
   int AnoVersion0 = 0;
@@ -56,8 +48,6 @@ struct TDatosPrincipal {
   bool AbiertoRecibidas = false;
   bool AbiertoEscaneos = false;
   int VersionProg = 0;
-  bool VieneDigitalizacion = false;
-  QString FicheroTempDigitalizacion;
 
   // Report project files of the main window (paths).
   QString Modelos;

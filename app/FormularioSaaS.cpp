@@ -225,23 +225,5 @@ TRespuestaSaaS EjecutarFormularioSaaS(const TPeticionSaaS& Peticion) {
   f.NoVentana = Peticion.NoVentana;
   f.NoMensaje = Peticion.NoMensaje;
   f.Execute();
-  TRespuestaSaaS r;
-  r.Valido = f.Valido;
-  r.Usuario = f.Usuario;
-  r.Password = f.Password;
-  r.GuardarPs = f.GuardarPs;
-  r.Servidor = f.Servidor;
-  r.UserBD = f.UserBD;
-  r.PasswordBD = f.PasswordBD;
-  r.Nombre = f.Nombre;
-  r.NIF = f.NIF;
-  r.Direccion = f.Direccion;
-  r.Postal = f.Postal;
-  r.Poblacion = f.Poblacion;
-  r.Provincia = f.Provincia;
-  r.BDatos = f.BDatos;
-  r.UsuarioPr = f.UsuarioPr;
-  r.Menus = f.Menus;
-  r.NumeroMenus = f.NumeroMenus;
-  return r;
+  return static_cast<const TRespuestaSaaS&>(f);
 }

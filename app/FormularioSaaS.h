@@ -33,30 +33,15 @@ void EstablecerVentanaSaaS(TFabricaVentanaSaaS Fabrica);
 // The program number the service knows a program code by (0 for others).
 int NumeroProgramaSaaS(const QString& Aplicacion);
 
-class TFormularioSaaS {
+// The component: its outputs are the answer it hands back (Valido 0 refused, 1 accepted,
+// 2 read-only, 3 an update was started; at most 500 menu options).
+class TFormularioSaaS : public TRespuestaSaaS {
  public:
   TFormularioSaaS();
   ~TFormularioSaaS();
 
   QString Aplicacion;
-  QString Usuario;
-  QString Password;
-  int Valido = 0;  // 0 refused, 1 accepted, 2 read-only, 3 an update was started
-  QString Nombre;
-  QString NIF;
-  QString Direccion;
-  int Postal = 0;
-  QString Poblacion;
-  QString Provincia;
-  QString BDatos;
-  QString Servidor;
-  QString UserBD;
-  QString PasswordBD;
   bool NoVentana = false;
-  QString UsuarioPr;
-  bool GuardarPs = false;
-  int NumeroMenus = 0;
-  QList<int> Menus;  // at most 500
   bool NoMensaje = false;
 
   // The window's fields.

@@ -1,5 +1,7 @@
 #include "app/ServicioFicheros.h"
 
+#include <span>
+
 #include "app/Aplicacion.h"
 #include "app/RegistroServiciosWeb.h"
 #include "app/ServicioUsuarios.h"
@@ -21,64 +23,94 @@ int Entero(const TNodoSOAP& r, const QString& Nombre) {
   return e.Valor();
 }
 
-Diccionario::Fichero LeerFichero(const TNodoSOAP& r) {
-  Diccionario::Fichero f;
-  f.Codigo = Entero(r, QStringLiteral("Codigo"));
-  f.CodigoFicheroMaestro = Entero(r, QStringLiteral("CodigoFicheroMaestro"));
-  f.CodigoModulo = Entero(r, QStringLiteral("CodigoModulo"));
-  f.EsDetalle = Texto(r, QStringLiteral("EsDetalle"));
-  f.EsMaestro = Texto(r, QStringLiteral("EsMaestro"));
-  f.Quirvo = Texto(r, QStringLiteral("Quirvo"));
-  f.Nombre = Texto(r, QStringLiteral("Nombre"));
-  f.Programa = Texto(r, QStringLiteral("Programa"));
-  f.Temporal = Texto(r, QStringLiteral("Temporal"));
-  f.Titulo = Texto(r, QStringLiteral("Titulo"));
-  f.Visualizar = Texto(r, QStringLiteral("Visualizar"));
-  return f;
+// One element of a record and the member it fills: a text, a number, or
+// a number the service sends as text (a text that is not a number is 0).
+template <class R>
+struct TElementoRegistro {
+  constexpr TElementoRegistro(const char* N, QString R::*M) : Nombre(N), EnTexto(M) {}
+  constexpr TElementoRegistro(const char* N, int R::*M, bool DeTexto = false)
+      : Nombre(N), EnEntero(M), EnteroDeTexto(DeTexto) {}
+  const char* Nombre;
+  QString R::*EnTexto = nullptr;
+  int R::*EnEntero = nullptr;
+  bool EnteroDeTexto = false;
+};
+
+// The record read element by element, in the order of the table.
+template <class R>
+R LeerRegistro(const TNodoSOAP& r, std::span<const TElementoRegistro<R>> Elementos) {
+  R registro;
+  for (const TElementoRegistro<R>& e : Elementos) {
+    const QString nombre = QString::fromLatin1(e.Nombre);
+    if (e.EnTexto)
+      registro.*e.EnTexto = Texto(r, nombre);
+    else if (e.EnteroDeTexto)
+      registro.*e.EnEntero = Texto(r, nombre).trimmed().toInt();
+    else
+      registro.*e.EnEntero = Entero(r, nombre);
+  }
+  return registro;
 }
 
-Diccionario::Campo LeerCampo(const TNodoSOAP& r) {
-  Diccionario::Campo c;
-  c.Ayuda = Texto(r, QStringLiteral("Ayuda"));
-  c.Busqueda = Texto(r, QStringLiteral("Busqueda"));
-  c.Campo1Enlace = Texto(r, QStringLiteral("Campo1Enlace"));
-  c.Campo2Enlace = Texto(r, QStringLiteral("Campo2Enlace"));
-  c.Caracteres = Texto(r, QStringLiteral("Caracteres"));
-  c.CodigoModulo = Entero(r, QStringLiteral("CodigoModulo"));
-  c.EsClave = Texto(r, QStringLiteral("EsClave"));
-  c.EsRelacionado = Texto(r, QStringLiteral("EsRelacionado"));
-  c.Etiqueta = Texto(r, QStringLiteral("Etiqueta"));
-  c.Fichero = Entero(r, QStringLiteral("Fichero"));
-  c.FicheroEnlazado = Entero(r, QStringLiteral("FicheroEnlazado"));
-  c.Longitud = Entero(r, QStringLiteral("Longitud"));
-  c.Nombre = Texto(r, QStringLiteral("Nombre"));
-  c.NombreCampo = Texto(r, QStringLiteral("NombreCampo"));
-  c.Orden = Entero(r, QStringLiteral("Orden"));
-  c.Programa = Texto(r, QStringLiteral("Programa"));
-  c.Tipo = Entero(r, QStringLiteral("Tipo"));
-  c.Version = Texto(r, QStringLiteral("Version"));
-  return c;
-}
+using Diccionario::Campo;
+using Diccionario::Fichero;
 
-MenuWeb LeerMenu(const TNodoSOAP& r) {
-  MenuWeb m;
-  m.BotonClave = Entero(r, QStringLiteral("BotonClave"));
-  // A mark the program does not read: a text that is not a number is 0.
-  m.BotonPequeno = Texto(r, QStringLiteral("BotonPequeno")).trimmed().toInt();
-  m.Codigo = Entero(r, QStringLiteral("Codigo"));
-  m.CodigoRapidoDefecto = Entero(r, QStringLiteral("CodigoRapidoDefecto"));
-  m.GraficoDefecto = Entero(r, QStringLiteral("GraficoDefecto"));
-  m.NivelMenu = Entero(r, QStringLiteral("NivelMenu"));
-  m.Nombre = Texto(r, QStringLiteral("Nombre"));
-  m.NombreMenu = Texto(r, QStringLiteral("NombreMenu"));
-  m.NumeroGrafico = Entero(r, QStringLiteral("NumeroGrafico"));
-  m.NumeroPrograma = Entero(r, QStringLiteral("NumeroPrograma"));
-  m.Programa = Texto(r, QStringLiteral("Programa"));
-  m.TituloFavorito = Texto(r, QStringLiteral("TituloFavorito"));
-  m.TituloVentana = Texto(r, QStringLiteral("TituloVentana"));
-  m.Version = Entero(r, QStringLiteral("Version"));
-  return m;
-}
+constexpr TElementoRegistro<Fichero> kFichero[] = {
+    {"Codigo", &Fichero::Codigo},
+    {"CodigoFicheroMaestro", &Fichero::CodigoFicheroMaestro},
+    {"CodigoModulo", &Fichero::CodigoModulo},
+    {"EsDetalle", &Fichero::EsDetalle},
+    {"EsMaestro", &Fichero::EsMaestro},
+    {"Quirvo", &Fichero::Quirvo},
+    {"Nombre", &Fichero::Nombre},
+    {"Programa", &Fichero::Programa},
+    {"Temporal", &Fichero::Temporal},
+    {"Titulo", &Fichero::Titulo},
+    {"Visualizar", &Fichero::Visualizar},
+};
+
+constexpr TElementoRegistro<Campo> kCampo[] = {
+    {"Ayuda", &Campo::Ayuda},
+    {"Busqueda", &Campo::Busqueda},
+    {"Campo1Enlace", &Campo::Campo1Enlace},
+    {"Campo2Enlace", &Campo::Campo2Enlace},
+    {"Caracteres", &Campo::Caracteres},
+    {"CodigoModulo", &Campo::CodigoModulo},
+    {"EsClave", &Campo::EsClave},
+    {"EsRelacionado", &Campo::EsRelacionado},
+    {"Etiqueta", &Campo::Etiqueta},
+    {"Fichero", &Campo::Fichero},
+    {"FicheroEnlazado", &Campo::FicheroEnlazado},
+    {"Longitud", &Campo::Longitud},
+    {"Nombre", &Campo::Nombre},
+    {"NombreCampo", &Campo::NombreCampo},
+    {"Orden", &Campo::Orden},
+    {"Programa", &Campo::Programa},
+    {"Tipo", &Campo::Tipo},
+    {"Version", &Campo::Version},
+};
+
+constexpr TElementoRegistro<MenuWeb> kMenu[] = {
+    {"BotonClave", &MenuWeb::BotonClave},
+    // A mark the program does not read.
+    {"BotonPequeno", &MenuWeb::BotonPequeno, true},
+    {"Codigo", &MenuWeb::Codigo},
+    {"CodigoRapidoDefecto", &MenuWeb::CodigoRapidoDefecto},
+    {"GraficoDefecto", &MenuWeb::GraficoDefecto},
+    {"NivelMenu", &MenuWeb::NivelMenu},
+    {"Nombre", &MenuWeb::Nombre},
+    {"NombreMenu", &MenuWeb::NombreMenu},
+    {"NumeroGrafico", &MenuWeb::NumeroGrafico},
+    {"NumeroPrograma", &MenuWeb::NumeroPrograma},
+    {"Programa", &MenuWeb::Programa},
+    {"TituloFavorito", &MenuWeb::TituloFavorito},
+    {"TituloVentana", &MenuWeb::TituloVentana},
+    {"Version", &MenuWeb::Version},
+};
+
+Fichero LeerFichero(const TNodoSOAP& r) { return LeerRegistro<Fichero>(r, kFichero); }
+Campo LeerCampo(const TNodoSOAP& r) { return LeerRegistro<Campo>(r, kCampo); }
+MenuWeb LeerMenu(const TNodoSOAP& r) { return LeerRegistro<MenuWeb>(r, kMenu); }
 
 OpcionWeb LeerOpcion(const TNodoSOAP& r) {
   OpcionWeb o;

@@ -1,7 +1,11 @@
 #include "app/ServicioUsuarios.h"
 
+#include <span>
+#include <variant>
+
 #include "app/Aplicacion.h"
 #include "app/RegistroServiciosWeb.h"
+#include "app/ServicioFicheros.h"
 #include "app/ValoresConfigurados.h"
 #include "platform/net/DireccionRed.h"
 
@@ -15,6 +19,68 @@ struct TEspacios {
   QString Arrays;
 };
 
+// One element of a reply and the member it fills.
+template <class R>
+struct TElementoRespuesta {
+  const char* Nombre;
+  std::variant<TElementoSOAP<QString> R::*, TElementoSOAP<int> R::*, TElementoSOAP<QStringList> R::*,
+               TElementoSOAP<QList<int>> R::*>
+      Miembro;
+};
+
+// The reply read element by element, in the order of the table.
+template <class R>
+R LeerRespuesta(const TNodoSOAP& r, std::span<const TElementoRespuesta<R>> Elementos) {
+  R d;
+  try {
+    for (const TElementoRespuesta<R>& e : Elementos)
+      std::visit([&](auto Miembro) { LeerElemento(r, QString::fromLatin1(e.Nombre), d.*Miembro); }, e.Miembro);
+  } catch (const ErrorSOAP& e) {
+    throw ErrorServicioWeb(e.Clase(), e.Mensaje());
+  }
+  return d;
+}
+
+using Bases = DatosBasesdeDatos;
+using Salida = DatosSalidaAcceso;
+using Comprobacion = DatosComprobarActualizacion;
+
+constexpr TElementoRespuesta<Bases> kBasesdeDatos[] = {
+    {"Codigos", &Bases::Codigos},
+    {"Nombres", &Bases::Nombres},
+    {"NumeroBD", &Bases::NumeroBD},
+};
+
+constexpr TElementoRespuesta<Salida> kSalidaAcceso[] = {
+    {"BDatos", &Salida::BDatos},
+    {"Direccion", &Salida::Direccion},
+    {"EmpresasWebCentral", &Salida::EmpresasWebCentral},
+    {"MensajeError", &Salida::MensajeError},
+    {"Menus", &Salida::Menus},
+    {"NIF", &Salida::NIF},
+    {"Nombre", &Salida::Nombre},
+    {"PasswordBBDD", &Salida::PasswordBBDD},
+    {"PasswordSQL", &Salida::PasswordSQL},
+    {"Poblacion", &Salida::Poblacion},
+    {"Postal", &Salida::Postal},
+    {"Provincia", &Salida::Provincia},
+    {"Resultado", &Salida::Resultado},
+    {"Servidor", &Salida::Servidor},
+    {"TipoUsuario", &Salida::TipoUsuario},
+    {"Usuario", &Salida::Usuario},
+    {"UsuarioBBDD", &Salida::UsuarioBBDD},
+    {"UsuarioSQL", &Salida::UsuarioSQL},
+    {"VersionDisponible", &Salida::VersionDisponible},
+    {"VersionProgramaActualiza", &Salida::VersionProgramaActualiza},
+};
+
+constexpr TElementoRespuesta<Comprobacion> kComprobacion[] = {
+    {"EmpresasWeb", &Comprobacion::EmpresasWeb},
+    {"VersionDisponible", &Comprobacion::VersionDisponible},
+    {"VersionProgramaActualiza", &Comprobacion::VersionProgramaActualiza},
+    {"VersionProgramaUploader", &Comprobacion::VersionProgramaUploader},
+};
+
 class TServicioUsuariosSOAP final : public IUsuarios {
  public:
   TServicioUsuariosSOAP(std::shared_ptr<TClienteSOAP> Cliente, TEspacios Espacios)
@@ -26,54 +92,16 @@ class TServicioUsuariosSOAP final : public IUsuarios {
     cuerpo.Anadir(QStringLiteral("usuario"), ns.Servicio, usuario);
     cuerpo.Anadir(QStringLiteral("password"), ns.Servicio, password);
     cuerpo.Anadir(QStringLiteral("programa"), ns.Servicio, QString::number(programa));
-    const TNodoSOAP r = Resultado(cuerpo);
-    DatosBasesdeDatos d;
-    Leer([&] {
-      LeerElemento(r, QStringLiteral("Codigos"), d.Codigos);
-      LeerElemento(r, QStringLiteral("Nombres"), d.Nombres);
-      LeerElemento(r, QStringLiteral("NumeroBD"), d.NumeroBD);
-    });
-    return d;
+    return LeerRespuesta<Bases>(Resultado(cuerpo), kBasesdeDatos);
   }
 
   DatosSalidaAcceso ControlDeAcceso(const DatosEntradaAcceso& entrada) override {
-    const TNodoSOAP r = Resultado(ConEntrada(QStringLiteral("ControlDeAcceso"), entrada));
-    DatosSalidaAcceso d;
-    Leer([&] {
-      LeerElemento(r, QStringLiteral("BDatos"), d.BDatos);
-      LeerElemento(r, QStringLiteral("Direccion"), d.Direccion);
-      LeerElemento(r, QStringLiteral("EmpresasWebCentral"), d.EmpresasWebCentral);
-      LeerElemento(r, QStringLiteral("MensajeError"), d.MensajeError);
-      LeerElemento(r, QStringLiteral("Menus"), d.Menus);
-      LeerElemento(r, QStringLiteral("NIF"), d.NIF);
-      LeerElemento(r, QStringLiteral("Nombre"), d.Nombre);
-      LeerElemento(r, QStringLiteral("PasswordBBDD"), d.PasswordBBDD);
-      LeerElemento(r, QStringLiteral("PasswordSQL"), d.PasswordSQL);
-      LeerElemento(r, QStringLiteral("Poblacion"), d.Poblacion);
-      LeerElemento(r, QStringLiteral("Postal"), d.Postal);
-      LeerElemento(r, QStringLiteral("Provincia"), d.Provincia);
-      LeerElemento(r, QStringLiteral("Resultado"), d.Resultado);
-      LeerElemento(r, QStringLiteral("Servidor"), d.Servidor);
-      LeerElemento(r, QStringLiteral("TipoUsuario"), d.TipoUsuario);
-      LeerElemento(r, QStringLiteral("Usuario"), d.Usuario);
-      LeerElemento(r, QStringLiteral("UsuarioBBDD"), d.UsuarioBBDD);
-      LeerElemento(r, QStringLiteral("UsuarioSQL"), d.UsuarioSQL);
-      LeerElemento(r, QStringLiteral("VersionDisponible"), d.VersionDisponible);
-      LeerElemento(r, QStringLiteral("VersionProgramaActualiza"), d.VersionProgramaActualiza);
-    });
-    return d;
+    return LeerRespuesta<Salida>(Resultado(ConEntrada(QStringLiteral("ControlDeAcceso"), entrada)), kSalidaAcceso);
   }
 
   DatosComprobarActualizacion ComprobarActualizacion(const DatosEntradaAcceso& entrada) override {
-    const TNodoSOAP r = Resultado(ConEntrada(QStringLiteral("ComprobarActualizacion"), entrada));
-    DatosComprobarActualizacion d;
-    Leer([&] {
-      LeerElemento(r, QStringLiteral("EmpresasWeb"), d.EmpresasWeb);
-      LeerElemento(r, QStringLiteral("VersionDisponible"), d.VersionDisponible);
-      LeerElemento(r, QStringLiteral("VersionProgramaActualiza"), d.VersionProgramaActualiza);
-      LeerElemento(r, QStringLiteral("VersionProgramaUploader"), d.VersionProgramaUploader);
-    });
-    return d;
+    return LeerRespuesta<Comprobacion>(Resultado(ConEntrada(QStringLiteral("ComprobarActualizacion"), entrada)),
+                                       kComprobacion);
   }
 
  private:
@@ -96,26 +124,7 @@ class TServicioUsuariosSOAP final : public IUsuarios {
   // reply holds none.
   TNodoSOAP Resultado(const TNodoSOAP& Cuerpo) const {
     const QString accion = InterfazRegistrada(QStringLiteral("IUsuarios")).Accion(ns.Servicio, Cuerpo.Nombre);
-    TNodoSOAP respuesta;
-    try {
-      respuesta = cliente->Llamar(accion, Cuerpo);
-    } catch (const ErrorSOAP& e) {
-      throw ErrorServicioWeb(e.Clase(), e.Mensaje());
-    }
-    if (respuesta.Nombre != Cuerpo.Nombre + QStringLiteral("Response"))
-      throw ErrorServicioWeb(QStringLiteral("ErrorComunicacion"),
-                             QStringLiteral("La respuesta del servicio web no es válida"));
-    const TNodoSOAP* r = respuesta.Hijo(Cuerpo.Nombre + QStringLiteral("Result"));
-    return r ? *r : TNodoSOAP();
-  }
-
-  template <class F>
-  static void Leer(F&& Lectura) {
-    try {
-      Lectura();
-    } catch (const ErrorSOAP& e) {
-      throw ErrorServicioWeb(e.Clase(), e.Mensaje());
-    }
+    return ResultadoOperacion(*cliente, accion, Cuerpo);
   }
 };
 

@@ -7,9 +7,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <cstdio>
 
 #include "accounting/BasesDatosEmpresa.h"
+#include "accounting/CopiaEntreEmpresas.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "common/Errores.h"
@@ -39,7 +41,7 @@ TInstalacionBanco::~TInstalacionBanco() {
   CerrarConexionesLocales();
 }
 
-TAplicacion& TInstalacionBanco::Abrir() {
+TAplicacion& TInstalacionBanco::Abrir(const QStringList& Empresas) {
   DatosPrincipal().Reiniciar();
   a = std::make_unique<TAplicacion>();
   a->EstablecerVentanaPrincipal(&ventana);
@@ -47,6 +49,7 @@ TAplicacion& TInstalacionBanco::Abrir() {
   a->Dialogos = &dialogos;
   Exigir(!a->Inicializar() && !a->GestionarUsuarios() && a->LeerBasesdeDatos() == 1 && !a->Abrir(false),
          "No se ha podido abrir la instalación");
+  for (const QString& c : Empresas) CrearEmpresaBanco(*a, c);
   return *a;
 }
 
@@ -84,6 +87,12 @@ int CrearAnoBanco(TEmpresaPantalla& e, const TArgumentosBanco& a) {
   const int lineas = CrearAnoTrabajo(e, {.Bloques = a.Bloques});
   std::printf("%s: año de trabajo de %d apuntes creado en %.1f s\n", qPrintable(a.Motor), lineas, Segundos(t));
   return lineas;
+}
+
+void InsertarPeriodoBanco(TEmpresaPantalla& e, int Ano, QVariantMap Otros) {
+  Otros.insert({{"COD", QString::number(Ano)}, {"NOM", QString::number(Ano)}, {"INI", Ano * 10000 + 101},
+                {"FIN", Ano * 10000 + 1231}});
+  e.Insertar(20, Otros);
 }
 
 TPeriodosLeidos PeriodoBanco() {
@@ -185,6 +194,18 @@ double SueloPdf(TEmpresaPantalla& e, const QString& Sql, const QList<QStringList
   return datos.isEmpty() ? 0 : lectura + Segundos(t);
 }
 
+int InsertarFilasBanco(const TTablaCopia& Destino, const QList<QVariantList>& Filas) {
+  QStringList columnas, marcas;
+  for (const TFieldDef& d : Destino.Columnas) {
+    columnas << Destino.Conexion->CitarIdentificador(d.Name);
+    marcas << QStringLiteral("?");
+  }
+  const QString insercion = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(Destino.Nombre, columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+  for (const QVariantList& fila : Filas) Destino.Conexion->Ejecutar(insercion, fila);
+  return int(Filas.size());
+}
+
 void LineaBanco(const char* Que, double Programa, double Floor, int Filas, const QString& Extra) {
   std::printf("%-34s %9.3f s   suelo %8.3f s   x%.1f   (%d filas%s)\n", Que, Programa, Floor,
               Floor > 0 ? Programa / Floor : 0.0, Filas,
@@ -220,9 +241,30 @@ void CrearDefinicionesBanco(TEmpresaPantalla& Empresa) {
 }
 
 void InsertarDefinicionesBanco(TEmpresaPantalla& Empresa, int Tipo,
-                               const QList<std::pair<int, const char*>>& Lineas) {
+                               const QList<std::pair<int, const char*>>& Lineas, const QString& Contra) {
   for (const auto& [num, ctas] : Lineas)
-    Empresa.Insertar(9, {{"TIP", Tipo}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    Empresa.Insertar(9, {{"TIP", Tipo}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", Contra}});
+}
+
+std::unique_ptr<TEmpresaPantalla> EmpresaDefinicionesBanco(const TArgumentosBanco& Argumentos) {
+  auto e = std::make_unique<TEmpresaPantalla>(Argumentos.MotorBD());
+  CrearAnoBanco(*e, Argumentos);
+  CrearDefinicionesBanco(*e);
+  return e;
+}
+
+std::unique_ptr<TEmpresaPantalla> EmpresaEstadosBanco(const TArgumentosBanco& Argumentos, bool Apertura) {
+  tablas_catalogo::ColumnasInstaladas(9);
+  auto e = std::make_unique<TEmpresaPantalla>(Argumentos.MotorBD());
+  CrearAnoBanco(*e, Argumentos);
+  CrearFicherosBanco(*e, {9});
+  const int tope = std::max(Argumentos.Bloques, 1);
+  if (Apertura)
+    e->Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET ASITIP=3 WHERE COD<=%2")
+                                .arg(e->Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7)))
+                                .arg(tope));
+  MarcarCierreBanco(*e, tope);
+  return e;
 }
 
 const QList<std::pair<int, const char*>>& BalanceBanco() {

@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <functional>
@@ -20,6 +22,8 @@
 #include "support/RaizTemporal.h"
 #include "support/TrabajoCatalogo.h"
 #include "support/VentanaGuionada.h"
+
+struct TTablaCopia;
 
 // The engine ("local" or "firebird", argument 1) and the blocks of the
 // working year (argument 2, 1000 by default).
@@ -49,12 +53,13 @@ void Exigir(bool Condicion, const char* Que);
 // as a user does (on Firebird the copy says so), and the application
 // object Abrir makes over it with the scripted window, system and dialogs:
 // initialised, its users managed, its databases read and the company
-// opened, or a program error. At the end the application object goes and
-// then the local engine's connections.
+// opened, then the companies Empresas created in that order
+// (CrearEmpresaBanco), or a program error. At the end the application
+// object goes and then the local engine's connections.
 struct TInstalacionBanco {
   explicit TInstalacionBanco(TMotorBD Motor);
   ~TInstalacionBanco();
-  TAplicacion& Abrir();
+  TAplicacion& Abrir(const QStringList& Empresas = {});
 
   TRaizTemporal raiz;
   TVentanaGuionada ventana;
@@ -80,16 +85,29 @@ void CrearFicherosBanco(TEmpresaPantalla& Empresa, const QList<int>& Ficheros);
 // the closing entries (ASITIP 5).
 void MarcarCierreBanco(TEmpresaPantalla& Empresa, int Ultimos);
 // The definition lines (file 9: TIP, NUM, CTAS, CONTRA) made empty, then
-// the lines of a kind, each its NUM and its accounts.
+// the lines of a kind, each its NUM and its accounts, CONTRA Contra (empty
+// text unless given; a null text is NULL).
 void CrearDefinicionesBanco(TEmpresaPantalla& Empresa);
 void InsertarDefinicionesBanco(TEmpresaPantalla& Empresa, int Tipo,
-                               const QList<std::pair<int, const char*>>& Lineas);
+                               const QList<std::pair<int, const char*>>& Lineas,
+                               const QString& Contra = QStringLiteral(""));
+// A fresh company on the engine with the working year and the definition
+// lines made empty (CrearDefinicionesBanco).
+std::unique_ptr<TEmpresaPantalla> EmpresaDefinicionesBanco(const TArgumentosBanco& Argumentos);
+// The statements' company: a fresh one on the engine with the working year
+// and file 9 as the shipped catalogue declares it, the last hundredth of
+// the entries (at least one) made the closing, and with Apertura the first
+// hundredth made the opening (ASITIP 3) before that.
+std::unique_ptr<TEmpresaPantalla> EmpresaEstadosBanco(const TArgumentosBanco& Argumentos, bool Apertura);
 // Kind 14 over every group of the balance sheet, results through 129.
 const QList<std::pair<int, const char*>>& BalanceBanco();
 // Kind 13 over groups 6 and 7.
 const QList<std::pair<int, const char*>>& PerdidasBanco();
 // The working year written into the company, its size printed; the lines.
 int CrearAnoBanco(TEmpresaPantalla& Empresa, const TArgumentosBanco& Argumentos);
+// The accounting period Ano in file 20 (code and name the year, from 1
+// January to 31 December) with the columns Otros.
+void InsertarPeriodoBanco(TEmpresaPantalla& Empresa, int Ano, QVariantMap Otros = {});
 // The working year's period "2015" read as the screens read it, or a
 // program error.
 TPeriodosLeidos PeriodoBanco();
@@ -112,6 +130,10 @@ TSumasIvaBanco LineasIvaBanco(QVariantMap& Factura, int N, const double* Tipos, 
 // as long as the object returned.
 std::unique_ptr<registros_prueba::TTemporalesPrueba> BaseTrabajoBanco(TEmpresaPantalla& Empresa,
                                                                       const QList<int>& Trabajo);
+
+// Every row of Filas written into the table Destino by one prepared insert
+// of all its columns; the rows written.
+int InsertarFilasBanco(const TTablaCopia& Destino, const QList<QVariantList>& Filas);
 
 double Segundos(const QElapsedTimer& Reloj);
 // One forward pass reading every column of every row of Sql, the fastest

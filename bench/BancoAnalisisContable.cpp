@@ -26,9 +26,8 @@
 
 int main(int argc, char** argv) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
-    TEmpresaPantalla e(argumentos.MotorBD());
-    CrearAnoBanco(e, argumentos);
-    CrearDefinicionesBanco(e);
+    const auto empresa = EmpresaDefinicionesBanco(argumentos);
+    TEmpresaPantalla& e = *empresa;
     InsertarDefinicionesBanco(e, 14, BalanceBanco());
     InsertarDefinicionesBanco(e, 13, PerdidasBanco());
     const TPeriodosLeidos periodo = PeriodoBanco();

@@ -53,9 +53,8 @@
 
 int main(int argc, char** argv) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
-    TEmpresaPantalla e(argumentos.MotorBD());
-    CrearAnoBanco(e, argumentos);
-    CrearDefinicionesBanco(e);
+    const auto empresa = EmpresaDefinicionesBanco(argumentos);
+    TEmpresaPantalla& e = *empresa;
     InsertarDefinicionesBanco(e, 14, BalanceBanco());
     // Kinds 13 and 15 over groups 6 and 7.
     for (int tip : {13, 15}) InsertarDefinicionesBanco(e, tip, PerdidasBanco());

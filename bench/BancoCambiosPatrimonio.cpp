@@ -23,24 +23,15 @@
 #include "statements/data/CambiosPatrimonio2014.h"
 #include "statements/data/PatrimonioCooperativa.h"
 #include "statements/data/PatrimonioCooperativaNormal.h"
-#include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
-    tablas_catalogo::ColumnasInstaladas(9);
-    TEmpresaPantalla e(argumentos.MotorBD());
-    CrearAnoBanco(e, argumentos);
-    CrearFicherosBanco(e, {9});
-    const QString lineas = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
     // The first hundredth of the entries as the opening, the last as the
     // closing.
-    const int tope = std::max(argumentos.Bloques, 1);
-    e.Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET ASITIP=3 WHERE COD<=%2").arg(lineas).arg(tope));
-    MarcarCierreBanco(e, tope);
+    const auto empresa = EmpresaEstadosBanco(argumentos, true);
+    TEmpresaPantalla& e = *empresa;
     for (int tip : {20, 22, 23, 27, 30, 34})
-      for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{
-               {1, "57"}, {4, "43"}, {6, "40"}, {8, "6,-7"}, {12, "-5"}})
-        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", QString()}});
+      InsertarDefinicionesBanco(e, tip, {{1, "57"}, {4, "43"}, {6, "40"}, {8, "6,-7"}, {12, "-5"}}, QString());
     InicializarPeriodosLeidos();
     const TRedondeoEstado redondeo(false);
     int leidas = 0;
@@ -48,7 +39,7 @@ int main(int argc, char** argv) {
                                QStringLiteral("SELECT CTA, DEB, HAB, ASITIP FROM %1 WHERE EJE = '2015' AND "
                                               "(DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP = 3 OR ASITIP = 5) "
                                               "ORDER BY CTA")
-                                   .arg(lineas),
+                                   .arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7))),
                                leidas);
     for (const auto& [que, miembro] : std::initializer_list<std::pair<const char*, const TMiembroPatrimonio*>>{
              {"Cambios patrimonio abreviado", &MiembroPatrimonioAbreviado()},

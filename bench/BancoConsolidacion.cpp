@@ -27,17 +27,6 @@ namespace {
 const QList<int> kFicheros{1, 2, 3, 4, 5, 6, 7, 411, 412, 413, 415};
 constexpr int kSubcuentas = 600;
 
-// An INSERT of every column of a table, prepared once.
-QString Insercion(const TTablaCopia& t) {
-  QStringList columnas, marcas;
-  for (const TFieldDef& d : t.Columnas) {
-    columnas << t.Conexion->CitarIdentificador(d.Name);
-    marcas << QStringLiteral("?");
-  }
-  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-      .arg(t.Nombre, columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
-}
-
 // A company's chart emptied, then 600 subaccounts and Lineas entry lines
 // of period 2015 (two lines an entry, each company with its own codes
 // after the first 300), in one transaction.
@@ -88,15 +77,11 @@ int Suelo(TAplicacion& a, const QStringList& Empresas) {
       // The first company's subaccounts only, as the consolidation brings them.
       if (n == 415 && codigo != Empresas.first()) continue;
       const TTablaCopia origen = TablaCopia(8000 + n);
-      const TTablaCopia destino = TablaCopia(n);
-      const TResultadoSQL lectura = origen.Conexion->EjecutarLectura(QStringLiteral("SELECT * FROM ") + origen.Nombre);
-      const QString insercion = Insercion(destino);
-      for (QVariantList fila : lectura.Filas) {
-        // The company's documents in its own range.
-        if (n != 415) fila[2] = rango + fila.at(2).toLongLong();
-        destino.Conexion->Ejecutar(insercion, fila);
-        ++filas;
-      }
+      TResultadoSQL lectura = origen.Conexion->EjecutarLectura(QStringLiteral("SELECT * FROM ") + origen.Nombre);
+      // The company's documents in its own range.
+      if (n != 415)
+        for (QVariantList& fila : lectura.Filas) fila[2] = rango + fila.at(2).toLongLong();
+      filas += InsertarFilasBanco(TablaCopia(n), lectura.Filas);
     }
   }
   guarda.Confirmar();
@@ -109,10 +94,8 @@ int main(int argc, char** argv) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int lineas = argumentos.Bloques * 100;
     TInstalacionBanco instalacion(argumentos.MotorBD());
-    TAplicacion& a = instalacion.Abrir();
     const QStringList grupo{QStringLiteral("EMP1"), QStringLiteral("EMP2")};
-    for (const QString& c : grupo) CrearEmpresaBanco(a, c);
-    CrearEmpresaBanco(a, QStringLiteral("EMP0"));
+    TAplicacion& a = instalacion.Abrir(grupo + QStringList{QStringLiteral("EMP0")});
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < grupo.size(); ++i) Llenar(a, grupo[i], lineas, 1000 * (i + 1));

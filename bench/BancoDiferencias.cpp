@@ -66,9 +66,7 @@ int main(int argc, char** argv) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int lineas = argumentos.Bloques * 100;
     TInstalacionBanco instalacion(argumentos.MotorBD());
-    TAplicacion& a = instalacion.Abrir();
-    CrearEmpresaBanco(a, QStringLiteral("EMP2"));
-    CrearEmpresaBanco(a, QStringLiteral("EMP1"));
+    TAplicacion& a = instalacion.Abrir({QStringLiteral("EMP2"), QStringLiteral("EMP1")});
     QElapsedTimer t;
     t.start();
     Llenar(0, lineas, false);

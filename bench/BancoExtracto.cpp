@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "PaginasBanco.h"
 #include "accounting/ExtractoCuenta.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
@@ -22,7 +23,6 @@
 #include "data/Importes.h"
 #include "data/Tablas.h"
 #include "listings/data/Informe.h"
-#include "listings/data/SalidasListado.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
 
@@ -92,20 +92,17 @@ int main(int argc, char** argv) {
         {7, 415});
     const double suelo = Suelo(e, sql, filas);
     const int paginas = informe.TotalPaginas;
-    // The pages laid out and handed to a preview that shows nothing.
-    QList<QStringList> textos;
-    EstablecerPreviewListado([&](const TDatosReport& d) {
-      for (const TPaginaBandas& p : d.Paginas) textos << p.Textos();
+    double maqueta = 0;
+    const QList<QStringList> textos = PaginasBanco([&] {
+      informe.Inicializar();
+      informe.Titulo = TituloExtracto(s.FechaInicial, s.FechaFinal);
+      informe.Filtrado = FiltroListadoExtracto(s);
+      informe.PonerMarca(0, 13, QStringLiteral("415"));
+      t.restart();
+      saldos = CalcularSaldoAnterior(s, periodo);
+      informe.Listar(1, QStringLiteral("CTA,FEC,SER,COD,LIN,EJE"));
+      maqueta = Segundos(t);
     });
-    informe.Inicializar();
-    informe.Titulo = TituloExtracto(s.FechaInicial, s.FechaFinal);
-    informe.Filtrado = FiltroListadoExtracto(s);
-    informe.PonerMarca(0, 13, QStringLiteral("415"));
-    t.restart();
-    saldos = CalcularSaldoAnterior(s, periodo);
-    informe.Listar(1, QStringLiteral("CTA,FEC,SER,COD,LIN,EJE"));
-    const double maqueta = Segundos(t);
-    EstablecerPreviewListado({});
     const double sueloPdf = SueloPdf(e, sql, textos, filas);
     LineaBanco("Extracto de cuenta (páginas)", maqueta, suelo, filas);
     LineaBanco("Extracto de cuenta (PDF)", extracto, sueloPdf, filas, QStringLiteral("%1 páginas").arg(paginas));

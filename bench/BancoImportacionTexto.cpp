@@ -80,17 +80,7 @@ int Suelo() {
     const TTablaCopia t = TablaCopia(n);
     const TResultadoSQL lectura = t.Conexion->EjecutarLectura(QStringLiteral("SELECT * FROM ") + t.Nombre);
     VaciarFichero(n, TCadenaFiltro());
-    QStringList columnas, marcas;
-    for (const TFieldDef& d : t.Columnas) {
-      columnas << t.Conexion->CitarIdentificador(d.Name);
-      marcas << QStringLiteral("?");
-    }
-    const QString insercion = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(t.Nombre, columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
-    for (const QVariantList& fila : lectura.Filas) {
-      t.Conexion->Ejecutar(insercion, fila);
-      ++filas;
-    }
+    filas += InsertarFilasBanco(t, lectura.Filas);
   }
   guarda.Confirmar();
   return filas;

@@ -22,34 +22,25 @@
 #include "statements/data/CalculoIngresosGastos.h"
 #include "statements/data/IngresosGastosAbreviado2014.h"
 #include "statements/data/IngresosGastosCooperativa.h"
-#include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
-    tablas_catalogo::ColumnasInstaladas(9);
-    TEmpresaPantalla e(argumentos.MotorBD());
-    CrearAnoBanco(e, argumentos);
-    CrearFicherosBanco(e, {9});
-    const QString lineas = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
     // The last hundredth of the entries as the closing.
-    const int tope = std::max(argumentos.Bloques, 1);
-    MarcarCierreBanco(e, tope);
+    const auto empresa = EmpresaEstadosBanco(argumentos, false);
+    TEmpresaPantalla& e = *empresa;
     for (int tip : {19, 21})
-      for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{
-               {50011, "-7"}, {50020, "6"}, {50070, "-57,43"}, {50130, "40"}, {59100, "57"}})
-        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", QString()}});
+      InsertarDefinicionesBanco(e, tip, {{50011, "-7"}, {50020, "6"}, {50070, "-57,43"}, {50130, "40"}, {59100, "57"}},
+                                QString());
     // The cooperatives' lines: the result first, the tax effect last.
     for (int tip : {26, 33})
-      for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{
-               {1, "57"}, {3, "-7"}, {5, "6"}, {8, "-57,43"}, {11, "40"}})
-        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", QString()}});
+      InsertarDefinicionesBanco(e, tip, {{1, "57"}, {3, "-7"}, {5, "6"}, {8, "-57,43"}, {11, "40"}}, QString());
     InicializarPeriodosLeidos();
     const TRedondeoEstado redondeo(false);
     int leidas = 0;
     const double suelo = Suelo(e,
                                QStringLiteral("SELECT CTA, DEB, HAB FROM %1 WHERE EJE = '2015' AND "
                                               "(DOB = '' OR DOB = ' ' OR DOB IS NULL) ORDER BY CTA")
-                                   .arg(lineas),
+                                   .arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7))),
                                leidas);
     TSeleccionIngresosGastos s;
     s.Periodo = QStringLiteral("2015");

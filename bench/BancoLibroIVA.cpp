@@ -25,6 +25,7 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "PaginasBanco.h"
 #include "accounting/LibroCriterioCaja.h"
 #include "accounting/LibrosIVA.h"
 #include "accounting/ParametrosEmpresa.h"
@@ -32,7 +33,6 @@
 #include "common/Errores.h"
 #include "data/Tablas.h"
 #include "listings/data/Informe.h"
-#include "listings/data/SalidasListado.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
 
@@ -126,13 +126,8 @@ int main(int argc, char** argv) {
     };
     // The listing's page texts for the PDF floor, laid out once for a
     // preview that shows nothing.
-    QList<QStringList> textos;
     rellenar(false);
-    EstablecerPreviewListado([&](const TDatosReport& d) {
-      for (const TPaginaBandas& p : d.Paginas) textos << p.Textos();
-    });
-    listar(QString(), 1);
-    EstablecerPreviewListado({});
+    const QList<QStringList> textos = PaginasBanco([&] { listar(QString(), 1); });
     t.restart();
     rellenar(false);
     const double relleno = Segundos(t);

@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "ArnesBanco.h"
+#include "PaginasBanco.h"
 #include "accounting/CalculoBalance.h"
 #include "accounting/DiarioExcel.h"
 #include "accounting/LibrosDiario.h"
@@ -40,7 +41,6 @@
 #include "filing/data/LibrosOficiales.h"
 #include "filing/data/ListadoSumasSaldos.h"
 #include "listings/data/Informe.h"
-#include "listings/data/SalidasListado.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/xlsx/AutomatizacionExcel.h"
 
@@ -75,17 +75,15 @@ int main(int argc, char** argv) {
       informe.AsignarCabecera(1, QStringLiteral("ASI,DOB"), QStringLiteral("FEC,SER,COD"));
       informe.PonerMarca(0, 7, QStringLiteral("250"));
     };
-    // The pages laid out and handed to a preview that shows nothing: the
-    // query, the events and the layout, without the PDF's drawing.
-    QList<QStringList> textos;
-    EstablecerPreviewListado([&](const TDatosReport& d) {
-      for (const TPaginaBandas& p : d.Paginas) textos << p.Textos();
+    // The pages laid out: the query, the events and the layout, without the
+    // PDF's drawing.
+    double maqueta = 0;
+    const QList<QStringList> textos = PaginasBanco([&] {
+      t.restart();
+      preparar();
+      informe.Listar(1, QStringLiteral("FEC,SER,COD,LIN"));
+      maqueta = Segundos(t);
     });
-    t.restart();
-    preparar();
-    informe.Listar(1, QStringLiteral("FEC,SER,COD,LIN"));
-    const double maqueta = Segundos(t);
-    EstablecerPreviewListado({});
     t.restart();
     preparar();
     informe.RutaPDF = carpeta.filePath(QStringLiteral("Diario.pdf"));

@@ -22,6 +22,7 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "LiquidacionBanco.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "data/Importes.h"
@@ -69,7 +70,7 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
 
 int main(int argc, char** argv) {
   return EjecutarBancoFacturas(argc, argv, kFicheros, [&](TEmpresaPantalla& e, int facturas) {
-    e.Insertar(20, {{"COD", "2015"}, {"NOM", "2015"}, {"INI", 20150101}, {"FIN", 20151231}});
+    InsertarPeriodoBanco(e, 2015);
     CrearFacturas(e, facturas);
     std::printf("%d facturas de 2015, %d de ellas con criterio de caja\n", facturas, facturas / 5);
 
@@ -83,17 +84,14 @@ int main(int argc, char** argv) {
       return p;
     };
     // The first three quarters settled as calculated, their lines stored.
-    for (int per = 1; per <= 3; ++per) {
-      const TResultado303 r = CalcularLiquidacionIVA(peticion(per, per > 1));
-      QVariantMap cabecera{{"ANO", 2015}, {"PER", per}, {"TIPDEC", 1}};
-      for (int n : kCasillasInformativas303) cabecera.insert(QStringLiteral("CAS%1").arg(n), r.Casilla(n));
-      e.Insertar(440, cabecera);
-      int lin = 0;
-      for (const TLineaLiquidacion& l : r.Lineas)
-        e.Insertar(441, {{"EJE", 2015}, {"PER", per}, {"TIPDEC", 1}, {"LIN", ++lin}, {"TIPIVA", l.TipoIVA},
-                         {"TIPFAC", l.TipoFactura}, {"POR", l.Porcentaje}, {"BAS", l.Base}, {"CUO", l.Cuota},
-                         {"PRO", l.Prorrata}});
-    }
+    LiquidarTrimestresBanco(
+        e, [&](int Periodo, bool Acumulado) { return CalcularLiquidacionIVA(peticion(Periodo, Acumulado)); },
+        [&](int Periodo, const TResultado303& r) {
+          QVariantMap cabecera{{"ANO", 2015}, {"PER", Periodo}, {"TIPDEC", 1}};
+          for (int n : kCasillasInformativas303) cabecera.insert(QStringLiteral("CAS%1").arg(n), r.Casilla(n));
+          e.Insertar(440, cabecera);
+        },
+        441, {{"EJE", 2015}, {"TIPDEC", 1}});
 
     const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(6));
     int filas = 0;

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "ArnesBanco.h"
+#include "LiquidacionBanco.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "data/Importes.h"
@@ -47,7 +48,7 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
 
 int main(int argc, char** argv) {
   return EjecutarBancoFacturas(argc, argv, kFicheros, [&](TEmpresaPantalla& e, int facturas) {
-    e.Insertar(20, {{"COD", "2013"}, {"NOM", "2013"}, {"INI", 20130101}, {"FIN", 20131231}});
+    InsertarPeriodoBanco(e, 2013);
     CrearFacturas(e, facturas);
     std::printf("%d facturas de 2013\n", facturas);
 
@@ -62,15 +63,12 @@ int main(int argc, char** argv) {
       return p;
     };
     // The first three quarters settled as calculated, their lines stored.
-    for (int per = 1; per <= 3; ++per) {
-      const TResultadoLiquidacionIVA r = CalcularLiquidacionIVA(peticion(per, per > 1));
-      e.Insertar(409, {{"ANO", 2013}, {"PER", per}, {"TIPDEC", 1}, {"CAS42", r.Casilla42}});
-      int lin = 0;
-      for (const TLineaLiquidacion& l : r.Lineas)
-        e.Insertar(408, {{"EJE", 2013}, {"PER", per}, {"LIN", ++lin}, {"TIPIVA", l.TipoIVA},
-                         {"TIPFAC", l.TipoFactura}, {"POR", l.Porcentaje}, {"BAS", l.Base}, {"CUO", l.Cuota},
-                         {"PRO", l.Prorrata}});
-    }
+    LiquidarTrimestresBanco(
+        e, [&](int Periodo, bool Acumulado) { return CalcularLiquidacionIVA(peticion(Periodo, Acumulado)); },
+        [&](int Periodo, const TResultadoLiquidacionIVA& r) {
+          e.Insertar(409, {{"ANO", 2013}, {"PER", Periodo}, {"TIPDEC", 1}, {"CAS42", r.Casilla42}});
+        },
+        408, {{"EJE", 2013}});
 
     const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(6));
     const QString columnas = QStringLiteral(

@@ -32,9 +32,8 @@
 
 int main(int argc, char** argv) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
-    TEmpresaPantalla e(argumentos.MotorBD());
-    CrearAnoBanco(e, argumentos);
-    CrearDefinicionesBanco(e);
+    const auto empresa = EmpresaDefinicionesBanco(argumentos);
+    TEmpresaPantalla& e = *empresa;
     // Kinds 13 and 15 over groups 6 and 7, and kind 18 on its own lines.
     for (int tip : {13, 15}) InsertarDefinicionesBanco(e, tip, PerdidasBanco());
     const QList<std::pair<int, const char*>> normal = {

@@ -32,9 +32,7 @@ int main(int argc, char** argv) {
     e.Conexion()->Ejecutar(QStringLiteral("INSERT INTO %1 (COD, NOM) SELECT COD, NOM FROM %2")
                                .arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(5)),
                                     e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415))));
-    for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{
-             {1, "600"}, {2, "64"}, {6, "62,63"}, {101, "700"}, {102, "75"}})
-      e.Insertar(9, {{"TIP", 3}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", QString()}});
+    InsertarDefinicionesBanco(e, 3, {{1, "600"}, {2, "64"}, {6, "62,63"}, {101, "700"}, {102, "75"}}, QString());
     const auto trabajo = BaseTrabajoBanco(e, {68});
     QTemporaryDir carpeta;
     const TMiembroListado1990& m = MiembroPerdidasGananciasDetallada1990();

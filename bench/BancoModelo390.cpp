@@ -90,9 +90,9 @@ void CrearFacturas2014(TEmpresaPantalla& e, int Facturas) {
 
 int main(int argc, char** argv) {
   return EjecutarBancoFacturas(argc, argv, kFicheros, [&](TEmpresaPantalla& e, int facturas) {
-    e.Insertar(20, {{"COD", "2010"}, {"NOM", "2010"}, {"INI", 20100101}, {"FIN", 20101231}, {"PROFIN", 80}});
-    e.Insertar(20, {{"COD", "2009"}, {"NOM", "2009"}, {"INI", 20090101}, {"FIN", 20091231}, {"PROFIN", 80}});
-    e.Insertar(20, {{"COD", "2012"}, {"NOM", "2012"}, {"INI", 20120101}, {"FIN", 20121231}, {"PROFIN", 80}});
+    InsertarPeriodoBanco(e, 2010, {{"PROFIN", 80}});
+    InsertarPeriodoBanco(e, 2009, {{"PROFIN", 80}});
+    InsertarPeriodoBanco(e, 2012, {{"PROFIN", 80}});
     for (int ano : {2009, 2010, 2012}) {
       CrearFacturas(e, facturas, ano);
       for (int per = 1; per <= 4; ++per)
@@ -106,6 +106,19 @@ int main(int argc, char** argv) {
     const QString columnas = QStringLiteral(
         "EJE,FEC,SER,COD,ASITIP,TIPFAC,PROIVA,DOB,BIVA1,BIVA2,BIVA3,BIVA4,PIVA1,PIVA2,PIVA3,PIVA4,CIVA1,CIVA2,CIVA3,"
         "CIVA4,BREC1,BREC2,BREC3,BREC4,PREC1,PREC2,PREC3,PREC4,CREC1,CREC2,CREC3,CREC4");
+    // The floor of a calculation: Columnas of the issued and received
+    // invoices (ASITIP 1 or 2) that Condicion takes, no other company's (DOB
+    // blank), in the calculation's order.
+    auto sueloFacturas = [&](const QString& Columnas, const QString& Condicion, int& Filas) {
+      return Suelo(e,
+                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND (DOB = '' OR DOB = ' ' OR DOB IS NULL) AND "
+                                  "(ASITIP = 1 OR ASITIP = 2) ORDER BY EJE, FEC, SER, COD")
+                       .arg(Columnas, tabla, Condicion),
+                   Filas);
+    };
+    auto casilla108 = [](const TCasillas390& c) {
+      return QStringLiteral("casilla 108 %1").arg(QString::number(c[108], 'f', 2));
+    };
     QElapsedTimer t;
     for (int ano : {2009, 2010, 2012}) {
       t.restart();
@@ -122,19 +135,13 @@ int main(int argc, char** argv) {
         CalcularModelo390_2012(d, c);
       const double tiempo = Segundos(t);
       int filas = 0;
-      const double suelo =
-          Suelo(e,
-                QStringLiteral("SELECT %1 FROM %2 WHERE FEC >= %3 AND FEC <= %4 AND "
-                               "(DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP = 1 OR ASITIP = 2) "
-                               "ORDER BY EJE, FEC, SER, COD")
-                    .arg(columnas, tabla, QString::number(ano * 10000 + 101), QString::number(ano * 10000 + 1231)),
-                filas);
+      const double suelo = sueloFacturas(
+          columnas, QStringLiteral("FEC >= %1 AND FEC <= %2").arg(ano * 10000 + 101).arg(ano * 10000 + 1231), filas);
       const char* nombre = ano == 2009 ? "Modelo 390 de 2009" : ano == 2010 ? "Modelo 390 de 2010" : "Modelo 390 de 2012";
-      LineaBanco(nombre, tiempo, suelo, filas,
-                 QStringLiteral("casilla 108 %1").arg(QString::number(c[108], 'f', 2)));
+      LineaBanco(nombre, tiempo, suelo, filas, casilla108(c));
     }
 
-    e.Insertar(20, {{"COD", "2014"}, {"NOM", "2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"PROFIN", 80}});
+    InsertarPeriodoBanco(e, 2014, {{"PROFIN", 80}});
     CrearFacturas2014(e, facturas);
     for (int per = 1; per <= 4; ++per)
       e.Insertar(440, {{"ANO", 2014}, {"PER", per}, {"TIPDEC", 1}, {"IMPING", 100.0 * per}, {"CAS67", 5.0},
@@ -152,25 +159,18 @@ int main(int argc, char** argv) {
         "EJE,FEC,SER,COD,TIPFAC,PROIVA,IMP2,SUB2,TOTBAS,TOTCUO,TOTFAC,BIVA1,BIVA2,BIVA3,BIVA4,PIVA1,PIVA2,PIVA3,PIVA4,"
         "CIVA1,CIVA2,CIVA3,CIVA4,BREC1,BREC2,BREC3,BREC4,PREC1,PREC2,PREC3,PREC4,CREC1,CREC2,CREC3,CREC4");
     int filas6 = 0, filas76 = 0;
-    const double suelo6 =
-        Suelo(e,
-              QStringLiteral("SELECT %1 FROM %2 WHERE FEC >= 20140101 AND FEC <= 20141231 AND "
-                             "(DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP = 1 OR ASITIP = 2) "
-                             "ORDER BY EJE, FEC, SER, COD")
-                  .arg(columnas14, tabla),
-              filas6);
+    const double suelo6 = sueloFacturas(columnas14, QStringLiteral("FEC >= 20140101 AND FEC <= 20141231"), filas6);
     const double suelo76 =
         Suelo(e,
               QStringLiteral("SELECT EJE, SER, DOC, LIN, FECPAG, IMPPAG FROM %1 WHERE FECPAG >= 20140101 AND "
                              "FECPAG <= 20141231 ORDER BY EJE, SER, DOC, LIN")
                   .arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(76))),
               filas76);
-    LineaBanco("Modelo 390 de 2014", tiempo14, suelo6 + suelo76, filas6 + filas76,
-               QStringLiteral("casilla 108 %1").arg(QString::number(c14[108], 'f', 2)));
+    LineaBanco("Modelo 390 de 2014", tiempo14, suelo6 + suelo76, filas6 + filas76, casilla108(c14));
 
     // The accounting period 2007: the calculation of the periods up to 2008
     // over its entries and settlements, read by the period's code.
-    e.Insertar(20, {{"COD", "2007"}, {"NOM", "2007"}, {"INI", 20070101}, {"FIN", 20071231}, {"PROFIN", 80}});
+    InsertarPeriodoBanco(e, 2007, {{"PROFIN", 80}});
     CrearFacturas(e, facturas, 2007, kTipos2007);
     for (int per = 1; per <= 4; ++per)
       e.Insertar(29, {{"EJE", "2007"}, {"PER", per}, {"IMPING", 100.0 * per}, {"COM", per == 1 ? 5.0 : 0.0},
@@ -185,14 +185,7 @@ int main(int argc, char** argv) {
     CalcularModelo390_2008(d08, LeerFuentesModelo390_2008(QStringLiteral("2007")), c08);
     const double tiempo08 = Segundos(t);
     int filas08 = 0;
-    const double suelo08 =
-        Suelo(e,
-              QStringLiteral("SELECT %1 FROM %2 WHERE EJE = '2007' AND "
-                             "(DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP = 1 OR ASITIP = 2) "
-                             "ORDER BY EJE, FEC, SER, COD")
-                  .arg(columnas, tabla),
-              filas08);
-    LineaBanco("Modelo 390 del periodo 2007", tiempo08, suelo08, filas08,
-               QStringLiteral("casilla 108 %1").arg(QString::number(c08[108], 'f', 2)));
+    const double suelo08 = sueloFacturas(columnas, QStringLiteral("EJE = '2007'"), filas08);
+    LineaBanco("Modelo 390 del periodo 2007", tiempo08, suelo08, filas08, casilla108(c08));
   });
 }

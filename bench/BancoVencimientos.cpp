@@ -18,12 +18,12 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "PaginasBanco.h"
 #include "accounting/ListadoVencimientos.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "data/Tablas.h"
 #include "listings/data/Informe.h"
-#include "listings/data/SalidasListado.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
 
@@ -125,19 +125,16 @@ int main(int argc, char** argv) {
                  {27, 415});
     const double suelo = Suelo(e, sql, filas);
     const int paginas = informe.TotalPaginas;
-    // The pages laid out and handed to a preview that shows nothing.
-    QList<QStringList> textos;
-    EstablecerPreviewListado([&](const TDatosReport& d) {
-      for (const TPaginaBandas& p : d.Paginas) textos << p.Textos();
+    double maqueta = 0;
+    const QList<QStringList> textos = PaginasBanco([&] {
+      informe.Inicializar();
+      informe.Filtrado = FiltroListadoVencimientos(true, s);
+      informe.AsignarCabecera(1, QString(), QStringLiteral("COBPAG"));
+      informe.AsignarCabecera(2, QString(), QStringLiteral("CLIPRO"));
+      t.restart();
+      informe.Listar(1, OrdenListadoVencimientos(s));
+      maqueta = Segundos(t);
     });
-    informe.Inicializar();
-    informe.Filtrado = FiltroListadoVencimientos(true, s);
-    informe.AsignarCabecera(1, QString(), QStringLiteral("COBPAG"));
-    informe.AsignarCabecera(2, QString(), QStringLiteral("CLIPRO"));
-    t.restart();
-    informe.Listar(1, OrdenListadoVencimientos(s));
-    const double maqueta = Segundos(t);
-    EstablecerPreviewListado({});
     const double sueloPdf = SueloPdf(e, sql, textos, filas);
     LineaBanco("Vencimientos de pago (páginas)", maqueta, suelo, filas);
     LineaBanco("Vencimientos de pago (PDF)", detallado, sueloPdf, filas);

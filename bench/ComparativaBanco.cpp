@@ -11,9 +11,8 @@ int EjecutarComparativaBanco(
     int argc, char** argv, const TComparativaBanco& Banco,
     const std::function<TResultadoComparativaBanco(const TEjercicioComparado& Slot, int Digitos)>& Calcular) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
-    TEmpresaPantalla e(argumentos.MotorBD());
-    CrearAnoBanco(e, argumentos);
-    CrearDefinicionesBanco(e);
+    const auto empresa = EmpresaDefinicionesBanco(argumentos);
+    TEmpresaPantalla& e = *empresa;
     InsertarDefinicionesBanco(e, Banco.Tipo, Banco.Lineas);
     const TPeriodosLeidos periodo = PeriodoBanco();
     const TEjercicioComparado slot{QStringLiteral("2015"), periodo.FechaInicial, periodo.FechaFinal, {}};

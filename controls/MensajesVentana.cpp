@@ -13,11 +13,7 @@ TMensajesVentana::~TMensajesVentana() = default;
 void TMensajesVentana::Aviso(const QString& Mensaje1, const QString& Mensaje2, bool VerLabel,
                              const QString& TituloLabel, const QString& DireccionLabel) {
   TFormularioAviso2 aviso;
-  aviso.Mensaje1 = Mensaje1;
-  aviso.Mensaje2 = Mensaje2;
-  aviso.VerLabel = VerLabel;
-  aviso.TituloLabel = TituloLabel;
-  aviso.DireccionLabel = DireccionLabel;
+  static_cast<TLineasMensaje&>(aviso) = {Mensaje1, Mensaje2, VerLabel, TituloLabel, DireccionLabel};
   aviso.Execute();
 }
 
@@ -32,10 +28,9 @@ void TMensajesVentana::Ayuda(const QString& Mensaje, int Ancho, int Lineas) {
 bool TMensajesVentana::Confirmar(int Tipo, const QString& Mensaje1, const QString& Mensaje2,
                                  bool EsBotonSI) {
   TFormularioConfirmar confirmar;
+  // Two lines, no link.
+  static_cast<TLineasMensaje&>(confirmar) = {Mensaje1, Mensaje2};
   confirmar.Tipo = Tipo;
-  confirmar.Mensaje1 = Mensaje1;
-  confirmar.Mensaje2 = Mensaje2;
-  confirmar.VerLabel = false;
   confirmar.EsBotonSI = EsBotonSI;
   confirmar.Execute();
   return confirmar.Salida;

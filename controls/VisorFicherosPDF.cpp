@@ -64,7 +64,7 @@ QFrame* Panel(QWidget* Padre, QHBoxLayout* Fila, const QString& Nombre) {
 }  // namespace
 
 QString TFormularioVisorFicherosPDF::Titulo() const {
-  if (!TituloVentana.isEmpty()) return TituloVentana;
+  if (!TitVentana.isEmpty()) return TitVentana;
   return TipoPreview == 1 ? QStringLiteral("Visualización de Documento") : QStringLiteral("Visualización de Documento PDF");
 }
 
@@ -99,20 +99,9 @@ TVentanaVisorFicherosPDF::TVentanaVisorFicherosPDF(const TFormularioVisorFichero
     fila->addWidget(s);
     separadores.append(s);
   };
-  PanelZoom = Panel(Tablero1, fila, QStringLiteral("PanelZoom"));
-  BotonZoomMenos = Boton(PanelZoom, QStringLiteral("BotonZoomMenos"), QStringLiteral("zoom-out"), QStringLiteral("Menos Zoom"));
-  BotonZoomMas = Boton(PanelZoom, QStringLiteral("BotonZoomMas"), QStringLiteral("zoom-in"), QStringLiteral("Mas Zoom"));
-  botonZoomFit = Boton(PanelZoom, QStringLiteral("botonZoomFit"), QStringLiteral("zoom-fit-best"), QStringLiteral("Zoom vista Completa"));
-  BotonZoom100 = Boton(PanelZoom, QStringLiteral("BotonZoom100"), QStringLiteral("zoom-original"), QStringLiteral("Zoom vista 100%"));
-  separador(1);
-  PanelNavegacion = Panel(Tablero1, fila, QStringLiteral("PanelNavegacion"));
-  BotonPrimeraPagina = Boton(PanelNavegacion, QStringLiteral("BotonPrimeraPagina"), QStringLiteral("go-first"), QStringLiteral("Ir a la primera Página"));
-  BotonPaginaAnterior = Boton(PanelNavegacion, QStringLiteral("BotonPaginaAnterior"), QStringLiteral("go-previous"), QStringLiteral("Ir a la Página anterior"));
-  BotonPaginaSiguiente = Boton(PanelNavegacion, QStringLiteral("BotonPaginaSiguiente"), QStringLiteral("go-next"), QStringLiteral("Ir a la siguiente Página"));
-  BotonUltimaPagina = Boton(PanelNavegacion, QStringLiteral("BotonUltimaPagina"), QStringLiteral("go-last"), QStringLiteral("Ir a la ultima Página"));
-  separador(2);
-  // The one-button panels, each after its separator but the last.
-  struct TPanelBoton {
+  // The panels in their order, each with its buttons, a separator between
+  // two panels.
+  struct TBotonPanel {
     QFrame** Panel;
     const char* NombrePanel;
     QToolButton** Boton;
@@ -120,7 +109,19 @@ TVentanaVisorFicherosPDF::TVentanaVisorFicherosPDF(const TFormularioVisorFichero
     const char* Icono;
     const char* Ayuda;
   };
-  const TPanelBoton unicos[] = {
+  const TBotonPanel botones[] = {
+      {&PanelZoom, "PanelZoom", &BotonZoomMenos, "BotonZoomMenos", "zoom-out", "Menos Zoom"},
+      {&PanelZoom, "PanelZoom", &BotonZoomMas, "BotonZoomMas", "zoom-in", "Mas Zoom"},
+      {&PanelZoom, "PanelZoom", &botonZoomFit, "botonZoomFit", "zoom-fit-best", "Zoom vista Completa"},
+      {&PanelZoom, "PanelZoom", &BotonZoom100, "BotonZoom100", "zoom-original", "Zoom vista 100%"},
+      {&PanelNavegacion, "PanelNavegacion", &BotonPrimeraPagina, "BotonPrimeraPagina", "go-first",
+       "Ir a la primera Página"},
+      {&PanelNavegacion, "PanelNavegacion", &BotonPaginaAnterior, "BotonPaginaAnterior", "go-previous",
+       "Ir a la Página anterior"},
+      {&PanelNavegacion, "PanelNavegacion", &BotonPaginaSiguiente, "BotonPaginaSiguiente", "go-next",
+       "Ir a la siguiente Página"},
+      {&PanelNavegacion, "PanelNavegacion", &BotonUltimaPagina, "BotonUltimaPagina", "go-last",
+       "Ir a la ultima Página"},
       {&PanelGrabar, "PanelGrabar", &BotonGrabar, "BotonGrabar", "document-save-as", "Guardar informe en formato PDF"},
       {&PanelExcel, "PanelExcel", &BotonExcel, "BotonExcel", "x-office-spreadsheet",
        "Guardar informe en formato Excel"},
@@ -128,12 +129,14 @@ TVentanaVisorFicherosPDF::TVentanaVisorFicherosPDF(const TFormularioVisorFichero
       {&PanelImpresion, "PanelImpresion", &BotonImprimir, "BotonImprimir", "document-print", "Imprimir Listado"},
       {&PanelAdobe, "PanelAdobe", &BotonAdobe, "BotonAdobe", "document-open",
        "Abrir informe con visor de PDF externo"}};
-  int n = 2;
-  for (const TPanelBoton& u : unicos) {
-    *u.Panel = Panel(Tablero1, fila, QString::fromLatin1(u.NombrePanel));
+  int n = 0;
+  for (const TBotonPanel& u : botones) {
+    if (!*u.Panel) {
+      if (u.Panel != &PanelZoom) separador(++n);
+      *u.Panel = Panel(Tablero1, fila, QString::fromLatin1(u.NombrePanel));
+    }
     *u.Boton = Boton(*u.Panel, QString::fromLatin1(u.NombreBoton), QString::fromLatin1(u.Icono),
                      QString::fromUtf8(u.Ayuda));
-    if (u.Panel != &PanelAdobe) separador(++n);
   }
   fila->addStretch(1);
   columna->addWidget(Tablero1);
@@ -395,7 +398,7 @@ void TVentanaVisorFicherosPDF::BotonMailClick() {
   TDatosDialogoCorreo datos;
   TAplicacion* a = ObtenerAplicacion();
   datos.Destinatarios = !opciones.DirMail.isEmpty() ? opciones.DirMail : a ? a->EMailEnvioDefecto : QString();
-  datos.Asunto = opciones.AsuntoMail;
+  datos.Asunto = opciones.Asunto;
   datos.Adjunto = opciones.FicheroPDF;
   DialogoEnviarCorreo(datos);
 }
@@ -443,19 +446,5 @@ void TVentanaVisorFicherosPDF::BotonAdobeClick() {
 }
 
 void InstalarVisorPDF() {
-  EstablecerVisorPDF([](const TDatosVisorPDF& d) {
-    TFormularioVisorFicherosPDF f;
-    f.FicheroPDF = d.FicheroPDF;
-    f.TipoPreview = d.TipoPreview;
-    f.Grabar = d.Grabar;
-    f.Impresora = d.Impresora;
-    f.Excel = d.Excel;
-    f.Mail = d.Mail;
-    f.Acrobat = d.Acrobat;
-    f.DirMail = d.DirMail;
-    f.AsuntoMail = d.Asunto;
-    f.TituloVentana = d.TitVentana;
-    f.NombreDocumentoGrabar = d.NombreDocumentoGrabar;
-    f.Execute();
-  });
+  EstablecerVisorPDF([](const TDatosVisorPDF& d) { TFormularioVisorFicherosPDF(d).Execute(); });
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <functional>
 
+#include "app/VisorPDF.h"
+
 class QFrame;
 class QLabel;
 class QPdfDocument;
@@ -18,21 +20,13 @@ class QPdfView;
 class QPrinter;
 class QToolButton;
 
-class TFormularioVisorFicherosPDF {
+// The options are those of a viewer request (TitVentana the caption,
+// Asunto the e-mail's subject; VisorExterno is not read); a window made
+// here starts with every flag false, Impresora too.
+class TFormularioVisorFicherosPDF : public TDatosVisorPDF {
  public:
-  // 0 by the flags below, 1 print only, 9 view only; another value keeps
-  // every button.
-  int TipoPreview = 0;
-  QString FicheroPDF;
-  QString TituloVentana;
-  bool Grabar = false;
-  bool Excel = false;
-  bool Impresora = false;
-  bool Mail = false;
-  bool Acrobat = false;
-  QString DirMail;
-  QString AsuntoMail;
-  QString NombreDocumentoGrabar;
+  TFormularioVisorFicherosPDF() { Impresora = false; }
+  explicit TFormularioVisorFicherosPDF(const TDatosVisorPDF& Datos) : TDatosVisorPDF(Datos) {}
 
   // The caption the window takes.
   QString Titulo() const;

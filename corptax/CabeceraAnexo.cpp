@@ -2,6 +2,7 @@
 
 #include "controls/Formulario.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 
 void CrearCabeceraAnexo(TFormulario* Formulario, TBarra*& Barra1, TEntradaConsulta*& Periodo) {
@@ -26,10 +27,7 @@ void CrearCabeceraAnexo(TFormulario* Formulario, TBarra*& Barra1, TEntradaConsul
 }
 
 QStringList BotonesRegistroAnexo(const QString& Grabar, const QString& Borrar, const QString& Nuevo) {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*") + Grabar << QStringLiteral("Borrado*") + Borrar;
-  if (!Nuevo.isEmpty()) l << QStringLiteral("Nuevo*") + Nuevo;
-  while (l.size() < 36) l.append(QString());
-  return l;
+  QStringList f{QStringLiteral("Diskette*") + Grabar, QStringLiteral("Borrado*") + Borrar};
+  if (!Nuevo.isEmpty()) f << QStringLiteral("Nuevo*") + Nuevo;
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")}, f);
 }

@@ -30,6 +30,7 @@
 #include "listings/data/Informe.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/data/RutaFicherosAgencia.h"
@@ -53,15 +54,13 @@ constexpr int kAnchoTitulo = 230;
 // The bar's buttons; function 7, the summary, only in the years that print
 // one.
 QStringList BotonesDeclaracion(const TReglasAno200& Reglas) {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar impuesto") << QStringLiteral("Borrado*Borrar impuesto") << QStringLiteral("*")
-    << QStringLiteral("*") << QStringLiteral("BAR21*Generar fichero para presentación telemática")
-    << QStringLiteral("BAR6*Emitir borrador del impuesto")
-    << (Reglas.FuncionResumen ? QStringLiteral("Documento*Emitir resumen del impuesto") : QStringLiteral("*"))
-    << QStringLiteral("Anterior*Página anterior") << QStringLiteral("Siguiente*Página siguiente");
-  while (l.size() < 36) l.append(QStringLiteral("*"));
-  return l;
+  return BotonesFunciones(
+      {QStringLiteral("Diskette*Grabar impuesto"), QStringLiteral("Borrado*Borrar impuesto"), QStringLiteral("*"),
+       QStringLiteral("*"), QStringLiteral("BAR21*Generar fichero para presentación telemática"),
+       QStringLiteral("BAR6*Emitir borrador del impuesto"),
+       Reglas.FuncionResumen ? QStringLiteral("Documento*Emitir resumen del impuesto") : QStringLiteral("*"),
+       QStringLiteral("Anterior*Página anterior"), QStringLiteral("Siguiente*Página siguiente")},
+      QStringLiteral("*"));
 }
 
 // The page buttons of a catalogue that does not list its own: name,

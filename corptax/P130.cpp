@@ -22,6 +22,7 @@
 #include "data/InsertarRegistros.h"
 #include "data/ModificarRegistros.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -69,11 +70,7 @@ const TCasilla kOtras[] = {
 const int kMarcas[] = {1, 2, 3, 4, 5, 6, 17, 18, 34, 48, 56, 63, 64};
 
 QStringList BotonesCaracteristicas() {
-  QStringList l{QString(), QString(), QString(), QString()};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar características");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return DescripcionBotones(QStringList(4), {QStringLiteral("Diskette*Grabar características")});
 }
 
 bool Marcada(const TEntrada* e) { return e && e->Text().trimmed() == QLatin1String("*"); }

@@ -9,6 +9,7 @@
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
@@ -19,13 +20,7 @@ constexpr int kEmpresas = 14001;
 
 // No record button; the five outputs of the listing.
 QStringList BotonesF214() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("BAR5*Listado por Pantalla") << QStringLiteral("BAR4*Listado por Impresora")
-    << QStringLiteral("BAR6*Generación de Fichero PDF") << QStringLiteral("BAR17*Generación de Fichero Excel")
-    << QStringLiteral("BAR29*Envío por Correo Electrónico");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFunciones(FuncionesListado());
 }
 
 }  // namespace

@@ -3,14 +3,11 @@
 #include <QLabel>
 
 #include "controls/Formulario.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 
 QStringList BotonesEmision(const QString& Pdf) {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << Pdf;
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFunciones({Pdf});
 }
 
 TEntradaConsulta* CampoPeriodoEmision(TFormulario* Formulario, int Top, const QString& Titulo, int TituloEsp) {

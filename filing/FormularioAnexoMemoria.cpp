@@ -21,6 +21,7 @@
 #include "filing/data/AnexoMemoria.h"
 #include "filing/data/DatosCierre.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -29,15 +30,13 @@ namespace {
 const QString kMarca = QStringLiteral("*");
 
 QStringList Botones(const TDescripcionAnexo& d, bool Mayusculas) {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << (Mayusculas ? QStringLiteral("Diskette*Grabar Documento") : QStringLiteral("Diskette*Grabar documento"))
-    << (Mayusculas ? QStringLiteral("Borrado*Borrar Documento") : QStringLiteral("Borrado*Borrar documento"))
-    << QStringLiteral("BAR6*Generar documento");
-  while (l.size() < 28) l.append(QStringLiteral("*"));
-  l << (d.Paso != 0 ? QStringLiteral("BAR40*Acceso a Configuración") : QStringLiteral("*"));
-  while (l.size() < 36) l.append(QStringLiteral("*"));
-  return l;
+  QStringList f{Mayusculas ? QStringLiteral("Diskette*Grabar Documento") : QStringLiteral("Diskette*Grabar documento"),
+                Mayusculas ? QStringLiteral("Borrado*Borrar Documento") : QStringLiteral("Borrado*Borrar documento"),
+                QStringLiteral("BAR6*Generar documento")};
+  // The configuration on function 9.
+  f << QStringList(5, QStringLiteral("*"))
+    << (d.Paso != 0 ? QStringLiteral("BAR40*Acceso a Configuración") : QStringLiteral("*"));
+  return BotonesFunciones(f, QStringLiteral("*"));
 }
 
 QString Digitos(int n) { return QString::number(n); }

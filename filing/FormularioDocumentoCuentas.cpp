@@ -22,6 +22,7 @@
 #include "filing/data/EmisionCuentas.h"
 #include "filing/data/ProcesosDocumentos.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -59,12 +60,8 @@ TDescripcionDocumentoCuentas CrearDescripcion(bool Memoria) {
 }
 
 QStringList Botones(const TDescripcionDocumentoCuentas& D) {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Adobe*") + D.Generacion << QStringLiteral("Listado*") + D.Impresion << QString() << QString()
-    << QStringLiteral("Borrado*") + D.Borrado;
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFunciones({QStringLiteral("Adobe*") + D.Generacion, QStringLiteral("Listado*") + D.Impresion, QString(),
+                           QString(), QStringLiteral("Borrado*") + D.Borrado});
 }
 
 }  // namespace

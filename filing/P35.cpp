@@ -12,18 +12,16 @@
 #include "corptax/CabeceraAnexo.h"
 #include "filing/data/DatosCierre.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
 
 QStringList BotonesRegistro() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar registro") << QStringLiteral("Borrado*Borrar registro")
-    << QStringLiteral("Nuevo*Insertar nuevo registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")},
+                            {QStringLiteral("Diskette*Grabar registro"), QStringLiteral("Borrado*Borrar registro"),
+                             QStringLiteral("Nuevo*Insertar nuevo registro")});
 }
 
 const char* const kAplicacion[8] = {"Reserva legal",

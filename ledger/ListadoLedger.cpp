@@ -6,14 +6,12 @@
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
 
-TListadoLedger::TListadoLedger(TBarra* Barra, TInforme* Informe) : QObject(Barra), informe(Informe) {}
+TListadoLedger::TListadoLedger(TBarra* Barra, TInforme* Informe) : QObject(Barra), TListadoBarraInforme(Informe) {}
 
 void EnlazarListadoLedger(TBarra* Barra) {
   if (!Barra) return;
   if (auto* l = Barra->findChild<TListadoLedger*>(QString(), Qt::FindDirectChildrenOnly)) Barra->setListado1(l);
 }
-
-int TListadoLedger::FicheroListado() const { return informe ? informe->Fichero : 0; }
 
 void TListadoLedger::Inicializar() {
   if (!informe) return;
@@ -23,14 +21,6 @@ void TListadoLedger::Inicializar() {
 
 void TListadoLedger::Listar(int Tipo, const QString& Indice) {
   if (informe) EjecutarListadoLedger(*informe, Tipo, Orden.isEmpty() ? Indice : Orden);
-}
-
-void TListadoLedger::TomarDiseno() {
-  if (informe) informe->TomarDiseno();
-}
-
-void TListadoLedger::setTipoSalida(int Tipo) {
-  if (informe) informe->TipoSalida = Tipo;
 }
 
 void TListadoLedger::GenerarExcel(const QString& Clave) {

@@ -7,17 +7,15 @@
 // up; the screen stays as it was.
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 
-#include "recordbar/ListadoBarra.h"
+#include "listings/ListadoBarraInforme.h"
 
 class TBarra;
 class TClientDataSet;
-class TInforme;
 
-class TListadoLedger final : public QObject, public TListadoBarra {
+class TListadoLedger final : public QObject, public TListadoBarraInforme {
   Q_OBJECT
 
  public:
@@ -30,15 +28,9 @@ class TListadoLedger final : public QObject, public TListadoBarra {
   // and heading lines.
   std::function<void(TInforme& Informe)> AntesdeListar;
 
-  int FicheroListado() const override;
   void Inicializar() override;
   void Listar(int Tipo, const QString& Indice) override;
-  void TomarDiseno() override;
-  void setTipoSalida(int Tipo) override;
   void GenerarExcel(const QString& Clave) override;
-
- private:
-  QPointer<TInforme> informe;
 };
 
 // Makes the listing made for Barra its Listado1; called once the bar's

@@ -88,18 +88,6 @@ void TBarraConfigurable::Liberar() {
   app->NombreBarraPanelPropietario.clear();
 }
 
-QFrame* TBarraConfigurable::Panel(int Opcion) const {
-  return FilaOpcion(paneles, Opcion);
-}
-
-QLabel* TBarraConfigurable::Icono(int Opcion) const {
-  return FilaOpcion(iconos, Opcion);
-}
-
-QLabel* TBarraConfigurable::Etiqueta(int Opcion) const {
-  return FilaOpcion(etiquetas, Opcion);
-}
-
 void TBarraConfigurable::CrearOpcion(int Indice, int NumIcono, const QString& TextoEtiqueta, bool OpcionVisible) {
   if (Indice < 1 || Indice > 5) return;
   const auto i = static_cast<std::size_t>(Indice);

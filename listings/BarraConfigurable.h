@@ -9,7 +9,8 @@
 #include <QFrame>
 #include <QPointer>
 #include <QRect>
-#include <array>
+
+#include "recordbar/BarraListados.h"
 
 class QLabel;
 class TPanelBarra;
@@ -19,7 +20,7 @@ class TPanelBarra;
 // The rectangles and the point are in the same coordinates (the screen's).
 bool DentroDeBarra(const QRect& Panel, const QRect& Barra, const QPoint& Punto);
 
-class TBarraConfigurable : public QFrame {
+class TBarraConfigurable : public QFrame, public TFilasOpcion<QLabel> {
   Q_OBJECT
 
  public:
@@ -44,11 +45,8 @@ class TBarraConfigurable : public QFrame {
   bool CrearOpcionConfigurable(int NumIcono, const QString& Texto, bool Visible);
   // Output row NumOpcion (1 to 5), shown unless the panel's flag hides it.
   bool CrearOpcionListado(int NumOpcion);
-
-  // Row n's parts (1 to 5); null before it is made.
-  QFrame* Panel(int Opcion) const;
-  QLabel* Icono(int Opcion) const;
-  QLabel* Etiqueta(int Opcion) const;
+  // Row n's panel (in place of the frame's shape of that name).
+  using TFilasOpcion<QLabel>::Panel;
 
   // Closes the program's open pop-up, whatever owns it: it is freed once
   // the event under way is over, and the application's marks are cleared.
@@ -73,7 +71,4 @@ class TBarraConfigurable : public QFrame {
   void CerrarFuera();
   QWidget* formulario = nullptr;
   bool seguimientoFormulario = false;
-  std::array<QFrame*, 6> paneles{};
-  std::array<QLabel*, 6> iconos{};
-  std::array<QLabel*, 6> etiquetas{};
 };

@@ -6,8 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -89,35 +87,14 @@ void EstablecerImpresoraDocumentos(TImpresoraDocumentos Impresora) {
 }
 
 void CombinarCamposDocumento(QTextDocument& Documento, const QList<QPair<QString, QString>>& Valores) {
-  // The fields are found first and replaced from the last, so that the
-  // positions of those before stay as they were.
-  struct TCampo {
-    int Inicio;
-    int Longitud;
-    QString Nombre;
-    QTextCharFormat Formato;
-  };
-  QList<TCampo> campos;
-  for (QTextBlock b = Documento.begin(); b.isValid(); b = b.next())
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-      const QTextFragment f = it.fragment();
-      const QString nombre = CampoRtf(f.charFormat());
-      if (!nombre.isEmpty())
-        campos.append({f.position(), static_cast<int>(f.length()), nombre, f.charFormat()});
-    }
-  for (int i = static_cast<int>(campos.size()) - 1; i >= 0; --i) {
-    const TCampo& c = campos[i];
+  // Every field is replaced: one with no value given is left empty.
+  CombinarCamposRtf(Documento, [&](const QString& Campo, bool& Conocido) {
+    Conocido = true;
     QString valor;
     for (const auto& v : Valores)
-      if (v.first.compare(c.Nombre, Qt::CaseInsensitive) == 0) valor = v.second;
-    QTextCursor cursor(&Documento);
-    cursor.setPosition(c.Inicio);
-    cursor.setPosition(c.Inicio + c.Longitud, QTextCursor::KeepAnchor);
-    QTextCharFormat formato = c.Formato;
-    formato.clearProperty(PropiedadCampoRtf);
-    formato.clearForeground();
-    cursor.insertText(valor, formato);
-  }
+      if (v.first.compare(Campo, Qt::CaseInsensitive) == 0) valor = v.second;
+    return valor;
+  });
 }
 
 // ---- The window ----

@@ -8,7 +8,7 @@
 #include "listings/data/Informe.h"
 #include "recordbar/ListadoBarra.h"
 
-class TListadoBarraInforme final : public TListadoBarra {
+class TListadoBarraInforme : public TListadoBarra {
  public:
   explicit TListadoBarraInforme(TInforme& Informe) : informe(&Informe) {}
 
@@ -19,7 +19,8 @@ class TListadoBarraInforme final : public TListadoBarra {
   void setTipoSalida(int Tipo) override;
   void GenerarExcel(const QString& Clave) override;
 
- private:
+ protected:
+  explicit TListadoBarraInforme(TInforme* Informe) : informe(Informe) {}
   // The component belongs to the screen, which may free it first.
   QPointer<TInforme> informe;
 };

@@ -98,18 +98,6 @@ TBarraListados::TBarraListados(QWidget* Formulario) : QFrame(Formulario) {
   }
 }
 
-QFrame* TBarraListados::Panel(int Opcion) const {
-  return FilaOpcion(paneles, Opcion);
-}
-
-QToolButton* TBarraListados::Icono(int Opcion) const {
-  return FilaOpcion(iconos, Opcion);
-}
-
-QLabel* TBarraListados::Etiqueta(int Opcion) const {
-  return FilaOpcion(etiquetas, Opcion);
-}
-
 bool TBarraListados::Ofrecida(int Opcion) const {
   switch (Opcion) {
     case 1: return Pantalla;

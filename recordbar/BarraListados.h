@@ -11,7 +11,28 @@
 class QLabel;
 class QToolButton;
 
-class TBarraListados : public QFrame {
+// The rows 1 to 5 of an option bar: each row's panel, icon and caption.
+template <class TIcono>
+class TFilasOpcion {
+ public:
+  // Row n's parts; null for any other n, or before the row is made.
+  QFrame* Panel(int Opcion) const { return Fila(paneles, Opcion); }
+  TIcono* Icono(int Opcion) const { return Fila(iconos, Opcion); }
+  QLabel* Etiqueta(int Opcion) const { return Fila(etiquetas, Opcion); }
+
+ protected:
+  std::array<QFrame*, 6> paneles{};
+  std::array<TIcono*, 6> iconos{};
+  std::array<QLabel*, 6> etiquetas{};
+
+ private:
+  template <class T>
+  static T* Fila(const std::array<T*, 6>& Filas, int Opcion) {
+    return Opcion >= 1 && Opcion <= 5 ? Filas[static_cast<std::size_t>(Opcion)] : nullptr;
+  }
+};
+
+class TBarraListados : public QFrame, public TFilasOpcion<QToolButton> {
   Q_OBJECT
 
  public:
@@ -49,10 +70,9 @@ class TBarraListados : public QFrame {
   void ActivarIcono(int Opcion);
   void DesactivarIcono(int Opcion);
 
-  // Row n's parts (1 to 5).
-  QFrame* Panel(int Opcion) const;
-  QToolButton* Icono(int Opcion) const;
-  QLabel* Etiqueta(int Opcion) const;
+  // Row n's panel (in place of the frame's shape of that name).
+  using TFilasOpcion<QToolButton>::Panel;
+  // Row n (1 to 5) is offered.
   bool Ofrecida(int Opcion) const;
 
  protected:
@@ -61,16 +81,7 @@ class TBarraListados : public QFrame {
  private:
   int OpcionDe(QObject* Objeto) const;
   void Pulsada(int Opcion);
-  std::array<QFrame*, 6> paneles{};
-  std::array<QToolButton*, 6> iconos{};
-  std::array<QLabel*, 6> etiquetas{};
 };
-
-// Entry n (1 to 5) of a bar's rows; null for any other n.
-template <class T>
-T* FilaOpcion(const std::array<T*, 6>& Filas, int Opcion) {
-  return Opcion >= 1 && Opcion <= 5 ? Filas[static_cast<std::size_t>(Opcion)] : nullptr;
-}
 
 // The function code of row n of the output bar: 21 screen, 22 printer, 23
 // PDF, 25 spreadsheet, 24 e-mail; 0 for no row.

@@ -243,13 +243,7 @@ void TBarra::CambiarCamposSubcuenta(int NumeroFichero) {
     if (NumeroFichero == 5 || NumeroFichero == 415) e->SQLGrid << TCondicion("(NOACT<>'*' OR NOACT IS NULL)"_sql);
     e->FicheroSalida = NumeroFichero;
     e->PrimeraPasada = false;
-    int slot = 0;
-    app->AbrirFicheroAplicacion(NumeroFichero, slot);
-    const TAccesoFichero acceso = TAccesoFichero::DeSlot(*app, NumeroFichero, slot);
-    e->Motor = acceso.Via;
-    e->ConsultaFichero = acceso.TablaLocal();
-    e->ConsultaFicheroIB = acceso.TablaIB();
-    e->ConsultaFicheroSQL = acceso.TablaSQLServer();
+    e->AbrirFicheroSalida(*app);
     auto enlazar = [&](TField*& Campo, const QString& Nombre) {
       if (TField* hallado = CampoAplicacion(*app, Nombre)) Campo = hallado;
     };

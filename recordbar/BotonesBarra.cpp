@@ -9,12 +9,23 @@
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
 
-QStringList DescripcionBotones(const QStringList& Estandar, const QStringList& Funciones) {
+QStringList DescripcionBotones(const QStringList& Estandar, const QStringList& Funciones, const QString& Relleno) {
   QStringList l = Estandar;
   while (l.size() < 20) l.append(QString());
   l << Funciones;
-  while (l.size() < 36) l.append(QString());
+  while (l.size() < 36) l.append(Relleno);
   return l;
+}
+
+QStringList BotonesFunciones(const QStringList& Funciones, const QString& Relleno) {
+  return DescripcionBotones({QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                            Funciones, Relleno);
+}
+
+QStringList FuncionesListado() {
+  return {QStringLiteral("BAR5*Listado por Pantalla"), QStringLiteral("BAR4*Listado por Impresora"),
+          QStringLiteral("BAR6*Generación de Fichero PDF"), QStringLiteral("BAR17*Generación de Fichero Excel"),
+          QStringLiteral("BAR29*Envío por Correo Electrónico")};
 }
 
 QString LineaBotones(const QStringList& Botones, int Linea) {

@@ -19,8 +19,15 @@ QString LineaBotones(const QStringList& Botones, int Linea);
 int NumeroBotonLinea(const QString& Linea);
 
 // A description from the four standard lines (Estandar: "n*" or "0*" for
-// none) and buttons 1 to 16 from Funciones (an empty text: no button).
-QStringList DescripcionBotones(const QStringList& Estandar, const QStringList& Funciones);
+// none) and buttons 1 to 16 from Funciones (an empty text: no button); the
+// lines after the last function hold Relleno.
+QStringList DescripcionBotones(const QStringList& Estandar, const QStringList& Funciones,
+                               const QString& Relleno = QString());
+// The same with the four standard buttons off ("0*").
+QStringList BotonesFunciones(const QStringList& Funciones, const QString& Relleno = QString());
+// The five outputs of a listing as functions 1 to 5: screen, printer, PDF
+// file, spreadsheet file and e-mail.
+QStringList FuncionesListado();
 
 // Button Numero (1 to 16) as its line describes it. Existe is false when
 // the line has no "*" or nothing before it.

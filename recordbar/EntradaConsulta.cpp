@@ -435,6 +435,16 @@ bool TEntradaConsulta::LeerFichero() {
 
 // ---- Binding ----
 
+void TEntradaConsulta::AbrirFicheroSalida(TAplicacion& Aplicacion) {
+  int slot = 0;
+  Aplicacion.AbrirFicheroAplicacion(FicheroSalida, slot);
+  const TAccesoFichero acceso = TAccesoFichero::DeSlot(Aplicacion, FicheroSalida, slot);
+  Motor = acceso.Via;
+  ConsultaFichero = acceso.TablaLocal();
+  ConsultaFicheroIB = acceso.TablaIB();
+  ConsultaFicheroSQL = acceso.TablaSQLServer();
+}
+
 void TEntradaConsulta::RefrescarFicherosTemporales() {
   TBarra* barra = FBarra != 0 ? BarraPropia() : nullptr;
   TAplicacion* app = ObtenerAplicacion();
@@ -454,13 +464,7 @@ void TEntradaConsulta::RefrescarFicherosTemporales() {
         FicheroSalida = slot;
       }
     } else if (!FicheroDataSet && FicheroSalida != 0) {
-      int slot = 0;
-      app->AbrirFicheroAplicacion(FicheroSalida, slot);
-      const TAccesoFichero acceso = TAccesoFichero::DeSlot(*app, FicheroSalida, slot);
-      Motor = acceso.Via;
-      ConsultaFichero = acceso.TablaLocal();
-      ConsultaFicheroIB = acceso.TablaIB();
-      ConsultaFicheroSQL = acceso.TablaSQLServer();
+      AbrirFicheroSalida(*app);
     }
   } catch (const ErrorPrograma&) {
     // A look-up file that cannot be opened leaves the field without one.

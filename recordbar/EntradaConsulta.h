@@ -16,6 +16,7 @@
 
 class QLineEdit;
 class QToolButton;
+class TAplicacion;
 class TBarra;
 class TClientDataSet;
 class TFormularioConsulta;
@@ -152,6 +153,9 @@ class TEntradaConsulta : public TCampoTitulado {
   TIBTable* ConsultaFicheroIB = nullptr;
   TMSTable* ConsultaFicheroSQL = nullptr;
   TMotorFichero Motor = TMotorFichero::Local;
+  // The look-up file FicheroSalida opened in the application's slots, and
+  // Motor and the ConsultaFichero tables taken from its slot.
+  void AbrirFicheroSalida(TAplicacion& Aplicacion);
   TClientDataSet* FicheroDataSet = nullptr;
   bool PrimeraPasada = false;
   bool NoEntrarBoton = false;

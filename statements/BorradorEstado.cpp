@@ -16,6 +16,7 @@
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "statements/CampoPeriodoEstado.h"
@@ -27,13 +28,7 @@ const QString kMarca = QStringLiteral("*");
 bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == kMarca; }
 
 QStringList Botones() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("BAR5*Listado por Pantalla") << QStringLiteral("BAR4*Listado por Impresora")
-    << QStringLiteral("BAR6*Generación de Fichero PDF") << QStringLiteral("BAR17*Generación de Fichero Excel")
-    << QStringLiteral("BAR29*Envío por Correo Electrónico");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFunciones(FuncionesListado());
 }
 
 QString FechaTexto(int f) { return FechaATexto(f); }

@@ -40,18 +40,6 @@ constexpr int kEspacioTitulo = 180;
 constexpr int kIzquierda = 4;
 constexpr int kArribaRejilla = 40;
 
-QStringList Botones(const TMiembroPatrimonio& m) {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Documento") << QStringLiteral("Borrado*Borrar Documento") << QStringLiteral("*")
-    << QStringLiteral("*") << QStringLiteral("BAR4*Listado por Impresora")
-    << QStringLiteral("BAR6*Generación de Fichero PDF") << QStringLiteral("BAR29*Envío por Correo Electrónico");
-  while (l.size() < 19 + m.FuncionConfiguracion) l.append(QStringLiteral("*"));
-  l << QStringLiteral("BAR40*Acceso a Configuración de Libros");
-  while (l.size() < 36) l.append(QStringLiteral("*"));
-  return l;
-}
-
 int XColumna(int Indice, int Ancho = kAnchoImporte) {
   return kIzquierda + (Indice == 0 ? 0 : kEspacioTitulo + Indice * (Ancho + 6));
 }
@@ -83,7 +71,7 @@ TFCambiosPatrimonio::TFCambiosPatrimonio(const TMiembroPatrimonio& Miembro, QWid
     Actividad->setToolTip(QStringLiteral("Actividad"));
   }
   CrearRejilla();
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(Miembro), .CampoFoco = Periodo, .Construir = true});
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesDocumentoEstado(Miembro.FuncionConfiguracion), .CampoFoco = Periodo, .Construir = true});
   Periodo->RefrescarFicherosTemporales();
   if (Actividad) Actividad->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

@@ -11,6 +11,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "statements/data/Definiciones1990.h"
 
@@ -23,8 +24,6 @@ constexpr int kMargen = 8;
 
 // The bar's buttons: the four standard ones off, then the functions from 1.
 QStringList Botones(int Tipo) {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
   QStringList f(16);
   const bool pyg = Tipo == 1 || Tipo == 3;
   f[0] = pyg ? QStringLiteral("Diskette*Grabar Definición Pérdidas y Ganancias")
@@ -36,9 +35,7 @@ QStringList Botones(int Tipo) {
   } else {
     f[4] = QStringLiteral("Proceso*Cargar datos definición por defecto");
   }
-  l << f;
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFunciones(f);
 }
 
 // The page of a line: the second page holds the normal balance sheet's

@@ -18,9 +18,9 @@
 #include "data/Importes.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
-#include "statements/CampoPeriodoEstado.h"
 #include "statements/Cabecera1990.h"
 #include "statements/data/CalculoEstado.h"
 
@@ -36,12 +36,8 @@ constexpr int kEspacioAnterior = 40;
 constexpr int kAnchoGrupo = kEspacioTitulo + 2 * kAnchoImporte + kEspacioAnterior + 30;
 
 QStringList Botones() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Pantalla*Listado por pantalla") << QStringLiteral("Listado*Listado por impresora")
-    << QStringLiteral("Adobe*Listado en formato PDF");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFunciones({QStringLiteral("Pantalla*Listado por pantalla"), QStringLiteral("Listado*Listado por impresora"),
+                           QStringLiteral("Adobe*Listado en formato PDF")});
 }
 
 bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == kMarca; }
@@ -52,20 +48,10 @@ int TEstadoAbreviado1990::AnchoGrupo() { return kAnchoGrupo; }
 
 TEstadoAbreviado1990::TEstadoAbreviado1990(QWidget* Propietario, TDescripcionAbreviada1990 Descripcion,
                                            const QString& Nombre, const QString& Titulo, int Tag, int Alto)
-    : TFormulario(Propietario), descripcion_(std::move(Descripcion)) {
-  setObjectName(Nombre);
-  setWindowTitle(Titulo);
-  setTag(Tag);
-  resize(2 * kAnchoGrupo + 40, Alto);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = CrearPeriodoEstado(this, QStringLiteral("Ejercicio"), 100);
-  Fechalistado = new TEntrada(this, this,
-                              {.Name = QStringLiteral("Fechalistado"), .Left = 560, .Top = 44, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});
-  Doble = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Doble"), .Left = 860, .Top = 44, .Barra = 1,
-                        .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QString(), .TituloEsp = 0,
-                        .Items = {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}});
+    : TFormularioEstado1990(Propietario, Nombre, Titulo, Tag, 2 * kAnchoGrupo + 40, Alto, 100),
+      descripcion_(std::move(Descripcion)) {
+  Fechalistado = CrearFechalistado(560, 44, 100);
+  Doble = CrearDoble(860, 44);
   FechaFinal = new TEntrada(this, this,
                             {.Name = QStringLiteral("FechaFinal"), .Left = 8, .Top = 70, .Barra = 1, .Tipo = Fecha,
                              .Titulo = QStringLiteral("    A la fecha"), .TituloEsp = 100});
@@ -142,16 +128,8 @@ void TEstadoAbreviado1990::SeguirMonedaPeriodo(int Moneda) {
   for (TEntrada* c : campos_) c->Moneda = Moneda == 1 ? MEPesetas : MEEuros;
 }
 
-bool TEstadoAbreviado1990::event(QEvent* Evento) {
-  const bool activada = Activada();
-  const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && activada && LeerPeriodoEstado1990(Periodo->Valor().toString()))
-    SeguirMonedaPeriodo(PeriodoActual().Moneda);
-  return r;
-}
-
 void TEstadoAbreviado1990::PrimeraVez() {
-  if (LeerPeriodoEstado1990(ParametrosActual().PeriodoDefecto)) SeguirMonedaPeriodo(PeriodoActual().Moneda);
+  LeerPeriodoMoneda(ParametrosActual().PeriodoDefecto);
   PonerCabecera1990(Periodo, FechaFinal, Doble, Fechalistado);
   FechaInicial = ParametrosActual().InicioDefecto;
   {
@@ -225,12 +203,7 @@ void TEstadoAbreviado1990::CargarEjercicio() {
 }
 
 TSeleccionEstado TEstadoAbreviado1990::Seleccion() const {
-  TSeleccionEstado s;
-  s.Periodo = Periodo->Valor().toString().trimmed();
-  s.FechaInicial = FechaInicial;
-  s.FechaFinal = FechaFinal->Valor().toInt();
-  s.Doble = Doble->Valor().toInt();
-  s.DigitosPlan = ParametrosActual().DigitosPlan;
+  TSeleccionEstado s = SeleccionEstado1990(Periodo, FechaInicial, FechaFinal, Doble);
   if (descripcion_.SoloEjercicio) s.Ejercicio = s.Periodo;
   return s;
 }

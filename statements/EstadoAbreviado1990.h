@@ -14,13 +14,11 @@
 #include <QStringList>
 #include <functional>
 
-#include "controls/Formulario.h"
+#include "statements/Cabecera1990.h"
 
 class QGroupBox;
 class QLabel;
-class TBarra;
 class TEntrada;
-class TEntradaConsulta;
 struct TMiembroEstado;
 class TRedondeoEstado;
 struct TSeleccionEstado;
@@ -52,14 +50,12 @@ struct TDescripcionAbreviada1990 {
   std::function<void(QMap<QString, double>&, const TRedondeoEstado&)> Totales;
 };
 
-class TEstadoAbreviado1990 : public TFormulario {
+class TEstadoAbreviado1990 : public TFormularioEstado1990 {
   Q_OBJECT
 
  public:
   ~TEstadoAbreviado1990() override;
 
-  TBarra* Barra1 = nullptr;
-  TEntradaConsulta* Periodo = nullptr;
   TEntrada* Fechalistado = nullptr;
   TEntrada* Doble = nullptr;
   TEntrada* FechaFinal = nullptr;
@@ -111,11 +107,11 @@ class TEstadoAbreviado1990 : public TFormulario {
   static int AnchoGrupo();
 
   void PrimeraVez() override;
-  bool event(QEvent* Evento) override;
+  // The application's currency and the boxes' with it.
+  void SeguirMonedaPeriodo(int Moneda) override;
 
  private:
   TCasillaAbreviada1990 Casilla(const QString& Nombre) const;
-  void SeguirMonedaPeriodo(int Moneda);
   void CargarEjercicio();
   void CalcularDesdeContabilidad();
   void TraspasarImportes();

@@ -23,6 +23,7 @@
 #include "data/Importes.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "statements/CampoPeriodoEstado.h"
@@ -38,24 +39,22 @@ const QString kMarca = QStringLiteral("*");
 bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == kMarca; }
 
 QStringList Botones(const TMiembroEstado& Miembro) {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("BAR15*Grabar Documento") << QStringLiteral("BAR2*Borrar Documento") << QStringLiteral("*")
-    << (Miembro.VistaPrevia ? QStringLiteral("BAR5*Listado por Pantalla") : QStringLiteral("*"))
-    << QStringLiteral("BAR4*Listado por Impresora")
-    << QStringLiteral("BAR6*") + (Miembro.TextoPdf.isEmpty() ? QStringLiteral("Generación de Fichero PDF") : Miembro.TextoPdf)
-    << QStringLiteral("BAR29*Envío por Correo Electrónico") << QStringLiteral("*");
+  QStringList f{QStringLiteral("BAR15*Grabar Documento"), QStringLiteral("BAR2*Borrar Documento"), QStringLiteral("*"),
+                Miembro.VistaPrevia ? QStringLiteral("BAR5*Listado por Pantalla") : QStringLiteral("*"),
+                QStringLiteral("BAR4*Listado por Impresora"),
+                QStringLiteral("BAR6*") +
+                    (Miembro.TextoPdf.isEmpty() ? QStringLiteral("Generación de Fichero PDF") : Miembro.TextoPdf),
+                QStringLiteral("BAR29*Envío por Correo Electrónico"), QStringLiteral("*")};
   if (Miembro.PaginasImagen) {
     // The pages turned by functions 10 and 11; the definitions, when the
     // statement has any, on function 13.
-    l << QStringLiteral("*") << QStringLiteral("BAR9*Página anterior") << QStringLiteral("BAR10*Página siguiente")
+    f << QStringLiteral("*") << QStringLiteral("BAR9*Página anterior") << QStringLiteral("BAR10*Página siguiente")
       << QStringLiteral("*")
       << (Miembro.Tipo != 0 ? QStringLiteral("BAR40*Acceso a Configuración de Libros") : QStringLiteral("*"));
   } else {
-    l << QStringLiteral("BAR40*Acceso a Configuración de Libros");
+    f << QStringLiteral("BAR40*Acceso a Configuración de Libros");
   }
-  while (l.size() < 36) l.append(QStringLiteral("*"));
-  return l;
+  return BotonesFunciones(f, QStringLiteral("*"));
 }
 
 // Raises a flag for the length of a scope and puts its old value back.

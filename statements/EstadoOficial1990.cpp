@@ -24,9 +24,9 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
-#include "statements/CampoPeriodoEstado.h"
 #include "statements/Cabecera1990.h"
 #include "statements/data/CalculoEstado.h"
 #include "statements/data/PlantillaEstado1990.h"
@@ -34,11 +34,7 @@
 namespace {
 
 QStringList Botones() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Pantalla*Listado por pantalla") << QStringLiteral("Listado*Listado por impresora");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFunciones({QStringLiteral("Pantalla*Listado por pantalla"), QStringLiteral("Listado*Listado por impresora")});
 }
 
 // The word-processing session of a template run: on leaving, closed and
@@ -70,13 +66,10 @@ void AvisarAnteriorNoAdjuntado(const QString& BDAnterior) {
 
 TFEstadoOficial1990::TFEstadoOficial1990(const TTextosOficial1990& Textos, const TMiembroEstado& Miembro,
                                          QWidget* Propietario)
-    : TFormulario(Propietario), textos_(Textos), miembro_(Miembro) {
-  setObjectName(QStringLiteral("F%1").arg(Textos.Pantalla));
-  setWindowTitle(Textos.Titulo);
-  setTag(Textos.Pantalla);
-  resize(560, 200);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = CrearPeriodoEstado(this, QStringLiteral("Ejercicio"), 120);
+    : TFormularioEstado1990(Propietario, QStringLiteral("F%1").arg(Textos.Pantalla), Textos.Titulo, Textos.Pantalla,
+                            560, 200, 120),
+      textos_(Textos),
+      miembro_(Miembro) {
   FechaFinal = new TEntrada(this, this,
                             {.Name = QStringLiteral("FechaFinal"), .Left = 8, .Top = 70, .Barra = 1, .Tipo = Fecha,
                              .Titulo = Textos.TituloFecha, .TituloEsp = 120});
@@ -88,13 +81,8 @@ TFEstadoOficial1990::TFEstadoOficial1990(const TTextosOficial1990& Textos, const
   Fichero = new TEntrada(this, this,
                          {.Name = QStringLiteral("Fichero"), .Left = 8, .Top = 122, .Barra = 1, .LongitudEdit = 8,
                           .Mayusculas = true, .Titulo = QStringLiteral("Fichero Modelo"), .TituloEsp = 120});
-  Fechalistado = new TEntrada(this, this,
-                              {.Name = QStringLiteral("Fechalistado"), .Left = 8, .Top = 148, .Barra = 1,
-                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 120});
-  Doble = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Doble"), .Left = 340, .Top = 70, .Barra = 1,
-                        .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QString(), .TituloEsp = 0,
-                        .Items = {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}});
+  Fechalistado = CrearFechalistado(8, 148, 120);
+  Doble = CrearDoble(340, 70);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(), .CampoFoco = Periodo, .Construir = true});
   Periodo->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
@@ -107,17 +95,9 @@ TFEstadoOficial1990::TFEstadoOficial1990(const TTextosOficial1990& Textos, const
 
 TFEstadoOficial1990::~TFEstadoOficial1990() = default;
 
-bool TFEstadoOficial1990::event(QEvent* Evento) {
-  const bool activada = Activada();
-  const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && activada && LeerPeriodoEstado1990(Periodo->Valor().toString()))
-    MonedaEstado1990(PeriodoActual().Moneda);
-  return r;
-}
-
 void TFEstadoOficial1990::PrimeraVez() {
   const TParametrosActual& p = ParametrosActual();
-  if (LeerPeriodoEstado1990(p.PeriodoDefecto)) MonedaEstado1990(PeriodoActual().Moneda);
+  LeerPeriodoMoneda(p.PeriodoDefecto);
   PonerCabecera1990(Periodo, FechaFinal, Doble, Fechalistado);
   FechaInicial = p.InicioDefecto;
   Tipo->setValor(p.LibrosOficiales == 0 ? 1 : p.LibrosOficiales);
@@ -131,7 +111,7 @@ void TFEstadoOficial1990::PeriodoSalidaconCambio() {
   const TPeriodosLeidos& p = PeriodoActual();
   FechaInicial = p.FechaInicial;
   FechaFinal->setValor(p.FechaFinal);
-  MonedaEstado1990(p.Moneda);
+  SeguirMonedaPeriodo(p.Moneda);
 }
 
 void TFEstadoOficial1990::TipoSalidaconCambio() {
@@ -141,13 +121,7 @@ void TFEstadoOficial1990::TipoSalidaconCambio() {
 }
 
 TSeleccionEstado TFEstadoOficial1990::Seleccion() const {
-  TSeleccionEstado s;
-  s.Periodo = Periodo->Valor().toString().trimmed();
-  s.FechaInicial = FechaInicial;
-  s.FechaFinal = FechaFinal->Valor().toInt();
-  s.Doble = Doble->Valor().toInt();
-  s.DigitosPlan = ParametrosActual().DigitosPlan;
-  return s;
+  return SeleccionEstado1990(Periodo, FechaInicial, FechaFinal, Doble);
 }
 
 TSeleccionEstado TFEstadoOficial1990::SeleccionAnterior() const {

@@ -13,11 +13,9 @@
 #include <QPointer>
 #include <QString>
 
-#include "controls/Formulario.h"
+#include "statements/Cabecera1990.h"
 
-class TBarra;
 class TEntrada;
-class TEntradaConsulta;
 class TVentanaPreview;
 struct TMiembroEstado;
 struct TSeleccionEstado;
@@ -45,15 +43,13 @@ struct TTextosOficial1990 {
   bool ConservarAnterior = false;
 };
 
-class TFEstadoOficial1990 : public TFormulario {
+class TFEstadoOficial1990 : public TFormularioEstado1990 {
   Q_OBJECT
 
  public:
   TFEstadoOficial1990(const TTextosOficial1990& Textos, const TMiembroEstado& Miembro, QWidget* Propietario);
   ~TFEstadoOficial1990() override;
 
-  TBarra* Barra1 = nullptr;
-  TEntradaConsulta* Periodo = nullptr;
   TEntrada* FechaFinal = nullptr;
   TEntrada* Tipo = nullptr;
   TEntrada* Fichero = nullptr;
@@ -89,7 +85,6 @@ class TFEstadoOficial1990 : public TFormulario {
 
  protected:
   void PrimeraVez() override;
-  bool event(QEvent* Evento) override;
   // The code of the company's default template of this statement.
   virtual QString FicheroPersonalizado() const = 0;
   // Each page laid out in a preview window of its own.

@@ -15,8 +15,18 @@
 #include "controls/Entrada.h"
 #include "data/Importes.h"
 #include "platform/report/ModeloInforme.h"
+#include "recordbar/BotonesBarra.h"
 #include "statements/data/CambiosPatrimonio.h"
 #include "statements/data/PatrimonioCooperativaNormal.h"
+
+QStringList BotonesDocumentoEstado(int FuncionConfiguracion) {
+  QStringList f{QStringLiteral("Diskette*Grabar Documento"), QStringLiteral("Borrado*Borrar Documento"),
+                QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("BAR4*Listado por Impresora"),
+                QStringLiteral("BAR6*Generación de Fichero PDF"), QStringLiteral("BAR29*Envío por Correo Electrónico")};
+  while (f.size() < FuncionConfiguracion - 1) f << QStringLiteral("*");
+  f << QStringLiteral("BAR40*Acceso a Configuración de Libros");
+  return BotonesFunciones(f, QStringLiteral("*"));
+}
 
 bool ComprobarPaqueteEstado(const QString& Descarga) {
   if (ComprobarDescarga(Descarga)) return true;

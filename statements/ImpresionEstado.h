@@ -5,11 +5,17 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class TEntrada;
 struct TDatosCorreoInforme;
 struct TMiembroPatrimonio;
 
+// The bar of a stored statement: save and delete the document, the
+// printer, PDF and e-mail outputs on functions 5 to 7, and the books'
+// configuration on function FuncionConfiguracion (after 7); every other
+// function "*".
+QStringList BotonesDocumentoEstado(int FuncionConfiguracion);
 // False when the pack Descarga is missing ("Faltan ficheros auxiliares
 // para listar el modelo" shown).
 bool ComprobarPaqueteEstado(const QString& Descarga);

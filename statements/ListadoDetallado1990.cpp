@@ -16,9 +16,9 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
-#include "statements/CampoPeriodoEstado.h"
 #include "statements/Cabecera1990.h"
 #include "statements/data/ListadoDetallado1990.h"
 
@@ -28,11 +28,7 @@ constexpr int kAltoAnalitica = 289;
 constexpr int kAltoSinAnalitica = 173;
 
 QStringList Botones() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Pantalla*Listado por pantalla") << QStringLiteral("Listado*Listado por impresora");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFunciones({QStringLiteral("Pantalla*Listado por pantalla"), QStringLiteral("Listado*Listado por impresora")});
 }
 
 // The NOM of the row of a file found by its key, or empty.
@@ -45,13 +41,10 @@ QString Nombre(int Fichero, const TCadenaFiltro& Clave) {
 }  // namespace
 
 TFListadoDetallado1990::TFListadoDetallado1990(const TMiembroListado1990& Miembro, QWidget* Propietario)
-    : TFormulario(Propietario), miembro_(Miembro) {
-  setObjectName(QStringLiteral("F%1").arg(Miembro.Pantalla));
-  setWindowTitle(Miembro.Caption);
-  setTag(Miembro.Pantalla);
-  resize(560, ParametrosActual().Analitica ? kAltoAnalitica : kAltoSinAnalitica);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = CrearPeriodoEstado(this, QStringLiteral("Ejercicio"), 120);
+    : TFormularioEstado1990(Propietario, QStringLiteral("F%1").arg(Miembro.Pantalla), Miembro.Caption,
+                            Miembro.Pantalla, 560, ParametrosActual().Analitica ? kAltoAnalitica : kAltoSinAnalitica,
+                            120),
+      miembro_(Miembro) {
   FechaInicial = new TEntrada(this, this,
                               {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 70, .Barra = 1,
                                .Tipo = Fecha, .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 120});
@@ -136,19 +129,11 @@ TFListadoDetallado1990::TFListadoDetallado1990(const TMiembroListado1990& Miembr
 
 TFListadoDetallado1990::~TFListadoDetallado1990() = default;
 
-bool TFListadoDetallado1990::event(QEvent* Evento) {
-  const bool activada = Activada();
-  const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && activada && LeerPeriodoEstado1990(Periodo->Valor().toString()))
-    MonedaEstado1990(PeriodoActual().Moneda);
-  return r;
-}
-
 void TFListadoDetallado1990::PrimeraVez() {
   const TParametrosActual& p = ParametrosActual();
   Doble->setVisible(p.AccesoaB);
   Periodo->setValor(p.PeriodoDefecto);
-  if (LeerPeriodoEstado1990(p.PeriodoDefecto)) MonedaEstado1990(PeriodoActual().Moneda);
+  LeerPeriodoMoneda(p.PeriodoDefecto);
   FechaInicial->setValor(p.InicioDefecto);
   FechaFinal->setValor(p.FinalDefecto);
   InicioPeriodo = p.InicioDefecto;
@@ -166,7 +151,7 @@ void TFListadoDetallado1990::PeriodoSalidaconCambio() {
   FechaInicial->setValor(p.FechaInicial);
   FechaFinal->setValor(p.FechaFinal);
   InicioPeriodo = p.FechaInicial;
-  MonedaEstado1990(p.Moneda);
+  SeguirMonedaPeriodo(p.Moneda);
 }
 
 TSeleccionListado1990 TFListadoDetallado1990::Seleccion() const {

@@ -8,25 +8,22 @@
 
 #include <QString>
 
-#include "controls/Formulario.h"
+#include "statements/Cabecera1990.h"
 
 class QGroupBox;
-class TBarra;
 class TEntrada;
 class TEntradaConsulta;
 class TInforme;
 struct TMiembroListado1990;
 struct TSeleccionListado1990;
 
-class TFListadoDetallado1990 : public TFormulario {
+class TFListadoDetallado1990 : public TFormularioEstado1990 {
   Q_OBJECT
 
  public:
   TFListadoDetallado1990(const TMiembroListado1990& Miembro, QWidget* Propietario);
   ~TFListadoDetallado1990() override;
 
-  TBarra* Barra1 = nullptr;
-  TEntradaConsulta* Periodo = nullptr;
   TEntrada* FechaInicial = nullptr;
   TEntrada* FechaFinal = nullptr;
   TEntrada* Nivel = nullptr;
@@ -52,7 +49,6 @@ class TFListadoDetallado1990 : public TFormulario {
 
  protected:
   void PrimeraVez() override;
-  bool event(QEvent* Evento) override;
 
  private:
   const TMiembroListado1990& miembro_;

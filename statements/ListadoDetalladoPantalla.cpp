@@ -20,6 +20,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -28,14 +29,10 @@ namespace {
 const QString kMarca = QStringLiteral("*");
 
 QStringList Botones() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("BAR5*Listado por Pantalla") << QStringLiteral("BAR4*Listado por Impresora")
-    << QStringLiteral("BAR6*Generación de Fichero PDF") << QStringLiteral("BAR17*Generación de Fichero Excel")
-    << QStringLiteral("BAR29*Envío por Correo Electrónico") << QStringLiteral("*") << QStringLiteral("*")
-    << QStringLiteral("*") << QStringLiteral("BAR40*Acceso a Configuración de Libros");
-  while (l.size() < 36) l.append(QStringLiteral("*"));
-  return l;
+  // The configuration on function 9.
+  return BotonesFunciones(FuncionesListado() << QStringList(3, QStringLiteral("*"))
+                                             << QStringLiteral("BAR40*Acceso a Configuración de Libros"),
+                          QStringLiteral("*"));
 }
 
 TClientDataSet* Tabla(const QString& Nombre, const QString& Campos) {

@@ -21,6 +21,7 @@
 #include "controls/BotonGrafico.h"
 #include "controls/Entrada.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "statements/P104A.h"
 #include "statements/data/CatalogoDefiniciones.h"
@@ -41,13 +42,10 @@ constexpr int kAltoPaginas = 2920;
 // The bar's buttons: no save, delete, print or new button of its own,
 // sixteen empty entries, then functions 1 to 16.
 QStringList BotonesBarra() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  for (int f = 1; f <= 16; ++f)
-    l << (f == 1   ? QStringLiteral("Diskette*Grabar definición")
-          : f == 5 ? QStringLiteral("Proceso*Cargar datos por defecto")
-                   : QStringLiteral("*"));
-  return l;
+  QStringList l(16, QStringLiteral("*"));
+  l[0] = QStringLiteral("Diskette*Grabar definición");
+  l[4] = QStringLiteral("Proceso*Cargar datos por defecto");
+  return BotonesFunciones(l);
 }
 
 // The family pages in their order, with their notebooks.

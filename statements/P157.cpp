@@ -2,6 +2,7 @@
 
 #include "statements/CampoPeriodoEstado.h"
 #include "statements/EstadoDocumento.h"
+#include "statements/ImpresionEstado.h"
 #include "statements/ImpresionIngresosGastos.h"
 
 #include <QEvent>
@@ -41,17 +42,6 @@ const QString kAC = QStringLiteral("AC");
 const QString kAN = QStringLiteral("AN");
 const QString kNO = QStringLiteral("NO");
 
-QStringList Botones() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Documento") << QStringLiteral("Borrado*Borrar Documento") << QStringLiteral("*")
-    << QStringLiteral("*") << QStringLiteral("BAR4*Listado por Impresora")
-    << QStringLiteral("BAR6*Generación de Fichero PDF") << QStringLiteral("BAR29*Envío por Correo Electrónico")
-    << QStringLiteral("*") << QStringLiteral("BAR40*Acceso a Configuración de Libros");
-  while (l.size() < 36) l.append(QStringLiteral("*"));
-  return l;
-}
-
 }  // namespace
 
 TF157::TF157(QWidget* Propietario) : TFormulario(Propietario), miembro_(MiembroIngresosGastosAbreviado()) {
@@ -63,7 +53,7 @@ TF157::TF157(QWidget* Propietario) : TFormulario(Propietario), miembro_(MiembroI
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Periodo = CrearPeriodoEstado(this, QStringLiteral("Ejercicio"), 120);
   CrearLineas();
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(), .CampoFoco = Periodo, .Construir = true});
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesDocumentoEstado(9), .CampoFoco = Periodo, .Construir = true});
   Periodo->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };

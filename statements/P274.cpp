@@ -37,18 +37,6 @@ constexpr int kTitulo = 180;
 constexpr int kAncho = 60;
 constexpr int kIzquierda = 4;
 
-QStringList Botones() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Documento") << QStringLiteral("Borrado*Borrar Documento") << QStringLiteral("*")
-    << QStringLiteral("*") << QStringLiteral("BAR4*Listado por Impresora")
-    << QStringLiteral("BAR6*Generación de Fichero PDF") << QStringLiteral("BAR29*Envío por Correo Electrónico");
-  while (l.size() < 32) l.append(QStringLiteral("*"));
-  l << QStringLiteral("BAR40*Acceso a Configuración de Libros");
-  while (l.size() < 36) l.append(QStringLiteral("*"));
-  return l;
-}
-
 // The x of a column's box: column 01 carries the row's caption.
 int X(int Columna) { return kIzquierda + (Columna == 1 ? 0 : kTitulo + (Columna - 1) * (kAncho + 2)); }
 
@@ -111,7 +99,7 @@ TF274::TF274(QWidget* Propietario) : TFormulario(Propietario) {
   if (alto > 0) resize(width(), std::min(alto, 726));
   Contenedor->setGeometry(0, 72, width(), height() - 72);
   if (Contenedor->height() < 609) resize(width() + 17, height());
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(), .CampoFoco = Periodo, .Construir = true});
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesDocumentoEstado(13), .CampoFoco = Periodo, .Construir = true});
   Periodo->RefrescarFicherosTemporales();
   Actividad->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

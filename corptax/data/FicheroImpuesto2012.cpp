@@ -81,16 +81,12 @@ const std::vector<TTablaPosiciones2012>& TablasPosiciones2012() {
 }
 
 void RellenarPaginas3a18bis_2012(const TCasillasImpuesto& Casillas, RegistroModelo200_2012& Registro) {
-  for (const TTablaPosiciones2012& tabla : TablasPosiciones2012())
-    CopiarTablaPosiciones200(Casillas, tabla.Elementos, Registro.*tabla.Importes);
-  BanderasPaginas15a18_200(Casillas, Registro, Registro.Texto18_1, Registro.Texto18_2);
+  CopiarTablasPaginas200(Casillas, TablasPosiciones2012(), Registro);
 }
 
 bool RellenarRegistro2012(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
                           const TParametrosActual& Parametros, const QString& BDatos, RegistroModelo200_2012& Registro,
                           QString& Mensaje) {
-  Mensaje.clear();
-  InicializarModelo200_2012(Registro);
-  return RellenarRegistroDesde2012(Casillas, Estado, Parametros, BDatos, Registro, Registro.NombreFichero,
-                                   [&] { RellenarPaginas3a18bis_2012(Casillas, Registro); }, Mensaje);
+  return RellenarRegistroAno200(Casillas, Estado, Parametros, BDatos, Registro, InicializarModelo200_2012,
+                                RellenarPaginas3a18bis_2012, Mensaje);
 }

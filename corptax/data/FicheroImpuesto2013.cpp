@@ -337,9 +337,7 @@ void BanderasPaginas15a18_200(const TCasillasImpuesto& Casillas, RegistroModelo2
 }
 
 void RellenarPaginas3a18bis_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro) {
-  for (const TTablaPosiciones2013& tabla : TablasPosiciones2013())
-    CopiarTablaPosiciones200(Casillas, tabla.Elementos, Registro.*tabla.Importes);
-  BanderasPaginas15a18_200(Casillas, Registro, Registro.Texto18_1, Registro.Texto18_2);
+  CopiarTablasPaginas200(Casillas, TablasPosiciones2013(), Registro);
   const char* marcas[] = {"C0394", "C0395", "C0396"};
   for (int i = 1; i <= 3 && i <= Registro.MarcasPagina18bis.Ultimo(); ++i)
     Registro.MarcasPagina18bis[i] =
@@ -575,10 +573,8 @@ bool RellenarListasPaginas19a22(const TCasillasImpuesto& Casillas, const TEstado
 bool RellenarRegistro2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
                           const TParametrosActual& Parametros, const QString& BDatos, RegistroModelo200_2013& Registro,
                           QString& Mensaje) {
-  Mensaje.clear();
-  InicializarModelo200_2013(Registro);
-  return RellenarRegistroDesde2012(Casillas, Estado, Parametros, BDatos, Registro, Registro.NombreFichero,
-                                   [&] { RellenarPaginas3a18bis_2013(Casillas, Registro); }, Mensaje);
+  return RellenarRegistroAno200(Casillas, Estado, Parametros, BDatos, Registro, InicializarModelo200_2013,
+                                RellenarPaginas3a18bis_2013, Mensaje);
 }
 
 bool RellenarRegistroDesde2012(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,

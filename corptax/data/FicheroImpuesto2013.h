@@ -93,6 +93,15 @@ void CopiarTablaPosiciones200(const TCasillasImpuesto& Casillas, const QStringLi
 // amounts are in the record.
 void BanderasPaginas15a18_200(const TCasillasImpuesto& Casillas, RegistroModelo200& Registro, QString& Texto18_1,
                               QString& Texto18_2);
+// A year's position tables copied into its record, then the tax rate, the
+// flags of pages 15 to 18 and page 18's texts.
+template <typename R>
+void CopiarTablasPaginas200(const TCasillasImpuesto& Casillas, const std::vector<TTablaPosiciones200<R>>& Tablas,
+                            R& Registro) {
+  for (const TTablaPosiciones200<R>& tabla : Tablas)
+    CopiarTablaPosiciones200(Casillas, tabla.Elementos, Registro.*tabla.Importes);
+  BanderasPaginas15a18_200(Casillas, Registro, Registro.Texto18_1, Registro.Texto18_2);
+}
 
 // Pages 3 to 18bis and the tax rate (B0558), copied from the boxes; the
 // flags of pages 15 to 18 (an amount not 0, or for page 18 one of its two
@@ -132,6 +141,19 @@ bool RellenarRegistroDesde2012(const TCasillasImpuesto& Casillas, const TEstadoI
                                const TParametrosActual& Parametros, const QString& BDatos,
                                RegistroModelo200& Registro, QString& NombreFichero,
                                const std::function<void()>& Paginas3a18bis, QString& Mensaje);
+// A year's whole record on those steps: Mensaje emptied, the record
+// cleared by the year's Inicializar, its name into the record's own
+// NombreFichero and the year's Paginas3a18bis.
+template <typename R>
+bool RellenarRegistroAno200(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                            const TParametrosActual& Parametros, const QString& BDatos, R& Registro,
+                            void (*Inicializar)(R&), void (*Paginas3a18bis)(const TCasillasImpuesto&, R&),
+                            QString& Mensaje) {
+  Mensaje.clear();
+  Inicializar(Registro);
+  return RellenarRegistroDesde2012(Casillas, Estado, Parametros, BDatos, Registro, Registro.NombreFichero,
+                                   [&] { Paginas3a18bis(Casillas, Registro); }, Mensaje);
+}
 // The whole record of the 2013 file, cleared first: the name, page 1, the
 // lists of page 2, pages 3 to 18bis, pages 19 to 22 and the closing page.
 // False, with Mensaje, when the name would leave the folder ("Se ha

@@ -51,20 +51,17 @@ QList<QPair<QString, QString>> ClavesCuestionario(const TDatosCuestionario& D) {
   par("1031", TextoXMLValido(D.Telefono));
   par("2009", NormalizadoXBRL(D.NombreActividad));
   par("2001", TextoXMLValido(D.CNAE));
-  par("11021", QString::number(D.AnoInicio));
-  par("11022", QString::number(D.MesInicio));
-  par("11023", QString::number(D.DiaInicio));
-  par("11011", QString::number(D.AnoFin));
-  par("11012", QString::number(D.MesFin));
-  par("11013", QString::number(D.DiaFin));
-  if (D.ConAnterior) {
-    par("110219", QString::number(D.AnoInicioAnt));
-    par("110229", QString::number(D.MesInicioAnt));
-    par("110239", QString::number(D.DiaInicioAnt));
-    par("110119", QString::number(D.AnoFinAnt));
-    par("110129", QString::number(D.MesFinAnt));
-    par("110139", QString::number(D.DiaFinAnt));
-  }
+  // A period's start and end (year, month, day) under the codes 1102x and
+  // 1101x; the previous period's add a 9.
+  const auto periodo = [&c](const QString& Sufijo, std::initializer_list<int> Fechas) {
+    const char* const codigos[] = {"11021", "11022", "11023", "11011", "11012", "11013"};
+    const int* f = Fechas.begin();
+    for (const char* codigo : codigos) c.append({QLatin1String(codigo) + Sufijo, QString::number(*f++)});
+  };
+  periodo(QString(), {D.AnoInicio, D.MesInicio, D.DiaInicio, D.AnoFin, D.MesFin, D.DiaFin});
+  if (D.ConAnterior)
+    periodo(QStringLiteral("9"),
+            {D.AnoInicioAnt, D.MesInicioAnt, D.DiaInicioAnt, D.AnoFinAnt, D.MesFinAnt, D.DiaFinAnt});
   par(D.Medioambiental ? "8099010" : "8099000", QStringLiteral("1"));
   par("1902", D.Micro ? QStringLiteral("1") : QStringLiteral("0"));
   uno({"8009050"});

@@ -19,6 +19,7 @@
 #include "filing/data/ImportesXBRL.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
+#include "platform/word/DocumentoWord.h"
 
 const char* const kBaseTaxonomiaICAC = "http://www.icac.meh.es";
 const char* const kBaseTaxonomiaDGI = "http://www.xbrl.org.es";
@@ -395,21 +396,7 @@ QString NormalizadoXBRL(const QString& Texto) {
   return NormalizarTexto(t, 15, 0);
 }
 
-QString TextoXMLValido(const QString& Texto) {
-  QString r;
-  r.reserve(Texto.size());
-  for (qsizetype i = 0; i < Texto.size(); ++i) {
-    const QChar c = Texto.at(i);
-    const char16_t u = c.unicode();
-    if (c.isHighSurrogate() && i + 1 < Texto.size() && Texto.at(i + 1).isLowSurrogate()) {
-      r += c;
-      r += Texto.at(++i);
-      continue;
-    }
-    if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD)) r += c;
-  }
-  return r;
-}
+QString TextoXMLValido(const QString& Texto) { return CaracteresXmlValidos(Texto); }
 
 bool CNAEValidoXBRL(const QString& Codigo) {
   static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,4}$"));

@@ -315,17 +315,13 @@ void TF107::CambiarPeriodoBalance() {
   Moneda->setValor(pesetas ? 1 : 0);
   ColocarCamposBalance();
   AsignarTituloBalance();
-  const TFicherosPlan f = FicherosPlanPeriodo(p.AnoInicial);
-  FicheroGrupos = f.Grupos;
-  FicheroSubgrupos = f.Subgrupos;
-  FicheroCuentas = f.Cuentas;
-  FicheroAuxiliares = f.Auxiliares;
-  FicheroSubcuentas = f.Subcuentas;
-  Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
-  Barra2->CambiarCamposSubcuenta(FicheroSubgrupos);
-  Barra3->CambiarCamposSubcuenta(FicheroCuentas);
-  Barra4->CambiarCamposSubcuenta(FicheroAuxiliares);
-  const int ficheros[5] = {FicheroGrupos, FicheroSubgrupos, FicheroCuentas, FicheroAuxiliares, FicheroSubcuentas};
+  FicherosPlan = FicherosPlanPeriodo(p.AnoInicial);
+  Barra1->CambiarCamposSubcuenta(FicherosPlan.Subcuentas);
+  Barra2->CambiarCamposSubcuenta(FicherosPlan.Subgrupos);
+  Barra3->CambiarCamposSubcuenta(FicherosPlan.Cuentas);
+  Barra4->CambiarCamposSubcuenta(FicherosPlan.Auxiliares);
+  const TFicherosPlan& f = FicherosPlan;
+  const int ficheros[5] = {f.Grupos, f.Subgrupos, f.Cuentas, f.Auxiliares, f.Subcuentas};
   for (int k = 0; k < 10; ++k) Informes[k]->Fichero = ficheros[k % 5];
 }
 
@@ -433,14 +429,8 @@ void TF107::GenerarExcelBalance() {
   if (!codigo.isEmpty() && LeerPeriodo(codigo)) InicioPeriodo = PeriodoActual().FechaInicial;
   FechaInicial = ValorEntero(Desde->Valor());
   FechaFinal = ValorEntero(Hasta->Valor());
-  TFicherosPlan f;
-  f.Grupos = FicheroGrupos;
-  f.Subgrupos = FicheroSubgrupos;
-  f.Cuentas = FicheroCuentas;
-  f.Auxiliares = FicheroAuxiliares;
-  f.Subcuentas = FicheroSubcuentas;
   TExcel excel;
-  ::GenerarExcelBalance(excel, Seleccion(), f, TituloListado->Text());
+  ::GenerarExcelBalance(excel, Seleccion(), FicherosPlan, TituloListado->Text());
 }
 
 void TF107::ListadoBalance(int Funcion) {
@@ -451,7 +441,8 @@ void TF107::ListadoBalance(int Funcion) {
   Informe = Informes[(seis ? 0 : 5) + nivel - 1];
   Informe->Inicializar();
   // The band names come from the period's chart.
-  const int ficheros[4] = {FicheroGrupos, FicheroSubgrupos, FicheroCuentas, FicheroAuxiliares};
+  const int ficheros[4] = {FicherosPlan.Grupos, FicherosPlan.Subgrupos, FicherosPlan.Cuentas,
+                           FicherosPlan.Auxiliares};
   const int columnas = seis ? 6 : 5;
   for (int n = 0; n < nivel - 1 && n < 4; ++n)
     Informe->PonerMarca(n * (columnas + 1), 13, QString::number(ficheros[n]));
@@ -508,7 +499,7 @@ void TF107::ListadoBalance(int Funcion) {
   CerrarMensajeProceso();
   // Subaccounts with movements and no record in the chart are listed too,
   // with an empty name, so that the balance always agrees with the journal.
-  const TConsultaAbierta conHuerfanas(nivel == 5 ? SubcuentasConHuerfanas(s, FicheroSubcuentas, f) : nullptr);
+  const TConsultaAbierta conHuerfanas(nivel == 5 ? SubcuentasConHuerfanas(s, FicherosPlan.Subcuentas, f) : nullptr);
   Informe->FicheroDataSet = conHuerfanas.get();
   Informe->Listar(Funcion, QStringLiteral("COD"));
   Informe->FicheroDataSet = nullptr;

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "accounting/CalculoBalance.h"
+#include "accounting/LibrosDiario.h"
 #include "controls/Formulario.h"
 
 class TClientDataSet;
@@ -78,7 +79,8 @@ class TF107 : public TFormulario {
   int InicioPeriodo = 0;
   int FechaInicial = 0;
   int FechaFinal = 0;
-  int FicheroGrupos = 1, FicheroSubgrupos = 2, FicheroCuentas = 3, FicheroAuxiliares = 39, FicheroSubcuentas = 5;
+  // The chart's files of the period (the 1990 chart's until one is read).
+  TFicherosPlan FicherosPlan{1, 2, 3, 39, 5};
   TInforme* Informe = nullptr;
   // The calculation of the run, its ContadorConsultas settable from tests.
   TCalculoBalance Calculo;

@@ -291,11 +291,7 @@ void TF132::AsignarFicherosPlanPresupuesto() {
     Plannuevo = nuevo;
     CargadoPlan = false;
   }
-  FicheroGrupos = f.Grupos;
-  FicheroSubgrupos = f.Subgrupos;
-  FicheroCuentas = f.Cuentas;
-  FicheroAuxiliares = f.Auxiliares;
-  FicheroSubcuentas = f.Subcuentas;
+  FicherosPlan = f;
 }
 
 void TF132::PeriodoSalidaconCambio() {
@@ -461,7 +457,8 @@ void TF132::CargarPlanPresupuesto() {
   {
     TVentanaProceso ventana(QStringLiteral("Leyendo plan de cuentas"), false);
     const QList<TCodigoPlan> plan =
-        LeerPlanPresupuesto(FicheroGrupos, FicheroSubgrupos, FicheroCuentas, FicheroAuxiliares, FicheroSubcuentas,
+        LeerPlanPresupuesto(FicherosPlan.Grupos, FicherosPlan.Subgrupos, FicherosPlan.Cuentas,
+                            FicherosPlan.Auxiliares, FicherosPlan.Subcuentas,
                             ParametrosActual().DigitosAuxiliar);
     for (const TCodigoPlan& c : plan) {
       // A code twice (a subaccount written like an account) is kept once.

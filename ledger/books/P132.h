@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "accounting/LibrosDiario.h"
 #include "controls/Formulario.h"
 
 class TBarra;
@@ -52,11 +53,8 @@ class TF132 : public TFormulario {
   int NumPlandeCuentas = 0;
   bool CargadoPlan = false;
   bool Plannuevo = true;
-  int FicheroGrupos = 411;
-  int FicheroSubgrupos = 412;
-  int FicheroCuentas = 413;
-  int FicheroAuxiliares = 449;
-  int FicheroSubcuentas = 415;
+  // The chart's files of the period.
+  TFicherosPlan FicherosPlan;
   TClientDataSet* FicheroTemporal = nullptr;
   int NFicheroTemporal = 0;
   bool RecargarAnalitica = true;

@@ -5,12 +5,12 @@
 #include <QGuiApplication>
 #include <QShowEvent>
 
+#include "accounting/PantallaOrigen.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "accounting/PlanCuentas.h"
 #include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
-#include "app/PasoPantalla.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
@@ -201,13 +201,7 @@ bool TPantallaPunteo::HayDatos() const {
 }
 
 void TPantallaPunteo::AbrirAsiento(int Pantalla, const QString& EjercicioPaso) {
-  TAplicacion* a = ObtenerAplicacion();
-  if (Pantalla == 0 || !a) return;
-  TPasoPantalla paso;
-  paso.EjercicioPaso = EjercicioPaso;
-  paso.SeriePaso = UltimaSerie;
-  paso.NumeroPaso = UltimoDocumento;
-  a->EntrarenOpcion(Pantalla, paso);
+  AbrirPantallaAsiento(Pantalla, EjercicioPaso, UltimaSerie, UltimoDocumento);
 }
 
 void TPantallaPunteo::PasarASubcuenta(const std::function<QString()>& Buscar) {

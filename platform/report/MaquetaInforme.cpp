@@ -37,10 +37,7 @@ TTrazo TrazoTexto(const TElementoInforme& e, const QRectF& caja, const QString& 
   t.Nombre = e.Nombre;
   t.Caja = caja;
   t.Cadena = cadena;
-  t.Fuente = e.Fuente;
-  t.Puntos = e.Puntos;
-  t.Negrita = e.Negrita;
-  t.Cursiva = e.Cursiva;
+  CopiarLetra(e, t);
   t.Alineacion = al;
   t.Color = e.Color;
   return t;
@@ -141,13 +138,19 @@ void TrazosFijos(const TPaginaInforme& p, TPaginaMaquetada& m) {
     if (p.Mostrado(e) && !BandaDatos(p, e)) TrazarElemento(e, m);
 }
 
-TPaginaMaquetada PaginaNueva(const TPaginaInforme& p) {
+// A page of p's name, size and tray, with nothing drawn on it.
+TPaginaMaquetada PaginaVacia(const TPaginaInforme& p) {
   TPaginaMaquetada m;
   m.Nombre = p.Nombre;
   m.Ancho = p.Ancho;
   m.Alto = p.Alto;
-  m.Fondo = p.ImagenFondo;
   m.Bandeja = p.Bandeja;
+  return m;
+}
+
+TPaginaMaquetada PaginaNueva(const TPaginaInforme& p) {
+  TPaginaMaquetada m = PaginaVacia(p);
+  m.Fondo = p.ImagenFondo;
   TrazosFijos(p, m);
   return m;
 }
@@ -261,12 +264,7 @@ void MaquetarBandaDatos(const TPaginaInforme& p, const TElementoInforme& b, QLis
   double arriba = b.Arriba;
   for (const QVariantMap& fila : b.Registros) {
     if (arriba + b.Alto > p.Alto - kMargenBanda && arriba > kMargenBanda) {
-      TPaginaMaquetada m;
-      m.Nombre = p.Nombre;
-      m.Ancho = p.Ancho;
-      m.Alto = p.Alto;
-      m.Bandeja = p.Bandeja;
-      Salida << m;
+      Salida << PaginaVacia(p);
       arriba = kMargenBanda;
     }
     for (const TElementoInforme* h : hijos) {

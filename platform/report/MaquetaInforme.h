@@ -30,6 +30,16 @@ struct TTrazo {
   QImage Figura;
 };
 
+// A text's letter (font, points, bold, italic) copied from one of the
+// report's models to another, which name these fields alike.
+template <class De, class A>
+void CopiarLetra(const De& de, A& a) {
+  a.Fuente = de.Fuente;
+  a.Puntos = de.Puntos;
+  a.Negrita = de.Negrita;
+  a.Cursiva = de.Cursiva;
+}
+
 struct TPaginaMaquetada {
   QString Nombre;
   double Ancho = 210, Alto = 297;

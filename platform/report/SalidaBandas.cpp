@@ -8,6 +8,37 @@ constexpr double kMm = 1.0 / kUnidadesMilimetro;
 
 QRectF Milimetros(const QRectF& r) { return QRectF(r.x() * kMm, r.y() * kMm, r.width() * kMm, r.height() * kMm); }
 
+// What a mark of each kind carries, copied between a band page's mark and
+// a laid-out page's stroke (the two name these fields alike); the box and
+// the text's alignment are each side's own.
+template <class De, class A>
+void CopiarMarca(const De& de, A& a) {
+  a.Nombre = de.Nombre;
+  switch (de.Clase) {
+    case De::Texto:
+      a.Clase = A::Texto;
+      a.Cadena = de.Cadena;
+      CopiarLetra(de, a);
+      a.Ajustar = de.Ajustar;
+      a.Color = de.Color;
+      break;
+    case De::Linea:
+      a.Clase = A::Linea;
+      a.Grosor = de.Grosor;
+      a.Color = de.Color;
+      break;
+    case De::Rectangulo:
+      a.Clase = A::Rectangulo;
+      a.Grosor = de.Grosor;
+      a.Relleno = de.Relleno;
+      break;
+    case De::Imagen:
+      a.Clase = A::Imagen;
+      a.Figura = de.Figura;
+      break;
+  }
+}
+
 TPaginaMaquetada Maquetada(const TPaginaBandas& p) {
   TPaginaMaquetada m;
   m.Nombre = QStringLiteral("Pagina%1").arg(p.Numero);
@@ -15,37 +46,12 @@ TPaginaMaquetada Maquetada(const TPaginaBandas& p) {
   m.Alto = p.Alto * kMm;
   for (const TMarcaPagina& marca : p.Marcas) {
     TTrazo t;
-    t.Nombre = marca.Nombre;
+    CopiarMarca(marca, t);
     t.Caja = Milimetros(marca.Caja);
-    switch (marca.Clase) {
-      case TMarcaPagina::Texto:
-        t.Clase = TTrazo::Texto;
-        t.Cadena = marca.Cadena;
-        t.Fuente = marca.Fuente;
-        t.Puntos = marca.Puntos;
-        t.Negrita = marca.Negrita;
-        t.Cursiva = marca.Cursiva;
-        t.Alineacion = Qt::AlignTop | (marca.Alineacion == TAlineacionCelda::Derecha  ? Qt::AlignRight
-                                       : marca.Alineacion == TAlineacionCelda::Centro ? Qt::AlignHCenter
-                                                                                      : Qt::AlignLeft);
-        t.Ajustar = marca.Ajustar;
-        t.Color = marca.Color;
-        break;
-      case TMarcaPagina::Linea:
-        t.Clase = TTrazo::Linea;
-        t.Grosor = marca.Grosor;
-        t.Color = marca.Color;
-        break;
-      case TMarcaPagina::Rectangulo:
-        t.Clase = TTrazo::Rectangulo;
-        t.Grosor = marca.Grosor;
-        t.Relleno = marca.Relleno;
-        break;
-      case TMarcaPagina::Imagen:
-        t.Clase = TTrazo::Imagen;
-        t.Figura = marca.Figura;
-        break;
-    }
+    if (marca.Clase == TMarcaPagina::Texto)
+      t.Alineacion = Qt::AlignTop | (marca.Alineacion == TAlineacionCelda::Derecha  ? Qt::AlignRight
+                                     : marca.Alineacion == TAlineacionCelda::Centro ? Qt::AlignHCenter
+                                                                                    : Qt::AlignLeft);
     m.Trazos << t;
   }
   return m;
@@ -92,37 +98,12 @@ QList<TPaginaBandas> PaginasBandasDeMaquetadas(const QList<TPaginaMaquetada>& Pa
     }
     for (const TTrazo& t : m.Trazos) {
       TMarcaPagina marca;
-      marca.Nombre = t.Nombre;
+      CopiarMarca(t, marca);
       marca.Caja = unidades(t.Caja);
-      switch (t.Clase) {
-        case TTrazo::Texto:
-          marca.Clase = TMarcaPagina::Texto;
-          marca.Cadena = t.Cadena;
-          marca.Fuente = t.Fuente;
-          marca.Puntos = t.Puntos;
-          marca.Negrita = t.Negrita;
-          marca.Cursiva = t.Cursiva;
-          marca.Alineacion = (t.Alineacion & Qt::AlignRight)     ? TAlineacionCelda::Derecha
-                             : (t.Alineacion & Qt::AlignHCenter) ? TAlineacionCelda::Centro
-                                                                 : TAlineacionCelda::Izquierda;
-          marca.Ajustar = t.Ajustar;
-          marca.Color = t.Color;
-          break;
-        case TTrazo::Linea:
-          marca.Clase = TMarcaPagina::Linea;
-          marca.Grosor = t.Grosor;
-          marca.Color = t.Color;
-          break;
-        case TTrazo::Rectangulo:
-          marca.Clase = TMarcaPagina::Rectangulo;
-          marca.Grosor = t.Grosor;
-          marca.Relleno = t.Relleno;
-          break;
-        case TTrazo::Imagen:
-          marca.Clase = TMarcaPagina::Imagen;
-          marca.Figura = t.Figura;
-          break;
-      }
+      if (t.Clase == TTrazo::Texto)
+        marca.Alineacion = (t.Alineacion & Qt::AlignRight)     ? TAlineacionCelda::Derecha
+                           : (t.Alineacion & Qt::AlignHCenter) ? TAlineacionCelda::Centro
+                                                               : TAlineacionCelda::Izquierda;
       p.Marcas << marca;
     }
     r << p;

@@ -78,6 +78,36 @@ QByteArray Imagen(const QTextDocument& d, const QTextImageFormat& f, QSize& Tama
 
 QString CampoRtf(const QTextFormat& Formato) { return Formato.property(PropiedadCampoRtf).toString(); }
 
+void CombinarCamposRtf(QTextDocument& Documento, const TValorCampoRtf& Valor) {
+  // The fields are found first and replaced from the last, so that the
+  // positions of those before stay as they were.
+  struct TCampo {
+    int Desde, Hasta;
+    QString Texto;
+    QTextCharFormat Formato;
+  };
+  QList<TCampo> campos;
+  for (QTextBlock b = Documento.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const QString nombre = CampoRtf(f.charFormat());
+      if (nombre.isEmpty()) continue;
+      bool conocido = false;
+      const QString texto = Valor(nombre, conocido);
+      if (!conocido) continue;
+      QTextCharFormat formato = f.charFormat();
+      formato.clearProperty(PropiedadCampoRtf);
+      formato.clearForeground();
+      campos.append({f.position(), f.position() + f.length(), texto, formato});
+    }
+  for (auto c = campos.crbegin(); c != campos.crend(); ++c) {
+    QTextCursor cursor(&Documento);
+    cursor.setPosition(c->Desde);
+    cursor.setPosition(c->Hasta, QTextCursor::KeepAnchor);
+    cursor.insertText(c->Texto, c->Formato);
+  }
+}
+
 void InsertarCampoRtf(QTextCursor& Cursor, const QString& Nombre) {
   const QTextCharFormat propio = Cursor.charFormat();
   QTextCharFormat campo = propio;

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTextFormat>
+#include <functional>
 
 class QTextCursor;
 class QTextDocument;
@@ -47,3 +48,8 @@ void InsertarCampoRtf(QTextCursor& Cursor, const QString& Nombre);
 // The name of the merge field of a character format; empty when it is not
 // one.
 QString CampoRtf(const QTextFormat& Formato);
+// Fills the document's merge fields: every field whose name Valor knows
+// (Conocido) becomes its text, in the field's format without its mark and
+// colour; a field Valor does not know stays as it is.
+using TValorCampoRtf = std::function<QString(const QString& Campo, bool& Conocido)>;
+void CombinarCamposRtf(QTextDocument& Documento, const TValorCampoRtf& Valor);

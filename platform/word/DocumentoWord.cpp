@@ -93,22 +93,7 @@ TAnalisis Analizar(const QString& Xml, TDocumentoWord::TFormato Formato) {
 
 // The value as XML character data: markup characters escaped, characters
 // XML cannot hold left out.
-QString EscaparXml(const QString& Valor) {
-  QString limpio;
-  limpio.reserve(Valor.size());
-  for (qsizetype i = 0; i < Valor.size(); ++i) {
-    const QChar c = Valor.at(i);
-    const char16_t u = c.unicode();
-    if (c.isHighSurrogate() && i + 1 < Valor.size() && Valor.at(i + 1).isLowSurrogate()) {
-      limpio.append(c).append(Valor.at(++i));
-      continue;
-    }
-    if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) continue;
-    if (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') continue;
-    limpio.append(c);
-  }
-  return limpio.toHtmlEscaped();
-}
+QString EscaparXml(const QString& Valor) { return CaracteresXmlValidos(Valor).toHtmlEscaped(); }
 
 }  // namespace
 
@@ -297,4 +282,20 @@ QByteArray TDocumentoWord::Parte(const QString& Nombre) const {
   for (const auto& p : partes)
     if (p.first == Nombre) return p.second;
   return {};
+}
+
+QString CaracteresXmlValidos(const QString& Texto) {
+  QString r;
+  r.reserve(Texto.size());
+  for (qsizetype i = 0; i < Texto.size(); ++i) {
+    const QChar c = Texto.at(i);
+    const char16_t u = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < Texto.size() && Texto.at(i + 1).isLowSurrogate()) {
+      r += c;
+      r += Texto.at(++i);
+      continue;
+    }
+    if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD)) r += c;
+  }
+  return r;
 }

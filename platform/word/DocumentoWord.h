@@ -48,3 +48,8 @@ class TDocumentoWord {
   TFormato formato = Ninguno;
   QList<QPair<QString, QByteArray>> partes;
 };
+
+// The text without the characters XML cannot hold: control characters but
+// tab, line feed and carriage return, halves of a surrogate pair standing
+// alone, U+FFFE and U+FFFF.
+QString CaracteresXmlValidos(const QString& Texto);

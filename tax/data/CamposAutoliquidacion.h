@@ -143,6 +143,25 @@ int EjercicioYPeriodo(std::vector<TCampoDiseno>& c, int p) {
                               LeerDe<R>([](const R& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
 }
 
+// The year and period, then the number of recipients in six digits (the
+// fixed records of 115 and 123).
+template <typename R>
+int EjercicioYPerceptores(std::vector<TCampoDiseno>& c, int p) {
+  p = EjercicioYPeriodo<R>(c, p);
+  return Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
+}
+
+// The start of a fixed record with the declarant's address (115, 123 up to
+// 2007): the head, the declarant as DeclaranteConDomicilio writes it, the
+// year, the period and the recipients.
+template <typename R>
+int InicioFijoConDomicilio(TDiseno& d, const QString& Nombre, int Longitud, const char* Modelo, int desde, int hasta,
+                           int tipoTelefono) {
+  int p = CabeceraFija(d, Nombre, Longitud, Modelo);
+  p = DeclaranteConDomicilio<R>(d.Campos, p, desde, hasta, tipoTelefono);
+  return EjercicioYPerceptores<R>(d.Campos, p);
+}
+
 template <typename R>
 int Contacto(std::vector<TCampoDiseno>& c, int p) {
   p = Anadir(c, CampoTexto(p, 100, QStringLiteral("persona de contacto"), 7,
@@ -174,9 +193,11 @@ int InicioPagina2015(TDiseno& d, const QString& modelo) {
                               LeerDe<R>([](const R& r) { return r.RazonSocial; })));
 }
 
-// The count of recipients of page 01 from 2015: nine zeros and 6 digits.
+// The year and period of page 01 from 2015, then its count of recipients:
+// nine zeros and 6 digits.
 template <typename R>
-int Perceptores2015(std::vector<TCampoDiseno>& c, int p) {
+int EjercicioYPerceptores2015(std::vector<TCampoDiseno>& c, int p) {
+  p = EjercicioYPeriodo<R>(c, p);
   p = Anadir(c, CampoLiteral(p, QStringLiteral("000000000")));
   return Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
 }
@@ -203,6 +224,25 @@ void FinPagina2015(TDiseno& d, int p, int blancos, const QString& modelo) {
   p = Anadir(c, CampoBlancos(p, blancos));
   p = Anadir(c, CampoBlancos(p, 13));
   Anadir(c, CampoLiteral(p, QStringLiteral("</T") + modelo + QStringLiteral("01000>")));
+}
+
+// Page 01 from 2015 of a return with recipients (115, 123): its start, 20
+// positions (the name with ConNombre, blanks otherwise), the year, period
+// and recipients, the amounts Importes writes and its end with Blancos
+// blanks.
+template <typename R, bool ConNombre>
+TDiseno PaginaPerceptores2015(const QString& modelo, int (*importes)(std::vector<TCampoDiseno>&, int), int blancos) {
+  TDiseno d;
+  auto& c = d.Campos;
+  int p = InicioPagina2015<R>(d, modelo);
+  if constexpr (ConNombre)
+    p = Anadir(c, CampoTexto(p, 20, QStringLiteral("nombre"), 7, LeerDe<R>([](const R& r) { return r.Nombre; })));
+  else
+    p = Anadir(c, CampoBlancos(p, 20));
+  p = EjercicioYPerceptores2015<R>(c, p);
+  p = importes(c, p);
+  FinPagina2015<R>(d, p, blancos, modelo);
+  return d;
 }
 
 template <typename R>

@@ -330,6 +330,17 @@ void LimpiarErroresParalelo(int& NumeroErrores, std::tuple<L&...> Listas) {
   std::apply([](L&... l) { (l.Limpiar(), ...); }, Listas);
 }
 
+// The contact of a family's master record M from the company's parameters
+// P (telephone and contact person), and the kind of return: 2
+// complementary, 3 substitutive.
+template <typename M, typename P>
+void ContactoYTipoInformativa(M& m, const P& par, int TipoDeclaracion) {
+  m.TelefonoContacto = par.Telefono;
+  m.NombreContacto = par.PersonaContacto;
+  m.Complementaria = TipoDeclaracion == 2;
+  m.Sustitutiva = TipoDeclaracion == 3;
+}
+
 // The declarant of a family's master record M from the company's
 // parameters P: NIF, name, tax administration, address (the province taken
 // from the postcode), the contact person as signer and as contact, and the

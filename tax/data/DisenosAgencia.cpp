@@ -40,3 +40,58 @@ std::vector<const TDiseno*> DisenosRegistrados() {
   for (const TDiseno* d : {&DisenoCabeceraNRC(), &DisenoSolicitudNRC(), &DisenoTotalesNRC()}) disenos.push_back(d);
   return disenos;
 }
+
+TFilas Filas(std::initializer_list<TFilaDiseno> Grupo) {
+  TFilas c;
+  AnadirFilas(c, 1, Grupo);
+  return c;
+}
+
+int AnadirFilas(std::vector<TCampoDiseno>& Campos, int Posicion, std::initializer_list<TFilaDiseno> Filas) {
+  for (const TFilaDiseno& f : Filas)
+    for (TCampoDiseno c : f.Campos) {
+      c.Posicion = Posicion;
+      Posicion = AnadirCampo(Campos, std::move(c));
+    }
+  return Posicion;
+}
+
+TDiseno DisenoDeFilas(const QString& Nombre, int Longitud, std::initializer_list<TFilaDiseno> Filas,
+                      std::vector<std::pair<int, QString>> Etiquetas) {
+  TDiseno d;
+  d.Nombre = Nombre;
+  d.Longitud = Longitud;
+  d.Etiquetas = std::move(Etiquetas);
+  AnadirFilas(d.Campos, 1, Filas);
+  return d;
+}
+
+TCampoDiseno FilaTexto(int Ancho, const QString& Contenido, int Tipo, TLectorCampo Valor) {
+  return CampoTexto(0, Ancho, Contenido, Tipo, std::move(Valor));
+}
+TCampoDiseno FilaEntero(int Ancho, const QString& Contenido, TLectorCampo Valor) {
+  return CampoEntero(0, Ancho, Contenido, std::move(Valor));
+}
+TCampoDiseno FilaImporte(int Enteros, int Decimales, const QString& Contenido, TLectorCampo Valor) {
+  return CampoImporte(0, Enteros, Decimales, Contenido, std::move(Valor));
+}
+TCampoDiseno FilaImporteSigno(int Enteros, int Decimales, QChar Signo, const QString& Contenido, TLectorCampo Valor) {
+  return CampoImporteSigno(0, Enteros, Decimales, Signo, Contenido, std::move(Valor));
+}
+TCampoDiseno FilaPorcentaje(const QString& Contenido, TLectorCampo Valor) {
+  return CampoPorcentaje(0, Contenido, std::move(Valor));
+}
+TCampoDiseno FilaDecimales(int Enteros, int Decimales, const QString& Contenido, TLectorCampo Valor) {
+  return CampoDecimales(0, Enteros, Decimales, Contenido, std::move(Valor));
+}
+TCampoDiseno FilaMarca(int Ancho, const QString& Contenido, TLectorCampo Valor) {
+  return CampoMarca(0, Ancho, Contenido, std::move(Valor));
+}
+TCampoDiseno FilaBlancos(int Ancho) { return CampoBlancos(0, Ancho); }
+TCampoDiseno FilaLiteral(const QString& Literal) { return CampoLiteral(0, Literal); }
+TCampoDiseno FilaFechaFirma(const QString& Contenido, TLectorCampo Valor) {
+  return CampoFechaFirma(0, Contenido, std::move(Valor));
+}
+TCampoDiseno FilaFechaDMA(const QString& Contenido, TLectorCampo Valor) {
+  return CampoFechaDMA(0, Contenido, std::move(Valor));
+}

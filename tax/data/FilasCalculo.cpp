@@ -26,8 +26,3 @@ double Real(TDataSet* c, const QString& Columna) {
 }
 
 }  // namespace filas_calculo
-
-namespace columnas_consulta {
-
-
-}  // namespace columnas_consulta

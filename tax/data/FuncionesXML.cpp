@@ -8,17 +8,13 @@
 #include "common/Mensajes.h"
 #include "common/NormalizacionCampos.h"
 #include "platform/win/Rutas.h"
+#include "platform/word/DocumentoWord.h"
 
 namespace {
 
 void avisoCreacion() {
   MensajeAviso(QStringLiteral("Se ha producido un error en la creación del fichero XML"),
                QStringLiteral("Revise la ruta de creación del fichero"));
-}
-
-bool caracterAdmitido(char32_t c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-         (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 }  // namespace
@@ -30,17 +26,7 @@ QString EscaparTextoXML(const QString& Texto) {
   return s;
 }
 
-bool TextoAdmitidoXML(const QString& Texto) {
-  for (qsizetype i = 0; i < Texto.size(); ++i) {
-    const QChar c = Texto.at(i);
-    if (c.isHighSurrogate() && i + 1 < Texto.size() && Texto.at(i + 1).isLowSurrogate()) {
-      ++i;  // a character beyond the basic plane: always allowed
-      continue;
-    }
-    if (c.isSurrogate() || !caracterAdmitido(c.unicode())) return false;
-  }
-  return true;
-}
+bool TextoAdmitidoXML(const QString& Texto) { return CaracteresXmlValidos(Texto) == Texto; }
 
 bool TEscritorXML::CrearFicheroXML(const QString& Ruta, const QString& Nombre, bool Completo) {
   abierto = false;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "common/DisenoRegistro.h"
+#include "tax/data/CamposAutoliquidacion.h"
 #include "tax/data/ModelosAgencia.h"
 #include "tax/data/ModuloAgencia.h"
 
@@ -36,6 +37,21 @@ template <int Modelo>
 const TDiseno& CierreSobreModelo() {
   static const TDiseno d = DisenoCierreSobre(QString::number(Modelo));
   return d;
+}
+
+// The pre-filing file from 2015 of a self-assessment record R of Modelo:
+// the envelope's head, the page Pagina and the envelope's closing on one
+// line, then the notice of a bank payment without an IBAN.
+template <int Modelo, typename R>
+TFicheroModelo FicheroSobreModelo(const R& Registro, const TIdentificacionPrograma& Programa, const TDiseno& Pagina) {
+  TFicheroModelo fichero;
+  const TSobreAutoliquidacion s{Registro.Ejercicio, Registro.TipodePeriodo, Registro.Periodo, Programa};
+  fichero.Lineas.append(ConstruirLinea(CabeceraSobreModelo<Modelo>(), s, fichero.Rechazos) +
+                        ConstruirLinea(Pagina, Registro, fichero.Rechazos) +
+                        ConstruirLinea(CierreSobreModelo<Modelo>(), s, fichero.Rechazos));
+  campos_autoliquidacion::ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.IBAN, "IBAN",
+                                          fichero.Errores);
+  return fichero;
 }
 
 struct TSalidaAutoliquidacion {

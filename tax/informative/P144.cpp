@@ -275,18 +275,7 @@ void TF144::CalcularModelo349(bool Acumular) {
 QList<TLineaOperador349> TF144::Lineas() const {
   QList<TLineaOperador349> r;
   RecorrerLineasModelo(Barra1, [&r](const TFilaLineasModelo& f) {
-    TLineaOperador349 l;
-    l.Linea = f.Entero("LIN");
-    l.Pais = f.Texto("CODPAS");
-    l.NIF = f.Texto("NIF");
-    l.Nombre = f.Texto("NOM");
-    l.BaseImponible = f.Real("BASIMP");
-    l.Clave = f.Entero("CLA");
-    l.Rectificacion = f.Texto("RECANT") == QStringLiteral("*");
-    l.BaseDeclarada = f.Real("BIDEC");
-    l.EjercicioDeclarado = f.Entero("EJEDE");
-    l.PeriodoDeclarado = f.Entero("PERDE");
-    r << l;
+    r << LineaOperador349DeFila(f);
   });
   return r;
 }

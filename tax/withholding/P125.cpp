@@ -223,20 +223,7 @@ void TF125::CalcularModelo193() {
 QList<TPerceptor193> TF125::Lineas() const {
   QList<TPerceptor193> r;
   RecorrerLineasModelo(Barra1, [&r](const TFilaLineasModelo& f) {
-    TPerceptor193 p;
-    p.Linea = f.Entero("LIN");
-    p.NIF = f.Texto("NIF");
-    p.Nombre = f.Texto("NOM");
-    p.Modalidad = f.Entero("MOD");
-    p.Base = f.Real("BAS");
-    p.Porcentaje = f.Real("PORRET");
-    p.Retencion = f.Real("RET");
-    p.Devengo = f.Entero("DEV");
-    p.NIFRepresentante = f.Texto("NIFREP");
-    p.Provincia = f.Entero("PRO");
-    p.Clave = f.Entero("CLAPER");
-    p.Naturaleza = f.Entero("NAT");
-    r << p;
+    r << Perceptor193DeFila(f);
   });
   return r;
 }

@@ -113,7 +113,7 @@ TEST_F(VisorPDF, TituloPorDefecto) {
   EXPECT_EQ(f.Titulo(), "Visualización de Documento");
   f.TipoPreview = 0;
   EXPECT_EQ(f.Titulo(), "Visualización de Documento PDF");
-  f.TituloVentana = "Balance";
+  f.TitVentana = "Balance";
   EXPECT_EQ(f.Titulo(), "Balance");
   EXPECT_EQ(Abrir(tres, 1)->windowTitle(), "Visualización de Documento");
 }

@@ -53,6 +53,28 @@ TEST(BotonesBarra, LineasDeLaDescripcion) {
   EXPECT_EQ(HintBoton(QStringLiteral("Buscar"), 5, false), QStringLiteral("Buscar"));
 }
 
+TEST(BotonesBarra, DescripcionConRelleno) {
+  // The standard lines first, empty up to line 19, the functions from line
+  // 20 and the filler after the last one up to line 35.
+  const QStringList b = BotonesFunciones({QStringLiteral("Diskette*Grabar"), QString()}, QStringLiteral("*"));
+  ASSERT_EQ(b.size(), 36);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(b.at(i), QStringLiteral("0*")) << i;
+  for (int i = 4; i < 20; ++i) EXPECT_EQ(b.at(i), QString()) << i;
+  EXPECT_EQ(b.at(20), QStringLiteral("Diskette*Grabar"));
+  EXPECT_EQ(b.at(21), QString());
+  for (int i = 22; i < 36; ++i) EXPECT_EQ(b.at(i), QStringLiteral("*")) << i;
+  // Sixteen functions leave no room for the filler; with none given the
+  // lines after the functions stay empty.
+  EXPECT_EQ(BotonesFunciones(QStringList(16, QStringLiteral("F*f")), QStringLiteral("*")).size(), 36);
+  const QStringList d = DescripcionBotones({QStringLiteral("1*"), QStringLiteral("2*")}, {QStringLiteral("Nuevo*")});
+  ASSERT_EQ(d.size(), 36);
+  EXPECT_EQ(d.at(1), QStringLiteral("2*"));
+  EXPECT_EQ(d.at(2), QString());
+  EXPECT_EQ(d.at(20), QStringLiteral("Nuevo*"));
+  EXPECT_EQ(d.at(35), QString());
+  EXPECT_EQ(DescripcionBoton(BotonesFunciones(FuncionesListado()), 4, false).Icono, QStringLiteral("BAR17"));
+}
+
 TEST(BotonesBarra, OpenOfficeCambiaLaHojaDeCalculo) {
   const QStringList b = BotonesMaestroPrueba();  // button 7 is "Excel"
   const TDescripcionBoton d = DescripcionBoton(b, 7, true);

@@ -20,68 +20,62 @@ TLectorCampo deDetalle(F f) {
 }
 
 TDiseno disenoCabecera() {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de cabecera de las solicitudes de NRC");
-  d.Longitud = 255;
-  auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("02")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del ordenante"), 2, deMaestro([](const RM& m) { return m.NIFOrdenante; })));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("-000")));
-  p = AnadirCampo(c, CampoBlancos(p, 17));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("pago delegado"),
-                           deMaestro([](const RM& m) { return QString::fromLatin1(m.PagoDelegado ? "0" : "1"); })));
-  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta del ordenante"), 3, deMaestro([](const RM& m) { return m.CCCOrdenante; })));
-  p = AnadirCampo(c, CampoBlancos(p, 20));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("entidad"), deMaestro([](const RM& m) { return m.Entidad; })));
-  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("EI")));
-  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de proceso"), deMaestro([](const RM& m) { return m.FechaProceso; })));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("DR01")));
-  AnadirCampo(c, CampoBlancos(p, 155));
-  return d;
+  return DisenoDeFilas(QStringLiteral("de cabecera de las solicitudes de NRC"), 255,
+                       {
+                           FilaLiteral(QStringLiteral("02")),
+                           FilaLiteral(QStringLiteral("1")),
+                           FilaTexto(9, QStringLiteral("NIF del ordenante"), 2, Miembro(&RM::NIFOrdenante)),
+                           FilaLiteral(QStringLiteral("-000")),
+                           FilaBlancos(17),
+                           FilaMarca(1, QStringLiteral("pago delegado"), deMaestro([](const RM& m) {
+                                       return QString::fromLatin1(m.PagoDelegado ? "0" : "1");
+                                     })),
+                           FilaTexto(20, QStringLiteral("cuenta del ordenante"), 3, Miembro(&RM::CCCOrdenante)),
+                           FilaBlancos(20),
+                           FilaEntero(4, QStringLiteral("entidad"), Miembro(&RM::Entidad)),
+                           FilaEntero(8, QStringLiteral("fecha de emisión"), Miembro(&RM::FechaEmision)),
+                           FilaLiteral(QStringLiteral("EI")),
+                           FilaEntero(8, QStringLiteral("fecha de proceso"), Miembro(&RM::FechaProceso)),
+                           FilaLiteral(QStringLiteral("DR01")),
+                           FilaBlancos(155),
+                       });
 }
 
 TDiseno disenoSolicitud() {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de solicitud de NRC");
-  d.Longitud = 255;
-  auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("05")));
-  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("orden"), deDetalle([](const RD& r) { return r.Orden; })));
-  p = AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("modelo"), deDetalle([](const RD& r) { return r.Modelo; })));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deDetalle([](const RD& r) { return r.Ejercicio; })));
-  // The period as the screen gives it, two characters.
-  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
-                           deDetalle([](const RD& r) { return r.Periodo.leftJustified(2, QLatin1Char(' '), true); })));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("EI")));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, deDetalle([](const RD& r) { return r.NIF; })));
-  p = AnadirCampo(c, CampoTexto(p, 38, QStringLiteral("nombre"), 14, deDetalle([](const RD& r) { return r.Nombre; })));
-  p = AnadirCampo(c, CampoTexto(p, 4, QStringLiteral("letras"), 2, deDetalle([](const RD& r) { return r.Letras; })));
-  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código de administración"),
-                            deDetalle([](const RD& r) { return r.CodigoAdmin; })));
-  p = AnadirCampo(c, CampoImporte(p, 10, 2, QStringLiteral("importe"), deDetalle([](const RD& r) { return r.Importe; })));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
-  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta de cargo"), 3, deDetalle([](const RD& r) { return r.CCC; })));
-  AnadirCampo(c, CampoBlancos(p, 136));
-  return d;
+  return DisenoDeFilas(QStringLiteral("de solicitud de NRC"), 255,
+                       {
+                           FilaLiteral(QStringLiteral("05")),
+                           FilaEntero(5, QStringLiteral("orden"), Miembro(&RD::Orden)),
+                           FilaEntero(3, QStringLiteral("modelo"), Miembro(&RD::Modelo)),
+                           FilaEntero(4, QStringLiteral("ejercicio"), Miembro(&RD::Ejercicio)),
+                           // The period as the screen gives it, two characters.
+                           FilaMarca(2, QStringLiteral("periodo"), deDetalle([](const RD& r) {
+                                       return r.Periodo.leftJustified(2, QLatin1Char(' '), true);
+                                     })),
+                           FilaLiteral(QStringLiteral("EI")),
+                           FilaTexto(9, QStringLiteral("NIF"), 2, Miembro(&RD::NIF)),
+                           FilaTexto(38, QStringLiteral("nombre"), 14, Miembro(&RD::Nombre)),
+                           FilaTexto(4, QStringLiteral("letras"), 2, Miembro(&RD::Letras)),
+                           FilaEntero(5, QStringLiteral("código de administración"), Miembro(&RD::CodigoAdmin)),
+                           FilaImporte(10, 2, QStringLiteral("importe"), Miembro(&RD::Importe)),
+                           FilaLiteral(QStringLiteral("0000000000000")),
+                           FilaTexto(20, QStringLiteral("cuenta de cargo"), 3, Miembro(&RD::CCC)),
+                           FilaBlancos(136),
+                       });
 }
 
 TDiseno disenoTotales() {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de totales de las solicitudes de NRC");
-  d.Longitud = 255;
-  auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("08")));
-  // Records in the file: the requests, the header and this one.
-  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número de registros"),
-                            deMaestro([](const RM& m) { return m.NumeroSolicitudes + 2; })));
-  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número de solicitudes"),
-                            deMaestro([](const RM& m) { return m.NumeroSolicitudes; })));
-  p = AnadirCampo(c, CampoImporte(p, 10, 2, QStringLiteral("importe de las solicitudes"),
-                             deMaestro([](const RM& m) { return m.ImporteSolicitudes; })));
-  AnadirCampo(c, CampoBlancos(p, 231));
-  return d;
+  return DisenoDeFilas(QStringLiteral("de totales de las solicitudes de NRC"), 255,
+                       {
+                           FilaLiteral(QStringLiteral("08")),
+                           // Records in the file: the requests, the header and this one.
+                           FilaEntero(5, QStringLiteral("número de registros"),
+                                      deMaestro([](const RM& m) { return m.NumeroSolicitudes + 2; })),
+                           FilaEntero(5, QStringLiteral("número de solicitudes"), Miembro(&RM::NumeroSolicitudes)),
+                           FilaImporte(10, 2, QStringLiteral("importe de las solicitudes"),
+                                       Miembro(&RM::ImporteSolicitudes)),
+                           FilaBlancos(231),
+                       });
 }
 
 void exigir(const QStringList& Rechazos) {

@@ -19,25 +19,31 @@ using R = RegistroModelo202;
 QString casilla(int n) { return QStringLiteral("casilla %1").arg(n); }
 QString equis(bool marca) { return marca ? QStringLiteral("X") : QStringLiteral(" "); }
 
-// Boxes side by side from P as amounts of Enteros + 2 digits.
-int cajas(std::vector<TCampoDiseno>& c, int p, std::initializer_list<int> numeros, int enteros = 15) {
-  for (int n : numeros)
-    p = Anadir(c, CampoImporte(p, enteros, 2, casilla(n), LeerDe<R>([n](const R& r) { return r.Casillas[n]; })));
-  return p;
+// Box N as an amount of Enteros + 2 digits.
+TCampoDiseno importeCasilla(int n, int enteros = 15) {
+  return FilaImporte(enteros, 2, casilla(n), LeerDe<R>([n](const R& r) { return r.Casillas[n]; }));
 }
 
-int caja(std::vector<TCampoDiseno>& c, int p, int desde, int hasta, int enteros = 15) {
-  for (int n = desde; n <= hasta; ++n) p = cajas(c, p, {n}, enteros);
-  return p;
+// Boxes side by side as amounts of 15 + 2 digits.
+TFilas cajas(std::initializer_list<int> numeros) {
+  TFilas c;
+  for (int n : numeros) c.push_back(importeCasilla(n));
+  return c;
 }
 
-int porcentaje(std::vector<TCampoDiseno>& c, int p, int k) {
-  return Anadir(c, CampoPorcentaje(p, QStringLiteral("porcentaje %1").arg(k),
-                                   LeerDe<R>([k](const R& r) { return r.Porcentajes[k]; })));
+TFilas caja(int desde, int hasta, int enteros = 15) {
+  TFilas c;
+  for (int n = desde; n <= hasta; ++n) c.push_back(importeCasilla(n, enteros));
+  return c;
 }
 
-int porcentajeCasilla(std::vector<TCampoDiseno>& c, int p, int n) {
-  return Anadir(c, CampoPorcentaje(p, casilla(n), LeerDe<R>([n](const R& r) { return r.Casillas[n]; })));
+TCampoDiseno porcentaje(int k) {
+  return FilaPorcentaje(QStringLiteral("porcentaje %1").arg(k),
+                        LeerDe<R>([k](const R& r) { return r.Porcentajes[k]; }));
+}
+
+TCampoDiseno porcentajeCasilla(int n) {
+  return FilaPorcentaje(casilla(n), LeerDe<R>([n](const R& r) { return r.Casillas[n]; }));
 }
 
 QString textoPlazo(int periodo) { return EnteroATexto(periodo, 1) + QLatin1Char('P'); }
@@ -49,107 +55,120 @@ QString formaPagoSinCero(TiposdeIngreso tipo) {
   return QStringLiteral("1");
 }
 
-int ejercicioYPlazo(std::vector<TCampoDiseno>& c, int p) {
-  p = Anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R>([](const R& r) { return r.Ejercicio; })));
-  return Anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"), LeerDe<R>([](const R& r) { return textoPlazo(r.Periodo); })));
+TFilas ejercicioYPlazo() {
+  return Filas({
+      FilaEntero(4, QStringLiteral("ejercicio"), Miembro(&R::Ejercicio)),
+      FilaMarca(2, QStringLiteral("periodo"), LeerDe<R>([](const R& r) { return textoPlazo(r.Periodo); })),
+  });
 }
 
 // The start of page 01 from 2010: tag, type, tax id, name, year,
 // instalment and start date.
-int inicioPagina01(std::vector<TCampoDiseno>& c) {
-  int p = Anadir(c, CampoLiteral(1, QStringLiteral("<T20201>")));
-  p = Anadir(c, CampoBlancos(p, 1));
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
-                           LeerDe<R>([](const R& r) { return TipoIngreso(r.TipodeIngreso, r.AIngresar, "N"); })));
-  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R>([](const R& r) { return r.NIF; })));
-  p = Anadir(c, CampoTexto(p, 40, QStringLiteral("apellidos o razón social"), 7,
-                           LeerDe<R>([](const R& r) { return r.RazonSocial; })));
-  p = ejercicioYPlazo(c, p);
-  return Anadir(c, CampoFechaDMA(p, QStringLiteral("fecha de inicio"), LeerDe<R>([](const R& r) { return r.FechaInicio; })));
+TFilas inicioPagina01() {
+  return Filas({
+      FilaLiteral(QStringLiteral("<T20201>")),
+      FilaBlancos(1),
+      FilaMarca(1, QStringLiteral("tipo de declaración"),
+                LeerDe<R>([](const R& r) { return TipoIngreso(r.TipodeIngreso, r.AIngresar, "N"); })),
+      FilaTexto(9, QStringLiteral("NIF"), 2, Miembro(&R::NIF)),
+      FilaTexto(40, QStringLiteral("apellidos o razón social"), 7, Miembro(&R::RazonSocial)),
+      ejercicioYPlazo(),
+      FilaFechaDMA(QStringLiteral("fecha de inicio"), Miembro(&R::FechaInicio)),
+  });
 }
 
 // The company's marks of the pages from 2012 (Navieras from 2013).
-int marcasEntidad(std::vector<TCampoDiseno>& c, int p, bool conNavieras) {
-  p = Anadir(c, CampoTexto(p, 4, QStringLiteral("CNAE"), 7, LeerDe<R>([](const R& r) { return r.CNAE; })));
-  if (conNavieras)
-    p = Anadir(c, CampoMarca(p, 1, QStringLiteral("navieras"), LeerDe<R>([](const R& r) { return equis(r.Navieras); })));
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("reducida"), LeerDe<R>([](const R& r) { return equis(r.Reducida); })));
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("volumen"), LeerDe<R>([](const R& r) { return equis(r.Volumen); })));
-  p = Anadir(c, CampoEntero(p, 1, QStringLiteral("cooperativa"), LeerDe<R>([](const R& r) { return r.Cooperativa; })));
-  p = Anadir(c, CampoTexto(p, 5, QStringLiteral("tipo de gravamen"), 7, LeerDe<R>([](const R& r) { return r.TipoGravamen; })));
-  p = Anadir(c, CampoEntero(p, 1, QStringLiteral("cifra de negocios"), LeerDe<R>([](const R& r) { return r.CifraNegocios; })));
-  return Anadir(c, CampoMarca(p, 1, QStringLiteral("entidades"), LeerDe<R>([](const R& r) { return equis(r.Entidades); })));
+TFilas marcasEntidad(bool conNavieras) {
+  const TCampoDiseno navieras =
+      FilaMarca(1, QStringLiteral("navieras"), LeerDe<R>([](const R& r) { return equis(r.Navieras); }));
+  return Filas({
+      FilaTexto(4, QStringLiteral("CNAE"), 7, Miembro(&R::CNAE)),
+      conNavieras ? TFilas{navieras} : TFilas{},
+      FilaMarca(1, QStringLiteral("reducida"), LeerDe<R>([](const R& r) { return equis(r.Reducida); })),
+      FilaMarca(1, QStringLiteral("volumen"), LeerDe<R>([](const R& r) { return equis(r.Volumen); })),
+      FilaEntero(1, QStringLiteral("cooperativa"), Miembro(&R::Cooperativa)),
+      FilaTexto(5, QStringLiteral("tipo de gravamen"), 7, Miembro(&R::TipoGravamen)),
+      FilaEntero(1, QStringLiteral("cifra de negocios"), Miembro(&R::CifraNegocios)),
+      FilaMarca(1, QStringLiteral("entidades"), LeerDe<R>([](const R& r) { return equis(r.Entidades); })),
+  });
+}
+
+// The account of the payment, blank unless paid from an account.
+TCampoDiseno cuentaIngreso(int ancho, int tipo) {
+  return FilaTexto(ancho, QStringLiteral("cuenta del ingreso"), tipo, LeerDe<R>([](const R& r) {
+                     return PagoPorCuenta(r.TipodeIngreso) ? TValorCampo(r.CCC) : TValorCampo::Blancos();
+                   }));
+}
+
+// The number of the return complemented, blank for a first one.
+TCampoDiseno declaracionComplementada() {
+  return FilaTexto(13, QStringLiteral("declaración complementada"), 7, LeerDe<R>([](const R& r) {
+                     return r.Justificante.isEmpty() ? TValorCampo::Blancos() : TValorCampo(r.Justificante);
+                   }));
 }
 
 TDiseno diseno2009() {
   TDiseno d;
-  auto& c = d.Campos;
-  int p = CabeceraFija(d, QStringLiteral("Modelo 202 hasta 2009"), 970, "202");
-  p = DeclaranteConDomicilio<R>(c, p, 2008, 9999, 3);
-  p = ejercicioYPlazo(c, p);
-  p = caja(c, p, 1, 4, 11);
-  // Box 5 is a rate of 2 integer digits and 2 decimals in this design.
-  p = Anadir(c, CampoDecimales(p, 2, 2, casilla(5), LeerDe<R>([](const R& r) { return r.Casillas[5]; })));
-  p = caja(c, p, 6, 22, 11);
-  p = Anadir(c, CampoBlancos(p, 16));
-  p = Anadir(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, LeerDe<R>([](const R& r) {
-                             return r.Justificante.isEmpty() ? TValorCampo::Blancos() : TValorCampo(r.Justificante);
-                           })));
-  p = FechaFirma<R>(c, p);
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"),
-                           LeerDe<R>([](const R& r) { return equis(r.TipodeIngreso == tiEfectivo); })));
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"), LeerDe<R>([](const R& r) {
-                             if (r.TipodeIngreso == tiCuenta) return QStringLiteral("X");
-                             if (r.TipodeIngreso == tiDomiciliacion) return QStringLiteral("D");
-                             return QStringLiteral(" ");
-                           })));
-  p = Importe<R>(c, p, 11, "a ingresar", &R::AIngresar);
-  p = Anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R>([](const R& r) {
-                             return PagoPorCuenta(r.TipodeIngreso) ? TValorCampo(r.CCC) : TValorCampo::Blancos();
-                           })));
-  p = Anadir(c, CampoBlancos(p, 100));
-  p = Anadir(c, CampoBlancos(p, 9));
-  Anadir(c, CampoBlancos(p, 350));
+  const int cabecera = CabeceraFija(d, QStringLiteral("Modelo 202 hasta 2009"), 970, "202");
+  AnadirFilas(d.Campos, cabecera,
+              {
+                  FilasDe([](TFilas& c, int p) { return DeclaranteConDomicilio<R>(c, p, 2008, 9999, 3); }),
+                  ejercicioYPlazo(),
+                  caja(1, 4, 11),
+                  // Box 5 is a rate of 2 integer digits and 2 decimals in this design.
+                  FilaDecimales(2, 2, casilla(5), LeerDe<R>([](const R& r) { return r.Casillas[5]; })),
+                  caja(6, 22, 11),
+                  FilaBlancos(16),
+                  declaracionComplementada(),
+                  FilasDe(FechaFirma<R>),
+                  FilaMarca(1, QStringLiteral("ingreso en efectivo"),
+                            LeerDe<R>([](const R& r) { return equis(r.TipodeIngreso == tiEfectivo); })),
+                  FilaMarca(1, QStringLiteral("ingreso por cuenta"), LeerDe<R>([](const R& r) {
+                              if (r.TipodeIngreso == tiCuenta) return QStringLiteral("X");
+                              if (r.TipodeIngreso == tiDomiciliacion) return QStringLiteral("D");
+                              return QStringLiteral(" ");
+                            })),
+                  FilaImporte(11, 2, QStringLiteral("a ingresar"), Miembro(&R::AIngresar)),
+                  cuentaIngreso(20, 3),
+                  FilaBlancos(100),
+                  FilaBlancos(9),
+                  FilaBlancos(350),
+              });
   return d;
 }
 
 TDiseno diseno2010() {
-  TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 202 página 01 de 2010");
-  d.Longitud = 1100;
-  d.Etiquetas = {{1, QStringLiteral("<T20201>")}, {1092, QStringLiteral("</T20201>")}};
-  auto& c = d.Campos;
-  int p = inicioPagina01(c);
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("gran empresa"), LeerDe<R>([](const R& r) { return equis(r.GranEmpresa); })));
-  p = caja(c, p, 1, 7);
-  p = porcentajeCasilla(c, p, 8);
-  p = cajas(c, p, {9, 10, 20});
-  p = porcentajeCasilla(c, p, 21);
-  p = cajas(c, p, {11, 22});
-  p = porcentajeCasilla(c, p, 23);
-  p = caja(c, p, 12, 15);
-  p = porcentajeCasilla(c, p, 16);
-  p = caja(c, p, 17, 19);
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("forma de pago"),
-                           LeerDe<R>([](const R& r) { return formaPagoSinCero(r.TipodeIngreso); })));
-  p = Anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R>([](const R& r) {
-                             return PagoPorCuenta(r.TipodeIngreso) ? TValorCampo(r.CCC) : TValorCampo::Blancos();
-                           })));
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("complementaria"), LeerDe<R>([](const R& r) {
-                             return r.Justificante.isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
-                           })));
-  p = Anadir(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, LeerDe<R>([](const R& r) {
-                             return r.Justificante.isEmpty() ? TValorCampo::Blancos() : TValorCampo(r.Justificante);
-                           })));
-  p = Anadir(c, CampoBlancos(p, 16));
-  p = Contacto<R>(c, p);
-  p = Anadir(c, CampoBlancos(p, 9));
-  p = Anadir(c, CampoBlancos(p, 50));
-  p = Anadir(c, CampoBlancos(p, 13));
-  p = Anadir(c, CampoLiteral(p, QStringLiteral("0")));
-  p = Anadir(c, CampoBlancos(p, 441));
-  Anadir(c, CampoLiteral(p, QStringLiteral("</T20201>")));
-  return d;
+  return DisenoDeFilas(
+      QStringLiteral("Modelo 202 página 01 de 2010"), 1100,
+      {
+          inicioPagina01(),
+          FilaMarca(1, QStringLiteral("gran empresa"), LeerDe<R>([](const R& r) { return equis(r.GranEmpresa); })),
+          caja(1, 7),
+          porcentajeCasilla(8),
+          cajas({9, 10, 20}),
+          porcentajeCasilla(21),
+          cajas({11, 22}),
+          porcentajeCasilla(23),
+          caja(12, 15),
+          porcentajeCasilla(16),
+          caja(17, 19),
+          FilaMarca(1, QStringLiteral("forma de pago"),
+                    LeerDe<R>([](const R& r) { return formaPagoSinCero(r.TipodeIngreso); })),
+          cuentaIngreso(20, 3),
+          FilaMarca(1, QStringLiteral("complementaria"), LeerDe<R>([](const R& r) {
+                      return r.Justificante.isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
+                    })),
+          declaracionComplementada(),
+          FilaBlancos(16),
+          FilasDe(Contacto<R>),
+          FilaBlancos(9),
+          FilaBlancos(50),
+          FilaBlancos(13),
+          FilaLiteral(QStringLiteral("0")),
+          FilaBlancos(441),
+          FilaLiteral(QStringLiteral("</T20201>")),
+      },
+      {{1, QStringLiteral("<T20201>")}, {1092, QStringLiteral("</T20201>")}});
 }
 
 // The boxes of page 01 from 2012 in the order of each design, after the
@@ -159,56 +178,59 @@ constexpr int kPagina01_2012[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12
 constexpr int kPagina01_2013[] = {1,  2,  3,  4,  5,  6,  27, 28, 7,  8,  29, 30, 9,  10, 11, 12, -1, 31, 13,
                                   14, 15, -2, 16, 17, -3, 18, 32, 19, 20, 21, -4, 22, 23, 24, 25, 26};
 
+// Page Pagina from 2012 (the 2013 designs from the third instalment of
+// 2013), 600 or 700 characters between its tags, with its fields.
+TDiseno paginaDesde2012(const char* Pagina, bool de2013, std::initializer_list<TFilaDiseno> Campos) {
+  const QString numero = QString::fromLatin1(Pagina);
+  const int longitud = de2013 ? 700 : 600;
+  const QString nombre = QStringLiteral("Modelo 202 página ") + numero;
+  return DisenoDeFilas(de2013 ? nombre : nombre + QStringLiteral(" de 2012"), longitud, Campos,
+                       {{1, QStringLiteral("<T202") + numero + QStringLiteral(">")},
+                        {longitud - 8, QStringLiteral("</T202") + numero + QStringLiteral(">")}});
+}
+
 // Page 01 from 2012 (Navieras from 2013), blanks up to its closing tag.
 TDiseno disenoPagina01(bool de2013) {
-  TDiseno d;
-  d.Nombre = de2013 ? QStringLiteral("Modelo 202 página 01") : QStringLiteral("Modelo 202 página 01 de 2012");
-  d.Longitud = de2013 ? 700 : 600;
-  d.Etiquetas = {{1, QStringLiteral("<T20201>")}, {d.Longitud - 8, QStringLiteral("</T20201>")}};
-  auto& c = d.Campos;
-  int p = inicioPagina01(c);
-  p = marcasEntidad(c, p, de2013);
+  TFilas campos = Filas({inicioPagina01(), marcasEntidad(de2013)});
   for (int n : de2013 ? std::span<const int>(kPagina01_2013) : std::span<const int>(kPagina01_2012))
-    p = n > 0 ? cajas(c, p, {n}) : porcentaje(c, p, -n);
-  p = Anadir(c, CampoBlancos(p, d.Longitud - 8 - p));
-  Anadir(c, CampoLiteral(p, QStringLiteral("</T20201>")));
-  return d;
+    campos.push_back(n > 0 ? importeCasilla(n) : porcentaje(-n));
+  int ancho = 0;
+  for (const TCampoDiseno& c : campos) ancho += c.Ancho;
+  return paginaDesde2012("01", de2013,
+                         {
+                             campos,
+                             FilaBlancos((de2013 ? 700 : 600) - 9 - ancho),
+                             FilaLiteral(QStringLiteral("</T20201>")),
+                         });
 }
 
 // Page 02: the complemented return, the payment and the contact; from the
 // third instalment of 2013 the account is 34 wide.
 TDiseno disenoPagina02(bool de2013) {
-  TDiseno d;
-  d.Nombre = de2013 ? QStringLiteral("Modelo 202 página 02") : QStringLiteral("Modelo 202 página 02 de 2012");
-  d.Longitud = de2013 ? 700 : 600;
-  d.Etiquetas = {{1, QStringLiteral("<T20202>")}, {d.Longitud - 8, QStringLiteral("</T20202>")}};
-  auto& c = d.Campos;
-  int p = Anadir(c, CampoLiteral(1, QStringLiteral("<T20202>")));
-  p = Anadir(c, CampoBlancos(p, 1));
-  p = Anadir(c, CampoBlancos(p, 1));
-  p = Anadir(c, CampoBlancos(p, 22));
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
-                           LeerDe<R>([](const R& r) { return equis(!r.Justificante.isEmpty()); })));
-  p = Anadir(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, LeerDe<R>([](const R& r) {
-                             return r.Justificante.isEmpty() ? TValorCampo::Blancos() : TValorCampo(r.Justificante);
-                           })));
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("sin ingreso"),
-                           LeerDe<R>([](const R& r) { return equis(ImporteNulo(r.AIngresar)); })));
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("forma de pago"),
-                           LeerDe<R>([](const R& r) { return formaPagoSinCero(r.TipodeIngreso); })));
-  p = Anadir(c, CampoTexto(p, de2013 ? 34 : 20, QStringLiteral("cuenta del ingreso"), de2013 ? 2 : 3,
-                           LeerDe<R>([](const R& r) {
-                             return PagoPorCuenta(r.TipodeIngreso) ? TValorCampo(r.CCC) : TValorCampo::Blancos();
-                           })));
-  p = Anadir(c, CampoBlancos(p, 22));
-  p = Anadir(c, CampoBlancos(p, 16));
-  p = Contacto<R>(c, p);
-  p = Anadir(c, CampoBlancos(p, 9));
-  p = Anadir(c, CampoBlancos(p, 50));
-  p = Anadir(c, CampoBlancos(p, 13));
-  p = Anadir(c, CampoBlancos(p, de2013 ? 390 : 304));
-  Anadir(c, CampoLiteral(p, QStringLiteral("</T20202>")));
-  return d;
+  return paginaDesde2012(
+      "02", de2013,
+      {
+          FilaLiteral(QStringLiteral("<T20202>")),
+          FilaBlancos(1),
+          FilaBlancos(1),
+          FilaBlancos(22),
+          FilaMarca(1, QStringLiteral("complementaria"),
+                    LeerDe<R>([](const R& r) { return equis(!r.Justificante.isEmpty()); })),
+          declaracionComplementada(),
+          FilaMarca(1, QStringLiteral("sin ingreso"),
+                    LeerDe<R>([](const R& r) { return equis(ImporteNulo(r.AIngresar)); })),
+          FilaMarca(1, QStringLiteral("forma de pago"),
+                    LeerDe<R>([](const R& r) { return formaPagoSinCero(r.TipodeIngreso); })),
+          cuentaIngreso(de2013 ? 34 : 20, de2013 ? 2 : 3),
+          FilaBlancos(22),
+          FilaBlancos(16),
+          FilasDe(Contacto<R>),
+          FilaBlancos(9),
+          FilaBlancos(50),
+          FilaBlancos(13),
+          FilaBlancos(de2013 ? 390 : 304),
+          FilaLiteral(QStringLiteral("</T20202>")),
+      });
 }
 
 }  // namespace

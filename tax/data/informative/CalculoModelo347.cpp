@@ -22,6 +22,7 @@
 #include "data/LocalizarRegistros.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
+#include "tax/data/FilasCalculo.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ constexpr int kTrabajo347 = 435;
 constexpr int kNIFComun = 45001;
 constexpr int kPagosCaja = 76;
 
-qint64 Centimos(double Importe) { return std::llround(Importe * 100.0); }
-
-bool Marca(const QString& Texto) { return Texto.trimmed() == QStringLiteral("*"); }
+using filas_calculo::Centimos;
 
 // The rows of a query and the row being read; each column is found by
 // name once for the whole pass.
@@ -66,6 +65,14 @@ QString Texto(TCampos& c, const char* Nombre) { return c.Valor(Nombre).toString(
 int Entero(TCampos& c, const char* Nombre) { return static_cast<int>(EnteroLeido(c.Valor(Nombre))); }
 double Real(TCampos& c, const char* Nombre) { return RealLeido(c.Valor(Nombre)); }
 
+// The current row of the query read by column as LeerColumnasFila asks.
+struct TFilaCampos {
+  TCampos& Campos;
+  QString Texto(const char* Nombre) const { return ::Texto(Campos, Nombre); }
+  int Entero(const char* Nombre) const { return ::Entero(Campos, Nombre); }
+  double Real(const char* Nombre) const { return ::Real(Campos, Nombre); }
+};
+
 const QString kCampos = QStringLiteral(
     "NO347_415_CLIPRO,GEN_415_CLIPRO,NIF_415_CLIPRO,NOM_415_CLIPRO,POS_415_CLIPRO,TIP_415_CLIPRO,PAI_415_CLIPRO,"
     "CLIPRO,CIFCLI,NOMCLI,TOTFAC,CUORET,ASITIP,ENMET,TRAINM,TIPFAC,TIPRET,IMP,SUB,FEC");
@@ -96,31 +103,27 @@ TCadenaFiltro Filtro347Anual(int Ejercicio, TReglas347 Reglas) {
 }
 
 TCabecera347 LeerCabecera(TCampos& q, TReglas347 Reglas) {
+  using C = TCabecera347;
+  static const columnas_consulta::TColumnasFila<C> columnas{
+      .Textos = {{"SUB", &C::ClaveOperacion}, {"CIFCLI", &C::CIFFactura}, {"NOMCLI", &C::NombreFactura},
+                 {"NIF_415_CLIPRO", &C::NIFSubcuenta}, {"NOM_415_CLIPRO", &C::NombreSubcuenta},
+                 {"PAI_415_CLIPRO", &C::PaisSubcuenta}},
+      .Enteros = {{"FEC", &C::Fecha}, {"ASITIP", &C::TipoAsiento}, {"TIPFAC", &C::TipoFactura},
+                  {"TIPRET", &C::TipoRetencion}, {"POS_415_CLIPRO", &C::PostalSubcuenta},
+                  {"TIP_415_CLIPRO", &C::TipoSubcuenta}},
+      .Reales = {{"TOTFAC", &C::Total}, {"CUORET", &C::CuotaRetencion}, {"IMP", &C::Suplidos}},
+      .Marcas = {{"ENMET", &C::Metalico}, {"TRAINM", &C::Inmueble}, {"NO347_415_CLIPRO", &C::SubcuentaExcluida},
+                 {"GEN_415_CLIPRO", &C::SubcuentaGenerica}}};
+  // From 15.2, with the key of the invoice's payments.
+  static const columnas_consulta::TColumnasFila<C> actuales{
+      .Textos = {{"EJE", &C::EjercicioAsiento}, {"SER", &C::Serie}},
+      .Enteros = {{"TIPIDE_415_CLIPRO", &C::TipoIdentificacion}},
+      .Marcas = {{"SUB2", &C::CriterioCaja}}};
   TCabecera347 c;
-  c.Fecha = Entero(q, "FEC");
-  c.TipoAsiento = Entero(q, "ASITIP");
-  c.TipoFactura = Entero(q, "TIPFAC");
-  c.TipoRetencion = Entero(q, "TIPRET");
-  c.Total = Real(q, "TOTFAC");
-  c.CuotaRetencion = Real(q, "CUORET");
-  c.Suplidos = Real(q, "IMP");
-  c.Metalico = Marca(Texto(q, "ENMET"));
-  c.Inmueble = Marca(Texto(q, "TRAINM"));
-  c.ClaveOperacion = Texto(q, "SUB");
-  c.CIFFactura = Texto(q, "CIFCLI");
-  c.NombreFactura = Texto(q, "NOMCLI");
-  c.SubcuentaExcluida = Marca(Texto(q, "NO347_415_CLIPRO"));
-  c.SubcuentaGenerica = Marca(Texto(q, "GEN_415_CLIPRO"));
-  c.NIFSubcuenta = Texto(q, "NIF_415_CLIPRO");
-  c.NombreSubcuenta = Texto(q, "NOM_415_CLIPRO");
-  c.PostalSubcuenta = Entero(q, "POS_415_CLIPRO");
-  c.TipoSubcuenta = Entero(q, "TIP_415_CLIPRO");
-  c.PaisSubcuenta = Texto(q, "PAI_415_CLIPRO");
+  const TFilaCampos fila{q};
+  columnas_consulta::LeerColumnasFila(c, fila, columnas);
   if (Reglas == TReglas347::Actuales) {
-    c.TipoIdentificacion = Entero(q, "TIPIDE_415_CLIPRO");
-    c.CriterioCaja = Marca(Texto(q, "SUB2"));
-    c.EjercicioAsiento = Texto(q, "EJE");
-    c.Serie = Texto(q, "SER");
+    columnas_consulta::LeerColumnasFila(c, fila, actuales);
     c.Codigo = EnteroLeido(q.Valor("COD"));
   }
   return c;

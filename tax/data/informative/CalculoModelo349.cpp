@@ -19,6 +19,7 @@ const QString kCampos = QStringLiteral(
 
 using columnas_consulta::Entero;
 using columnas_consulta::LeerFilas;
+using columnas_consulta::LeerTerceroFactura;
 using columnas_consulta::Texto;
 
 TCabecera349 LeerCabecera(TClientDataSet* q) {
@@ -26,11 +27,7 @@ TCabecera349 LeerCabecera(TClientDataSet* q) {
   c.TipoAsiento = Entero(q, "ASITIP");
   c.TipoFactura = Entero(q, "TIPFAC");
   c.BaseTotal = q->FieldByName(QStringLiteral("TOTBAS"))->AsFloat();
-  c.CIFFactura = Texto(q, "CIFCLI");
-  c.NombreFactura = Texto(q, "NOMCLI");
-  c.SubcuentaGenerica = Texto(q, "GEN_415_CLIPRO") == QStringLiteral("*");
-  c.NIFSubcuenta = Texto(q, "NIF_415_CLIPRO");
-  c.NombreSubcuenta = Texto(q, "NOM_415_CLIPRO");
+  LeerTerceroFactura(q, c);
   c.PaisSubcuenta = Texto(q, "PAI_415_CLIPRO");
   return c;
 }

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include "tax/data/FilasCalculo.h"
+
 class TCadenaFiltro;
 
 // Period options of the declaration (PER): 1 to 12 the months, 13 and 18
@@ -28,6 +30,22 @@ struct TLineaOperador349 {
   int EjercicioDeclarado = 0;  // EJEDE
   int PeriodoDeclarado = 0;  // PERDE, coded as PER
 };
+
+// An operator line from a row that F reads by column: F gives Texto
+// (trimmed), Entero and Real of a column's name.
+template <typename F>
+TLineaOperador349 LineaOperador349DeFila(const F& f) {
+  using L = TLineaOperador349;
+  static const columnas_consulta::TColumnasFila<L> columnas{
+      .Textos = {{"CODPAS", &L::Pais}, {"NIF", &L::NIF}, {"NOM", &L::Nombre}},
+      .Enteros = {{"LIN", &L::Linea}, {"CLA", &L::Clave}, {"EJEDE", &L::EjercicioDeclarado},
+                  {"PERDE", &L::PeriodoDeclarado}},
+      .Reales = {{"BASIMP", &L::BaseImponible}, {"BIDEC", &L::BaseDeclarada}},
+      .Marcas = {{"RECANT", &L::Rectificacion}}};
+  L l;
+  columnas_consulta::LeerColumnasFila(l, f, columnas);
+  return l;
+}
 
 // One invoice header of file 6 as the query gives it, with its
 // subaccount's columns (empty when the subaccount does not exist).

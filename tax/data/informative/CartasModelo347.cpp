@@ -1,10 +1,7 @@
 #include "tax/data/informative/CartasModelo347.h"
 
 #include <QFile>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFragment>
-#include <algorithm>
 
 #include "accounting/ClientesProveedores.h"
 #include "accounting/ParametrosEmpresa.h"
@@ -19,6 +16,7 @@
 #include "platform/rtf/Rtf.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
+#include "tax/data/FilasCalculo.h"
 #include "tax/data/informative/Carta347.h"
 #include "tax/data/ModelosPDF.h"
 #include "tax/data/vat/ParametrosLiquidaciones.h"
@@ -30,7 +28,6 @@ constexpr int kDeclarados = 426;
 constexpr int kSubcuentas = 415;
 
 QString Texto(const TFilaDatos& f, const char* Columna) { return f.value(QLatin1String(Columna)).toString().trimmed(); }
-double Real(const TFilaDatos& f, const char* Columna) { return f.value(QLatin1String(Columna)).toDouble(); }
 
 // The party's subaccount and common-register data filled into the letter.
 void DireccionDeclarado(const QString& Clave, TCartaDeclarado347& c) {
@@ -90,18 +87,18 @@ TCadenaFiltro FiltroSubcuentaCarta347(const QString& Clave, const QString& NIF) 
 }
 
 QList<TCartaDeclarado347> CartasDeclarados347(int Ejercicio, int TipoDeclaracion, int LineaDeclarado) {
+  using C = TCartaDeclarado347;
+  // The party's name and tax id, its amount and the quarters' amounts.
+  static const columnas_consulta::TColumnasFila<C> columnas{
+      .Textos = {{"NOM", &C::NombreCliPro}, {"NIF", &C::NIFCliPro}},
+      .Reales = {{"IMP", &C::ImporteCliPro}, {"IMP1", &C::ImporteT1}, {"IMP2", &C::ImporteT2}, {"IMP3", &C::ImporteT3},
+                 {"IMP4", &C::ImporteT4}}};
   QList<TCartaDeclarado347> cartas;
   for (const TFilaDatos& l :
        LeerFilasFicheroCampos(kDeclarados, QStringLiteral("ANO,TIPDEC,LIN"), QLatin1String(kColumnasCartas347), 0,
                               FiltroCartasDeclarados347(Ejercicio, TipoDeclaracion, LineaDeclarado))) {
     TCartaDeclarado347 c;
-    c.NombreCliPro = Texto(l, "NOM");
-    c.ImporteCliPro = Real(l, "IMP");
-    c.ImporteT1 = Real(l, "IMP1");
-    c.ImporteT2 = Real(l, "IMP2");
-    c.ImporteT3 = Real(l, "IMP3");
-    c.ImporteT4 = Real(l, "IMP4");
-    c.NIFCliPro = Texto(l, "NIF");
+    columnas_consulta::LeerColumnasFila(c, columnas_consulta::TColumnasDeMapa{l}, columnas);
     DireccionDeclarado(Texto(l, "TIP"), c);
     cartas << c;
   }
@@ -178,35 +175,7 @@ QString DocumentoCarta347(int ModeloCarta) {
   }
 }
 
-void CombinarCamposCarta(QTextDocument& Documento, const TValorCampo& Valor) {
-  struct TCampo {
-    int Desde, Hasta;
-    QString Texto;
-    QTextCharFormat Formato;
-  };
-  QList<TCampo> campos;
-  for (QTextBlock b = Documento.begin(); b.isValid(); b = b.next())
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-      const QTextFragment f = it.fragment();
-      const QString nombre = CampoRtf(f.charFormat());
-      if (nombre.isEmpty()) continue;
-      bool conocido = false;
-      const QString texto = Valor(nombre, conocido);
-      if (!conocido) continue;
-      QTextCharFormat formato = f.charFormat();
-      formato.clearProperty(PropiedadCampoRtf);
-      formato.clearForeground();
-      campos.append({f.position(), f.position() + f.length(), texto, formato});
-    }
-  // From the end, so that the earlier positions still hold.
-  std::reverse(campos.begin(), campos.end());
-  for (const TCampo& c : campos) {
-    QTextCursor cursor(&Documento);
-    cursor.setPosition(c.Desde);
-    cursor.setPosition(c.Hasta, QTextCursor::KeepAnchor);
-    cursor.insertText(c.Texto, c.Formato);
-  }
-}
+void CombinarCamposCarta(QTextDocument& Documento, const TValorCampo& Valor) { CombinarCamposRtf(Documento, Valor); }
 
 bool ImprimirCartaPersonalizada(const TCartaDeclarado347& c, int Ejercicio, const QString& FechaDia,
                                 int ModeloCarta) {

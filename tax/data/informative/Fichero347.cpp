@@ -19,6 +19,7 @@
 #include "data/ModificarRegistros.h"
 #include "platform/win/Rutas.h"
 #include "tax/data/ErroresGeneracion.h"
+#include "tax/data/FilasCalculo.h"
 #include "tax/data/ModuloAgencia.h"
 #include "tax/data/informative/Modelo347.h"
 #include "tax/data/RutaFicherosAgencia.h"
@@ -28,25 +29,43 @@ namespace {
 constexpr int kDeclarados = 426;
 constexpr int kInmuebles = 427;
 
-QString TextoFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toString().trimmed(); }
-int EnteroFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toInt(); }
-double RealFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toDouble(); }
-bool MarcaFila(const TFilaDatos& f, const char* c) { return TextoFila(f, c) == QStringLiteral("*"); }
+using D = RegistroDetalle347;
+using columnas_consulta::TColumnasFila;
 
-// The stored rows of Fichero, in their order, each as a party's line
-// with the head both files store: the kind, the tax ids, the name, the
-// province and the amount.
+// The head both files store: the tax ids, the name, the province and the
+// amount.
+const TColumnasFila<D> kCabecera{
+    .Textos = {{"NIF", &D::NIFPerceptor}, {"NIFREP", &D::NIFRepresentante}, {"NOM", &D::Nombre}},
+    .Enteros = {{"PRO", &D::Provincia}},
+    .Reales = {{"IMP", &D::Importe}}};
+
+// A declared party's own columns (the quarters apart).
+const TColumnasFila<D> kDeclarado{
+    .Textos = {{"TIP", &D::Clave}, {"PAINUE", &D::Pais}, {"NIFINT", &D::NIFIntra}},
+    .Enteros = {{"ANOMET", &D::AnoMetalico}},
+    .Reales = {{"IMPMET", &D::Metalico}, {"SUJIVA", &D::SujetasIVA}, {"IMPCAJ", &D::ImporteCaja}},
+    .Marcas = {{"SEG", &D::Seguro}, {"LOC", &D::Local}, {"IVACAJ", &D::CriterioCaja}, {"SUJPAS", &D::SujetoPasivo},
+               {"REGADU", &D::Aduanero}}};
+
+// A property's own columns: its situation, cadastral reference and address.
+const TColumnasFila<D> kInmueble{
+    .Textos = {{"REFCAT", &D::Catastral}, {"BLO", &D::Bloque}, {"PORTAL", &D::Portal}, {"COMPLE", &D::Complemento},
+               {"POB", &D::Poblacion}, {"MUNI", &D::Municipio}, {"TIPVIA", &D::TipoVia}, {"DIRVIA", &D::Domicilio},
+               {"NUMVIA", &D::Numero}, {"ESCVIA", &D::Escalera}, {"PISVIA", &D::Piso}, {"PUEVIA", &D::Puerta}},
+    .Enteros = {{"SIT", &D::Situacion}, {"CODMUN", &D::CodMunicipio}, {"POS", &D::Postal}}};
+
+// The stored rows of Fichero, in their order, each as a party's line: the
+// kind, the head, the file's own Columnas, then what Completar adds.
 template <typename F>
-void CadaDetalle(RegistroMaestro347& m, int Fichero, const TCadenaFiltro& Filtro, F Completar) {
+void CadaDetalle(RegistroMaestro347& m, int Fichero, const TCadenaFiltro& Filtro, const TColumnasFila<D>& Columnas,
+                 F Completar) {
   for (const TFilaDatos& f : LeerFilasFichero(Fichero, QStringLiteral("ANO,TIPDEC,LIN"), 0, Filtro)) {
     RegistroDetalle347 d;
     InicializarDetalle347(d);
     d.TipoInmueble = Fichero == kInmuebles;
-    d.NIFPerceptor = TextoFila(f, "NIF");
-    d.NIFRepresentante = TextoFila(f, "NIFREP");
-    d.Nombre = TextoFila(f, "NOM");
-    d.Provincia = EnteroFila(f, "PRO");
-    d.Importe = RealFila(f, "IMP");
+    const columnas_consulta::TColumnasDeMapa fila{f};
+    columnas_consulta::LeerColumnasFila(d, fila, kCabecera);
+    columnas_consulta::LeerColumnasFila(d, fila, Columnas);
     Completar(f, d);
     GrabarDetalle347(m, d);
   }
@@ -91,41 +110,13 @@ void PrepararMaestro347(RegistroMaestro347& m, const TPeticionFichero347& p, con
 
 void GenerarFichero347(RegistroMaestro347& m, const TPeticionFichero347& p) {
   AbrirFichero347(m);
-  CadaDetalle(m, kDeclarados, Filtro(p), [](const TFilaDatos& f, RegistroDetalle347& d) {
-    d.Clave = TextoFila(f, "TIP");
-    d.Pais = TextoFila(f, "PAINUE");
-    d.Metalico = RealFila(f, "IMPMET");
-    d.AnoMetalico = EnteroFila(f, "ANOMET");
-    d.SujetasIVA = RealFila(f, "SUJIVA");
+  CadaDetalle(m, kDeclarados, Filtro(p), kDeclarado, [](const TFilaDatos& f, RegistroDetalle347& d) {
     for (int q = 1; q <= 4; ++q) {
       d.ImporteTrimestre[q] = f.value(QStringLiteral("IMP%1").arg(q)).toDouble();
       d.SujetasTrimestre[q] = f.value(QStringLiteral("SUJ%1").arg(q)).toDouble();
     }
-    d.Seguro = MarcaFila(f, "SEG");
-    d.Local = MarcaFila(f, "LOC");
-    d.NIFIntra = TextoFila(f, "NIFINT");
-    d.ImporteCaja = RealFila(f, "IMPCAJ");
-    d.CriterioCaja = MarcaFila(f, "IVACAJ");
-    d.SujetoPasivo = MarcaFila(f, "SUJPAS");
-    d.Aduanero = MarcaFila(f, "REGADU");
   });
-  CadaDetalle(m, kInmuebles, Filtro(p), [](const TFilaDatos& f, RegistroDetalle347& d) {
-    d.Situacion = EnteroFila(f, "SIT");
-    d.Catastral = TextoFila(f, "REFCAT");
-    d.Bloque = TextoFila(f, "BLO");
-    d.Portal = TextoFila(f, "PORTAL");
-    d.Complemento = TextoFila(f, "COMPLE");
-    d.Poblacion = TextoFila(f, "POB");
-    d.Municipio = TextoFila(f, "MUNI");
-    d.CodMunicipio = EnteroFila(f, "CODMUN");
-    d.Postal = EnteroFila(f, "POS");
-    d.TipoVia = TextoFila(f, "TIPVIA");
-    d.Domicilio = TextoFila(f, "DIRVIA");
-    d.Numero = TextoFila(f, "NUMVIA");
-    d.Escalera = TextoFila(f, "ESCVIA");
-    d.Piso = TextoFila(f, "PISVIA");
-    d.Puerta = TextoFila(f, "PUEVIA");
-  });
+  CadaDetalle(m, kInmuebles, Filtro(p), kInmueble, [](const TFilaDatos&, RegistroDetalle347&) {});
   if (p.Ejercicio < 2006)
     GenerarModelo347_2002(m);
   else

@@ -18,25 +18,6 @@ namespace {
 
 constexpr int kLineas349 = 433;
 
-QString TextoFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toString().trimmed(); }
-int EnteroFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toInt(); }
-double RealFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toDouble(); }
-
-TLineaOperador349 LeerLinea(const TFilaDatos& f) {
-  TLineaOperador349 l;
-  l.Linea = EnteroFila(f, "LIN");
-  l.Pais = TextoFila(f, "CODPAS");
-  l.NIF = TextoFila(f, "NIF");
-  l.Nombre = TextoFila(f, "NOM");
-  l.BaseImponible = RealFila(f, "BASIMP");
-  l.Clave = EnteroFila(f, "CLA");
-  l.Rectificacion = TextoFila(f, "RECANT") == QStringLiteral("*");
-  l.BaseDeclarada = RealFila(f, "BIDEC");
-  l.EjercicioDeclarado = EnteroFila(f, "EJEDE");
-  l.PeriodoDeclarado = EnteroFila(f, "PERDE");
-  return l;
-}
-
 }  // namespace
 
 void PrepararMaestro349(RegistroMaestro349& m, const TPeticionFichero349& p, const TParametrosActual& par) {
@@ -47,10 +28,7 @@ void PrepararMaestro349(RegistroMaestro349& m, const TPeticionFichero349& p, con
   m.Periodo = TextoPeriodo349(p.Periodo);
   m.NIFDeclarante = par.CIF;
   m.Nombre = par.Nombre;
-  m.TelefonoContacto = par.Telefono;
-  m.NombreContacto = par.PersonaContacto;
-  m.Complementaria = p.TipoDeclaracion == 2;
-  m.Sustitutiva = p.TipoDeclaracion == 3;
+  ContactoYTipoInformativa(m, par, p.TipoDeclaracion);
   m.Anterior = p.Anterior;
   m.CambioPeriodo = p.CambioPeriodo;
   if (par.TiempoEsperaAEAT != 0) m.TiempoEspera = par.TiempoEsperaAEAT;
@@ -80,7 +58,7 @@ void GenerarFichero349(RegistroMaestro349& m, const TPeticionFichero349& p) {
   const TCadenaFiltro filtro{Igual(QStringLiteral("ANO"), p.Ejercicio), Igual(QStringLiteral("TIPDEC"), p.TipoDeclaracion),
                              Igual(QStringLiteral("PER"), p.Periodo)};
   for (const TFilaDatos& f : LeerFilasFichero(kLineas349, QStringLiteral("ANO,TIPDEC,PER,LIN"), 0, filtro))
-    GrabarDetalle349(m, DetalleLinea349(LeerLinea(f)));
+    GrabarDetalle349(m, DetalleLinea349(LineaOperador349DeFila(columnas_consulta::TColumnasDeMapa{f})));
   GenerarModelo349(m);
 }
 

@@ -12,12 +12,13 @@
 #include "data/Condiciones.h"
 #include "data/Importes.h"
 #include "data/TransaccionAsiento.h"
+#include "tax/data/FilasCalculo.h"
 
 namespace {
 
-double R(double x) { return RedondearImporte(x); }
-void Sumar(double& Suma, double Valor) { Suma = R(Suma + Valor); }
-qint64 Centimos(double x) { return std::llround(x * 100.0); }
+using filas_calculo::Centimos;
+using filas_calculo::R;
+using filas_calculo::Sumar;
 bool NoCero(double x) { return Centimos(x) != 0; }
 QString Cifra(double x) { return FormatearNumero(2, QString(), true, 0, x); }
 
@@ -259,21 +260,8 @@ TEnlace303 Contabilizar(const TDatosAsiento303& Datos, const TFicherosLiquidacio
   else m.TipoIntroduccion = 7;
   if (GrabarAsiento(true, m) != 0) throw ErrorRechazo(m.TextoIncidencias, QString());
   int linea = 0;
-  for (const TApunte303& a : asiento.Apuntes) {
-    RegistroDetalle d;
-    InicializarRegistroDetalle(d);
-    d.Periodo = m.Periodo;
-    d.Serie = m.Serie;
-    d.Documento = m.Documento;
-    d.Fecha = m.Fecha;
-    d.Concepto = asiento.Concepto;
-    d.Linea = ++linea;
-    d.Cuenta = a.Cuenta;
-    d.Debe = a.Debe;
-    d.Haber = a.Haber;
-    d.Contra = a.Contra;
-    GrabarApunte(true, m, d);
-  }
+  for (const TApunte303& a : asiento.Apuntes)
+    GrabarApunte(true, m, LineaAsiento(m, ++linea, m.Fecha, a.Cuenta, a.Contra, asiento.Concepto, a.Debe, a.Haber));
   const TEnlace303 enlace{m.Periodo, m.Serie, m.Documento};
   enlazar(enlace);
   transaccion.Confirmar();

@@ -15,19 +15,6 @@
 
 using namespace campos_liquidacion;
 
-QString campos_liquidacion::Texto(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsString() : QString();
-}
-int campos_liquidacion::Entero(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? static_cast<int>(f->AsInteger()) : 0;
-}
-double campos_liquidacion::Real(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
-
 int IndiceProrrataLiquidacion(double Porcentaje) {
   for (int i = 0; i < 6; ++i)
     if (Porcentaje == kTiposProrratas[i]) return i;

@@ -17,6 +17,7 @@
 #include "common/TiposBasicos.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
+#include "tax/data/FilasCalculo.h"
 
 class TDataSet;
 struct TPeriodosLeidos;
@@ -192,13 +193,13 @@ void SumarLineasAnteriores(TDataSet* Consulta, QList<TLineaLiquidacion>& Tabla, 
 namespace campos_liquidacion {
 // An amount rounded to cents, a sum rounded as it grows, and amounts
 // compared as whole cents.
-inline double R(double x) { return RedondearImporte(x); }
-inline void Sumar(double& Suma, double Valor) { Suma = R(Suma + Valor); }
-inline qint64 Centimos(double x) { return std::llround(x * 100.0); }
+using filas_calculo::Centimos;
+using filas_calculo::R;
+using filas_calculo::Sumar;
 inline bool EsCero(double x) { return Centimos(x) == 0; }
-QString Texto(TDataSet* Fila, const QString& Columna);
-int Entero(TDataSet* Fila, const QString& Columna);
-double Real(TDataSet* Fila, const QString& Columna);
+using filas_calculo::Entero;
+using filas_calculo::Real;
+using filas_calculo::Texto;
 // The row of Tabla of that rate, appended empty when there is none.
 template <typename TFila>
 TFila& FilaDePorcentaje(QList<TFila>& Tabla, double Porcentaje) {

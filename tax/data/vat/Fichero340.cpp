@@ -32,10 +32,7 @@ void PrepararMaestro340(RegistroMaestro340& m, const TPeticionFichero340& p, con
   m.NombreFichero = NombreFichero340(p.Ano, p.Periodo, p.Empresa);
   m.NIFEntidad = Parametros.CIF;
   m.NombreEntidad = Parametros.Nombre;
-  m.TelefonoContacto = Parametros.Telefono;
-  m.NombreContacto = Parametros.PersonaContacto;
-  m.Complementaria = p.TipoDeclaracion == 2;
-  m.Sustitutiva = p.TipoDeclaracion == 3;
+  ContactoYTipoInformativa(m, Parametros, p.TipoDeclaracion);
   m.DecAnterior = DecAnterior;
   m.Codigo303 = Codigo303;
 }

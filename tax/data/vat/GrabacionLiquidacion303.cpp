@@ -21,6 +21,10 @@ QStringList ComprobarBloqueos303(const QString& EjercicioContable, int FechaFina
 
 QStringList ComprobarRecalculo303(const QString& EjercicioContable, int FechaFinal, const QStringList& Subcuentas) {
   if (QStringList m = ComprobarBloqueos303(EjercicioContable, FechaFinal); !m.isEmpty()) return m;
+  return ComprobarSubcuentasBloqueadas(Subcuentas, FechaFinal);
+}
+
+QStringList ComprobarSubcuentasBloqueadas(const QStringList& Subcuentas, int FechaFinal) {
   QStringList cuentas;
   for (const QString& c : Subcuentas)
     if (!c.trimmed().isEmpty()) cuentas << c.trimmed();

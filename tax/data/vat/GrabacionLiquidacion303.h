@@ -14,6 +14,8 @@ QStringList ComprobarBloqueos303(const QString& EjercicioContable, int FechaFina
 // The same, then the first of the subaccounts locked on FechaFinal or later
 // in file 451 ("La Subcuenta ... está bloqueada hasta el dd/mm/yyyy").
 QStringList ComprobarRecalculo303(const QString& EjercicioContable, int FechaFinal, const QStringList& Subcuentas);
+// Only the subaccounts' refusal (blank ones are passed over).
+QStringList ComprobarSubcuentasBloqueadas(const QStringList& Subcuentas, int FechaFinal);
 
 // The parameters of the settlement entry for a result of box 71: the
 // series for automatic processes, then the debtor account for a negative

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/DisenoRegistro.h"
+#include "tax/data/DisenosAgencia.h"
 #include "tax/data/CamposAutoliquidacion.h"
 #include "common/FicheroAgencia.h"
 #include "common/FuncionesNumeros.h"
@@ -30,127 +31,114 @@ QString unoCero(bool marca) { return marca ? QStringLiteral("1") : QStringLitera
 QString equis(bool marca) { return marca ? QStringLiteral("X") : QStringLiteral(" "); }
 QString casilla(int n) { return QStringLiteral("casilla %1").arg(n); }
 
-// Boxes Desde to Hasta side by side from Posicion: 3+2 percentages for the
-// boxes named, 15+2 amounts for the rest. Returns the position after them.
+// Boxes Desde to Hasta side by side: 3+2 percentages for the boxes named,
+// 15+2 amounts for the rest.
 template <typename R, typename F>
-int anadirCasillas(std::vector<TCampoDiseno>& campos, int posicion, int desde, int hasta,
-                   const std::set<int>& porcentajes, F importe) {
+TFilas casillas(int desde, int hasta, const std::set<int>& porcentajes, F importe) {
+  TFilas c;
   for (int n = desde; n <= hasta; ++n) {
     TLectorCampo lector = LeerDe<R>([importe, n](const R& r) { return importe(r, n); });
-    if (porcentajes.count(n)) {
-      campos.push_back(CampoPorcentaje(posicion, casilla(n), std::move(lector)));
-      posicion += 5;
-    } else {
-      campos.push_back(CampoImporte(posicion, 15, 2, casilla(n), std::move(lector)));
-      posicion += 17;
-    }
+    c.push_back(porcentajes.count(n) ? FilaPorcentaje(casilla(n), std::move(lector))
+                                     : FilaImporte(15, 2, casilla(n), std::move(lector)));
   }
-  return posicion;
+  return c;
 }
 
-QString formaPago(TiposdeIngreso tipo, double aIngresar) {
-  if (ImporteNulo(aIngresar)) return QStringLiteral("0");
-  switch (tipo) {
-    case tiEfectivo: return QStringLiteral("1");
-    case tiCuenta: return QStringLiteral("2");
-    case tiDomiciliacion: return QStringLiteral("3");
-  }
-  return QStringLiteral("0");
-}
-
+using campos_autoliquidacion::FormaPago;
 using campos_autoliquidacion::PagoPorCuenta;
 
 TDiseno diseno2013() {
-  TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 303 página 01");
-  d.Longitud = 1351;
-  d.Etiquetas = {{1, QStringLiteral("<T30301>")}, {1343, QStringLiteral("</T30301>")}};
-  auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("<T30301>")));
-  p = AnadirCampo(c, CampoBlancos(p, 1));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
-                           LeerDe<R13>([](const R13& r) { return TipoDeclaracion303(r); })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R13>([](const R13& r) { return r.NIF; })));
-  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
-                           LeerDe<R13>([](const R13& r) { return r.RazonSocial; })));
-  p = AnadirCampo(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, LeerDe<R13>([](const R13& r) { return r.Nombre; })));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("devolución mensual"),
-                           LeerDe<R13>([](const R13& r) { return unoDos(r.DevMensual); })));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R13>([](const R13& r) { return r.Ejercicio; })));
-  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
-                           LeerDe<R13>([](const R13& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
-  p = anadirCasillas<R13>(c, p, 1, 48, {2, 5, 8, 11, 14, 17, 39},
-                          [](const R13& r, int n) { return r.Casillas[n]; });
-  p = AnadirCampo(c, CampoImporte(p, 15, 2, QStringLiteral("a compensar"),
-                             LeerDe<R13>([](const R13& r) { return r.ACompensar; })));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sin actividad"),
-                           LeerDe<R13>([](const R13& r) { return unoCero(r.SinActividad); })));
-  p = AnadirCampo(c, CampoImporte(p, 15, 2, QStringLiteral("a devolver"),
-                             LeerDe<R13>([](const R13& r) { return r.ADevolver; })));
-  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta de la devolución"), 3, LeerDe<R13>([](const R13& r) {
-                             return ImporteNulo(r.ADevolver) ? TValorCampo::Blancos() : TValorCampo(r.CCC);
-                           })));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("forma de pago"),
-                           LeerDe<R13>([](const R13& r) { return formaPago(r.TipodeIngreso, r.AIngresar); })));
-  p = AnadirCampo(c, CampoImporte(p, 15, 2, QStringLiteral("a ingresar"),
-                             LeerDe<R13>([](const R13& r) { return r.AIngresar; })));
-  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R13>([](const R13& r) {
-                             const bool cuenta = !ImporteNulo(r.AIngresar) && PagoPorCuenta(r.TipodeIngreso);
-                             return cuenta ? TValorCampo(r.CCC) : TValorCampo::Blancos();
-                           })));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
-                           LeerDe<R13>([](const R13& r) { return unoCero(r.Complementaria); })));
-  p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, LeerDe<R13>([](const R13& r) {
-                             return r.Complementaria ? TValorCampo(r.NComplementaria) : TValorCampo::Blancos();
-                           })));
-  p = AnadirCampo(c, CampoBlancos(p, 400));
-  p = AnadirCampo(c, CampoTexto(p, 16, QStringLiteral("población"), 6, LeerDe<R13>([](const R13& r) { return r.Poblacion; })));
-  p = AnadirCampo(c, CampoFechaFirma(p, QStringLiteral("fecha de firma"),
-                                LeerDe<R13>([](const R13& r) { return r.FechaEmision; })));
-  AnadirCampo(c, CampoLiteral(p, QStringLiteral("</T30301>")));
-  return d;
+  return DisenoDeFilas(
+      QStringLiteral("Modelo 303 página 01"), 1351,
+      {
+          FilaLiteral(QStringLiteral("<T30301>")),
+          FilaBlancos(1),
+          FilaMarca(1, QStringLiteral("tipo de declaración"), LeerDe<R13>(TipoDeclaracion303)),
+          FilaTexto(9, QStringLiteral("NIF"), 2, Miembro(&R13::NIF)),
+          FilaTexto(30, QStringLiteral("apellidos o razón social"), 7, Miembro(&R13::RazonSocial)),
+          FilaTexto(15, QStringLiteral("nombre"), 7, Miembro(&R13::Nombre)),
+          FilaMarca(1, QStringLiteral("devolución mensual"),
+                    LeerDe<R13>([](const R13& r) { return unoDos(r.DevMensual); })),
+          FilaEntero(4, QStringLiteral("ejercicio"), Miembro(&R13::Ejercicio)),
+          FilaMarca(2, QStringLiteral("periodo"),
+                    LeerDe<R13>([](const R13& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })),
+          casillas<R13>(1, 48, {2, 5, 8, 11, 14, 17, 39}, [](const R13& r, int n) { return r.Casillas[n]; }),
+          FilaImporte(15, 2, QStringLiteral("a compensar"), Miembro(&R13::ACompensar)),
+          FilaMarca(1, QStringLiteral("sin actividad"),
+                    LeerDe<R13>([](const R13& r) { return unoCero(r.SinActividad); })),
+          FilaImporte(15, 2, QStringLiteral("a devolver"), Miembro(&R13::ADevolver)),
+          FilaTexto(20, QStringLiteral("cuenta de la devolución"), 3, LeerDe<R13>([](const R13& r) {
+                      return ImporteNulo(r.ADevolver) ? TValorCampo::Blancos() : TValorCampo(r.CCC);
+                    })),
+          FilaMarca(1, QStringLiteral("forma de pago"),
+                    LeerDe<R13>([](const R13& r) { return FormaPago(r.TipodeIngreso, r.AIngresar); })),
+          FilaImporte(15, 2, QStringLiteral("a ingresar"), Miembro(&R13::AIngresar)),
+          FilaTexto(20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R13>([](const R13& r) {
+                      const bool cuenta = !ImporteNulo(r.AIngresar) && PagoPorCuenta(r.TipodeIngreso);
+                      return cuenta ? TValorCampo(r.CCC) : TValorCampo::Blancos();
+                    })),
+          FilaMarca(1, QStringLiteral("complementaria"),
+                    LeerDe<R13>([](const R13& r) { return unoCero(r.Complementaria); })),
+          FilaTexto(13, QStringLiteral("declaración complementada"), 7, LeerDe<R13>([](const R13& r) {
+                      return r.Complementaria ? TValorCampo(r.NComplementaria) : TValorCampo::Blancos();
+                    })),
+          FilaBlancos(400),
+          FilaTexto(16, QStringLiteral("población"), 6, Miembro(&R13::Poblacion)),
+          FilaFechaFirma(QStringLiteral("fecha de firma"), Miembro(&R13::FechaEmision)),
+          FilaLiteral(QStringLiteral("</T30301>")),
+      },
+      {{1, QStringLiteral("<T30301>")}, {1343, QStringLiteral("</T30301>")}});
 }
 
 using RC = TCabecera303;
 
+// The period's year and period as a page's tag carries them, between
+// "0" and "0000>".
+template <typename R, typename F>
+TFilas ejercicioYPeriodoDeEtiqueta(F registro) {
+  return Filas({
+      FilaLiteral(QStringLiteral("0")),
+      FilaEntero(4, QStringLiteral("ejercicio"), LeerDe<R>([registro](const R& r) { return registro(r).Ejercicio; })),
+      FilaMarca(2, QStringLiteral("periodo"), LeerDe<R>([registro](const R& r) {
+                  return TextoPeriodo(registro(r).TipodePeriodo, registro(r).Periodo);
+                })),
+      FilaLiteral(QStringLiteral("0000>")),
+  });
+}
+
 TDiseno disenoCabecera(bool conVector) {
-  TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 303 cabecera");
-  d.Longitud = conVector ? 645 : 328;
-  d.Etiquetas = {{18, QStringLiteral("<AUX>")}, {323, QStringLiteral("</AUX>")}};
-  auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("<T")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("303")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<RC>([](const RC& r) { return r.Registro.Ejercicio; })));
-  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"), LeerDe<RC>([](const RC& r) {
-                             return TextoPeriodo(r.Registro.TipodePeriodo, r.Registro.Periodo);
-                           })));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000>")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("<AUX>")));
-  p = AnadirCampo(c, CampoBlancos(p, 70));
-  p = AnadirCampo(c, CampoMarca(p, 4, QStringLiteral("versión del programa"),
-                           LeerDe<RC>([](const RC& r) { return VersionFichero(r.Programa); })));
-  p = AnadirCampo(c, CampoBlancos(p, 4));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del desarrollador"), 2,
-                           LeerDe<RC>([](const RC& r) { return r.Programa.NIFDesarrollador; })));
-  p = AnadirCampo(c, CampoBlancos(p, 213));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("</AUX>")));
-  if (conVector) {
-    d.Nombre = QStringLiteral("Modelo 303 cabecera 2014");
-    d.Etiquetas.push_back({329, QStringLiteral("<VECTOR>")});
-    d.Etiquetas.push_back({637, QStringLiteral("</VECTOR>")});
-    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("<VECTOR>")));
-    p = AnadirCampo(c, CampoTexto(p, 300, QStringLiteral("relación de páginas"), 2, LeerDe<RC>([](const RC& r) {
-                               const int n = r.Registro.NumActividades;
-                               const int paginas02 = n <= 0 ? 0 : n <= 2 ? 1 : n <= 4 ? 2 : 3;
-                               QString lista = QStringLiteral("0010001");
-                               if (paginas02 > 0) lista += QStringLiteral("002") + EnteroATexto(paginas02, 4);
-                               return lista + QStringLiteral("0030001FIN");
-                             })));
-    AnadirCampo(c, CampoLiteral(p, QStringLiteral("</VECTOR>")));
-  }
-  return d;
+  const TFilaDiseno auxiliar = Filas({
+      FilaLiteral(QStringLiteral("<T")),
+      FilaLiteral(QStringLiteral("303")),
+      ejercicioYPeriodoDeEtiqueta<RC>([](const RC& r) -> const R14& { return r.Registro; }),
+      FilaLiteral(QStringLiteral("<AUX>")),
+      FilaBlancos(70),
+      FilaMarca(4, QStringLiteral("versión del programa"),
+                LeerDe<RC>([](const RC& r) { return VersionFichero(r.Programa); })),
+      FilaBlancos(4),
+      FilaTexto(9, QStringLiteral("NIF del desarrollador"), 2,
+                LeerDe<RC>([](const RC& r) { return r.Programa.NIFDesarrollador; })),
+      FilaBlancos(213),
+      FilaLiteral(QStringLiteral("</AUX>")),
+  });
+  std::vector<std::pair<int, QString>> etiquetas = {{18, QStringLiteral("<AUX>")}, {323, QStringLiteral("</AUX>")}};
+  if (!conVector) return DisenoDeFilas(QStringLiteral("Modelo 303 cabecera"), 328, {auxiliar}, etiquetas);
+  etiquetas.push_back({329, QStringLiteral("<VECTOR>")});
+  etiquetas.push_back({637, QStringLiteral("</VECTOR>")});
+  return DisenoDeFilas(QStringLiteral("Modelo 303 cabecera 2014"), 645,
+                       {
+                           auxiliar,
+                           FilaLiteral(QStringLiteral("<VECTOR>")),
+                           FilaTexto(300, QStringLiteral("relación de páginas"), 2, LeerDe<RC>([](const RC& r) {
+                                       const int n = r.Registro.NumActividades;
+                                       const int paginas02 = n <= 0 ? 0 : n <= 2 ? 1 : n <= 4 ? 2 : 3;
+                                       QString lista = QStringLiteral("0010001");
+                                       if (paginas02 > 0) lista += QStringLiteral("002") + EnteroATexto(paginas02, 4);
+                                       return lista + QStringLiteral("0030001FIN");
+                                     })),
+                           FilaLiteral(QStringLiteral("</VECTOR>")),
+                       },
+                       etiquetas);
 }
 
 // Position 65 of page 01 from 2015 names the regimes the company files
@@ -166,170 +154,185 @@ QString regimenes2015(const R14& r) {
   return QStringLiteral("1");
 }
 
+// Marks "1" (yes) or "2" (no) of the members named.
+TFilas marcasUnoDos(std::initializer_list<std::pair<const char*, bool R14::*>> marcas) {
+  TFilas c;
+  for (const auto& [nombre, miembro] : marcas)
+    c.push_back(FilaMarca(1, QString::fromUtf8(nombre),
+                          LeerDe<R14>([m = miembro](const R14& r) { return unoDos(r.*m); })));
+  return c;
+}
+
+// A page from 2014 of Longitud characters between its tags <T303nn> and
+// </T303nn>.
+TDiseno pagina2014(const char* Numero, int Longitud, std::initializer_list<TFilaDiseno> Campos) {
+  const QString numero = QString::fromLatin1(Numero);
+  return DisenoDeFilas(QStringLiteral("Modelo 303 página ") + numero, Longitud, Campos,
+                       {{1, QStringLiteral("<T303") + numero + QStringLiteral(">")},
+                        {Longitud - 8, QStringLiteral("</T303") + numero + QStringLiteral(">")}});
+}
+
 TDiseno disenoPagina01(int reservados, bool desde2015) {
-  TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 303 página 01");
-  d.Longitud = 817 + reservados + 1;
-  auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("<T30301>")));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
-                           LeerDe<R14>([](const R14& r) { return TipoDeclaracion303_2014(r); })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R14>([](const R14& r) { return r.NIF; })));
-  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
-                           LeerDe<R14>([](const R14& r) { return r.RazonSocial; })));
-  p = AnadirCampo(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, LeerDe<R14>([](const R14& r) { return r.Nombre; })));
-  const std::pair<const char*, bool R14::*> marcas1[] = {{"inscrito en devolución mensual", &R14::RegDevolucion},
-                                                        {"régimen simplificado", &R14::Simplificado},
-                                                        {"autoliquidación conjunta", &R14::Conjunta},
-                                                        {"concurso de acreedores", &R14::Concurso}};
-  for (const auto& [nombre, miembro] : marcas1) {
-    if (desde2015 && miembro == &R14::Simplificado) {
-      p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tributación exclusiva en régimen simplificado"),
-                                    LeerDe<R14>(regimenes2015)));
-      continue;
-    }
-    p = AnadirCampo(c, CampoMarca(p, 1, QString::fromUtf8(nombre),
-                             LeerDe<R14>([m = miembro](const R14& r) { return unoDos(r.*m); })));
-  }
-  p = AnadirCampo(c, CampoFechaDMA(p, QStringLiteral("fecha del concurso"),
-                              LeerDe<R14>([](const R14& r) { return r.FechaConcurso; })));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de concurso"), LeerDe<R14>([](const R14& r) {
-                             return r.TipoConcurso == 0 ? QStringLiteral(" ") : QString::number(r.TipoConcurso);
-                           })));
-  const std::pair<const char*, bool R14::*> marcas2[] = {{"criterio de caja", &R14::CriterioCaja},
-                                                        {"destinatario del criterio de caja", &R14::DestinatarioCaja},
-                                                        {"prorrata", &R14::Prorrata},
-                                                        {"revocación de la prorrata", &R14::RevocaProrrata}};
-  for (const auto& [nombre, miembro] : marcas2) {
-    p = AnadirCampo(c, CampoMarca(p, 1, QString::fromUtf8(nombre),
-                             LeerDe<R14>([m = miembro](const R14& r) { return unoDos(r.*m); })));
-  }
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R14>([](const R14& r) { return r.Ejercicio; })));
-  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
-                           LeerDe<R14>([](const R14& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
-  p = anadirCasillas<R14>(c, p, 1, 46, {2, 5, 8, 17, 20, 23}, [](const R14& r, int n) { return r.Casillas[n]; });
-  p = AnadirCampo(c, CampoBlancos(p, reservados));
-  p = AnadirCampo(c, CampoBlancos(p, 13));
-  AnadirCampo(c, CampoLiteral(p, QStringLiteral("</T30301>")));
-  d.Etiquetas = {{1, QStringLiteral("<T30301>")}, {p, QStringLiteral("</T30301>")}};
-  return d;
+  const TFilaDiseno simplificado =
+      desde2015 ? TFilaDiseno(FilaMarca(1, QStringLiteral("tributación exclusiva en régimen simplificado"),
+                                        LeerDe<R14>(regimenes2015)))
+                : TFilaDiseno(marcasUnoDos({{"régimen simplificado", &R14::Simplificado}}));
+  return pagina2014(
+      "01", 817 + reservados + 1,
+      {
+          FilaLiteral(QStringLiteral("<T30301>")),
+          FilaMarca(1, QStringLiteral("tipo de declaración"), LeerDe<R14>(TipoDeclaracion303_2014)),
+          FilaTexto(9, QStringLiteral("NIF"), 2, Miembro(&R14::NIF)),
+          FilaTexto(30, QStringLiteral("apellidos o razón social"), 7, Miembro(&R14::RazonSocial)),
+          FilaTexto(15, QStringLiteral("nombre"), 7, Miembro(&R14::Nombre)),
+          marcasUnoDos({{"inscrito en devolución mensual", &R14::RegDevolucion}}),
+          simplificado,
+          marcasUnoDos({{"autoliquidación conjunta", &R14::Conjunta}, {"concurso de acreedores", &R14::Concurso}}),
+          FilaFechaDMA(QStringLiteral("fecha del concurso"), Miembro(&R14::FechaConcurso)),
+          FilaMarca(1, QStringLiteral("tipo de concurso"), LeerDe<R14>([](const R14& r) {
+                      return r.TipoConcurso == 0 ? QStringLiteral(" ") : QString::number(r.TipoConcurso);
+                    })),
+          marcasUnoDos({{"criterio de caja", &R14::CriterioCaja},
+                        {"destinatario del criterio de caja", &R14::DestinatarioCaja},
+                        {"prorrata", &R14::Prorrata},
+                        {"revocación de la prorrata", &R14::RevocaProrrata}}),
+          FilaEntero(4, QStringLiteral("ejercicio"), Miembro(&R14::Ejercicio)),
+          FilaMarca(2, QStringLiteral("periodo"),
+                    LeerDe<R14>([](const R14& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })),
+          casillas<R14>(1, 46, {2, 5, 8, 17, 20, 23}, [](const R14& r, int n) { return r.Casillas[n]; }),
+          FilaBlancos(reservados),
+          FilaBlancos(13),
+          FilaLiteral(QStringLiteral("</T30301>")),
+      });
 }
 
 using RP = TPagina02;
 
-// One activity's block of 350 characters from Posicion; Lado 0 or 1 picks
-// the first or second activity of the page.
-int anadirBloqueActividad(std::vector<TCampoDiseno>& c, int p, int lado) {
+// The getter of amount K of the activity Lado (0 or 1) of the page.
+TLectorCampo importeActividad(int lado, int k) {
+  return LeerDe<RP>([lado, k](const RP& r) { return r.Registro.ImpModulos[r.Actividad(lado)][k]; });
+}
+
+QString nombreImporte(int lado, int k) {
+  return QStringLiteral("actividad %1 ").arg(lado + 1) + QStringLiteral("importe %1").arg(k);
+}
+
+// Amounts Desde to Hasta of the activity Lado, Enteros(k) + 2 digits each.
+template <typename F>
+TFilas importesActividad(int lado, int desde, int hasta, F enteros) {
+  TFilas c;
+  for (int k = desde; k <= hasta; ++k)
+    c.push_back(FilaImporte(enteros(k), 2, nombreImporte(lado, k), importeActividad(lado, k)));
+  return c;
+}
+
+TFilas importesActividad(int lado, int desde, int hasta) {
+  return importesActividad(lado, desde, hasta, [](int) { return 15; });
+}
+
+// One activity's block of 350 characters; Lado 0 or 1 picks the first or
+// second activity of the page.
+TFilas bloqueActividad(int lado) {
   const QString prefijo = QStringLiteral("actividad %1 ").arg(lado + 1);
-  auto importe = [lado](int k) {
-    return LeerDe<RP>([lado, k](const RP& r) { return r.Registro.ImpModulos[r.Actividad(lado)][k]; });
-  };
-  auto nombre = [&](int k) { return prefijo + QStringLiteral("importe %1").arg(k); };
-  p = AnadirCampo(c, CampoEntero(p, 2, prefijo + QStringLiteral("código agrario"),
-                            LeerDe<RP>([lado](const RP& r) { return r.Registro.CodigoAgraria[r.Actividad(lado)]; })));
-  p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(1), importe(1)));
-  p = AnadirCampo(c, CampoDecimales(p, 1, 5, nombre(2), importe(2)));
-  p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(3), importe(3)));
-  p = AnadirCampo(c, CampoPorcentaje(p, nombre(4), importe(4)));
-  for (int k = 5; k <= 7; ++k) p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(k), importe(k)));
-  p = AnadirCampo(c, CampoTexto(p, 4, prefijo + QStringLiteral("epígrafe"), 8,
-                           LeerDe<RP>([lado](const RP& r) { return r.Registro.Epigrafe[r.Actividad(lado)]; })));
-  for (int k = 8; k <= 20; ++k) p = AnadirCampo(c, CampoImporte(p, k % 2 == 0 ? 8 : 15, 2, nombre(k), importe(k)));
-  for (int k = 21; k <= 23; ++k) p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(k), importe(k)));
-  p = AnadirCampo(c, CampoImporte(p, 1, 2, nombre(24), importe(24)));
-  p = AnadirCampo(c, CampoPorcentaje(p, nombre(25), importe(25)));
-  return AnadirCampo(c, CampoImporte(p, 15, 2, nombre(26), importe(26)));
+  return Filas({
+      FilaEntero(2, prefijo + QStringLiteral("código agrario"),
+                 LeerDe<RP>([lado](const RP& r) { return r.Registro.CodigoAgraria[r.Actividad(lado)]; })),
+      importesActividad(lado, 1, 1),
+      FilaDecimales(1, 5, nombreImporte(lado, 2), importeActividad(lado, 2)),
+      importesActividad(lado, 3, 3),
+      FilaPorcentaje(nombreImporte(lado, 4), importeActividad(lado, 4)),
+      importesActividad(lado, 5, 7),
+      FilaTexto(4, prefijo + QStringLiteral("epígrafe"), 8,
+                LeerDe<RP>([lado](const RP& r) { return r.Registro.Epigrafe[r.Actividad(lado)]; })),
+      importesActividad(lado, 8, 20, [](int k) { return k % 2 == 0 ? 8 : 15; }),
+      importesActividad(lado, 21, 23),
+      importesActividad(lado, 24, 24, [](int) { return 1; }),
+      FilaPorcentaje(nombreImporte(lado, 25), importeActividad(lado, 25)),
+      importesActividad(lado, 26, 26),
+  });
 }
 
 // Amounts 27 to 33 of an activity (93 characters).
-int anadirImportesActividad(std::vector<TCampoDiseno>& c, int p, int lado) {
-  const QString prefijo = QStringLiteral("actividad %1 ").arg(lado + 1);
-  auto importe = [lado](int k) {
-    return LeerDe<RP>([lado, k](const RP& r) { return r.Registro.ImpModulos[r.Actividad(lado)][k]; });
-  };
-  auto nombre = [&](int k) { return prefijo + QStringLiteral("importe %1").arg(k); };
-  p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(27), importe(27)));
-  p = AnadirCampo(c, CampoImporte(p, 1, 2, nombre(28), importe(28)));
-  p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(29), importe(29)));
-  p = AnadirCampo(c, CampoPorcentaje(p, nombre(30), importe(30)));
-  for (int k = 31; k <= 33; ++k) p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(k), importe(k)));
-  return p;
+TFilas ultimosImportesActividad(int lado) {
+  return Filas({
+      importesActividad(lado, 27, 27),
+      importesActividad(lado, 28, 28, [](int) { return 1; }),
+      importesActividad(lado, 29, 29),
+      FilaPorcentaje(nombreImporte(lado, 30), importeActividad(lado, 30)),
+      importesActividad(lado, 31, 33),
+  });
 }
 
 // Box n of the first page 02; zero on the following ones.
 double casillaPagina02(const RP& r, int n) { return r.Pagina == 1 ? r.Registro.Casillas[n] : 0.0; }
 
 TDiseno disenoPagina02(int reservados) {
-  TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 303 página 02");
-  d.Longitud = 1099 + reservados + 9;
-  auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("<T30302>")));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("indicador de página"), LeerDe<RP>([](const RP& r) {
-                             return r.Pagina == 1 ? QStringLiteral(" ") : QStringLiteral("C");
-                           })));
-  p = anadirBloqueActividad(c, p, 0);
-  p = anadirBloqueActividad(c, p, 1);
-  p = anadirCasillas<RP>(c, p, 47, 47, {}, casillaPagina02);
-  p = anadirImportesActividad(c, p, 0);
-  p = anadirImportesActividad(c, p, 1);
-  p = anadirCasillas<RP>(c, p, 48, 58, {}, casillaPagina02);
-  p = AnadirCampo(c, CampoBlancos(p, reservados));
-  AnadirCampo(c, CampoLiteral(p, QStringLiteral("</T30302>")));
-  d.Etiquetas = {{1, QStringLiteral("<T30302>")}, {p, QStringLiteral("</T30302>")}};
-  return d;
+  return pagina2014("02", 1099 + reservados + 9,
+                    {
+                        FilaLiteral(QStringLiteral("<T30302>")),
+                        FilaMarca(1, QStringLiteral("indicador de página"), LeerDe<RP>([](const RP& r) {
+                                    return r.Pagina == 1 ? QStringLiteral(" ") : QStringLiteral("C");
+                                  })),
+                        bloqueActividad(0),
+                        bloqueActividad(1),
+                        casillas<RP>(47, 47, {}, casillaPagina02),
+                        ultimosImportesActividad(0),
+                        ultimosImportesActividad(1),
+                        casillas<RP>(48, 58, {}, casillaPagina02),
+                        FilaBlancos(reservados),
+                        FilaLiteral(QStringLiteral("</T30302>")),
+                    });
+}
+
+// The key and the heading of the six activities.
+TFilas clavesActividades() {
+  TFilas c;
+  for (int i = 1; i <= 6; ++i) {
+    c.push_back(FilaEntero(1, QStringLiteral("clave de la actividad %1").arg(i),
+                           LeerDe<R14>([i](const R14& r) { return TextoAEntero(r.ClaveActividad[i]); })));
+    c.push_back(FilaTexto(4, QStringLiteral("epígrafe de la actividad %1").arg(i), 2,
+                          LeerDe<R14>([i](const R14& r) { return r.EpiActividad[i]; })));
+  }
+  return c;
 }
 
 TDiseno disenoPagina03(int reservados, bool desde2015) {
-  TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 303 página 03");
-  d.Longitud = 518 + reservados + 9;
-  auto& c = d.Campos;
   auto caja = [](const R14& r, int n) { return r.Casillas[n]; };
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("<T30303>")));
-  p = anadirCasillas<R14>(c, p, 59, 61, {}, caja);
-  p = anadirCasillas<R14>(c, p, 64, 71, {65}, caja);
-  p = anadirCasillas<R14>(c, p, 62, 63, {}, caja);
-  p = anadirCasillas<R14>(c, p, 74, 75, {}, caja);
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
-                           LeerDe<R14>([](const R14& r) { return equis(r.Complementaria); })));
-  p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("justificante complementado"), 3, LeerDe<R14>([](const R14& r) {
-                             return r.Complementaria ? TValorCampo(r.Justificante) : TValorCampo::Blancos();
-                           })));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sin actividad"),
-                           LeerDe<R14>([](const R14& r) { return equis(r.SinActividad); })));
-  p = AnadirCampo(c, CampoTexto(p, 24, QStringLiteral("IBAN"), 2, LeerDe<R14>([](const R14& r) { return r.IBAN; })));
-  p = AnadirCampo(c, CampoBlancos(p, 10));
-  for (int i = 1; i <= 6; ++i) {
-    p = AnadirCampo(c, CampoEntero(p, 1, QStringLiteral("clave de la actividad %1").arg(i),
-                              LeerDe<R14>([i](const R14& r) { return TextoAEntero(r.ClaveActividad[i]); })));
-    p = AnadirCampo(c, CampoTexto(p, 4, QStringLiteral("epígrafe de la actividad %1").arg(i), 2,
-                             LeerDe<R14>([i](const R14& r) { return r.EpiActividad[i]; })));
-  }
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("marca de actividad"),
-                           LeerDe<R14>([](const R14& r) { return equis(r.MarcaActividad); })));
-  p = anadirCasillas<R14>(c, p, 80, 88, {}, caja);
-  // Boxes 76 and 77 are reserved in the design of 2014: blanks.
-  p = desde2015 ? anadirCasillas<R14>(c, p, 76, 77, {}, caja) : AnadirCampo(c, CampoBlancos(p, 34));
-  p = AnadirCampo(c, CampoBlancos(p, reservados));
-  AnadirCampo(c, CampoLiteral(p, QStringLiteral("</T30303>")));
-  d.Etiquetas = {{1, QStringLiteral("<T30303>")}, {p, QStringLiteral("</T30303>")}};
-  return d;
+  return pagina2014(
+      "03", 518 + reservados + 9,
+      {
+          FilaLiteral(QStringLiteral("<T30303>")),
+          casillas<R14>(59, 61, {}, caja),
+          casillas<R14>(64, 71, {65}, caja),
+          casillas<R14>(62, 63, {}, caja),
+          casillas<R14>(74, 75, {}, caja),
+          FilaMarca(1, QStringLiteral("complementaria"),
+                    LeerDe<R14>([](const R14& r) { return equis(r.Complementaria); })),
+          FilaTexto(13, QStringLiteral("justificante complementado"), 3, LeerDe<R14>([](const R14& r) {
+                      return r.Complementaria ? TValorCampo(r.Justificante) : TValorCampo::Blancos();
+                    })),
+          FilaMarca(1, QStringLiteral("sin actividad"),
+                    LeerDe<R14>([](const R14& r) { return equis(r.SinActividad); })),
+          FilaTexto(24, QStringLiteral("IBAN"), 2, Miembro(&R14::IBAN)),
+          FilaBlancos(10),
+          clavesActividades(),
+          FilaMarca(1, QStringLiteral("marca de actividad"),
+                    LeerDe<R14>([](const R14& r) { return equis(r.MarcaActividad); })),
+          casillas<R14>(80, 88, {}, caja),
+          // Boxes 76 and 77 are reserved in the design of 2014: blanks.
+          desde2015 ? casillas<R14>(76, 77, {}, caja) : TFilas{FilaBlancos(34)},
+          FilaBlancos(reservados),
+          FilaLiteral(QStringLiteral("</T30303>")),
+      });
 }
 
 TDiseno disenoCierre() {
-  TDiseno d;
-  d.Nombre = QStringLiteral("Modelo 303 cierre");
-  d.Longitud = 18;
-  d.Etiquetas = {{1, QStringLiteral("</T303")}};
-  auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("</T303")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R14>([](const R14& r) { return r.Ejercicio; })));
-  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
-                           LeerDe<R14>([](const R14& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
-  AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000>")));
-  return d;
+  return DisenoDeFilas(QStringLiteral("Modelo 303 cierre"), 18,
+                       {
+                           FilaLiteral(QStringLiteral("</T303")),
+                           ejercicioYPeriodoDeEtiqueta<R14>([](const R14& r) -> const R14& { return r; }),
+                       },
+                       {{1, QStringLiteral("</T303")}});
 }
 
 void comprobarPagoYDevolucion(TiposdeIngreso tipo, double aIngresar, bool cuentaVacia, const QString& cuenta,

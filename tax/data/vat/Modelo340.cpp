@@ -33,189 +33,160 @@ QString LetraOperacion(const RD& d) {
   }
 }
 
+// A getter of the detail's member Campo.
+template <typename T>
+TLectorCampo delDetalle(T RD::*Campo) {
+  return deParte([Campo](const TParte& r) { return r.d.*Campo; });
+}
+
 // Positions 1 to 235, the same in the four books.
-int Comunes(std::vector<TCampoDiseno>& c, const char* Libro) {
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("2")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("340")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
-                                deParte([](const TParte& r) { return r.m.NIFEntidad; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarado"), 2,
-                                deParte([](const TParte& r) { return r.d.NIFDeclarado; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
-                                deParte([](const TParte& r) { return r.d.NIFRepresentante; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarado"), 16,
-                                deParte([](const TParte& r) { return r.d.Nombre; })));
-  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("país"), 0, deParte([](const TParte& r) { return r.d.Pais; })));
-  p = AnadirCampo(c, CampoEntero(p, 1, QStringLiteral("clave de identificación"),
-                                 deParte([](const TParte& r) { return r.d.ClaveIdentificacion; })));
-  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("número de identificación en el país de residencia"), 2,
-                                deParte([](const TParte& r) { return r.d.NIFDeclaradoExtran; })));
-  p = AnadirCampo(c, CampoLiteral(p, QString::fromLatin1(Libro)));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("clave de operación"),
-                                deParte([](const TParte& r) { return LetraOperacion(r.d); })));
-  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de expedición"),
-                                 deParte([](const TParte& r) { return r.d.FechaExpedicion; })));
-  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de operación"),
-                                 deParte([](const TParte& r) { return r.d.FechaOperacion; })));
-  // A received invoice of key 18 ("X") carries no rate.
-  p = AnadirCampo(c, CampoPorcentaje(p, QStringLiteral("tipo impositivo"), deParte([](const TParte& r) {
-                    return r.d.TipodeRegistro340 == t3Recibidas && r.d.ClaveOperacion == 18 ? 0.0 : r.d.TipoIVA;
-                  })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 12, 2, QLatin1Char(' '), QStringLiteral("base imponible"),
-                                       deParte([](const TParte& r) { return r.d.BaseImponible; })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 12, 2, QLatin1Char(' '), QStringLiteral("cuota"),
-                                       deParte([](const TParte& r) { return r.d.Cuota; })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 12, 2, QLatin1Char(' '), QStringLiteral("importe total"),
-                                       deParte([](const TParte& r) { return r.d.TotalFactura; })));
-  p = AnadirCampo(c, CampoLiteral(p, kCeroConSigno));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("identificación de la factura"), 14,
-                                deParte([](const TParte& r) { return r.d.NumeroFactura; })));
-  return AnadirCampo(c, CampoEntero(p, 18, QStringLiteral("número de registro"),
-                                    deParte([](const TParte& r) { return r.d.NumeroOrden; })));
+TFilas Comunes(const char* Libro) {
+  return Filas({
+      FilaLiteral(QStringLiteral("2")),
+      FilaLiteral(QStringLiteral("340")),
+      FilaEntero(4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })),
+      FilaTexto(9, QStringLiteral("NIF del declarante"), 2, deParte([](const TParte& r) { return r.m.NIFEntidad; })),
+      FilaTexto(9, QStringLiteral("NIF del declarado"), 2, delDetalle(&RD::NIFDeclarado)),
+      FilaTexto(9, QStringLiteral("NIF del representante"), 2, delDetalle(&RD::NIFRepresentante)),
+      FilaTexto(40, QStringLiteral("nombre del declarado"), 16, delDetalle(&RD::Nombre)),
+      FilaTexto(2, QStringLiteral("país"), 0, delDetalle(&RD::Pais)),
+      FilaEntero(1, QStringLiteral("clave de identificación"), delDetalle(&RD::ClaveIdentificacion)),
+      FilaTexto(20, QStringLiteral("número de identificación en el país de residencia"), 2,
+                delDetalle(&RD::NIFDeclaradoExtran)),
+      FilaLiteral(QString::fromLatin1(Libro)),
+      FilaMarca(1, QStringLiteral("clave de operación"), deParte([](const TParte& r) { return LetraOperacion(r.d); })),
+      FilaEntero(8, QStringLiteral("fecha de expedición"), delDetalle(&RD::FechaExpedicion)),
+      FilaEntero(8, QStringLiteral("fecha de operación"), delDetalle(&RD::FechaOperacion)),
+      // A received invoice of key 18 ("X") carries no rate.
+      FilaPorcentaje(QStringLiteral("tipo impositivo"), deParte([](const TParte& r) {
+                       return r.d.TipodeRegistro340 == t3Recibidas && r.d.ClaveOperacion == 18 ? 0.0 : r.d.TipoIVA;
+                     })),
+      FilaImporteSigno(12, 2, QLatin1Char(' '), QStringLiteral("base imponible"), delDetalle(&RD::BaseImponible)),
+      FilaImporteSigno(12, 2, QLatin1Char(' '), QStringLiteral("cuota"), delDetalle(&RD::Cuota)),
+      FilaImporteSigno(12, 2, QLatin1Char(' '), QStringLiteral("importe total"), delDetalle(&RD::TotalFactura)),
+      FilaLiteral(kCeroConSigno),
+      FilaTexto(40, QStringLiteral("identificación de la factura"), 14, delDetalle(&RD::NumeroFactura)),
+      FilaEntero(18, QStringLiteral("número de registro"), delDetalle(&RD::NumeroOrden)),
+  });
 }
 
 // The cash-basis block of issued and received invoices from 2014.
-int CriterioCaja(std::vector<TCampoDiseno>& c, int p) {
-  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de cobro o pago"),
-                                 deParte([](const TParte& r) { return r.d.FechaCriterioCaja; })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 11, 2, QLatin1Char('0'), QStringLiteral("importe cobrado o pagado"),
-                                       deParte([](const TParte& r) { return r.d.ImporteCriterioCaja; })));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("medio de cobro o pago"),
-                                deParte([](const TParte& r) { return MedioCriterioCaja340(r.d.MedioCriterioCaja); })));
-  return AnadirCampo(c, CampoTexto(p, 34, QStringLiteral("cuenta o medio de cobro o pago"), 7,
-                                   deParte([](const TParte& r) { return r.d.NombreCriterioCaja; })));
+TFilas CriterioCaja() {
+  return Filas({
+      FilaEntero(8, QStringLiteral("fecha de cobro o pago"), delDetalle(&RD::FechaCriterioCaja)),
+      FilaImporteSigno(11, 2, QLatin1Char('0'), QStringLiteral("importe cobrado o pagado"),
+                       delDetalle(&RD::ImporteCriterioCaja)),
+      FilaMarca(1, QStringLiteral("medio de cobro o pago"),
+                deParte([](const TParte& r) { return MedioCriterioCaja340(r.d.MedioCriterioCaja); })),
+      FilaTexto(34, QStringLiteral("cuenta o medio de cobro o pago"), 7, delDetalle(&RD::NombreCriterioCaja)),
+  });
 }
 
 // The head of an issued ("E") or received ("R") invoice record: the
 // common fields, the number of invoices gathered (at least one) in Ancho
 // digits, "01" and the first and last invoice.
-int Facturas(std::vector<TCampoDiseno>& c, const char* Libro, int Ancho) {
-  int p = Comunes(c, Libro);
-  p = AnadirCampo(c, CampoEntero(p, Ancho, QStringLiteral("número de facturas"),
-                                 deParte([](const TParte& r) { return qMax(1, r.d.FacturasAcumuladas); })));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("01")));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("primera factura"), 14,
-                                deParte([](const TParte& r) { return r.d.PrimeraFactura; })));
-  return AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("última factura"), 14,
-                                   deParte([](const TParte& r) { return r.d.UltimaFactura; })));
+TFilas Facturas(const char* Libro, int Ancho) {
+  return Filas({
+      Comunes(Libro),
+      FilaEntero(Ancho, QStringLiteral("número de facturas"),
+                 deParte([](const TParte& r) { return qMax(1, r.d.FacturasAcumuladas); })),
+      FilaLiteral(QStringLiteral("01")),
+      FilaTexto(40, QStringLiteral("primera factura"), 14, delDetalle(&RD::PrimeraFactura)),
+      FilaTexto(40, QStringLiteral("última factura"), 14, delDetalle(&RD::UltimaFactura)),
+  });
 }
 
 TDiseno DisenoEmitidas(bool Desde2014) {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de factura expedida del modelo 340");
-  d.Longitud = 500;
-  auto& c = d.Campos;
-  int p = Facturas(c, "E", 8);
-  p = AnadirCampo(c, CampoBlancos(p, 40));
-  p = AnadirCampo(c, CampoPorcentaje(p, QStringLiteral("tipo de recargo"),
-                                     deParte([](const TParte& r) { return r.d.TipoRecargo; })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 12, 2, QLatin1Char(' '), QStringLiteral("cuota de recargo"),
-                                       deParte([](const TParte& r) { return r.d.CuotaRecargo; })));
-  p = AnadirCampo(c, CampoEntero(p, 1, QStringLiteral("situación del inmueble"),
-                                 deParte([](const TParte& r) { return r.d.Situacion; })));
-  p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("referencia catastral"), 7,
-                                deParte([](const TParte& r) { return r.d.Catastral; })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe en metálico"),
-                                       deParte([](const TParte& r) { return r.d.Metalico; })));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio del metálico"),
-                                 deParte([](const TParte& r) { return r.d.AnoMetalico; })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("transmisiones sujetas a IVA"),
-                                       deParte([](const TParte& r) { return r.d.SujetasIVA; })));
-  p = Desde2014 ? CriterioCaja(c, p) : AnadirCampo(c, CampoBlancos(p, 56));
-  return d;
+  return DisenoDeFilas(
+      QStringLiteral("de factura expedida del modelo 340"), 500,
+      {
+          Facturas("E", 8),
+          FilaBlancos(40),
+          FilaPorcentaje(QStringLiteral("tipo de recargo"), delDetalle(&RD::TipoRecargo)),
+          FilaImporteSigno(12, 2, QLatin1Char(' '), QStringLiteral("cuota de recargo"), delDetalle(&RD::CuotaRecargo)),
+          FilaEntero(1, QStringLiteral("situación del inmueble"), delDetalle(&RD::Situacion)),
+          FilaTexto(25, QStringLiteral("referencia catastral"), 7, delDetalle(&RD::Catastral)),
+          FilaImporteSigno(13, 2, QLatin1Char('0'), QStringLiteral("importe en metálico"), delDetalle(&RD::Metalico)),
+          FilaEntero(4, QStringLiteral("ejercicio del metálico"), delDetalle(&RD::AnoMetalico)),
+          FilaImporteSigno(13, 2, QLatin1Char('0'), QStringLiteral("transmisiones sujetas a IVA"),
+                           delDetalle(&RD::SujetasIVA)),
+          Desde2014 ? CriterioCaja() : TFilas{FilaBlancos(56)},
+      });
 }
 
 TDiseno DisenoRecibidas(bool Desde2014) {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de factura recibida del modelo 340");
-  d.Longitud = 500;
-  auto& c = d.Campos;
-  int p = Facturas(c, "R", 18);
-  p = AnadirCampo(c, CampoLiteral(p, kCeroConSigno));
-  if (Desde2014) {
-    p = CriterioCaja(c, p);
-    AnadirCampo(c, CampoBlancos(p, 95));
-  } else {
-    AnadirCampo(c, CampoBlancos(p, 151));
-  }
-  return d;
+  return DisenoDeFilas(QStringLiteral("de factura recibida del modelo 340"), 500,
+                       {
+                           Facturas("R", 18),
+                           FilaLiteral(kCeroConSigno),
+                           Desde2014 ? Filas({CriterioCaja(), FilaBlancos(95)}) : TFilas{FilaBlancos(151)},
+                       });
 }
 
 TDiseno DisenoIntra() {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de operación intracomunitaria del modelo 340");
-  d.Longitud = 500;
-  auto& c = d.Campos;
-  int p = Comunes(c, "U");
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de operación"), deParte([](const TParte& r) {
-                    return r.d.ClaveOperacion == 1 ? QStringLiteral("A")
-                                                   : r.d.ClaveOperacion == 2 ? QStringLiteral("B") : QStringLiteral(" ");
-                  })));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("clave de declarado"), deParte([](const TParte& r) {
-                    return r.d.Declarado == 1 ? QStringLiteral("D") : QStringLiteral("R");
-                  })));
-  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("estado miembro"), 0, deParte([](const TParte& r) { return r.d.Pais; })));
-  p = AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("plazo"), deParte([](const TParte& r) { return r.d.Plazo; })));
-  p = AnadirCampo(c, CampoTexto(p, 35, QStringLiteral("descripción de los bienes"), 14,
-                                deParte([](const TParte& r) { return r.d.DescripcionBienes; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("domicilio"), 14, deParte([](const TParte& r) { return r.d.Domicilio; })));
-  p = AnadirCampo(c, CampoTexto(p, 22, QStringLiteral("población"), 14, deParte([](const TParte& r) { return r.d.Poblacion; })));
-  p = AnadirCampo(c, CampoTexto(p, 10, QStringLiteral("código postal"), 14, deParte([](const TParte& r) { return r.d.Postal; })));
-  p = AnadirCampo(c, CampoTexto(p, 135, QStringLiteral("otras facturas o documentación"), 14,
-                                deParte([](const TParte& r) { return r.d.OtrasFacturas; })));
-  AnadirCampo(c, CampoBlancos(p, 16));
-  return d;
+  return DisenoDeFilas(
+      QStringLiteral("de operación intracomunitaria del modelo 340"), 500,
+      {
+          Comunes("U"),
+          FilaMarca(1, QStringLiteral("tipo de operación"), deParte([](const TParte& r) {
+                      return r.d.ClaveOperacion == 1   ? QStringLiteral("A")
+                             : r.d.ClaveOperacion == 2 ? QStringLiteral("B")
+                                                       : QStringLiteral(" ");
+                    })),
+          FilaMarca(1, QStringLiteral("clave de declarado"), deParte([](const TParte& r) {
+                      return r.d.Declarado == 1 ? QStringLiteral("D") : QStringLiteral("R");
+                    })),
+          FilaTexto(2, QStringLiteral("estado miembro"), 0, delDetalle(&RD::Pais)),
+          FilaEntero(3, QStringLiteral("plazo"), delDetalle(&RD::Plazo)),
+          FilaTexto(35, QStringLiteral("descripción de los bienes"), 14, delDetalle(&RD::DescripcionBienes)),
+          FilaTexto(40, QStringLiteral("domicilio"), 14, delDetalle(&RD::Domicilio)),
+          FilaTexto(22, QStringLiteral("población"), 14, delDetalle(&RD::Poblacion)),
+          FilaTexto(10, QStringLiteral("código postal"), 14, delDetalle(&RD::Postal)),
+          FilaTexto(135, QStringLiteral("otras facturas o documentación"), 14, delDetalle(&RD::OtrasFacturas)),
+          FilaBlancos(16),
+      });
 }
 
 TDiseno DisenoBienes() {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de bien de inversión del modelo 340");
-  d.Longitud = 500;
-  auto& c = d.Campos;
-  int p = Comunes(c, "I");
-  p = AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("prorrata"), deParte([](const TParte& r) { return r.d.Prorrata; })));
-  p = AnadirCampo(c, CampoLiteral(p, kCeroConSigno));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("identificación de la entrega"), 14,
-                                deParte([](const TParte& r) { return r.d.IdentifEntrega; })));
-  p = AnadirCampo(c, CampoLiteral(p, kCeroConSigno));
-  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de inicio de utilización"),
-                                 deParte([](const TParte& r) { return r.d.FechaUtilizacion; })));
-  p = AnadirCampo(c, CampoTexto(p, 17, QStringLiteral("identificación del bien"), 14,
-                                deParte([](const TParte& r) { return r.d.DescripcionBienes; })));
-  AnadirCampo(c, CampoBlancos(p, 169));
-  return d;
+  return DisenoDeFilas(
+      QStringLiteral("de bien de inversión del modelo 340"), 500,
+      {
+          Comunes("I"),
+          FilaEntero(3, QStringLiteral("prorrata"), delDetalle(&RD::Prorrata)),
+          FilaLiteral(kCeroConSigno),
+          FilaTexto(40, QStringLiteral("identificación de la entrega"), 14, delDetalle(&RD::IdentifEntrega)),
+          FilaLiteral(kCeroConSigno),
+          FilaEntero(8, QStringLiteral("fecha de inicio de utilización"), delDetalle(&RD::FechaUtilizacion)),
+          FilaTexto(17, QStringLiteral("identificación del bien"), 14, delDetalle(&RD::DescripcionBienes)),
+          FilaBlancos(169),
+      });
 }
 
 TDiseno DisenoDeclarante() {
-  TDiseno d;
-  d.Nombre = QStringLiteral("de declarante del modelo 340");
-  d.Longitud = 500;
-  auto& c = d.Campos;
-  int p = DeclaranteInformativa<RM>(c, "340", "declarante", &RM::NIFEntidad, &RM::NombreEntidad);
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
-  p = CamposContactoInformativa<RM>(c, p);
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("340")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("periodo"), deMaestro([](const RM& m) { return m.Periodo; })));
-  p = AnadirCampo(c, CampoMarca(p, 4, QStringLiteral("número de la declaración"), deMaestro([](const RM& m) {
-                    return m.Complementaria || m.Sustitutiva ? QStringLiteral("0002") : QStringLiteral("0001");
-                  })));
-  p = CamposDeclaracionAnteriorInformativa<RM>(c, p, &RM::DecAnterior);
-  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("periodo"), deMaestro([](const RM& m) { return m.Periodo; })));
-  p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número total de registros"),
-                                 deMaestro([](const RM& m) { return m.TotalRegistros; })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 16, 2, QLatin1Char(' '), QStringLiteral("total de bases"),
-                                       deMaestro([](const RM& m) { return m.TotalBases; })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 16, 2, QLatin1Char(' '), QStringLiteral("total de cuotas"),
-                                       deMaestro([](const RM& m) { return m.TotalCuotas; })));
-  p = AnadirCampo(c, CampoImporteSigno(p, 16, 2, QLatin1Char(' '), QStringLiteral("total de facturas"),
-                                       deMaestro([](const RM& m) { return m.TotalFacturas; })));
-  p = AnadirCampo(c, CampoBlancos(p, 199));
-  p = AnadirCampo(c, CampoTexto(p, 16, QStringLiteral("código electrónico del modelo 303"), 14,
-                                deMaestro([](const RM& m) { return m.Codigo303; })));
-  AnadirCampo(c, CampoBlancos(p, 85));
-  return d;
+  return DisenoDeFilas(
+      QStringLiteral("de declarante del modelo 340"), 500,
+      {
+          FilasDe([](TFilas& c, int) {
+            return DeclaranteInformativa<RM>(c, "340", "declarante", &RM::NIFEntidad, &RM::NombreEntidad);
+          }),
+          FilaLiteral(QStringLiteral("T")),
+          FilasDe(CamposContactoInformativa<RM>),
+          FilaLiteral(QStringLiteral("340")),
+          FilaEntero(4, QStringLiteral("ejercicio"), Miembro(&RM::Ejercicio)),
+          FilaEntero(2, QStringLiteral("periodo"), Miembro(&RM::Periodo)),
+          FilaMarca(4, QStringLiteral("número de la declaración"), deMaestro([](const RM& m) {
+                      return m.Complementaria || m.Sustitutiva ? QStringLiteral("0002") : QStringLiteral("0001");
+                    })),
+          FilasDe([](TFilas& c, int p) { return CamposDeclaracionAnteriorInformativa<RM>(c, p, &RM::DecAnterior); }),
+          FilaEntero(2, QStringLiteral("periodo"), Miembro(&RM::Periodo)),
+          FilaEntero(9, QStringLiteral("número total de registros"), Miembro(&RM::TotalRegistros)),
+          FilaImporteSigno(16, 2, QLatin1Char(' '), QStringLiteral("total de bases"), Miembro(&RM::TotalBases)),
+          FilaImporteSigno(16, 2, QLatin1Char(' '), QStringLiteral("total de cuotas"), Miembro(&RM::TotalCuotas)),
+          FilaImporteSigno(16, 2, QLatin1Char(' '), QStringLiteral("total de facturas"), Miembro(&RM::TotalFacturas)),
+          FilaBlancos(199),
+          FilaTexto(16, QStringLiteral("código electrónico del modelo 303"), 14, Miembro(&RM::Codigo303)),
+          FilaBlancos(85),
+      });
 }
 
 // Where a record of the issued (E) or received (R) book carries the number

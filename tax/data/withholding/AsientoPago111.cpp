@@ -84,21 +84,8 @@ TEnlacePago111 ContabilizarPago111(const TDatosPago111& d) {
   // fresh) refuse before any line is written.
   if (GrabarAsiento(true, m) != 0) throw ErrorRechazo(m.TextoIncidencias, QString());
   int linea = 0;
-  for (const TApuntePago111& a : ApuntesPago111(d.Parametros, importe)) {
-    RegistroDetalle l;
-    InicializarRegistroDetalle(l);
-    l.Periodo = m.Periodo;
-    l.Serie = m.Serie;
-    l.Documento = m.Documento;
-    l.Linea = ++linea;
-    l.Fecha = m.Fecha;
-    l.Cuenta = a.Cuenta;
-    l.Concepto = m.Concepto;
-    l.Debe = a.Debe;
-    l.Haber = a.Haber;
-    l.Contra = a.Contra;
-    GrabarApunte(true, m, l);
-  }
+  for (const TApuntePago111& a : ApuntesPago111(d.Parametros, importe))
+    GrabarApunte(true, m, LineaAsiento(m, ++linea, m.Fecha, a.Cuenta, a.Contra, m.Concepto, a.Debe, a.Haber));
   TValoresAsiento v;
   v.Texto("SER", m.Serie).Entero("DOC", m.Documento);
   if (periodoGuardado.isEmpty()) v.Texto("EJECON", m.Periodo);

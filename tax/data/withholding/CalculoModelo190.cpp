@@ -25,8 +25,8 @@ const QString kCampos = QStringLiteral(
     "TIP_415_CLIPRO,SUBCLA_415_CLIPRO");
 
 using columnas_consulta::LeerFilas;
+using columnas_consulta::LeerTerceroFactura;
 using columnas_consulta::ProvinciaPostal;
-using columnas_consulta::Texto;
 
 // Upper case, digits and letters only, at most nine characters.
 QString NIF190(const QString& Texto) { return NormalizarTexto(Texto, 2, 14).trimmed().left(9); }
@@ -36,11 +36,7 @@ TFactura190 LeerFactura(TClientDataSet* q) {
   f.TipoRetencion = static_cast<int>(q->FieldByName(QStringLiteral("TIPRET"))->AsInteger());
   f.Base = q->FieldByName(QStringLiteral("BASRET"))->AsFloat();
   f.Cuota = q->FieldByName(QStringLiteral("CUORET"))->AsFloat();
-  f.CIFFactura = Texto(q, "CIFCLI");
-  f.NombreFactura = Texto(q, "NOMCLI");
-  f.SubcuentaGenerica = Texto(q, "GEN_415_CLIPRO") == QLatin1String("*");
-  f.NIFSubcuenta = Texto(q, "NIF_415_CLIPRO");
-  f.NombreSubcuenta = Texto(q, "NOM_415_CLIPRO");
+  LeerTerceroFactura(q, f);
   f.PostalSubcuenta = static_cast<int>(q->FieldByName(QStringLiteral("POS_415_CLIPRO"))->AsInteger());
   f.Subclave = static_cast<int>(q->FieldByName(QStringLiteral("SUBCLA_415_CLIPRO"))->AsInteger());
   return f;

@@ -33,10 +33,6 @@ TCadenaFiltro FiltroModelo193(int Ejercicio) {
                        Igual(QStringLiteral("TIPRET"), 6), TCondicion("(DOB='' OR DOB=' ' OR DOB IS NULL)"_sql)};
 }
 
-int ProvinciaPostal193(int Postal) {
-  return ProvinciaPostal(Postal);
-}
-
 double PorcentajeSocio193(double Base, double Retencion) {
   if (std::llround(Base * 100.0) == 0) return kPorcentajeSocios193;
   return RedondearImporte(Retencion / Base * 100.0);
@@ -64,7 +60,7 @@ TResultado193 AcumularModelo193(const QList<TFactura193>& Facturas, const QList<
     TPerceptor193& p = r.Lineas[*i];
     p.Nombre = f.NombreFactura;
     // No subaccount (or none found) gives postcode 0, province 0.
-    p.Provincia = ProvinciaPostal193(f.PostalSubcuenta);
+    p.Provincia = ProvinciaPostal(f.PostalSubcuenta);
     p.Porcentaje = f.Porcentaje;
     p.Base = RedondearImporte(p.Base + f.Base);
     p.Retencion = RedondearImporte(p.Retencion + f.Retencion);
@@ -93,7 +89,7 @@ TResultado193 AcumularModelo193(const QList<TFactura193>& Facturas, const QList<
     TPerceptor193 p;
     p.NIF = s.NIF;
     p.Nombre = s.Nombre;
-    p.Provincia = ProvinciaPostal193(s.Postal);
+    p.Provincia = ProvinciaPostal(s.Postal);
     p.Base = t.Dividendos;
     p.Retencion = t.Retenido;
     p.Porcentaje = PorcentajeSocio193(t.Dividendos, t.Retenido);

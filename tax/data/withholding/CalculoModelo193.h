@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include "tax/data/FilasCalculo.h"
+
 struct TLineaDividendo;
 
 // The perceptors a return holds at most.
@@ -31,6 +33,21 @@ struct TPerceptor193 {
   int Clave = 0;  // CLAPER, 1 to 4 ("A" to "D")
   int Naturaleza = 0;  // NAT
 };
+
+// A line of file 419 from a row that F reads by column: F gives Texto
+// (trimmed), Entero and Real of a column's name.
+template <typename F>
+TPerceptor193 Perceptor193DeFila(const F& f) {
+  using P = TPerceptor193;
+  static const columnas_consulta::TColumnasFila<P> columnas{
+      .Textos = {{"NIF", &P::NIF}, {"NIFREP", &P::NIFRepresentante}, {"NOM", &P::Nombre}},
+      .Enteros = {{"LIN", &P::Linea}, {"PRO", &P::Provincia}, {"CLAPER", &P::Clave},
+                  {"NAT", &P::Naturaleza}, {"MOD", &P::Modalidad}, {"DEV", &P::Devengo}},
+      .Reales = {{"BAS", &P::Base}, {"PORRET", &P::Porcentaje}, {"RET", &P::Retencion}}};
+  P p;
+  columnas_consulta::LeerColumnasFila(p, f, columnas);
+  return p;
+}
 
 // A received invoice of file 6 with its subaccount's columns (empty when
 // the subaccount does not exist).
@@ -56,9 +73,6 @@ struct TResultado193 {
   QList<TPerceptor193> Lineas;  // numbered from 1
   bool Excedido = false;  // the limit was reached: lines were left out
 };
-
-// The province of a postcode: its first two digits written as five.
-int ProvinciaPostal193(int Postal);
 
 // A partner's percentage: the one its own amounts give, rounded to cents,
 // and 19 when the base is 0.

@@ -87,6 +87,39 @@ TCadenaFiltro filtroRetenciones(const TRangoModelo& r, const TCondicion& Tipo) {
                        TCondicion("ASITIP=2"_sql), Tipo, TCondicion(CondicionSinDoble)};
 }
 
+// Where a return puts what the period's entries give: the first of the
+// three boxes of the sums, the box that repeats the withholdings (0: none),
+// the file and column of the ordinary return's result and its box, and, for
+// a return whose result has an amount to pay (CIngreso), the box of it.
+struct TCasillasRetenciones {
+  int Sumas = 1;
+  int Retenciones = 0;
+  int Fichero = 0;
+  const char* Columna = "";
+  int Ordinaria = 0;
+  int Ingreso = 0;
+};
+
+// The boxes of a withholding return from the entries its filter keeps; a
+// complementary return (TipoDeclaracion 2) takes the ordinary one's result.
+template <typename T>
+T calcularRetenciones(TCadenaFiltro (*Filtro)(const TRangoModelo&), int Ejercicio, int Periodo, int TipoDeclaracion,
+                      bool Mensual, const TCasillasRetenciones& k) {
+  const TRedondeo R;
+  T r;
+  const TSumas s = Sumar(Filtro(RangoCalculodeModelos(Ejercicio, Periodo, Mensual)), R);
+  escribirSumas(r.Casilla, k.Sumas, s);
+  if (k.Retenciones != 0) r.Casilla[k.Retenciones] = s.Retenciones;
+  if (TipoDeclaracion == 2)
+    r.Casilla[k.Ordinaria] = ResultadoOrdinaria(k.Fichero, QString::fromLatin1(k.Columna), Ejercicio, Periodo);
+  if constexpr (requires { r.CIngreso; }) {
+    const int retenciones = k.Retenciones != 0 ? k.Retenciones : k.Sumas + 2;
+    r.Casilla[k.Ingreso] = aIngresar(r.Casilla[retenciones], r.Casilla[k.Ordinaria], R);
+    r.CIngreso = r.Casilla[k.Ingreso];
+  }
+  return r;
+}
+
 }  // namespace
 
 TRangoModelo RangoCalculodeModelos(int Ejercicio, int Periodo, bool Mensual) {
@@ -105,33 +138,18 @@ TCadenaFiltro FiltroModelo111(const TRangoModelo& r) {
 TCadenaFiltro FiltroModelo123(const TRangoModelo& r) { return filtroRetenciones(r, TCondicion("TIPRET=6"_sql)); }
 
 Resultado_Modelo123 CalcularModelo123(int Ejercicio, int Periodo, int TipoDeclaracion, bool Mensual) {
-  const TRedondeo R;
-  Resultado_Modelo123 r;
-  const TSumas s = Sumar(FiltroModelo123(RangoCalculodeModelos(Ejercicio, Periodo, Mensual)), R);
-  escribirSumas(r.Casilla, 1, s);
-  if (TipoDeclaracion == 2) r.Casilla[7] = ResultadoOrdinaria(406, QStringLiteral("CAS8"), Ejercicio, Periodo);
-  return r;
+  return calcularRetenciones<Resultado_Modelo123>(&FiltroModelo123, Ejercicio, Periodo, TipoDeclaracion, Mensual,
+                                                  {.Sumas = 1, .Fichero = 406, .Columna = "CAS8", .Ordinaria = 7});
 }
 
 Resultado_Modelo115 CalcularModelo115(int Ejercicio, int Periodo, int TipoDeclaracion, bool Mensual) {
-  const TRedondeo R;
-  Resultado_Modelo115 r;
-  const TSumas s = Sumar(FiltroModelo115(RangoCalculodeModelos(Ejercicio, Periodo, Mensual)), R);
-  escribirSumas(r.Casilla, 1, s);
-  if (TipoDeclaracion == 2) r.Casilla[4] = ResultadoOrdinaria(162, QStringLiteral("CAS5"), Ejercicio, Periodo);
-  r.Casilla[5] = aIngresar(r.Casilla[3], r.Casilla[4], R);
-  r.CIngreso = r.Casilla[5];
-  return r;
+  return calcularRetenciones<Resultado_Modelo115>(
+      &FiltroModelo115, Ejercicio, Periodo, TipoDeclaracion, Mensual,
+      {.Sumas = 1, .Fichero = 162, .Columna = "CAS5", .Ordinaria = 4, .Ingreso = 5});
 }
 
 Resultado_Modelo111 CalcularModelo111(int Ejercicio, int Periodo, int TipoDeclaracion, bool Mensual) {
-  const TRedondeo R;
-  Resultado_Modelo111 r;
-  const TSumas s = Sumar(FiltroModelo111(RangoCalculodeModelos(Ejercicio, Periodo, Mensual)), R);
-  escribirSumas(r.Casilla, 7, s);
-  r.Casilla[28] = s.Retenciones;
-  if (TipoDeclaracion == 2) r.Casilla[29] = ResultadoOrdinaria(199, QStringLiteral("CAS30"), Ejercicio, Periodo);
-  r.Casilla[30] = aIngresar(r.Casilla[28], r.Casilla[29], R);
-  r.CIngreso = r.Casilla[30];
-  return r;
+  return calcularRetenciones<Resultado_Modelo111>(
+      &FiltroModelo111, Ejercicio, Periodo, TipoDeclaracion, Mensual,
+      {.Sumas = 7, .Retenciones = 28, .Fichero = 199, .Columna = "CAS30", .Ordinaria = 29, .Ingreso = 30});
 }

@@ -38,17 +38,6 @@ QStringList Clave(int Ejercicio, int Periodo, int TipoDeclaracion) {
   return {QString::number(Ejercicio), QString::number(Periodo), QString::number(TipoDeclaracion)};
 }
 
-QStringList BloqueoCuentas(const QStringList& Cuentas, int FechaFinal) {
-  QStringList cuentas;
-  for (const QString& c : Cuentas)
-    if (!c.trimmed().isEmpty()) cuentas << c.trimmed();
-  QString cuenta;
-  int hasta = 0;
-  if (!cuentas.isEmpty() && BuscarSubcuentaBloqueada(cuentas, FechaFinal, cuenta, hasta))
-    return {QStringLiteral("La Subcuenta ") + cuenta + QStringLiteral(" está bloqueada hasta el ") + FechaATexto(hasta)};
-  return {};
-}
-
 }  // namespace
 
 const TDiferenciasRetenciones& DiferenciasRetenciones(int Modelo) {
@@ -130,7 +119,7 @@ QStringList ComprobarGrabacionRetenciones(int Modelo, const TParametrosRetencion
   if (EjeContable.isEmpty())
     return {QStringLiteral("No se ha creado ningún ejercicio contable en donde esté incluido el periodo")};
   if (QStringList b = ComprobarBloqueos303(EjeContable, FechaFinal); !b.isEmpty()) return b;
-  if (QStringList b = BloqueoCuentas({Parametros.CuentaPago, Parametros.CuentaReten}, FechaFinal); !b.isEmpty())
+  if (QStringList b = ComprobarSubcuentasBloqueadas({Parametros.CuentaPago, Parametros.CuentaReten}, FechaFinal); !b.isEmpty())
     return b;
   if (Parametros.SerieAutomatica.trimmed().isEmpty())
     return {QStringLiteral("No asignada serie para procesos automáticos en parámetros")};
@@ -142,7 +131,7 @@ QStringList ComprobarBorradoRetenciones(int Modelo, const TParametrosRetenciones
                                         const QString& EjercicioContable, int FechaFinal) {
   if (QStringList b = ComprobarBloqueos303(EjercicioContable, FechaFinal); !b.isEmpty()) return b;
   if (!DiferenciasRetenciones(Modelo).BloqueosCuentas) return {};
-  return BloqueoCuentas({Parametros.CuentaPago, Parametros.CuentaReten}, FechaFinal);
+  return ComprobarSubcuentasBloqueadas({Parametros.CuentaPago, Parametros.CuentaReten}, FechaFinal);
 }
 
 QString ConceptoPagoRetenciones(int Modelo, int Periodo, bool Mensual) {
@@ -188,21 +177,10 @@ TEnlaceRetenciones ContabilizarPagoRetenciones(const TPagoRetenciones& Pago) {
   c.Importe = RedondearImporte(importe);
   c.TipoIntroduccion = m.TipoAsiento;
   if (GrabarAsiento(true, c) != 0) throw ErrorRechazo(c.TextoIncidencias, QString());
-  for (int linea = 1; linea <= 2; ++linea) {
-    RegistroDetalle d;
-    InicializarRegistroDetalle(d);
-    d.Periodo = c.Periodo;
-    d.Serie = c.Serie;
-    d.Documento = c.Documento;
-    d.Fecha = fecha;
-    d.Concepto = concepto;
-    d.Linea = linea;
-    d.Cuenta = linea == 1 ? reten : cuentaPago;
-    d.Contra = linea == 1 ? cuentaPago : reten;
-    d.Debe = linea == 1 ? RedondearImporte(importe) : 0.0;
-    d.Haber = linea == 2 ? RedondearImporte(importe) : 0.0;
-    GrabarApunte(true, c, d);
-  }
+  // The withholding account in debit, the payment account in credit.
+  const double total = RedondearImporte(importe);
+  GrabarApunte(true, c, LineaAsiento(c, 1, fecha, reten, cuentaPago, concepto, total, 0.0));
+  GrabarApunte(true, c, LineaAsiento(c, 2, fecha, cuentaPago, reten, concepto, 0.0, total));
   const TEnlaceRetenciones enlace{c.Periodo, c.Serie, c.Documento};
   TValoresAsiento v;
   v.Texto("EJECON", enlace.EjercicioContable).Texto("SER", enlace.Serie).Entero("DOC", enlace.Documento);

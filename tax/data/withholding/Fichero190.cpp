@@ -18,6 +18,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 #include "tax/data/ErroresGeneracion.h"
+#include "tax/data/FilasCalculo.h"
 #include "tax/data/withholding/Modelo190.h"
 #include "tax/data/ModuloAgencia.h"
 #include "tax/data/RutaFicherosAgencia.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr int kCabecera = 190;
 constexpr int kLineas = 191;
-
-QString Texto(const QVariantMap& f, const char* c) { return f.value(QString::fromLatin1(c)).toString().trimmed(); }
-int Entero(const QVariantMap& f, const char* c) { return f.value(QString::fromLatin1(c)).toInt(); }
-double Real(const QVariantMap& f, const char* c) { return f.value(QString::fromLatin1(c)).toDouble(); }
-bool Marca(const QVariantMap& f, const char* c) { return Texto(f, c) == QLatin1String("*"); }
 
 bool Cero(double Importe) { return qRound64(Importe * 100) == 0; }
 bool Negativo(double Importe) { return qRound64(Importe * 100) < 0; }
@@ -77,6 +73,14 @@ QStringList ErroresLinea190(const TLineaValidacion190& l) {
 }
 
 QList<TErrorValidacion190> ErroresFichero190(int Ejercicio, int TipoDeclaracion) {
+  using L = TLineaValidacion190;
+  static const columnas_consulta::TColumnasFila<L> columnas{
+      .Textos = {{"NIF", &L::NIF}, {"NIFREP", &L::NIFRepresentante}, {"NOM", &L::Nombre}, {"CLA", &L::Clave},
+                 {"NIFCON", &L::NIFConyuge}},
+      .Enteros = {{"LIN", &L::Linea}, {"PRO", &L::Provincia}, {"SUBCLA", &L::Subclave}, {"DEV", &L::Devengo},
+                  {"ANONAC", &L::AnoNacimiento}, {"SITFAM", &L::SituacionFamiliar}, {"TIPCON", &L::TipoRelacion},
+                  {"DES1", &L::Descendientes1}, {"DES3", &L::Descendientes3}},
+      .Reales = {{"PERDIN", &L::Percepcion}, {"VALESP", &L::Valoracion}}};
   QList<TErrorValidacion190> r;
   for (const TFilaDatos& f : LeerFilasFicheroCampos(
            kLineas, kOrden,
@@ -84,22 +88,7 @@ QList<TErrorValidacion190> ErroresFichero190(int Ejercicio, int TipoDeclaracion)
                           "DES1,DES3"),
            0, Filtro(Ejercicio, TipoDeclaracion))) {
     TLineaValidacion190 l;
-    l.Linea = Entero(f, "LIN");
-    l.NIF = Texto(f, "NIF");
-    l.NIFRepresentante = Texto(f, "NIFREP");
-    l.Nombre = Texto(f, "NOM");
-    l.Clave = Texto(f, "CLA");
-    l.NIFConyuge = Texto(f, "NIFCON");
-    l.Provincia = Entero(f, "PRO");
-    l.Subclave = Entero(f, "SUBCLA");
-    l.Devengo = Entero(f, "DEV");
-    l.Percepcion = Real(f, "PERDIN");
-    l.Valoracion = Real(f, "VALESP");
-    l.AnoNacimiento = Entero(f, "ANONAC");
-    l.SituacionFamiliar = Entero(f, "SITFAM");
-    l.TipoRelacion = Entero(f, "TIPCON");
-    l.Descendientes1 = Entero(f, "DES1");
-    l.Descendientes3 = Entero(f, "DES3");
+    columnas_consulta::LeerColumnasFila(l, columnas_consulta::TColumnasDeMapa{f}, columnas);
     for (const QString& t : ErroresLinea190(l))
       r << TErrorValidacion190{static_cast<int>(r.size()) + 1, l.Linea, l.NIF, l.Nombre, l.Clave, t};
   }
@@ -166,35 +155,29 @@ void PrepararMaestro190(RegistroMaestro190& m, const TPeticionFichero190& p, con
 }
 
 void PrepararDetalle190(RegistroDetalle190& d, const QVariantMap& f, int Ejercicio) {
-  d.NIFPerceptor = Texto(f, "NIF");
-  d.NIFRepresentante = Texto(f, "NIFREP");
-  d.Nombre = Texto(f, "NOM");
-  d.Provincia = Entero(f, "PRO");
-  d.Clave = Texto(f, "CLA");
-  d.Subclave = Entero(f, "SUBCLA");
-  d.PercepcionDinero = Real(f, "PERDIN");
-  d.RetencionDinero = Real(f, "RETDIN");
-  d.ValoracionEspecie = Real(f, "VALESP");
-  d.EfectuadosEspecie = Real(f, "EFEESP");
-  d.RepercutidosEspecie = Real(f, "REPESP");
-  d.EjercicioDevengo = Entero(f, "DEV");
-  d.CeutaoMelilla = Marca(f, "CEUMEL");
-  d.TipoRelacion = Entero(f, "TIPCON");
-  d.AnoNacimiento = Entero(f, "ANONAC");
-  d.Discapacidad = Entero(f, "GRAMIN");
-  d.SituacionFamiliar = Entero(f, "SITFAM");
-  d.NIFConyuge = Texto(f, "NIFCON");
-  d.Reducciones = Real(f, "RED");
-  d.Gastos = Real(f, "GAS");
-  d.Pensiones = Real(f, "PEN");
-  d.Anualidades = Real(f, "ANU");
+  using D = RegistroDetalle190;
+  static const columnas_consulta::TColumnasFila<D> columnas{
+      .Textos = {{"NIF", &D::NIFPerceptor}, {"NIFREP", &D::NIFRepresentante}, {"NOM", &D::Nombre}, {"CLA", &D::Clave},
+                 {"NIFCON", &D::NIFConyuge}},
+      .Enteros = {{"PRO", &D::Provincia}, {"SUBCLA", &D::Subclave}, {"DEV", &D::EjercicioDevengo},
+                  {"TIPCON", &D::TipoRelacion}, {"ANONAC", &D::AnoNacimiento}, {"GRAMIN", &D::Discapacidad},
+                  {"SITFAM", &D::SituacionFamiliar}},
+      .Reales = {{"PERDIN", &D::PercepcionDinero}, {"RETDIN", &D::RetencionDinero}, {"VALESP", &D::ValoracionEspecie},
+                 {"EFEESP", &D::EfectuadosEspecie}, {"REPESP", &D::RepercutidosEspecie}, {"RED", &D::Reducciones},
+                 {"GAS", &D::Gastos}, {"PEN", &D::Pensiones}, {"ANU", &D::Anualidades}},
+      .Marcas = {{"CEUMEL", &D::CeutaoMelilla}}};
+  // From 2004: the mobility marks, the descendants and ascendants, how the
+  // children are counted and the housing mark.
+  static const columnas_consulta::TColumnasFila<D> desde2004{
+      .Enteros = {{"DES1", &D::HijosMenores32003}, {"DES2", &D::HijosMenores3Ent}, {"DES3", &D::RestoHijos},
+                  {"DES4", &D::RestoHijosEnt}, {"ASC1", &D::AscenMen}, {"ASC2", &D::AscenMenEnt},
+                  {"ASC3", &D::AscenMay}, {"ASC4", &D::AscenMayEnt}},
+      .Marcas = {{"PROACT", &D::Prolongacion}, {"MOVGEO", &D::Movilidad}, {"ENTH1", &D::ComputoEnteroHijo1},
+                 {"ENTH2", &D::ComputoEnteroHijo2}, {"ENTH3", &D::ComputoEnteroHijo3}, {"VIVHAB", &D::Vivienda}}};
+  const columnas_consulta::TColumnasDeMapa fila{f};
+  columnas_consulta::LeerColumnasFila(d, fila, columnas);
   if (Ejercicio < 2004) return;
-  d.Prolongacion = Marca(f, "PROACT");
-  d.Movilidad = Marca(f, "MOVGEO");
-  d.HijosMenores32003 = Entero(f, "DES1");
-  d.HijosMenores3Ent = Entero(f, "DES2");
-  d.RestoHijos = Entero(f, "DES3");
-  d.RestoHijosEnt = Entero(f, "DES4");
+  columnas_consulta::LeerColumnasFila(d, fila, desde2004);
   int* hijos[] = {&d.HijosDisc3365, &d.HijosDisc3365Ent, &d.HijosDisc3365Mov,
                   &d.HijosDisc3365MovEnt, &d.HijosDiscMas65, &d.HijosDiscMas65Ent};
   int* ascendientesDisc[] = {&d.AscenDisc3365, &d.AscenDisc3365Ent, &d.AscenDisc3365Mov,
@@ -203,14 +186,6 @@ void PrepararDetalle190(RegistroDetalle190& d, const QVariantMap& f, int Ejercic
     *hijos[i] = f.value(QStringLiteral("DESD%1").arg(i + 1)).toInt();
     *ascendientesDisc[i] = f.value(QStringLiteral("ASCD%1").arg(i + 1)).toInt();
   }
-  d.AscenMen = Entero(f, "ASC1");
-  d.AscenMenEnt = Entero(f, "ASC2");
-  d.AscenMay = Entero(f, "ASC3");
-  d.AscenMayEnt = Entero(f, "ASC4");
-  d.ComputoEnteroHijo1 = Marca(f, "ENTH1");
-  d.ComputoEnteroHijo2 = Marca(f, "ENTH2");
-  d.ComputoEnteroHijo3 = Marca(f, "ENTH3");
-  d.Vivienda = Marca(f, "VIVHAB");
 }
 
 void EscribirFichero190(RegistroMaestro190& m, const TPeticionFichero190& p, const TEscritor190& e) {

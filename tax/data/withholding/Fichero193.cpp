@@ -20,10 +20,6 @@ namespace {
 
 constexpr int kLineas193 = 419;
 
-QString TextoFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toString().trimmed(); }
-int EnteroFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toInt(); }
-double RealFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toDouble(); }
-
 }  // namespace
 
 QString NombreFichero193(int Ejercicio, const QString& Empresa) {
@@ -34,20 +30,7 @@ QList<TPerceptor193> LeerLineas193(int Ejercicio, int TipoDeclaracion) {
   QList<TPerceptor193> r;
   const TCadenaFiltro filtro{Igual(QStringLiteral("ANO"), Ejercicio), Igual(QStringLiteral("TIPDEC"), TipoDeclaracion)};
   for (const TFilaDatos& f : LeerFilasFichero(kLineas193, QStringLiteral("ANO,TIPDEC,LIN"), 0, filtro)) {
-    TPerceptor193 p;
-    p.Linea = EnteroFila(f, "LIN");
-    p.NIF = TextoFila(f, "NIF");
-    p.NIFRepresentante = TextoFila(f, "NIFREP");
-    p.Nombre = TextoFila(f, "NOM");
-    p.Provincia = EnteroFila(f, "PRO");
-    p.Clave = EnteroFila(f, "CLAPER");
-    p.Naturaleza = EnteroFila(f, "NAT");
-    p.Modalidad = EnteroFila(f, "MOD");
-    p.Base = RealFila(f, "BAS");
-    p.Porcentaje = RealFila(f, "PORRET");
-    p.Retencion = RealFila(f, "RET");
-    p.Devengo = EnteroFila(f, "DEV");
-    r << p;
+    r << Perceptor193DeFila(columnas_consulta::TColumnasDeMapa{f});
   }
   return r;
 }

@@ -15,11 +15,8 @@ using R = RegistroModelo115;
 TDiseno disenoFijo() {
   TDiseno d;
   auto& c = d.Campos;
-  int p = CabeceraFija(d, QStringLiteral("Modelo 115"), 751, "115");
   // The declaration type is written from 2007.
-  p = DeclaranteConDomicilio<R>(c, p, 2007, 9999, 3);
-  p = EjercicioYPeriodo<R>(c, p);
-  p = Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
+  int p = InicioFijoConDomicilio<R>(d, QStringLiteral("Modelo 115"), 751, "115", 2007, 9999, 3);
   p = Importe<R>(c, p, 11, "base", &R::Base);
   p = Importe<R>(c, p, 11, "retención", &R::Retencion);
   p = Importe<R>(c, p, 11, "a deducir", &R::ADeducir);
@@ -36,22 +33,13 @@ TDiseno disenoFijo() {
 }
 
 TDiseno disenoPagina2015() {
-  TDiseno d;
-  auto& c = d.Campos;
-  int p = InicioPagina2015<R>(d, QStringLiteral("115"));
-  p = Anadir(c, CampoBlancos(p, 20));
-  p = EjercicioYPeriodo<R>(c, p);
-  p = Perceptores2015<R>(c, p);
-  p = Importe<R>(c, p, 15, "base", &R::Base);
-  p = Importe<R>(c, p, 15, "retención", &R::Retencion);
-  p = Importe<R>(c, p, 15, "a deducir", &R::ADeducir);
-  p = Importe<R>(c, p, 15, "a ingresar", &R::AIngresar);
-  FinPagina2015<R>(d, p, 236, QStringLiteral("115"));
-  return d;
-}
-
-TSobreAutoliquidacion sobre(const R& r, const TIdentificacionPrograma& programa) {
-  return {r.Ejercicio, r.TipodePeriodo, r.Periodo, programa};
+  auto importes = [](std::vector<TCampoDiseno>& c, int p) {
+    p = Importe<R>(c, p, 15, "base", &R::Base);
+    p = Importe<R>(c, p, 15, "retención", &R::Retencion);
+    p = Importe<R>(c, p, 15, "a deducir", &R::ADeducir);
+    return Importe<R>(c, p, 15, "a ingresar", &R::AIngresar);
+  };
+  return PaginaPerceptores2015<R, false>(QStringLiteral("115"), importes, 236);
 }
 
 }  // namespace
@@ -71,13 +59,8 @@ TFicheroModelo ConstruirModelo115(const RegistroModelo115& Registro) {
 }
 
 TFicheroModelo ConstruirModelo115_2015(const RegistroModelo115& Registro, const TIdentificacionPrograma& Programa) {
-  TFicheroModelo fichero;
-  const TSobreAutoliquidacion s = sobre(Registro, Programa);
-  fichero.Lineas.append(ConstruirLinea(Diseno115Cabecera2015(), s, fichero.Rechazos) +
-                        ConstruirLinea(Diseno115Pagina01_2015(), Registro, fichero.Rechazos) +
-                        ConstruirLinea(Diseno115Cierre2015(), s, fichero.Rechazos));
+  TFicheroModelo fichero = FicheroSobreModelo<115>(Registro, Programa, Diseno115Pagina01_2015());
   fichero.SinSaltoFinal = true;
-  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.IBAN, "IBAN", fichero.Errores);
   return fichero;
 }
 

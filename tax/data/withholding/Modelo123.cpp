@@ -34,12 +34,9 @@ int importesConSuma(std::vector<TCampoDiseno>& c, int p, int Ancho) {
 TDiseno diseno2007() {
   TDiseno d;
   auto& c = d.Campos;
-  int p = CabeceraFija(d, QStringLiteral("Modelo 123 hasta 2007"), 735, "123");
   // The declaration type is written in 2007 only; kind 7: the telephone
   // keeps its letters and dashes in this design.
-  p = DeclaranteConDomicilio<R>(c, p, 2007, 2007, 7);
-  p = EjercicioYPeriodo<R>(c, p);
-  p = Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
+  int p = InicioFijoConDomicilio<R>(d, QStringLiteral("Modelo 123 hasta 2007"), 735, "123", 2007, 2007, 7);
   p = importes(c, p, 11);
   p = Importe<R>(c, p, 11, "a ingresar", &R::AIngresar);
   p = Contacto<R>(c, p);
@@ -57,8 +54,7 @@ TDiseno diseno2008() {
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            LeerDe<R>([](const R& r) { return TipoIngreso(r.TipodeIngreso, r.AIngresar, "N"); })));
   p = Identificacion<R>(c, p, true);
-  p = EjercicioYPeriodo<R>(c, p);
-  p = Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
+  p = EjercicioYPerceptores<R>(c, p);
   p = importesConSuma(c, p, 11);
   p = Importe<R>(c, p, 11, "importe del ingreso", &R::AIngresar);
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("forma de pago"),
@@ -77,15 +73,8 @@ TDiseno diseno2008() {
 }
 
 TDiseno disenoPagina2015() {
-  TDiseno d;
-  auto& c = d.Campos;
-  int p = InicioPagina2015<R>(d, QStringLiteral("123"));
-  p = Anadir(c, CampoTexto(p, 20, QStringLiteral("nombre"), 7, LeerDe<R>([](const R& r) { return r.Nombre; })));
-  p = EjercicioYPeriodo<R>(c, p);
-  p = Perceptores2015<R>(c, p);
-  p = importesConSuma(c, p, 15);
-  FinPagina2015<R>(d, p, 185, QStringLiteral("123"));
-  return d;
+  return PaginaPerceptores2015<R, true>(
+      QStringLiteral("123"), [](std::vector<TCampoDiseno>& c, int p) { return importesConSuma(c, p, 15); }, 185);
 }
 
 }  // namespace
@@ -108,13 +97,7 @@ TFicheroModelo ConstruirModelo123(const RegistroModelo123& Registro) {
 }
 
 TFicheroModelo ConstruirModelo123_2015(const RegistroModelo123& Registro, const TIdentificacionPrograma& Programa) {
-  TFicheroModelo fichero;
-  const TSobreAutoliquidacion s{Registro.Ejercicio, Registro.TipodePeriodo, Registro.Periodo, Programa};
-  fichero.Lineas.append(ConstruirLinea(Diseno123Cabecera2015(), s, fichero.Rechazos) +
-                        ConstruirLinea(Diseno123Pagina01_2015(), Registro, fichero.Rechazos) +
-                        ConstruirLinea(Diseno123Cierre2015(), s, fichero.Rechazos));
-  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.IBAN, "IBAN", fichero.Errores);
-  return fichero;
+  return FicheroSobreModelo<123>(Registro, Programa, Diseno123Pagina01_2015());
 }
 
 void GenerarModelo123(RegistroModelo123& Registro) { GenerarAutoliquidacionModulo(Registro, 123, &ConstruirModelo123); }

@@ -90,41 +90,44 @@ QString tipoDesde2008(const R& r) {
   return TipoIngreso(r.TipodeIngreso, r.AIngresar, " ");
 }
 
-// From 2009, and without the housing deduction for the second to fourth
-// quarters of 2008.
-TDiseno diseno2009(bool conVivienda) {
+// The designs from 2007: the heading, the year and quarter, the
+// computation's amounts and then Finales, the payment, from 2008 the mark of
+// deducting, the complemented return and the contact.
+TDiseno disenoDesde2007(const QString& nombre, int longitud, QString (*tipo)(const R&), const TListaImportes& Finales,
+                        bool MarcaDeducir) {
   TDiseno d;
   auto& c = d.Campos;
-  int p = cabecera(d, conVivienda ? QStringLiteral("Modelo 130") : QStringLiteral("Modelo 130 de 2008"),
-                   conVivienda ? 878 : 865, &tipoDesde2008);
+  int p = cabecera(d, nombre, longitud, tipo);
   p = ejercicioYTrimestre(c, p);
   p = importes(c, p, kCalculo);
-  p = importes(c, p, {{"deducción 400", &R::Deduccion400}, {"diferencia", &R::Diferencia1},
-                      {"resultados negativos", &R::Negativos}});
-  if (conVivienda) p = importes(c, p, {{"vivienda", &R::Vivienda}});
-  p = importes(c, p, {{"diferencia final", &R::Diferencia2}, {"a deducir", &R::ADeducir},
-                      {"resultado", &R::Resultado}, {"a ingresar", &R::AIngresar}});
+  p = importes(c, p, Finales);
   p = formaPagoYCuenta(c, p);
-  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("marca de deducir"), LeerDe<R>([](const R& r) {
-                             return r.MarcaDeducir ? QStringLiteral("X") : QStringLiteral(" ");
-                           })));
+  if (MarcaDeducir)
+    p = Anadir(c, CampoMarca(p, 1, QStringLiteral("marca de deducir"), LeerDe<R>([](const R& r) {
+                               return r.MarcaDeducir ? QStringLiteral("X") : QStringLiteral(" ");
+                             })));
   p = justificante(c, p);
   contactoYFirma(c, p);
   return d;
 }
 
+// From 2009, and without the housing deduction for the second to fourth
+// quarters of 2008.
+TDiseno diseno2009(bool conVivienda) {
+  TListaImportes finales = {{"deducción 400", &R::Deduccion400}, {"diferencia", &R::Diferencia1},
+                            {"resultados negativos", &R::Negativos}};
+  if (conVivienda) finales.push_back({"vivienda", &R::Vivienda});
+  finales.insert(finales.end(), {{"diferencia final", &R::Diferencia2}, {"a deducir", &R::ADeducir},
+                                 {"resultado", &R::Resultado}, {"a ingresar", &R::AIngresar}});
+  return disenoDesde2007(conVivienda ? QStringLiteral("Modelo 130") : QStringLiteral("Modelo 130 de 2008"),
+                         conVivienda ? 878 : 865, &tipoDesde2008, finales, true);
+}
+
 TDiseno diseno2007() {
-  TDiseno d;
-  auto& c = d.Campos;
-  int p = cabecera(d, QStringLiteral("Modelo 130 de 2007"), 812, &tipoDesde2007);
-  p = ejercicioYTrimestre(c, p);
-  p = importes(c, p, kCalculo);
-  p = importes(c, p, {{"a deducir", &R::ADeducir}, {"a ingresar", &R::AIngresar},
-                      {"importe del ingreso", &R::AIngresar}});
-  p = formaPagoYCuenta(c, p);
-  p = justificante(c, p);
-  contactoYFirma(c, p);
-  return d;
+  return disenoDesde2007(QStringLiteral("Modelo 130 de 2007"), 812, &tipoDesde2007,
+                         {{"a deducir", &R::ADeducir}, {"a ingresar", &R::AIngresar},
+                          {"importe del ingreso", &R::AIngresar}},
+                         false);
 }
 
 TDiseno diseno2006() {

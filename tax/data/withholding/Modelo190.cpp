@@ -42,8 +42,21 @@ int importe(std::vector<TCampoDiseno>& c, int p, const char* nombre, double RD::
   return AnadirCampo(c, CampoImporte(p, 11, 2, QString::fromUtf8(nombre), importeParte(Campo)));
 }
 
-// Positions 1 to 152, the same in every design.
-int cabeceraPerceptor(std::vector<TCampoDiseno>& c) {
+// The reductions, the deductible expenses, the compensatory pensions and
+// the annuities for food, in that order.
+int reduccionesYGastos(std::vector<TCampoDiseno>& c, int p) {
+  p = importe(c, p, "reducciones", &RD::Reducciones);
+  p = importe(c, p, "gastos", &RD::Gastos);
+  p = importe(c, p, "pensiones", &RD::Pensiones);
+  return importe(c, p, "anualidades", &RD::Anualidades);
+}
+
+// A perceptor's design named Nombre of Longitud characters: positions 1 to
+// 152, the same in every design.
+int cabeceraPerceptor(TDiseno& d, const QString& Nombre, int Longitud) {
+  d.Nombre = Nombre;
+  d.Longitud = Longitud;
+  auto& c = d.Campos;
   int p = CabeceraPerceptorInformativa<RM, RD>(c, "190", "retenedor", "perceptor");
   p = entero(c, p, 2, "provincia", &RD::Provincia);
   p = AnadirCampo(c, CampoTexto(p, 1, QStringLiteral("clave"), 6, deParte([](const TParte& r) { return r.d.Clave; })));
@@ -61,10 +74,8 @@ int cabeceraPerceptor(std::vector<TCampoDiseno>& c) {
 
 TDiseno perceptor2002() {
   TDiseno d;
-  d.Nombre = QStringLiteral("de perceptor del modelo 190");
-  d.Longitud = 250;
   auto& c = d.Campos;
-  int p = cabeceraPerceptor(c);
+  int p = cabeceraPerceptor(d, QStringLiteral("de perceptor del modelo 190"), 250);
   p = entero(c, p, 1, "tipo de relación", &RD::TipoRelacion);
   p = entero(c, p, 4, "año de nacimiento", &RD::AnoNacimiento);
   p = entero(c, p, 1, "discapacidad", &RD::Discapacidad);
@@ -76,10 +87,7 @@ TDiseno perceptor2002() {
   p = entero(c, p, 2, "hijos con discapacidad", &RD::HijosDiscapac1);
   p = entero(c, p, 2, "hijos con discapacidad grave", &RD::HijosDiscapac2);
   p = entero(c, p, 2, "descendientes", &RD::Descendientes);
-  p = importe(c, p, "reducciones", &RD::Reducciones);
-  p = importe(c, p, "gastos", &RD::Gastos);
-  p = importe(c, p, "pensiones", &RD::Pensiones);
-  p = importe(c, p, "anualidades", &RD::Anualidades);
+  p = reduccionesYGastos(c, p);
   p = entero(c, p, 2, "hijos por entero", &RD::HijosporEntero);
   p = entero(c, p, 1, "ascendientes", &RD::Ascendientes);
   p = entero(c, p, 1, "ascendientes por entero", &RD::AscendientesEntero);
@@ -91,10 +99,8 @@ TDiseno perceptor2002() {
 
 TDiseno perceptorDesde2003(bool Desde2009) {
   TDiseno d;
-  d.Nombre = QStringLiteral("de perceptor del modelo 190");
-  d.Longitud = Desde2009 ? 500 : 250;
   auto& c = d.Campos;
-  int p = cabeceraPerceptor(c);
+  int p = cabeceraPerceptor(d, QStringLiteral("de perceptor del modelo 190"), Desde2009 ? 500 : 250);
   p = entero(c, p, 4, "año de nacimiento", &RD::AnoNacimiento);
   p = entero(c, p, 1, "situación familiar", &RD::SituacionFamiliar);
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del cónyuge"), 2, deParte([](const TParte& r) { return r.d.NIFConyuge; })));
@@ -102,10 +108,7 @@ TDiseno perceptorDesde2003(bool Desde2009) {
   p = entero(c, p, 1, "tipo de relación", &RD::TipoRelacion);
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("prolongación"), unoCero(&RD::Prolongacion)));
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("movilidad"), unoCero(&RD::Movilidad)));
-  p = importe(c, p, "reducciones", &RD::Reducciones);
-  p = importe(c, p, "gastos", &RD::Gastos);
-  p = importe(c, p, "pensiones", &RD::Pensiones);
-  p = importe(c, p, "anualidades", &RD::Anualidades);
+  p = reduccionesYGastos(c, p);
   p = entero(c, p, 1, "hijos menores de 3 años", &RD::HijosMenores32003);
   p = entero(c, p, 1, "hijos menores de 3 años por entero", &RD::HijosMenores3Ent);
   p = entero(c, p, 2, "resto de hijos", &RD::RestoHijos);
@@ -140,10 +143,8 @@ TDiseno perceptorDesde2003(bool Desde2009) {
 
 TDiseno perceptorVizcaya() {
   TDiseno d;
-  d.Nombre = QStringLiteral("de perceptor del modelo 190 de Vizcaya");
-  d.Longitud = 250;
   auto& c = d.Campos;
-  int p = cabeceraPerceptor(c);
+  int p = cabeceraPerceptor(d, QStringLiteral("de perceptor del modelo 190 de Vizcaya"), 250);
   p = AnadirCampo(c, CampoBlancos(p, 14));
   p = entero(c, p, 1, "discapacidad", &RD::Discapacidad);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("000")));

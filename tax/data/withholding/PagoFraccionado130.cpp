@@ -105,13 +105,10 @@ QList<TDeclaracion130> LeerAnteriores130(int Ejercicio, int Periodo, int Socio) 
 
 // ---- The chain ----
 
+// Boxes 3 to 7, then all that follows from box 8.
 void CalculoTotal(TCasillas130& c, const TContexto130& x) {
   Casillas3a7(c);
-  Casilla9(c);
-  Casillas11a14(c);
-  Casilla15(c);
-  c.Casilla[16] = CalcularDeduccionVivienda(c, x);
-  Casilla17(c, x.Periodo);
+  Casilla8SalidaconCambio(c, x);
 }
 
 void Casilla8SalidaconCambio(TCasillas130& c, const TContexto130& x) {

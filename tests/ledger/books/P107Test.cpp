@@ -35,8 +35,8 @@ TEST_F(F107Balance, LaPrimeraActivacionProponeElPeriodoYSusFicheros) {
   EXPECT_EQ(p->CampoAcumulado->Text().trimmed(), "*");
   EXPECT_EQ(p->CampoPeriodo->Text().trimmed(), "");
   EXPECT_EQ(p->TituloListado->Text().trimmed(), "Balance de Sumas y Saldos del 01/01/2015 al 31/12/2015");
-  EXPECT_EQ(QList<int>({p->FicheroGrupos, p->FicheroSubgrupos, p->FicheroCuentas, p->FicheroAuxiliares,
-                        p->FicheroSubcuentas}),
+  const TFicherosPlan& f = p->FicherosPlan;
+  EXPECT_EQ(QList<int>({f.Grupos, f.Subgrupos, f.Cuentas, f.Auxiliares, f.Subcuentas}),
             QList<int>({411, 412, 413, 449, 415}));
   EXPECT_EQ(p->Informes[0]->Fichero, 411);
   EXPECT_EQ(p->Informes[9]->Fichero, 415);
@@ -47,7 +47,7 @@ TEST_F(F107Balance, LaPrimeraActivacionProponeElPeriodoYSusFicheros) {
   p->Periodo->setValor(QStringLiteral("1999"));
   p->CambiarPeriodoBalance();
   EXPECT_EQ(p->Desde->Valor().toInt(), 20150101);
-  EXPECT_EQ(p->FicheroSubcuentas, 415);
+  EXPECT_EQ(p->FicherosPlan.Subcuentas, 415);
 }
 
 TEST_F(F107Balance, LasCajasOpcionalesFijanLaAltura) {

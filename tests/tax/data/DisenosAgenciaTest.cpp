@@ -64,6 +64,38 @@ TEST(DisenosAgencia, CadaDescripcionTieneSuDorado) {
   }
 }
 
+// A design written as rows: each field starts where the one before ends,
+// a run of fields built elsewhere (from any position) is placed in turn,
+// and the line is the fields side by side.
+TEST(DisenosAgencia, LasFilasSeColocanSeguidas) {
+  struct R {
+    QString NIF;
+    int Ejercicio = 0;
+    double Importe = 0;
+  };
+  const TDiseno d = DisenoDeFilas(
+      QStringLiteral("de prueba"), 26,
+      {
+          FilaLiteral(QStringLiteral("T1")),
+          FilasDe([](TFilas& c, int p) {
+            p = AnadirCampo(c, CampoTexto(p + 40, 9, QStringLiteral("NIF"), 2, Miembro(&R::NIF)));
+            return AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), Miembro(&R::Ejercicio)));
+          }),
+          Filas({FilaImporte(5, 2, QStringLiteral("importe"), Miembro(&R::Importe)), FilaBlancos(3)}),
+          FilaLiteral(QStringLiteral("F")),
+      },
+      {{1, QStringLiteral("T1")}});
+  ASSERT_EQ(d.Campos.size(), 6u);
+  std::vector<int> posiciones;
+  for (const TCampoDiseno& c : d.Campos) posiciones.push_back(c.Posicion);
+  EXPECT_EQ(posiciones, (std::vector<int>{1, 3, 12, 16, 23, 26}));
+  EXPECT_TRUE(ComprobarDiseno(d).isEmpty()) << ComprobarDiseno(d).join('\n').toStdString();
+  QStringList rechazos;
+  const QString linea = ConstruirLinea(d, R{QStringLiteral("B12345678"), 2014, 12.5}, rechazos);
+  EXPECT_TRUE(rechazos.isEmpty());
+  EXPECT_EQ(linea, QStringLiteral("T1B1234567820140001250   F"));
+}
+
 TEST(ErroresModelo, ElCientoUnoSustituyeAlCentesimo) {
   int numero = 0;
   TErroresModelo errores;
