@@ -137,6 +137,15 @@ TSumasIvaBanco LineasIvaBanco(QVariantMap& m, int n, const double* Tipos, const 
 
 double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
 
+QString CuentaTerceroBanco(int n) {
+  return QStringLiteral("%1%2").arg(n % 2 ? "430" : "400").arg(n, 5, 10, QLatin1Char('0'));
+}
+
+void TerceroVariosBanco(QVariantMap& m, int n) {
+  m.insert("CIFCLI", QStringLiteral("X%1").arg(n % 300, 7, 10, QLatin1Char('0')));
+  m.insert("NOMCLI", QStringLiteral("CLIENTE VARIOS %1").arg(n % 300));
+}
+
 double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
   QElapsedTimer t;
   t.start();

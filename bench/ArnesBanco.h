@@ -147,3 +147,24 @@ double Suelo(TEmpresaPantalla& Empresa, const QString& Sql, int& Filas);
 double SueloPdf(TEmpresaPantalla& Empresa, const QString& Sql, const QList<QStringList>& Paginas, int& Filas);
 // "what  time  floor  ratio  (rows)", with Extra after the rows.
 void LineaBanco(const char* Que, double Programa, double Floor, int Filas, const QString& Extra = QString());
+
+// One measure: Calcular timed, then the floor of Sql (as Suelo), and the
+// line Que printed with Extra of what Calcular returned.
+template <class FCalcular, class FExtra>
+void MedirBanco(TEmpresaPantalla& Empresa, const char* Que, FCalcular&& Calcular, const QString& Sql,
+                FExtra&& Extra) {
+  QElapsedTimer t;
+  t.restart();
+  const auto r = Calcular();
+  const double tiempo = Segundos(t);
+  int filas = 0;
+  const double suelo = Suelo(Empresa, Sql, filas);
+  LineaBanco(Que, tiempo, suelo, filas, Extra(r));
+}
+
+// The subaccount of third party N: a customer (430) when N is odd,
+// otherwise a supplier (400), N in five digits.
+QString CuentaTerceroBanco(int N);
+// On an invoice of a generic subaccount, the party typed on it: one of 300
+// tax codes and names chosen by N.
+void TerceroVariosBanco(QVariantMap& Factura, int N);

@@ -36,8 +36,6 @@
 namespace {
 
 const QList<int> kFicheros = {6, 20, 76, 409, 440, 441};
-const double kTipos[] = {21, 10, 4, 21};
-const double kRecargos[] = {5.2, 1.4, 0.5, 5.2};
 
 void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
   TransaccionAsiento t(TFicheroTransaccion{6});
@@ -52,7 +50,7 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
                   {"ASITIP", emitida ? 1 : 2}, {"DOB", ""}, {"TIPFAC", n % 7 == 0 ? 4 : 1},
                   {"IMP2", n % 11 == 0 ? 50.0 : 0.0}, {"PROIVA", ""}, {"SUB2", caja ? "*" : ""},
                   {"CLIPRO", QStringLiteral("%1%2").arg(emitida ? "43" : "40").arg(n % 2000, 6, 10, QLatin1Char('0'))}};
-    const auto [bases, cuotas] = LineasIvaBanco(m, n, kTipos);
+    const auto [bases, cuotas] = LineasIvaBanco(m, n, kTiposLiquidacionBanco);
     m.insert("TOTBAS", bases);
     m.insert("TOTCUO", cuotas);
     m.insert("TOTFAC", RedondearImporte(bases + cuotas));
@@ -94,18 +92,12 @@ int main(int argc, char** argv) {
         441, {{"EJE", 2015}, {"TIPDEC", 1}});
 
     const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(6));
-    int filas = 0;
-    QElapsedTimer t;
-    t.restart();
-    const TResultado303 cuarto = CalcularLiquidacionIVA(peticion(4, true));
-    const double tiempo = Segundos(t);
-    const double suelo = Suelo(e,
-                               QStringLiteral("SELECT %1 FROM %2 WHERE FEC >= 20150101 AND FEC <= 20151231 AND "
-                                              "(DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP = 1 OR ASITIP = 2) "
-                                              "ORDER BY EJE, SER, COD")
-                                   .arg(ColumnasFacturas303(), tabla),
-                               filas);
-    LineaBanco("Liquidación acumulada del cuarto (303)", tiempo, suelo, filas,
-               QStringLiteral("%1 líneas").arg(cuarto.Lineas.size()));
+    MedirBanco(
+        e, "Liquidación acumulada del cuarto (303)", [&] { return CalcularLiquidacionIVA(peticion(4, true)); },
+        QStringLiteral("SELECT %1 FROM %2 WHERE FEC >= 20150101 AND FEC <= 20151231 AND "
+                       "(DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP = 1 OR ASITIP = 2) "
+                       "ORDER BY EJE, SER, COD")
+            .arg(ColumnasFacturas303(), tabla),
+        [](const TResultado303& r) { return QStringLiteral("%1 líneas").arg(r.Lineas.size()); });
   });
 }

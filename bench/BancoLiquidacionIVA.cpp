@@ -27,8 +27,6 @@
 namespace {
 
 const QList<int> kFicheros = {6, 20, 408, 409};
-const double kTipos[] = {21, 10, 4, 21};
-const double kRecargos[] = {5.2, 1.4, 0.5, 5.2};
 
 void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
   TransaccionAsiento t(TFicheroTransaccion{6});
@@ -38,7 +36,7 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
     QVariantMap m{{"EJE", "2013"}, {"SER", emitida ? "E" : "R"}, {"COD", n}, {"ASI", n},
                   {"FEC", 20130000 + mes * 100 + 1 + n % 28}, {"ASITIP", emitida ? 1 : 2}, {"DOB", ""},
                   {"TIPFAC", n % 7 == 0 ? 4 : 1}, {"IMP2", n % 11 == 0 ? 50.0 : 0.0}, {"PROIVA", ""}};
-    LineasIvaBanco(m, n, kTipos, n % 5 == 0 ? kRecargos : nullptr);
+    LineasIvaBanco(m, n, kTiposLiquidacionBanco, n % 5 == 0 ? kRecargosLiquidacionBanco : nullptr);
     e.Insertar(6, m);
   }
   t.Confirmar();
@@ -74,26 +72,18 @@ int main(int argc, char** argv) {
     const QString columnas = QStringLiteral(
         "SER,COD,FEC,ASITIP,TIPFAC,IMP2,PROIVA,BIVA1,BIVA2,BIVA3,BIVA4,PIVA1,PIVA2,PIVA3,PIVA4,CIVA1,CIVA2,CIVA3,"
         "CIVA4,BREC1,BREC2,BREC3,BREC4,PREC1,PREC2,PREC3,PREC4,CREC1,CREC2,CREC3,CREC4,DOB");
-    auto suelo = [&](int Desde, int Hasta, int& Filas) {
-      return Suelo(e,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE FEC >= %3 AND FEC <= %4 AND (DOB = '' OR DOB = ' ' OR "
-                                  "DOB IS NULL) AND (ASITIP = 1 OR ASITIP = 2) ORDER BY SER, COD")
-                       .arg(columnas, tabla)
-                       .arg(Desde)
-                       .arg(Hasta),
-                   Filas);
-    };
-    QElapsedTimer t;
-    int filas = 0;
     for (const auto& [que, periodo, acumulado, desde, hasta] :
          std::initializer_list<std::tuple<const char*, int, bool, int, int>>{
              {"Liquidación del primer trimestre", 1, false, 20130101, 20130331},
              {"Liquidación acumulada del cuarto", 4, true, 20130101, 20131231}}) {
-      t.restart();
-      const TResultadoLiquidacionIVA r = CalcularLiquidacionIVA(peticion(periodo, acumulado));
-      const double tiempo = Segundos(t);
-      const double sueloPeriodo = suelo(desde, hasta, filas);
-      LineaBanco(que, tiempo, sueloPeriodo, filas, QStringLiteral("%1 líneas").arg(r.Lineas.size()));
+      MedirBanco(
+          e, que, [&] { return CalcularLiquidacionIVA(peticion(periodo, acumulado)); },
+          QStringLiteral("SELECT %1 FROM %2 WHERE FEC >= %3 AND FEC <= %4 AND (DOB = '' OR DOB = ' ' OR "
+                         "DOB IS NULL) AND (ASITIP = 1 OR ASITIP = 2) ORDER BY SER, COD")
+              .arg(columnas, tabla)
+              .arg(desde)
+              .arg(hasta),
+          [](const TResultadoLiquidacionIVA& r) { return QStringLiteral("%1 líneas").arg(r.Lineas.size()); });
     }
   });
 }

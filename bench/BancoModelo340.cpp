@@ -26,12 +26,10 @@ namespace {
 const QList<int> kFicheros = {6, 76, 415};
 constexpr int kTerceros = 2000;
 
-QString Cuenta(int n) { return QStringLiteral("%1%2").arg(n % 2 ? "430" : "400").arg(n, 5, 10, QLatin1Char('0')); }
-
 void CrearAno(TEmpresaPantalla& e, int Facturas) {
   TransaccionAsiento t(TFicheroTransaccion{6});
   for (int n = 1; n <= kTerceros; ++n)
-    e.Insertar(415, {{"COD", Cuenta(n)}, {"NOM", QStringLiteral("TERCERO %1").arg(n)},
+    e.Insertar(415, {{"COD", CuentaTerceroBanco(n)}, {"NOM", QStringLiteral("TERCERO %1").arg(n)},
                      {"NIF", QStringLiteral("B%1").arg(n, 8, 10, QLatin1Char('0'))}, {"TIPIDE", 1},
                      {"POS", 28001 + n % 50}, {"PAI", "ES"}, {"GEN", n % 50 == 0 ? "*" : ""}});
   for (int n = 1; n <= Facturas; ++n) {
@@ -40,15 +38,12 @@ void CrearAno(TEmpresaPantalla& e, int Facturas) {
     const int fecha = 20140000 + mes * 100 + 1 + n % 28;
     const bool caja = n % 6 == 0;
     QVariantMap m{{"EJE", "2014"}, {"SER", "A"}, {"COD", n}, {"ASI", n}, {"FEC", fecha}, {"FECFAC", fecha},
-                  {"ASITIP", (n / 12) % 2 ? 1 : 2}, {"TIPFAC", 1}, {"CLIPRO", Cuenta(tercero)},
+                  {"ASITIP", (n / 12) % 2 ? 1 : 2}, {"TIPFAC", 1}, {"CLIPRO", CuentaTerceroBanco(tercero)},
                   {"FAC", QStringLiteral("F-%1").arg(n)}, {"BIVA1", 100.0 + n % 900}, {"PIVA1", 21.0},
                   {"CIVA1", (100.0 + n % 900) * 0.21}, {"BIVA2", n % 4 == 0 ? 50.0 : 0.0}, {"PIVA2", 10.0},
                   {"CIVA2", n % 4 == 0 ? 5.0 : 0.0}, {"DOB", ""}, {"CLAVE", 1}, {"SUB2", caja ? "*" : ""},
                   {"INT340", n % 23 == 0 ? "*" : ""}, {"INV340", n % 17 == 0 ? "*" : ""}};
-    if (tercero % 50 == 0) {
-      m.insert("CIFCLI", QStringLiteral("X%1").arg(n % 300, 7, 10, QLatin1Char('0')));
-      m.insert("NOMCLI", QStringLiteral("CLIENTE VARIOS %1").arg(n % 300));
-    }
+    if (tercero % 50 == 0) TerceroVariosBanco(m, n);
     e.Insertar(6, m);
     if (caja)
       for (int p = 1; p <= 2; ++p)
@@ -65,13 +60,8 @@ int main(int argc, char** argv) {
     CrearAno(e, facturas);
     std::printf("%d facturas de 2014, %d terceros\n", facturas, kTerceros);
 
-    QElapsedTimer t;
-    t.restart();
-    const TLibros340 r = CalcularModelo340(2014, 12);
-    const double tiempo = Segundos(t);
-    int filas = 0;
-    const double suelo = Suelo(
-        e,
+    MedirBanco(
+        e, "Cálculo del modelo 340 de diciembre", [] { return CalcularModelo340(2014, 12); },
         SqlBanco(
             e,
             QStringLiteral("SELECT S.NIF, S.NOM, S.PAI, S.TIPIDE, S.GEN, A.EJE, A.SER, A.COD, A.INT340, A.TIPFAC, "
@@ -81,12 +71,12 @@ int main(int argc, char** argv) {
                            "WHERE A.FEC >= 20140101 AND A.FEC <= 20141231 AND (A.ASITIP = 1 OR A.ASITIP = 2) AND "
                            "(A.DOB = '' OR A.DOB = ' ' OR A.DOB IS NULL) ORDER BY A.EJE, A.FEC, A.SER, A.COD"),
             {6, 415}),
-        filas);
-    LineaBanco("Cálculo del modelo 340 de diciembre", tiempo, suelo, filas,
-               QStringLiteral("%1 expedidas, %2 recibidas, %3 intracomunitarias, %4 bienes de inversión")
-                   .arg(r.Libro[lbEmitidas].size())
-                   .arg(r.Libro[lbRecibidas].size())
-                   .arg(r.Libro[lbIntra].size())
-                   .arg(r.Libro[lbBienes].size()));
+        [](const TLibros340& r) {
+          return QStringLiteral("%1 expedidas, %2 recibidas, %3 intracomunitarias, %4 bienes de inversión")
+              .arg(r.Libro[lbEmitidas].size())
+              .arg(r.Libro[lbRecibidas].size())
+              .arg(r.Libro[lbIntra].size())
+              .arg(r.Libro[lbBienes].size());
+        });
   });
 }

@@ -27,12 +27,10 @@ namespace {
 const QList<int> kFicheros = {6, 415, 76};
 constexpr int kTerceros = 2000;
 
-QString Cuenta(int n) { return QStringLiteral("%1%2").arg(n % 2 ? "430" : "400").arg(n, 5, 10, QLatin1Char('0')); }
-
 void CrearAno(TEmpresaPantalla& e, int Facturas) {
   TransaccionAsiento t(TFicheroTransaccion{6});
   for (int n = 1; n <= kTerceros; ++n)
-    e.Insertar(415, {{"COD", Cuenta(n)}, {"NOM", QStringLiteral("TERCERO %1").arg(n)},
+    e.Insertar(415, {{"COD", CuentaTerceroBanco(n)}, {"NOM", QStringLiteral("TERCERO %1").arg(n)},
                      {"NIF", n % 50 == 0 ? QString() : QStringLiteral("B%1").arg(n, 8, 10, QLatin1Char('0'))},
                      {"TIP", n % 2 ? 1 : 2}, {"POS", 28001 + n % 50}, {"PAI", "ES"},
                      {"GEN", n % 50 == 0 ? "*" : ""}, {"NO347", ""}});
@@ -40,12 +38,9 @@ void CrearAno(TEmpresaPantalla& e, int Facturas) {
     const int tercero = 1 + n % kTerceros;
     QVariantMap m{{"EJE", "2013"}, {"SER", tercero % 2 ? "E" : "R"}, {"COD", n}, {"ASI", n},
                   {"FEC", 20130000 + (1 + n % 12) * 100 + 1 + n % 28}, {"ASITIP", tercero % 2 ? 1 : 2},
-                  {"CLIPRO", Cuenta(tercero)}, {"TOTFAC", 500.0 + n % 1000}, {"DOB", ""}, {"NO347", ""},
+                  {"CLIPRO", CuentaTerceroBanco(tercero)}, {"TOTFAC", 500.0 + n % 1000}, {"DOB", ""}, {"NO347", ""},
                   {"ENMET", n % 9 == 0 ? "*" : ""}, {"SUB2", n % 11 == 0 ? "*" : ""}};
-    if (tercero % 50 == 0) {
-      m.insert("CIFCLI", QStringLiteral("X%1").arg(n % 300, 7, 10, QLatin1Char('0')));
-      m.insert("NOMCLI", QStringLiteral("CLIENTE VARIOS %1").arg(n % 300));
-    }
+    if (tercero % 50 == 0) TerceroVariosBanco(m, n);
     e.Insertar(6, m);
     // A cash-criterion invoice is paid in two halves, the second in 2014.
     if (n % 11 == 0)
@@ -64,13 +59,11 @@ int main(int argc, char** argv) {
     CrearAno(e, facturas);
     std::printf("%d facturas de 2013, %d terceros\n", facturas, kTerceros);
 
-    QElapsedTimer t;
-    t.restart();
-    const TResultadoCalculo347 r = CalcularModelo347(2013, 1);
-    const double tiempo = Segundos(t);
-    int filas = 0;
-    const double suelo = Suelo(
-        e,
+    auto declarados = [](const TResultadoCalculo347& r) {
+      return QStringLiteral("%1 declarados").arg(r.Lineas.size());
+    };
+    MedirBanco(
+        e, "Cálculo del modelo 347", [] { return CalcularModelo347(2013, 1); },
         SqlBanco(
             e,
             QStringLiteral("SELECT S.NO347, S.GEN, S.NIF, S.NOM, S.POS, S.TIP, S.PAI, A.CLIPRO, A.CIFCLI, A.NOMCLI, "
@@ -79,15 +72,10 @@ int main(int argc, char** argv) {
                            "AND (A.ASITIP = 1 OR A.ASITIP = 2 OR A.ASITIP = 10) AND (A.DOB = '' OR A.DOB = ' ' OR "
                            "A.DOB IS NULL) AND (A.NO347 = '' OR A.NO347 IS NULL) ORDER BY A.EJE, A.FEC, A.SER, A.COD"),
             {6, 415}),
-        filas);
-    LineaBanco("Cálculo del modelo 347", tiempo, suelo, filas, QStringLiteral("%1 declarados").arg(r.Lineas.size()));
+        declarados);
 
-    t.restart();
-    const TResultadoCalculo347 actual = CalcularModelo347(2013, 1, false);
-    const double tiempoActual = Segundos(t);
-    int filasActual = 0;
-    const double sueloActual = Suelo(
-        e,
+    MedirBanco(
+        e, "Cálculo del modelo 347 desde 15.2", [] { return CalcularModelo347(2013, 1, false); },
         SqlBanco(e,
                  QStringLiteral(
                      "SELECT S.TIPIDE, S.NO347, S.GEN, S.NIF, S.NOM, S.POS, S.TIP, S.PAI, A.CLIPRO, A.CIFCLI, "
@@ -97,8 +85,6 @@ int main(int argc, char** argv) {
                      "AND (A.DOB = '' OR A.DOB = ' ' OR A.DOB IS NULL) AND (A.NO347 = '' OR A.NO347 IS NULL) "
                      "ORDER BY A.EJE, A.FEC, A.SER, A.COD"),
                  {6, 415}),
-        filasActual);
-    LineaBanco("Cálculo del modelo 347 desde 15.2", tiempoActual, sueloActual, filasActual,
-               QStringLiteral("%1 declarados").arg(actual.Lineas.size()));
+        declarados);
   });
 }

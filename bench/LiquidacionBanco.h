@@ -8,6 +8,10 @@
 #include "ArnesBanco.h"
 #include "tax/data/vat/CalculoLiquidacionIVA.h"
 
+// The rates of an invoice's four VAT lines and their surcharges.
+inline constexpr double kTiposLiquidacionBanco[] = {21, 10, 4, 21};
+inline constexpr double kRecargosLiquidacionBanco[] = {5.2, 1.4, 0.5, 5.2};
+
 // Quarters 1 to 3 calculated by Calcular(quarter, year-to-date: from the
 // second on); Cabecera stores each one's header; its lines are written into
 // Fichero with the columns Claves, PER, LIN from 1 and each line's TIPIVA,
