@@ -280,43 +280,32 @@ class TRecogidaBalance {
   void Leer(const TEjercicioComparado& e) {
     codigo = e.Codigo;
     const bool analitica = sel.Analitica();
-    TCadenaFiltro f;
-    f << Igual(QStringLiteral("EJE"), e.Codigo) << MayorIgual(QStringLiteral("FEC"), e.FechaInicial)
-      << MenorIgual(QStringLiteral("FEC"), e.FechaFinal);
-    if (const auto d = CondicionDobleEstado(sel.Doble < 1 ? 1 : sel.Doble)) f << *d;
-    if (!analitica) {
+    TCadenaFiltro f{Igual(QStringLiteral("EJE"), e.Codigo)};
+    FiltrarFechasComparadas(f, e, sel.Doble);
+    if (!analitica)
       f << TCondicion("(ASITIP<>5 OR ASITIP IS NULL)"_sql);
-    } else if (!sel.GrupoAnalitica.trimmed().isEmpty()) {
-      const QString g = sel.GrupoAnalitica.trimmed();
-      const TCondicion grupo = sel.SubgrupoAnalitica == 0
-                                   ? Igual(QStringLiteral("GRU"), g)
-                                   : (Igual(QStringLiteral("GRU"), g) && Igual(QStringLiteral("SUB"), sel.SubgrupoAnalitica));
-      f << (grupo || TCondicion("TABREP<>''"_sql));
-    }
+    else
+      FiltrarGrupoAnalitico(f, sel);
     const TConsultaAbierta c(AbrirConsulta(base + (analitica ? 25 : 7), QStringLiteral("CTA,FEC"),
                                            analitica ? QStringLiteral("CTA,FEC,IMPDEB,IMPHAB,TABREP")
                                                      : QStringLiteral("CTA,FEC,DEB,HAB"),
                                            analitica ? 0 : 4, f));
     if (!c) return;
-    const TField* cta = c->FieldByName(QStringLiteral("CTA"));
-    const TField* fec = c->FieldByName(QStringLiteral("FEC"));
-    const TField* deb = c->FieldByName(analitica ? QStringLiteral("IMPDEB") : QStringLiteral("DEB"));
-    const TField* hab = c->FieldByName(analitica ? QStringLiteral("IMPHAB") : QStringLiteral("HAB"));
-    const TField* tab = analitica ? c->FieldByName(QStringLiteral("TABREP")) : nullptr;
+    const TCamposApunteComparado campos(*c.get(), analitica);
     QString anterior;
     bool primera = true;
     const bool detalle = sel.Imprimir && sel.Nivel > 1 && sel.Partida > 0;
     for (c->First(); !c->Eof(); c->Next()) {
-      const QString cuenta = CuentaNormalizada(cta->AsString(), sel.DigitosPlan);
+      const QString cuenta = CuentaNormalizada(campos.Cuenta->AsString(), sel.DigitosPlan);
       if (primera || cuenta != anterior) {
         primera = false;
         anterior = cuenta;
         coincide = Coincidencias(cuentas, cuenta);
       }
       if (coincide.isEmpty()) continue;
-      double debe = deb->AsFloat(), haber = hab->AsFloat();
-      if (tab && !tab->AsString().trimmed().isEmpty()) reparto.Repartir(tab->AsString().trimmed(), debe, haber);
-      const int mes = mensual ? static_cast<int>(fec->AsInteger()) / 100 % 100 : 0;
+      double debe, haber;
+      campos.Importes(reparto, debe, haber);
+      const int mes = mensual ? static_cast<int>(campos.Fecha->AsInteger()) / 100 % 100 : 0;
       if (mensual && (mes < 1 || mes > 12)) continue;
       for (const TCoincidencia& k : coincide) {
         const bool deudor = (k.Parte == 1) != k.Negativo;
@@ -488,9 +477,8 @@ bool ChequearCuentasBalance(const TCuentasLineasBalance& Cuentas, const TEjercic
                             int DigitosPlan, QString& Cuenta) {
   TCadenaFiltro f;
   f << Menor(QStringLiteral("CTA"), QStringLiteral("600") + QString(qMax(0, DigitosPlan - 3), QLatin1Char('0')))
-    << TCondicion("(CTA>'0' AND CTA<>'' AND CTA IS NOT NULL)"_sql)
-    << MayorIgual(QStringLiteral("FEC"), Ejercicio.FechaInicial) << MenorIgual(QStringLiteral("FEC"), Ejercicio.FechaFinal);
-  if (const auto d = CondicionDobleEstado(Doble < 1 ? 1 : Doble)) f << *d;
+    << TCondicion("(CTA>'0' AND CTA<>'' AND CTA IS NOT NULL)"_sql);
+  FiltrarFechasComparadas(f, Ejercicio, Doble);
   f << TCondicion("(ASITIP<>5 OR ASITIP IS NULL)"_sql);
   return CuentasCubiertasEjercicio(
       Ejercicio, f, DigitosPlan, [&Cuentas](const QString& c) { return !Coincidencias(Cuentas, c).isEmpty(); }, Cuenta);

@@ -6,6 +6,7 @@
 #include "app/Aplicacion.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
+#include "statements/data/CalculoEstado.h"
 #include "statements/data/DefinicionesLibro.h"
 
 QList<TEjercicioComparado> EjerciciosComparados(const QString& Periodo, int FechaInicial, int FechaFinal) {
@@ -97,4 +98,32 @@ QString NombreCodigoComparativa(int Fichero, const QVariant& Codigo) {
   const TConsultaAbierta c(AbrirConsulta(Fichero, QStringLiteral("COD"), QStringLiteral("NOM"), 0,
                                          TCadenaFiltro{Igual(QStringLiteral("COD"), Codigo)}));
   return c && !c->IsEmpty() ? c->FieldByName(QStringLiteral("NOM"))->AsString().trimmed() : QString();
+}
+
+void FiltrarFechasComparadas(TCadenaFiltro& Filtro, const TEjercicioComparado& Ejercicio, int Doble) {
+  Filtro << MayorIgual(QStringLiteral("FEC"), Ejercicio.FechaInicial)
+         << MenorIgual(QStringLiteral("FEC"), Ejercicio.FechaFinal);
+  if (const auto d = CondicionDobleEstado(Doble < 1 ? 1 : Doble)) Filtro << *d;
+}
+
+void FiltrarGrupoAnalitico(TCadenaFiltro& Filtro, const TSeleccionComparativa& Seleccion) {
+  const QString g = Seleccion.GrupoAnalitica.trimmed();
+  if (g.isEmpty()) return;
+  const TCondicion grupo = Seleccion.SubgrupoAnalitica == 0
+                               ? Igual(QStringLiteral("GRU"), g)
+                               : (Igual(QStringLiteral("GRU"), g) && Igual(QStringLiteral("SUB"), Seleccion.SubgrupoAnalitica));
+  Filtro << (grupo || TCondicion("TABREP<>''"_sql));
+}
+
+TCamposApunteComparado::TCamposApunteComparado(const TDataSet& Consulta, bool Analitica)
+    : Cuenta(Consulta.FieldByName(QStringLiteral("CTA"))),
+      Fecha(Consulta.FieldByName(QStringLiteral("FEC"))),
+      Debe(Consulta.FieldByName(Analitica ? QStringLiteral("IMPDEB") : QStringLiteral("DEB"))),
+      Haber(Consulta.FieldByName(Analitica ? QStringLiteral("IMPHAB") : QStringLiteral("HAB"))),
+      Tabla(Analitica ? Consulta.FieldByName(QStringLiteral("TABREP")) : nullptr) {}
+
+void TCamposApunteComparado::Importes(TRepartoAnalitico& Reparto, double& DebeFila, double& HaberFila) const {
+  DebeFila = Debe->AsFloat();
+  HaberFila = Haber->AsFloat();
+  if (Tabla && !Tabla->AsString().trimmed().isEmpty()) Reparto.Repartir(Tabla->AsString().trimmed(), DebeFila, HaberFila);
 }

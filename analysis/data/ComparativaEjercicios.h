@@ -19,6 +19,9 @@
 
 #include "data/Condiciones.h"
 
+class TDataSet;
+class TField;
+
 // What a comparison selects, on either statement.
 struct TSeleccionComparativa {
   int Formato = 1;
@@ -66,6 +69,26 @@ class TRepartoAnalitico {
   QHash<QString, QList<double>> repartos;
 };
 
+// On the analytic file with a group chosen, its lines of that group (and
+// subgroup) or those distributed through a table; nothing otherwise.
+void FiltrarGrupoAnalitico(TCadenaFiltro& Filtro, const TSeleccionComparativa& Seleccion);
+
+// The fields of a comparison's postings: the ledger's (DEB, HAB) or the
+// analytic file's (IMPDEB, IMPHAB and the distribution table TABREP), with
+// CTA and FEC.
+struct TCamposApunteComparado {
+  TCamposApunteComparado(const TDataSet& Consulta, bool Analitica);
+  // Debit and credit of the current row, distributed by its table when it
+  // names one.
+  void Importes(TRepartoAnalitico& Reparto, double& Debe, double& Haber) const;
+
+  const TField* Cuenta;
+  const TField* Fecha;
+  const TField* Debe;
+  const TField* Haber;
+  const TField* Tabla;
+};
+
 struct TEjercicioComparado {
   QString Codigo;
   int FechaInicial = 0;
@@ -76,6 +99,10 @@ struct TEjercicioComparado {
 };
 
 constexpr int MaximoEjerciciosComparados = 5;
+
+// Adds to Filtro the slot's range of dates (FEC) and the set of entries
+// Doble (1 when below 1).
+void FiltrarFechasComparadas(TCadenaFiltro& Filtro, const TEjercicioComparado& Ejercicio, int Doble);
 
 // The slots: the chosen period over FechaInicial to FechaFinal, then the
 // earlier ones. Empty when the code names no period of file 20.

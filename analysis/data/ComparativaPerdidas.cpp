@@ -28,16 +28,6 @@ QList<TCoincidencia> Coincidencias(const TCuentasLineasPyG& c, const QString& Cu
   return r;
 }
 
-// The postings filter of a slot: its period, its range and the set of
-// entries.
-TCadenaFiltro FiltroEjercicio(const TEjercicioComparado& e, int Doble) {
-  TCadenaFiltro f;
-  f << Igual(QStringLiteral("EJE"), e.Codigo) << MayorIgual(QStringLiteral("FEC"), e.FechaInicial)
-    << MenorIgual(QStringLiteral("FEC"), e.FechaFinal);
-  if (const auto d = CondicionDobleEstado(Doble < 1 ? 1 : Doble)) f << *d;
-  return f;
-}
-
 // The gathering of one pass, yearly (one column) or monthly (13).
 class TRecogida {
  public:
@@ -50,7 +40,8 @@ class TRecogida {
   void Leer(const TEjercicioComparado& e) {
     const bool analitica = sel.Analitica();
     const bool nombre = sel.Nivel == 6;
-    TCadenaFiltro f = FiltroEjercicio(e, sel.Doble);
+    TCadenaFiltro f{Igual(QStringLiteral("EJE"), e.Codigo)};
+    FiltrarFechasComparadas(f, e, sel.Doble);
     QString campos;
     int fichero = 0, opciones = 0;
     if (!analitica) {
@@ -59,29 +50,19 @@ class TRecogida {
       fichero = base + 7;
       opciones = 4;
     } else {
-      const QString g = sel.GrupoAnalitica.trimmed();
-      if (!g.isEmpty()) {
-        const TCondicion grupo = sel.SubgrupoAnalitica == 0
-                                     ? Igual(QStringLiteral("GRU"), g)
-                                     : (Igual(QStringLiteral("GRU"), g) && Igual(QStringLiteral("SUB"), sel.SubgrupoAnalitica));
-        f << (grupo || TCondicion("TABREP<>''"_sql));
-      }
+      FiltrarGrupoAnalitico(f, sel);
       campos = QStringLiteral("CTA,FEC,IMPDEB,IMPHAB,TABREP");
       fichero = base + 25;
     }
     if (nombre) campos += QStringLiteral(",NOM_415_CTA");
     const TConsultaAbierta c(AbrirConsulta(fichero, QStringLiteral("CTA"), campos, opciones, f));
     if (!c) return;
-    const TField* cta = c->FieldByName(QStringLiteral("CTA"));
-    const TField* fec = c->FieldByName(QStringLiteral("FEC"));
-    const TField* deb = c->FieldByName(analitica ? QStringLiteral("IMPDEB") : QStringLiteral("DEB"));
-    const TField* hab = c->FieldByName(analitica ? QStringLiteral("IMPHAB") : QStringLiteral("HAB"));
-    const TField* tab = analitica ? c->FieldByName(QStringLiteral("TABREP")) : nullptr;
+    const TCamposApunteComparado apunte(*c.get(), analitica);
     const TField* nom = nombre ? c->FieldByName(QStringLiteral("NOM_415_CTA")) : nullptr;
     QString anterior;
     bool primera = true;
     for (c->First(); !c->Eof(); c->Next()) {
-      const QString cuenta = CuentaNormalizada(cta->AsString(), sel.DigitosPlan);
+      const QString cuenta = CuentaNormalizada(apunte.Cuenta->AsString(), sel.DigitosPlan);
       if (primera || cuenta != anterior) {
         if (!primera) EscribirDetalle(anterior);
         primera = false;
@@ -92,9 +73,9 @@ class TRecogida {
         for (double& v : detalle) v = 0;
       }
       if (coincide.isEmpty()) continue;
-      double debe = deb->AsFloat(), haber = hab->AsFloat();
-      if (tab && !tab->AsString().trimmed().isEmpty()) reparto.Repartir(tab->AsString().trimmed(), debe, haber);
-      const int mes = mensual ? static_cast<int>(fec->AsInteger()) / 100 % 100 : 0;
+      double debe, haber;
+      apunte.Importes(reparto, debe, haber);
+      const int mes = mensual ? static_cast<int>(apunte.Fecha->AsInteger()) / 100 % 100 : 0;
       if (mensual && (mes < 1 || mes > 12)) continue;
       for (const TCoincidencia& k : coincide) {
         const double resultado = k.Negativo ? debe - haber : haber - debe;
@@ -224,9 +205,8 @@ bool ChequearCuentasPyG(const TCuentasLineasPyG& Cuentas, const TEjercicioCompar
   const int resto = qMax(0, DigitosPlan - 3);
   TCadenaFiltro f;
   f << MayorIgual(QStringLiteral("CTA"), QStringLiteral("600") + QString(resto, QLatin1Char('0')))
-    << MenorIgual(QStringLiteral("CTA"), QStringLiteral("799") + QString(resto, QLatin1Char('9')))
-    << MayorIgual(QStringLiteral("FEC"), Ejercicio.FechaInicial) << MenorIgual(QStringLiteral("FEC"), Ejercicio.FechaFinal);
-  if (const auto d = CondicionDobleEstado(Doble < 1 ? 1 : Doble)) f << *d;
+    << MenorIgual(QStringLiteral("CTA"), QStringLiteral("799") + QString(resto, QLatin1Char('9')));
+  FiltrarFechasComparadas(f, Ejercicio, Doble);
   return CuentasCubiertasEjercicio(
       Ejercicio, f, DigitosPlan, [&Cuentas](const QString& c) { return !Coincidencias(Cuentas, c).isEmpty(); }, Cuenta);
 }
