@@ -4,16 +4,6 @@
 
 namespace {
 
-// Page 10: 19 groups of seven labels, each the seven after a base.
-QStringList GruposPagina10() {
-  QStringList grupos;
-  for (int g = 1; g <= 19; ++g) {
-    const int b = g <= 18 ? 2379 + 14 * (g - 1) : 2631;
-    grupos << QStringLiteral("B%1-B%2").arg(b + 1).arg(b + 7);
-  }
-  return grupos;
-}
-
 // The items of a 2013 table, but those given (boxes the 2012 form has not)
 // and, first, the number of leading items dropped.
 QStringList De2013(const char* Serie, std::initializer_list<const char*> Fuera, int Primeros = 0) {
@@ -36,7 +26,7 @@ const std::vector<TTablaPosiciones2012>& TablasPosiciones2012() {
       {"ImportesPagina7", &R::ImportesPagina7, {"B0255-B0271", "B0273-B0304"}},
       {"ImportesPagina8", &R::ImportesPagina8, {"B0305-B0323", "B0329-B0332", "B0324-B0328", "B0333"}},
       {"ImportesPagina9", &R::ImportesPagina9, {"B0334", "B0336-B0355"}},
-      {"ImportesPagina10", &R::ImportesPagina10, GruposPagina10()},
+      {"ImportesPagina10", &R::ImportesPagina10, De2013("ImportesPagina10", {"B2715-B2721", "B2729-B2735"})},
       {"ImportesPagina11", &R::ImportesPagina11, De2013("ImportesPagina11", {"B2722-B2728", "B2736-B2742"})},
       {"ImportesPagina12",
        &R::ImportesPagina12,
