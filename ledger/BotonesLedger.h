@@ -14,11 +14,8 @@ QStringList BotonesMaestroLedger(const QString& Listado, int Funcion = 0, const 
 // A detail bar: button 1 deletes the line (Borrar), button 2 starts one
 // (Insertar).
 QStringList BotonesDetalleLedger(const QString& Borrar, const QString& Insertar);
-// A bar with no record of its own: the four standard buttons as Estandar
-// gives them ("0*" for none) and its function buttons from function 1 on
-// (an empty text leaves that function out).
-QStringList BotonesFuncionesLedger(const QStringList& Estandar, const QStringList& Funciones);
-// The same with none of the four standard buttons.
-QStringList BotonesProcesoLedger(const QStringList& Funciones);
-// The same from each function number's "picture*hint".
+// A bar with no record of its own, its function buttons from each function
+// number's "picture*hint" and none of the four standard buttons; the other
+// bars with no record take recordbar's DescripcionBotones or
+// BotonesFunciones.
 QStringList BotonesFuncionesLedger(const QList<std::pair<int, QString>>& Iconos);

@@ -13,11 +13,11 @@
 #include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "controls/Ruta.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/books/CamposLibros.h"
 #include "ledger/books/LibrosLedger.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -71,7 +71,7 @@ TF181::TF181(QWidget* Propietario) : TFormulario(Propietario) {
                     .WidthEntrada = 400});
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar exportación")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Proceso*Comenzar exportación")}),
                    .CampoFoco = Periodo,
                    .Construir = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

@@ -16,11 +16,11 @@
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/books/CamposLibros.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -75,9 +75,9 @@ TF186::TF186(QWidget* Propietario) : TFormulario(Propietario) {
                                   .TituloEsp = 100, .WidthEntrada = 90, .WidthSalida = 250});
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("BAR14*Visualizar documento Word"),
-                                                    QStringLiteral("Listado*Imprimir Documento"),
-                                                    QStringLiteral("BAR6*Generación de Fichero PDF")}),
+                   .Botones = BotonesFunciones({QStringLiteral("BAR14*Visualizar documento Word"),
+                                                QStringLiteral("Listado*Imprimir Documento"),
+                                                QStringLiteral("BAR6*Generación de Fichero PDF")}),
                    .CampoFoco = Periodo,
                    .Construir = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

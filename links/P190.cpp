@@ -19,11 +19,11 @@
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "data/TablasMemoria.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "links/EnlaceFacturacion.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -32,10 +32,10 @@ namespace {
 const QChar kSep(0x00FF);
 
 QStringList BotonesF190() {
-  return BotonesProcesoLedger({QStringLiteral("Proceso*Realizar borrado de enlace"),
-                               QStringLiteral("BAR3*Inicializar pantalla"), QString(), QString(),
-                               QStringLiteral("BAR12*Buscar documentos a borrar enlace con contabilidad"),
-                               QStringLiteral("BAR49*Invertir selección ")});
+  return BotonesFunciones({QStringLiteral("Proceso*Realizar borrado de enlace"),
+                           QStringLiteral("BAR3*Inicializar pantalla"), QString(), QString(),
+                           QStringLiteral("BAR12*Buscar documentos a borrar enlace con contabilidad"),
+                           QStringLiteral("BAR49*Invertir selección ")});
 }
 
 // The invoicing files the clearing reads and writes.

@@ -19,9 +19,9 @@
 #include "common/Mensajes.h"
 #include "controls/BotonGrafico.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -29,8 +29,8 @@ namespace {
 
 // Save 1 "Generar Asiento" and delete 2 "Borrar Asiento"; no print, no new.
 QStringList BotonesF63() {
-  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("0*")},
-                                {QStringLiteral("Diskette*Generar Asiento"), QStringLiteral("Borrado*Borrar Asiento")});
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                            {QStringLiteral("Diskette*Generar Asiento"), QStringLiteral("Borrado*Borrar Asiento")});
 }
 
 // The payroll files the screen reads.

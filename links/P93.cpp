@@ -7,9 +7,9 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/books/CamposLibros.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -25,7 +25,7 @@ TF93::TF93(QWidget* Propietario) : TFormulario(Propietario) {
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 1,
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar borrado")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Proceso*Comenzar borrado")}),
                    .CampoFoco = Periodo,
                    .Construir = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

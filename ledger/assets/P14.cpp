@@ -14,10 +14,10 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -25,11 +25,11 @@ namespace {
 
 // Save 1 and delete 2 of a line; function 5 generates, 7 deletes the entries.
 QStringList BotonesF14() {
-  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("0*")},
-                                {QStringLiteral("Diskette*Grabar línea de amortización"),
-                                 QStringLiteral("Borrado*Borrar línea de amortización"), QString(), QString(),
-                                 QStringLiteral("Proceso*Generar asientos de amortización"), QString(),
-                                 QStringLiteral("Borrado*Eliminar Asientos de Amortización")});
+  return DescripcionBotones(
+      {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("0*")},
+      {QStringLiteral("Diskette*Grabar línea de amortización"), QStringLiteral("Borrado*Borrar línea de amortización"),
+       QString(), QString(), QStringLiteral("Proceso*Generar asientos de amortización"), QString(),
+       QStringLiteral("Borrado*Eliminar Asientos de Amortización")});
 }
 
 void Mostrar(const QList<TAvisoAmortizacion>& Avisos) {

@@ -7,10 +7,10 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -53,7 +53,7 @@ TF110::TF110(QWidget* Propietario) : TFormulario(Propietario) {
 
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("BAR1*Comenzar proceso")}),
+                   .Botones = BotonesFunciones({QStringLiteral("BAR1*Comenzar proceso")}),
                    .CampoFoco = BDAislar1,
                    .Construir = true});
   for (TEntradaConsulta* c : {BDAislar1, BDAislar2}) c->RefrescarFicherosTemporales();

@@ -16,12 +16,12 @@
 #include "data/Condiciones.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/banking/PasoProtegido.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -29,14 +29,13 @@ namespace {
 
 // No standard buttons; functions 1 to 16.
 QStringList BotonesF146() {
-  return BotonesProcesoLedger({QStringLiteral("Diskette*Grabar Remesa"), QStringLiteral("Borrar*Borrar remesa"),
-                               QStringLiteral("Nuevo*Insertar Nuevo Registro"), QString(),
-                               QStringLiteral("Lupa*Visualizar Recibos Pendientes"),
-                               QStringLiteral("BAR5*Visualizar Remesa"), QStringLiteral("BAR4*Imprimir Remesa"),
-                               QStringLiteral("Proceso*Soporte Magnético "), QString(),
-                               QStringLiteral("Anterior*Remesa Anterior"), QStringLiteral("Siguiente*Remesa Siguiente"),
-                               QString(), QString(), QString(), QString(),
-                               QStringLiteral("Proceso*Invertir Selección")});
+  return BotonesFunciones({QStringLiteral("Diskette*Grabar Remesa"), QStringLiteral("Borrar*Borrar remesa"),
+                           QStringLiteral("Nuevo*Insertar Nuevo Registro"), QString(),
+                           QStringLiteral("Lupa*Visualizar Recibos Pendientes"),
+                           QStringLiteral("BAR5*Visualizar Remesa"), QStringLiteral("BAR4*Imprimir Remesa"),
+                           QStringLiteral("Proceso*Soporte Magnético "), QString(),
+                           QStringLiteral("Anterior*Remesa Anterior"), QStringLiteral("Siguiente*Remesa Siguiente"),
+                           QString(), QString(), QString(), QString(), QStringLiteral("Proceso*Invertir Selección")});
 }
 
 // The stored account as an IBAN in groups of four (a CCC becomes its IBAN).

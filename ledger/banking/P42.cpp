@@ -20,12 +20,12 @@
 #include "data/Condiciones.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/banking/PasoProtegido.h"
 #include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -33,7 +33,7 @@ namespace {
 
 // Save 1, delete 2, new 3 and the automatic pairing 5; no print button.
 QStringList BotonesCabecera() {
-  return BotonesFuncionesLedger(
+  return DescripcionBotones(
       {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
       {QStringLiteral("Diskette*Grabar extracto bancario"), QStringLiteral("Borrado*Borrar extracto bancario"),
        QStringLiteral("Nuevo*Inicializar campos"), QString(), QStringLiteral("Proceso*Realizar punteo automático")});

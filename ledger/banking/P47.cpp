@@ -23,13 +23,13 @@
 #include "data/Condiciones.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/banking/PasoProtegido.h"
 #include "ledger/entries/CamposAsientos.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -38,7 +38,7 @@ namespace {
 // Save 1, delete 2, new 3; the listing 5, the documents 6 and 7 and the
 // posting 9.
 QStringList BotonesCabecera() {
-  return BotonesFuncionesLedger(
+  return DescripcionBotones(
       {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
       {QStringLiteral("Diskette*Grabar Remesa de pagos"), QStringLiteral("Borrado*Borrar Remesa de pagos"),
        QStringLiteral("Nuevo*Nueva Remesa de pagos"), QString(), QStringLiteral("Pantalla*Informe de la remesa"),

@@ -23,6 +23,7 @@
 #include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -38,11 +39,10 @@ QString ValorTexto(const TCampo* e) {
 
 // Save, delete and new record (functions 1 to 3), then functions 6 and 7.
 QStringList BotonesDocumento() {
-  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
-                                {QStringLiteral("Diskette*Grabar registro"), QStringLiteral("Borrado*Borrar registro"),
-                                 QStringLiteral("Nuevo*Insertar nuevo registro"), QString(), QString(),
-                                 QStringLiteral("Anterior*Número anterior"),
-                                 QStringLiteral("Siguiente*Número siguiente")});
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                            {QStringLiteral("Diskette*Grabar registro"), QStringLiteral("Borrado*Borrar registro"),
+                             QStringLiteral("Nuevo*Insertar nuevo registro"), QString(), QString(),
+                             QStringLiteral("Anterior*Número anterior"), QStringLiteral("Siguiente*Número siguiente")});
 }
 
 }  // namespace

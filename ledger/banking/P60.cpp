@@ -8,10 +8,10 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -109,7 +109,7 @@ TF60::TF60(QWidget* Propietario) : TFormulario(Propietario) {
 
   // The bar is bound to no file: the screen keeps no records.
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Listado*Listar de documentos")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Listado*Listar de documentos")}),
                    .CampoFoco = FechaInicial,
                    .Construir = true,
                    .NoInicializar = true});

@@ -1,13 +1,13 @@
 #include "ledger/books/CamposLibros.h"
 
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 
 void AplicarBarraLibro(TBarra* Barra, TControlDatos* CampoFoco, const QStringList& Funciones) {
   Barra->Aplicar({.Name = QStringLiteral("Barra1"),
-                  .Botones = BotonesProcesoLedger(Funciones),
+                  .Botones = BotonesFunciones(Funciones),
                   .CampoFoco = CampoFoco,
                   .Construir = true});
 }

@@ -20,12 +20,12 @@
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/books/CamposLibros.h"
 #include "ledger/books/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "ledger/CamposLedger.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -201,7 +201,7 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
                             QStringLiteral("Listado*Listado por impresora"),
                             QStringLiteral("Excel*Generación de hoja Excel")};
   for (TBarra* b : {Barra2, Barra3, Barra4}) {
-    b->Aplicar({.Name = b->objectName(), .Botones = BotonesProcesoLedger(ocultos), .Construir = true});
+    b->Aplicar({.Name = b->objectName(), .Botones = BotonesFunciones(ocultos), .Construir = true});
     b->setVisible(false);
     b->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   }

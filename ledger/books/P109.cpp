@@ -9,10 +9,10 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/TablasMemoria.h"
-#include "ledger/BotonesLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
@@ -41,8 +41,8 @@ TF109::TF109(QWidget* Propietario) : TFormulario(Propietario) {
   Cuentas = casilla("Cuentas", QStringLiteral("Cuentas"), 260);
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Pantalla*Listado por pantalla"),
-                                                  QStringLiteral("Listado*Listado por impresora")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Pantalla*Listado por pantalla"),
+                                                QStringLiteral("Listado*Listado por impresora")}),
                    .Construir = true,
                    .NoInicializar = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

@@ -8,10 +8,10 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/books/CamposPresupuesto.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -37,7 +37,7 @@ TF118::TF118(QWidget* Propietario) : TFormulario(Propietario) {
   Subgrupo = CampoSubgrupoPresupuesto(this, PanelAnalitica, Grupo, 8, 56, 160);
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar eliminación")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Proceso*Comenzar eliminación")}),
                    .CampoFoco = EjercicioOrigen,
                    .Construir = true});
   for (TEntradaConsulta* c : {EjercicioOrigen, EjercicioDestino, Grupo, Subgrupo}) c->RefrescarFicherosTemporales();

@@ -8,10 +8,10 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Tablero.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/books/CamposPresupuesto.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -30,7 +30,7 @@ TF119::TF119(QWidget* Propietario) : TFormulario(Propietario) {
   Subgrupo = CampoSubgrupoPresupuesto(this, PanelAnalitica, Grupo, 8, 56, 130);
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar eliminación")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Proceso*Comenzar eliminación")}),
                    .CampoFoco = Ejercicio,
                    .Construir = true});
   for (TEntradaConsulta* c : {Ejercicio, Grupo, Subgrupo}) c->RefrescarFicherosTemporales();

@@ -28,6 +28,7 @@
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -212,7 +213,7 @@ TF132::TF132(QWidget* Propietario) : TFormulario(Propietario) {
                                       QStringLiteral("I_LIN*,S3_GRU,I_SUBREA,I_SUB,S40_NOMGRU,S6_SUBTXT,S40_NOMSUB"));
   FicheroTemporal->CreateDataSet();
   Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Botones = BotonesProcesoLedger({}),
+                   .Botones = BotonesFunciones({}),
                    .Grid = Tabla2,
                    .CampoClavePrimera = Linea,
                    .Construir = true,

@@ -12,10 +12,10 @@
 #include "controls/Entrada.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -46,7 +46,7 @@ TF78::TF78(QWidget* Propietario) : TFormulario(Propietario) {
   PerdidasyGanancias = CasillaLedger(this, GrupoLibros, "PerdidasyGanancias",
                                      QStringLiteral("Pérdidas y ganancias ....."), 260, 108, 220);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar generación")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Proceso*Comenzar generación")}),
                    .CampoFoco = Periodo,
                    .Construir = true});
   Periodo->RefrescarFicherosTemporales();

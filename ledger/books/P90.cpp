@@ -16,13 +16,13 @@
 #include "data/ConsultasTemporales.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/books/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -83,14 +83,14 @@ TF90::TF90(QWidget* Propietario) : TFormulario(Propietario) {
                         .Tipo = Entero, .Titulo = QStringLiteral(" "), .TituloEsp = 120,
                         .Items = {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}});
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger(
-                       {QStringLiteral("Pantalla*Listado por pantalla"), QStringLiteral("Listado*Listado por impresora"),
-                        QStringLiteral("Adobe*Listado en formato PDF"),
-                        QStringLiteral("Excel*Generación de Fichero Excel"),
-                        QStringLiteral("Mail*Enviar informe por correo electrónico")}),
-                   .CampoFoco = Periodo,
-                   .Construir = true});
+  Barra1->Aplicar(
+      {.Name = QStringLiteral("Barra1"),
+       .Botones = BotonesFunciones(
+           {QStringLiteral("Pantalla*Listado por pantalla"), QStringLiteral("Listado*Listado por impresora"),
+            QStringLiteral("Adobe*Listado en formato PDF"), QStringLiteral("Excel*Generación de Fichero Excel"),
+            QStringLiteral("Mail*Enviar informe por correo electrónico")}),
+       .CampoFoco = Periodo,
+       .Construir = true});
   for (TEntradaConsulta* c : {Periodo, Serie, Actividad}) c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { CambioEjercicio(); };

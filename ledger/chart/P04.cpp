@@ -20,13 +20,13 @@
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "accounting/ClientesProveedores.h"
 #include "accounting/MovimientosSubcuenta.h"
 #include "accounting/NivelesPlan1990.h"
 #include "ledger/chart/PantallasPlan.h"
 #include "accounting/PlanCuentas2008.h"
 #include "platform/db/ClientDataSet.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "recordbar/NIFPostal.h"
 #include "controls/OrdenTabulacion.h"
@@ -38,13 +38,13 @@ constexpr int kFicheroSubcuentas = 5;
 // The bar's own save, delete and new record (functions 1, 2 and 3), then
 // the screen's functions 5, 7, 8 and 10.
 QStringList BotonesSubcuentas() {
-  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
-                                {QStringLiteral("Diskette*Grabar registro"), QStringLiteral("Borrado*Borrar registro"),
-                                 QStringLiteral("Nuevo*Insertar nuevo registro"), QString(),
-                                 QStringLiteral("Documento*Copiar título del plan de cuentas"), QString(),
-                                 QStringLiteral("Anterior*Subcuenta anterior"),
-                                 QStringLiteral("Siguiente*Subcuenta siguiente"), QString(),
-                                 QStringLiteral("Proceso*Cambio de ejercicio")});
+  return DescripcionBotones(
+      {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+      {QStringLiteral("Diskette*Grabar registro"), QStringLiteral("Borrado*Borrar registro"),
+       QStringLiteral("Nuevo*Insertar nuevo registro"), QString(),
+       QStringLiteral("Documento*Copiar título del plan de cuentas"), QString(),
+       QStringLiteral("Anterior*Subcuenta anterior"), QStringLiteral("Siguiente*Subcuenta siguiente"), QString(),
+       QStringLiteral("Proceso*Cambio de ejercicio")});
 }
 
 QString TextoCodigo(const TEntrada* Campo) { return Campo->Text().trimmed(); }
@@ -225,7 +225,7 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
                    .Construir = true});
   Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
                    .Fichero = 88,
-                   .Botones = BotonesProcesoLedger({}),
+                   .Botones = BotonesFunciones({}),
                    .TipoBarra = Detalle1,
                    .BarraRelacionada1 = Barra1,
                    .Grid = TablaSaldos,
@@ -236,7 +236,7 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
                    .NoGrabarDetalle = true});
   Barra3->Aplicar({.Name = QStringLiteral("Barra3"),
                    .Fichero = 87,
-                   .Botones = BotonesProcesoLedger({}),
+                   .Botones = BotonesFunciones({}),
                    .TipoBarra = Detalle2,
                    .BarraRelacionada1 = Barra1,
                    .Grid = TablaApuntes,

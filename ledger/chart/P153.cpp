@@ -14,11 +14,11 @@
 #include "data/Consultas.h"
 #include "data/TablasMemoria.h"
 #include "accounting/PlanCuentas2008.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/chart/PantallasPlan.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
@@ -64,14 +64,14 @@ TF153::TF153(QWidget* Parent) : TFormulario(Parent) {
   for (TEntrada* e : {TipoPlan, Ordenacion, Seleccion}) raiz->addWidget(e);
   raiz->addStretch();
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Pantalla*Listado por Pantalla"),
-                                                  QStringLiteral("Impresora*Listado por Impresora"),
-                                                  QStringLiteral("PDF*Generación de Fichero PDF"),
-                                                  QStringLiteral("Excel*Generación de Fichero Excel"),
-                                                  QStringLiteral("Correo*Envío por Correo Electrónico")}),
-                   .Construir = true,
-                   .NoInicializar = true});
+  Barra1->Aplicar(
+      {.Name = QStringLiteral("Barra1"),
+       .Botones = BotonesFunciones(
+           {QStringLiteral("Pantalla*Listado por Pantalla"), QStringLiteral("Impresora*Listado por Impresora"),
+            QStringLiteral("PDF*Generación de Fichero PDF"), QStringLiteral("Excel*Generación de Fichero Excel"),
+            QStringLiteral("Correo*Envío por Correo Electrónico")}),
+       .Construir = true,
+       .NoInicializar = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) {
     if (Funcion >= 1 && Funcion <= 5) Listar(Funcion);
   };

@@ -8,10 +8,10 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/chart/PantallasPlan.h"
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 TF31::TF31(QWidget* Parent) : TFormulario(Parent) {
@@ -37,8 +37,8 @@ TF31::TF31(QWidget* Parent) : TFormulario(Parent) {
   raiz->addStretch();
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Pantalla*Listado por pantalla"),
-                                                  QStringLiteral("Impresora*Listado por impresora")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Pantalla*Listado por pantalla"),
+                                                QStringLiteral("Impresora*Listado por impresora")}),
                    .Construir = true,
                    .NoInicializar = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) {

@@ -3,8 +3,8 @@
 #include "accounting/EmpresaOrigen.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
-#include "ledger/BotonesLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 
 TEntradaConsulta* CampoEmpresaOrigen(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
@@ -43,7 +43,7 @@ int DigitosEmpresaOrigen(const QString& Codigo) {
 
 void AplicarBarraImportacion(TBarra* Barra, TControlDatos* Foco) {
   Barra->Aplicar({.Name = QStringLiteral("Barra1"),
-                  .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar importación")}),
+                  .Botones = BotonesFunciones({QStringLiteral("Proceso*Comenzar importación")}),
                   .CampoFoco = Foco,
                   .Construir = true});
 }

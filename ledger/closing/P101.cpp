@@ -13,11 +13,11 @@
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/closing/CamposOrigen.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -116,7 +116,7 @@ TF101::TF101(QWidget* Propietario) : TFormulario(Propietario) {
   if (TAplicacion* ap = ObtenerAplicacion()) Barra1->setAplicacion(ap);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 55,
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar importación")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Proceso*Comenzar importación")}),
                    .Grid = Tabla1,
                    .CampoClavePrimera = CodigoOrigen,
                    .CampoFoco = Fecha,

@@ -17,6 +17,7 @@
 #include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -121,7 +122,7 @@ TF137::TF137(QWidget* Propietario) : TFormulario(Propietario) {
                    .CampoFoco = RutaAsientos,
                    .Construir = true});
   Barra3->Aplicar({.Name = QStringLiteral("Barra3"),
-                   .Botones = BotonesProcesoLedger({}),
+                   .Botones = BotonesFunciones({}),
                    .Grid = Tabla2,
                    .CampoClavePrimera = SubCuentaLista,
                    .Construir = true});

@@ -10,16 +10,16 @@
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
 
-QStringList BotonesF54() { return BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar Cambio")}); }
+QStringList BotonesF54() { return BotonesFunciones({QStringLiteral("Proceso*Comenzar Cambio")}); }
 
 TEntrada* CampoSubcuenta(TFormulario* Pantalla, const char* Nombre, const char* Titulo, int Top) {
   return new TEntrada(Pantalla, Pantalla,

@@ -12,10 +12,10 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -25,10 +25,10 @@ namespace {
 // Save 1 adds a company, delete 2 takes it out, new 3 starts a line;
 // function 5 consolidates.
 QStringList BotonesF56() {
-  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
-                                {QStringLiteral("Diskette*Añadir base de datos"),
-                                 QStringLiteral("Borrado*Quitar base de datos"), QStringLiteral("Nuevo*Nueva línea"),
-                                 QString(), QStringLiteral("Proceso*Comenzar consolidación")});
+  return DescripcionBotones(
+      {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+      {QStringLiteral("Diskette*Añadir base de datos"), QStringLiteral("Borrado*Quitar base de datos"),
+       QStringLiteral("Nuevo*Nueva línea"), QString(), QStringLiteral("Proceso*Comenzar consolidación")});
 }
 
 }  // namespace

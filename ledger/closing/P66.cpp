@@ -9,9 +9,9 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -45,7 +45,7 @@ TF66::TF66(QWidget* Propietario) : TFormulario(Propietario) {
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 1,
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar borrado")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Proceso*Comenzar borrado")}),
                    .CampoFoco = Serie,
                    .Construir = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

@@ -9,8 +9,8 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 TF97::TF97(QWidget* Propietario) : TFormulario(Propietario) {
@@ -27,7 +27,7 @@ TF97::TF97(QWidget* Propietario) : TFormulario(Propietario) {
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 1,
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar cambio en contabilidad")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Proceso*Comenzar cambio en contabilidad")}),
                    .CampoFoco = Nuevo,
                    .Construir = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

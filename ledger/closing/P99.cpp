@@ -9,16 +9,16 @@
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "data/Condiciones.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/CamposConsulta.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
 
-QStringList BotonesF99() { return BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar Proceso de Consolidación")}); }
+QStringList BotonesF99() { return BotonesFunciones({QStringLiteral("Proceso*Comenzar Proceso de Consolidación")}); }
 
 // A company of the registry (file 921): its code shown with its name.
 TEntradaConsulta* CampoEmpresa(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const char* Titulo, int Top) {

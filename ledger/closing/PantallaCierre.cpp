@@ -20,10 +20,10 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -90,7 +90,7 @@ TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
   }
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 20,
-                   .Botones = BotonesFuncionesLedger(
+                   .Botones = DescripcionBotones(
                        {QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
                        {QStringLiteral("Diskette*") + TextoDe(Descriptor.BotonGrabar),
                         QStringLiteral("Borrado*") + TextoDe(Descriptor.BotonBorrar)}),

@@ -11,10 +11,10 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -96,7 +96,7 @@ void TPantallaLineasAsiento::EnlazarLineas(const QString& NombreTemporal, const 
   FicheroTemporal = CrearTablaMemoria(NombreTemporal, Definicion);
   if (TAplicacion* a = ObtenerAplicacion()) Barra2->setAplicacion(a);
   Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
-                   .Botones = BotonesProcesoLedger({QStringLiteral("Borrado*Borrar Subcuenta")}),
+                   .Botones = BotonesFunciones({QStringLiteral("Borrado*Borrar Subcuenta")}),
                    .Grid = Tabla1,
                    .CampoClavePrimera = Linea,
                    .CampoFoco = Subcuenta,

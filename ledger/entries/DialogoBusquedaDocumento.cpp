@@ -2,8 +2,8 @@
 
 #include "controls/Entrada.h"
 #include "controls/Teclas.h"
-#include "ledger/BotonesLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -47,7 +47,7 @@ void TDialogoBusquedaDocumento::Construir(const TForma& Forma) {
   // No buttons: the bar only reads the document chosen.
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 6,
-                   .Botones = BotonesFuncionesLedger(QStringList(), QStringList()),
+                   .Botones = DescripcionBotones(QStringList(), QStringList()),
                    .Grid = Tabla1,
                    .CampoClavePrimera = Ejercicio,
                    .CampoClaveSegunda = Serie,

@@ -28,6 +28,7 @@
 #include "ledger/entries/CamposAsientos.h"
 #include "ledger/entries/PiezasAsiento.h"
 #include "platform/db/ClientDataSet.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
@@ -42,7 +43,7 @@ const QStringList kNombresPaginas = {QStringLiteral("Apuntes"),     QStringLiter
 
 // Save 1, delete 2, print 4, new 3; 5 and 6 step between entries.
 QStringList BotonesCabecera() {
-  return BotonesFuncionesLedger(
+  return DescripcionBotones(
       {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("4*"), QStringLiteral("3*")},
       {QStringLiteral("Diskette*Grabar Documento"), QStringLiteral("Borrado*Borrar Documento"),
        QStringLiteral("Nuevo*Insertar nuevo registro"), QStringLiteral("Listado*Listado"),

@@ -25,11 +25,11 @@
 #include "data/Condiciones.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -37,11 +37,10 @@ namespace {
 
 // Save 1, delete 2, new 3; 5 and 6 step between documents.
 QStringList BotonesCabecera() {
-  return BotonesFuncionesLedger(
-      {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
-      {QStringLiteral("Diskette*Grabar Tesorería"), QStringLiteral("Borrado*Borrar Tesorería"),
-       QStringLiteral("Nuevo*Nueva Introducción"), QStringLiteral("Anterior*Anterior Entrada"),
-       QStringLiteral("Siguiente*Siguiente Entrada")});
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                            {QStringLiteral("Diskette*Grabar Tesorería"), QStringLiteral("Borrado*Borrar Tesorería"),
+                             QStringLiteral("Nuevo*Nueva Introducción"), QStringLiteral("Anterior*Anterior Entrada"),
+                             QStringLiteral("Siguiente*Siguiente Entrada")});
 }
 
 const QString kFaltanDatos = QStringLiteral("La opción está activada en parámetros de la aplicación");

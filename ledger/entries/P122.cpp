@@ -17,12 +17,12 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/entries/CamposAsientos.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -32,12 +32,10 @@ const QChar kSep(0x00FF);
 
 // No save, delete, print or new-record button; the functions 1 to 6.
 QStringList BotonesF122() {
-  return BotonesProcesoLedger({QStringLiteral("Pantalla*Listado por Pantalla"),
-                               QStringLiteral("Impresora*Listado por Impresora"),
-                               QStringLiteral("PDF*Generación de Fichero PDF"),
-                               QStringLiteral("Excel*Generación de Fichero Excel"),
-                               QStringLiteral("Correo*Envío por Correo Electrónico"),
-                               QStringLiteral("Lupa*Formato accesible")});
+  return BotonesFunciones(
+      {QStringLiteral("Pantalla*Listado por Pantalla"), QStringLiteral("Impresora*Listado por Impresora"),
+       QStringLiteral("PDF*Generación de Fichero PDF"), QStringLiteral("Excel*Generación de Fichero Excel"),
+       QStringLiteral("Correo*Envío por Correo Electrónico"), QStringLiteral("Lupa*Formato accesible")});
 }
 
 // Half the currency's smallest unit: amounts stored to the cent (or the

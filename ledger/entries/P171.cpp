@@ -13,7 +13,6 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
@@ -24,6 +23,7 @@
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -31,9 +31,9 @@ namespace {
 
 // No standard buttons; functions 1, 5 and 8.
 QStringList BotonesF171() {
-  return BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar agrupación de vencimientos"), QString(), QString(),
-                               QString(), QStringLiteral("Lupa*Localización de vencimientos"), QString(), QString(),
-                               QStringLiteral("Proceso*Invertir Selección")});
+  return BotonesFunciones({QStringLiteral("Proceso*Comenzar agrupación de vencimientos"), QString(), QString(),
+                           QString(), QStringLiteral("Lupa*Localización de vencimientos"), QString(), QString(),
+                           QStringLiteral("Proceso*Invertir Selección")});
 }
 
 const QChar kY(0x00FF);

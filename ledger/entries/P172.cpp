@@ -12,13 +12,13 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "data/Importes.h"
 #include "data/TablasMemoria.h"
 #include "ledger/entries/P172A.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -26,8 +26,8 @@ namespace {
 
 // No standard buttons; functions 1 and 5.
 QStringList BotonesF172() {
-  return BotonesProcesoLedger({QStringLiteral("Borrado*Liberar agrupación"), QString(), QString(), QString(),
-                               QStringLiteral("Lupa*Localización de vencimientos")});
+  return BotonesFunciones({QStringLiteral("Borrado*Liberar agrupación"), QString(), QString(), QString(),
+                           QStringLiteral("Lupa*Localización de vencimientos")});
 }
 
 }  // namespace

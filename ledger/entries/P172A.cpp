@@ -11,10 +11,10 @@
 #include "controls/Tabla.h"
 #include "data/Importes.h"
 #include "data/TablasMemoria.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 TF172A::TF172A(QWidget* Propietario, int NumeroGrupo) : TFormulario(Propietario), Numero(NumeroGrupo) {
@@ -42,8 +42,11 @@ TF172A::TF172A(QWidget* Propietario, int NumeroGrupo) : TFormulario(Propietario)
   FicTemporal = CrearTablaMemoria(QStringLiteral("FicTemporalP172A"),
                                   QStringLiteral("I_LIN*,S5_PER,S5_SER,I_COD,I_NUM,I_FEC,S40_FAC,R_IMP"));
   if (TAplicacion* ap = ObtenerAplicacion()) Barra1->setAplicacion(ap);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesProcesoLedger({}), .Grid = Tabla1,
-                   .CampoClavePrimera = Linea, .Construir = true});
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Botones = BotonesFunciones({}),
+                   .Grid = Tabla1,
+                   .CampoClavePrimera = Linea,
+                   .Construir = true});
   Barra1->AsignarTemporalaBarra(FicTemporal, NumFicTemporal);
   OnShow = MostrarVentana;
   CierreConTemporalLedger(this, FicTemporal, NumFicTemporal);

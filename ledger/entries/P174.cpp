@@ -15,7 +15,6 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
@@ -24,6 +23,7 @@
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -31,9 +31,9 @@ namespace {
 
 // Save 1 posts the entry; button 2 is the screen's own deletion.
 QStringList BotonesBarra1() {
-  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
-                                {QStringLiteral("Diskette*Grabar asiento de pérdidas y ganancias"),
-                                 QStringLiteral("Borrado*Borrar asiento de pérdidas y ganancias")});
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                            {QStringLiteral("Diskette*Grabar asiento de pérdidas y ganancias"),
+                             QStringLiteral("Borrado*Borrar asiento de pérdidas y ganancias")});
 }
 
 const QChar kY(0x00FF);

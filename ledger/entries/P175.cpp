@@ -11,13 +11,13 @@
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -25,10 +25,10 @@ namespace {
 
 // Save 1, delete 2 and new 3 of the lines, no listing, and function 5.
 QStringList BotonesF175() {
-  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
-                                {QStringLiteral("Diskette*Grabar línea"), QStringLiteral("Borrado*Borrar línea"),
-                                 QStringLiteral("Nuevo*Nueva línea"), QString(),
-                                 QStringLiteral("Proceso*Leer configuración por defecto")});
+  return DescripcionBotones(
+      {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+      {QStringLiteral("Diskette*Grabar línea"), QStringLiteral("Borrado*Borrar línea"),
+       QStringLiteral("Nuevo*Nueva línea"), QString(), QStringLiteral("Proceso*Leer configuración por defecto")});
 }
 
 TEntradaConsulta* CampoSubcuenta(TFormulario* f, const char* Nombre, const char* Campo, const char* Titulo, int Top,

@@ -16,11 +16,11 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/banking/PasoProtegido.h"
 #include "ledger/entries/CamposAsientos.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -29,7 +29,7 @@ namespace {
 // No save, delete, print or new-record button of the bar's own: function
 // 1 generates the entry and function 3 starts another.
 QStringList BotonesF19() {
-  return BotonesProcesoLedger(
+  return BotonesFunciones(
       {QStringLiteral("Diskette*Generar Asiento"), QString(), QStringLiteral("Nuevo*Insertar Nuevo Registro")});
 }
 

@@ -12,11 +12,11 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -34,7 +34,7 @@ TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, con
 
 // Only the five output buttons.
 QStringList BotonesF25() {
-  return BotonesProcesoLedger(
+  return BotonesFunciones(
       {QStringLiteral("Pantalla*Listado por Pantalla"), QStringLiteral("Impresora*Listado por Impresora"),
        QStringLiteral("PDF*Generación de Fichero PDF"), QStringLiteral("Excel*Generación de Fichero Excel"),
        QStringLiteral("Correo*Envío por Correo Electrónico")});

@@ -7,16 +7,16 @@
 #include "accounting/Renumeracion.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
 
 // No save, delete, print or new-record button; button 1, F1, starts the run.
-QStringList BotonesF30() { return BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar Renumeración")}); }
+QStringList BotonesF30() { return BotonesFunciones({QStringLiteral("Proceso*Comenzar Renumeración")}); }
 
 }  // namespace
 

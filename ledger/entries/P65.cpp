@@ -15,10 +15,10 @@
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -27,9 +27,8 @@ namespace {
 const char* const kEmpresas[] = {"EMP1", "EMP2", "EMP3", "EMP4", "EMP5"};
 
 QStringList BotonesF65() {
-  return BotonesFuncionesLedger(
-      {QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
-      {QStringLiteral("Diskette*Grabar datos")});
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                            {QStringLiteral("Diskette*Grabar datos")});
 }
 
 // An account field of record 1 (Campo empty: unbound). Tag 1 keeps a code

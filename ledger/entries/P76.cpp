@@ -9,17 +9,17 @@
 #include "accounting/RegistrosContables.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
 
 QStringList BotonesF76() {
-  return BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar Conciliación Automática"), QString(), QString(), QString(),
-                               QStringLiteral("Desmarcar*Desmarcar toda la conciliación")});
+  return BotonesFunciones({QStringLiteral("Proceso*Comenzar Conciliación Automática"), QString(), QString(), QString(),
+                           QStringLiteral("Desmarcar*Desmarcar toda la conciliación")});
 }
 
 TEntradaConsulta* CampoSubcuenta(TFormulario* Pantalla, const char* Nombre, const QString& Titulo) {

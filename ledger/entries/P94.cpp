@@ -10,14 +10,14 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
 
 // No standard buttons; F1 starts the import.
-QStringList BotonesF94() { return BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar proceso de Importación")}); }
+QStringList BotonesF94() { return BotonesFunciones({QStringLiteral("Proceso*Comenzar proceso de Importación")}); }
 
 }  // namespace
 

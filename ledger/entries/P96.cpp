@@ -6,16 +6,16 @@
 #include "accounting/ImportacionFacturas.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "ledger/BotonesLedger.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
 
 // Only save 1, F1.
 QStringList BotonesF96() {
-  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
-                                {QStringLiteral("Diskette*Grabar Configuración")});
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                            {QStringLiteral("Diskette*Grabar Configuración")});
 }
 
 // The pairs the import cannot do without, with the second line of their

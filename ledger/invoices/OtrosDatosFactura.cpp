@@ -10,9 +10,9 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Teclas.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/invoices/PantallaFacturas.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -132,9 +132,9 @@ TDialogoOtrosDatos::TDialogoOtrosDatos(TPantallaFacturas* Factura)
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 6,
-                   .Botones = BotonesFuncionesLedger({QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"),
-                                                      QStringLiteral("0*")},
-                                                     {QStringLiteral("Diskette*Grabar datos")}),
+                   .Botones = DescripcionBotones(
+                       {QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                       {QStringLiteral("Diskette*Grabar datos")}),
                    .CampoClavePrimera = Ejercicio,
                    .CampoClaveSegunda = Serie,
                    .CampoClaveTercera = Documento,

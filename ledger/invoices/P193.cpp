@@ -10,11 +10,11 @@
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "data/TablasMemoria.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 const QChar kSeparador(0x00FF);
 
 // No standard buttons; function 1 runs the collection.
-QStringList BotonesF193() { return BotonesProcesoLedger({QStringLiteral("Proceso*Recoger facturas")}); }
+QStringList BotonesF193() { return BotonesFunciones({QStringLiteral("Proceso*Recoger facturas")}); }
 
 // The delivery shown in the grid's row.
 TEntregaFacturas EntregaGrid(TClientDataSet* Grid) {

@@ -22,10 +22,10 @@
 #include "controls/Entrada.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "controls/OrdenTabulacion.h"
@@ -42,7 +42,7 @@ bool Marcado(const QString& Valor) { return Valor.trimmed() == QLatin1String("*"
 
 // Save 1, delete 2, print none, new 3; 5 and 6 step between invoices.
 QStringList BotonesAnticipo() {
-  return BotonesFuncionesLedger(
+  return DescripcionBotones(
       {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
       {QStringLiteral("Diskette*Grabar factura"), QStringLiteral("Borrado*Borrar factura"),
        QStringLiteral("Nuevo*Insertar nuevo factura"), QString(), QStringLiteral("Anterior*Anterior Factura"),

@@ -34,6 +34,7 @@
 #include "ledger/entries/PiezasAsiento.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
@@ -69,7 +70,7 @@ QLabel* Etiqueta(QWidget* Padre, const char* Nombre, const QString& Texto, int L
 
 // Save 1, delete 2, print none, new 3; 5 and 6 step between invoices.
 QStringList BotonesFactura() {
-  return BotonesFuncionesLedger(
+  return DescripcionBotones(
       {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
       {QStringLiteral("Diskette*Grabar factura"), QStringLiteral("Borrado*Borrar factura"),
        QStringLiteral("Nuevo*Insertar nuevo factura"), QString(), QStringLiteral("Anterior*Anterior Factura"),
