@@ -76,14 +76,7 @@ void TFicheroColeccion::Cerrar() {
   if (!bien) throw ErrorFichero(QStringLiteral("No se puede grabar el fichero ") + ruta);
 }
 
-QStringList TFicheroColeccion::Lineas() const {
-  QFile f(ruta);
-  if (ruta.isEmpty() || !f.open(QIODevice::ReadOnly))
-    throw ErrorFichero(QStringLiteral("No se puede leer el fichero ") + ruta);
-  QStringList lineas = DecodificarTexto(f.readAll(), TCodigoPagina::Iso88591).split(QStringLiteral("\r\n"));
-  if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
-  return lineas;
-}
+QStringList TFicheroColeccion::Lineas() const { return LeerLineasInformativa(ruta); }
 
 void TFicheroColeccion::Borrar() {
   if (!ruta.isEmpty()) QFile::remove(ruta);
@@ -285,4 +278,22 @@ TResultadoModulo EjecutarProgramaAntiguo(const QString& Modelo, int Ano, const Q
   return EjecutarModuloAgencia({.Modulo = TModuloAgencia::Generador, .Modelo = Modelo, .AnoCarpeta = Ano,
                                 .Carpeta = Carpeta, .Programa = Programa, .Argumentos = Argumentos,
                                 .FicheroErrores = Errores, .EsperarBandera = Bandera});
+}
+
+QStringList ArgumentosProgramaAntiguo(const QString& Fichero, const QString& Errores, const QString& Portada,
+                                      bool HojaAdicional) {
+  QStringList argumentos{QStringLiteral("/E:") + Fichero, QStringLiteral("/R:") + Errores};
+  if (Portada.isEmpty()) return argumentos;
+  argumentos << QStringLiteral("/A:") + Portada;
+  if (HojaAdicional) argumentos << QStringLiteral("/C:S");
+  return argumentos;
+}
+
+QStringList LeerLineasInformativa(const QString& Ruta) {
+  QFile f(Ruta);
+  if (Ruta.isEmpty() || !f.open(QIODevice::ReadOnly))
+    throw ErrorFichero(QStringLiteral("No se puede leer el fichero ") + Ruta);
+  QStringList lineas = DecodificarTexto(f.readAll(), TCodigoPagina::Iso88591).split(QStringLiteral("\r\n"));
+  if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
+  return lineas;
 }

@@ -269,6 +269,14 @@ QString DisqueteInformativa();
 // for the flag file to go.
 TResultadoModulo EjecutarProgramaAntiguo(const QString& Modelo, int Ano, const QString& Carpeta, const QString& Programa,
                                          const QStringList& Argumentos, const QString& Errores, bool Bandera = false);
+// The arguments of an old program: the file "/E:" and its error file "/R:";
+// a print adds its cover Portada "/A:" and, with the additional sheet,
+// "/C:S". A validation gives no cover.
+QStringList ArgumentosProgramaAntiguo(const QString& Fichero, const QString& Errores, const QString& Portada = QString(),
+                                      bool HojaAdicional = false);
+// The lines of the ISO-8859-1 file Ruta (CR LF after each); throws
+// ErrorFichero when it cannot be read.
+QStringList LeerLineasInformativa(const QString& Ruta);
 // The program's errors into a family's list: its messages through Error,
 // then its lines at the next places up to Limite through Poner(place,
 // line).
@@ -330,15 +338,21 @@ void LimpiarErroresParalelo(int& NumeroErrores, std::tuple<L&...> Listas) {
   std::apply([](L&... l) { (l.Limpiar(), ...); }, Listas);
 }
 
+// The kind of return of a family's master record M: 2 complementary, 3
+// substitutive, any other ordinary.
+template <typename M>
+void TipoDeclaracionInformativa(M& m, int TipoDeclaracion) {
+  m.Complementaria = TipoDeclaracion == 2;
+  m.Sustitutiva = TipoDeclaracion == 3;
+}
+
 // The contact of a family's master record M from the company's parameters
-// P (telephone and contact person), and the kind of return: 2
-// complementary, 3 substitutive.
+// P (telephone and contact person), and the kind of return.
 template <typename M, typename P>
 void ContactoYTipoInformativa(M& m, const P& par, int TipoDeclaracion) {
   m.TelefonoContacto = par.Telefono;
   m.NombreContacto = par.PersonaContacto;
-  m.Complementaria = TipoDeclaracion == 2;
-  m.Sustitutiva = TipoDeclaracion == 3;
+  TipoDeclaracionInformativa(m, TipoDeclaracion);
 }
 
 // The declarant of a family's master record M from the company's

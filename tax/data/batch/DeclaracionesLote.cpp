@@ -78,29 +78,6 @@ QString EmpresaSocio(const TLineaLote& l) {
 
 TiposdeIngreso Ingreso(int Modo) { return Modo == 2 ? tiCuenta : Modo == 3 ? tiDomiciliacion : tiEfectivo; }
 
-// The company block the withholding records share, from parameter record 1.
-template <class R>
-void EmpresaRegistro(R& r, const TFilaDatos& e, const QString& Letras) {
-  r.Letras = Letras;
-  r.Administracion = Entero(e, "CODADM");
-  r.NIF = Texto(e, "CIFEMP");
-  r.RazonSocial = Texto(e, "NOMEMP");
-  r.Nombre = Texto(e, "FISEMP").isEmpty() ? QStringLiteral(".") : Texto(e, "FISEMP");
-  r.TipoVia = Texto(e, "VIAEMP");
-  r.Domicilio = Texto(e, "DOMEMP");
-  r.Numero = Texto(e, "NUMEMP");
-  r.Escalera = Texto(e, "ESCEMP");
-  r.Piso = Texto(e, "PISEMP");
-  r.Puerta = Texto(e, "PUEEMP");
-  r.CodigoPostal = Entero(e, "POSEMP");
-  r.Poblacion = Texto(e, "POBEMP");
-  r.Provincia = Texto(e, "PROEMP");
-  r.Telefono.clear();
-  r.CCC = IBANaCCC(Texto(e, "CCC"), false);
-  r.PersonaContacto = Texto(e, "PERCON");
-  r.TelefonoContacto = Texto(e, "TELEMP");
-}
-
 // The parameters the single-company fills read, as the attached company has them.
 TParametrosActual ParametrosEmpresa(const TFilaDatos& e, const QString& Letras) {
   TParametrosActual p;
@@ -122,6 +99,16 @@ TParametrosActual ParametrosEmpresa(const TFilaDatos& e, const QString& Letras) 
   p.LetrasEtiqueta = Letras;
   p.CodigoAdministracion = Entero(e, "CODADM");
   return p;
+}
+
+// The company block the withholding records share, from parameter record 1:
+// the declarant as the single-company fills have it, with the tax id, no
+// telephone of its own and the account as a CCC.
+void EmpresaRegistro(TDeclaranteAutoliquidacion& r, const TFilaDatos& e, const QString& Letras) {
+  DeclaranteParametros(ParametrosEmpresa(e, Letras), r);
+  r.NIF = Texto(e, "CIFEMP");
+  r.Telefono.clear();
+  r.CCC = IBANaCCC(Texto(e, "CCC"), false);
 }
 
 template <class R>

@@ -99,8 +99,7 @@ void PrepararMaestro347(RegistroMaestro347& m, const TPeticionFichero347& p, con
   DeclaranteDeParametros(m, par);
   m.FechaEmision = p.Fecha;
   m.CargoFirmante.clear();
-  m.Complementaria = p.TipoDeclaracion == 2;
-  m.Sustitutiva = p.TipoDeclaracion == 3;
+  TipoDeclaracionInformativa(m, p.TipoDeclaracion);
   // Only a complementary or substitute return names the one it follows.
   m.Anterior = m.Complementaria || m.Sustitutiva ? p.Anterior : QString();
   m.HojaAdicional = par.HojaAdicionalAEAT;

@@ -1,7 +1,6 @@
 #include "tax/data/informative/Modelo347.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "tax/data/DisenosAgencia.h"
@@ -501,10 +500,10 @@ void GenerarModelo347_2002(RegistroMaestro347& Maestro) {
       GrabarFicheroInformativa(trabajo, QStringLiteral("M347.TXT"), lineas, Maestro.PrimeraPasada);
   }
   if (listado) {
-    QStringList argumentos{QStringLiteral("/E:") + m347, QStringLiteral("/R:") + errores,
-                           QStringLiteral("/A:") + QDir(trabajo).filePath(QStringLiteral("CAR347.TXT"))};
-    if (Maestro.HojaAdicional) argumentos << QStringLiteral("/C:S");
-    ejecutar("347PDF", argumentos, true);
+    ejecutar("347PDF",
+             ArgumentosProgramaAntiguo(m347, errores, QDir(trabajo).filePath(QStringLiteral("CAR347.TXT")),
+                                       Maestro.HojaAdicional),
+             true);
     return;
   }
   if (!internet) return;
@@ -515,16 +514,9 @@ void GenerarModelo347_2002(RegistroMaestro347& Maestro) {
     const QString presentador = LineaPresentador347(Maestro, rechazos);
     rechazar(Maestro, rechazos);
     if (Maestro.NumeroRechazos > 0) return;
-    QFile m(m347);
-    QStringList empresas;
-    if (m.open(QIODevice::ReadOnly)) {
-      empresas = DecodificarTexto(m.readAll(), TCodigoPagina::Iso88591).split(QStringLiteral("\r\n"));
-      if (!empresas.isEmpty() && empresas.last().isEmpty()) empresas.removeLast();
-    } else {
-      throw ErrorFichero(QStringLiteral("No se puede leer el fichero ") + m347);
-    }
-    GrabarFicheroInformativa(Maestro.RutaInternet, Maestro.NombreFichero, QStringList{presentador} + empresas);
+    GrabarFicheroInformativa(Maestro.RutaInternet, Maestro.NombreFichero,
+                             QStringList{presentador} + LeerLineasInformativa(m347));
     return;
   }
-  ejecutar("VI347", {QStringLiteral("/E:") + definitivo, QStringLiteral("/R:") + errores}, false);
+  ejecutar("VI347", ArgumentosProgramaAntiguo(definitivo, errores), false);
 }

@@ -95,8 +95,7 @@ void PrepararMaestro180(RegistroMaestro180& m, const TPeticionFichero180& p, con
   m.NombreContacto = emp.NombreRepresentante;
   m.HojaAdicional = par.HojaAdicionalAEAT;
   if (par.TiempoEsperaAEAT != 0) m.TiempoEspera = par.TiempoEsperaAEAT;
-  m.Complementaria = p.TipoDeclaracion == 2;
-  m.Sustitutiva = p.TipoDeclaracion == 3;
+  TipoDeclaracionInformativa(m, p.TipoDeclaracion);
   if (m.Complementaria || m.Sustitutiva) m.Anterior = p.Anterior;
   m.Internet = p.Salida == 3;
   if (p.Salida == 3 || p.Ejercicio >= 2012) {

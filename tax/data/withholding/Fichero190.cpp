@@ -148,8 +148,7 @@ void PrepararMaestro190(RegistroMaestro190& m, const TPeticionFichero190& p, con
   m.Ejercicio = p.Ejercicio;
   DeclaranteDeParametros(m, par);
   m.FechaEmision = p.Fecha;
-  m.Complementaria = p.TipoDeclaracion == 2;
-  m.Sustitutiva = p.TipoDeclaracion == 3;
+  TipoDeclaracionInformativa(m, p.TipoDeclaracion);
   if (m.Complementaria || m.Sustitutiva) m.Anterior = p.Anterior;
   if (par.TiempoEsperaAEAT != 0) m.TiempoEspera = par.TiempoEsperaAEAT;
 }

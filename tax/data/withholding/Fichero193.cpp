@@ -91,10 +91,7 @@ void PrepararMaestro193(RegistroMaestro193& m, const TPeticionFichero193& p, con
   m.NIFRetenedor = par.CIF;
   m.Nombre = par.Nombre;
   if (par.TiempoEsperaAEAT != 0) m.TiempoEspera = par.TiempoEsperaAEAT;
-  m.TelefonoContacto = par.Telefono;
-  m.NombreContacto = par.PersonaContacto;
-  m.Complementaria = p.TipoDeclaracion == 2;
-  m.Sustitutiva = p.TipoDeclaracion == 3;
+  ContactoYTipoInformativa(m, par, p.TipoDeclaracion);
   if (m.Complementaria || m.Sustitutiva) m.Justificante = p.Anterior;
 }
 

@@ -1,7 +1,6 @@
 #include "tax/data/withholding/Modelo180.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "tax/data/DisenosAgencia.h"
@@ -215,12 +214,8 @@ void GenerarModelo180_2003(RegistroMaestro180& Maestro) {
   const QString carpeta = internet ? Maestro.RutaFichero : trabajo;
   const QString nombre = internet ? Maestro.NombreFichero : QStringLiteral("M180.TXT");
   GrabarFicheroInformativa(carpeta, nombre, QStringList{tipo1} + Maestro.Fichero.Lineas());
-  QStringList argumentos{QStringLiteral("/E:") + QDir(RutaPlataforma(carpeta)).filePath(nombre),
-                         QStringLiteral("/R:") + errores};
-  if (!internet) {
-    argumentos << QStringLiteral("/A:") + portada;
-    if (Maestro.HojaAdicional) argumentos << QStringLiteral("/C:S");
-  }
+  const QStringList argumentos = ArgumentosProgramaAntiguo(QDir(RutaPlataforma(carpeta)).filePath(nombre), errores,
+                                                           internet ? QString() : portada, Maestro.HojaAdicional);
   const TResultadoModulo r =
       EjecutarProgramaAntiguo(QStringLiteral("180"), ano, programas,
                               internet ? QStringLiteral("VI180") : QStringLiteral("180PDF"), argumentos, errores);

@@ -392,11 +392,8 @@ void GenerarModelo190_2004(RegistroMaestro190& Maestro) {
     MensajeAviso(QStringLiteral("Se generó el fichero del modelo 190 Vizcaya"));
     return;
   }
-  QStringList argumentos{QStringLiteral("/E:") + definitivo, QStringLiteral("/R:") + errores};
-  if (!internet) {
-    argumentos << QStringLiteral("/A:") + portada;
-    if (Maestro.HojaAdicional) argumentos << QStringLiteral("/C:S");
-  }
+  const QStringList argumentos =
+      ArgumentosProgramaAntiguo(definitivo, errores, internet ? QString() : portada, Maestro.HojaAdicional);
   const TResultadoModulo r =
       EjecutarProgramaAntiguo(QStringLiteral("190"), ano, programas,
                               internet ? QStringLiteral("VI190") : QStringLiteral("190PDF"), argumentos, errores);
@@ -483,23 +480,16 @@ void generarColectivo(RM& m, bool De2002) {
   }
   if (internet && !m.UltimaEmpresa) return;
 
-  QStringList argumentos;
+  QString fichero = definitivo;
   if (disquete) {
     // The collected file joins what the diskette holds.
-    QFile local(m190);
-    if (!local.open(QIODevice::ReadOnly)) throw ErrorFichero(QStringLiteral("No se puede leer el fichero ") + m190);
-    QStringList lineas = DecodificarTexto(local.readAll(), TCodigoPagina::Iso88591).split(QStringLiteral("\r\n"));
-    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
-    GrabarFicheroInformativa(carpetaPortada, QStringLiteral("M190.TXT"), lineas, true);
-    argumentos << QStringLiteral("/E:") + QDir(RutaPlataforma(carpetaPortada)).filePath(QStringLiteral("M190.TXT"));
-  } else {
-    argumentos << QStringLiteral("/E:") + definitivo;
+    GrabarFicheroInformativa(carpetaPortada, QStringLiteral("M190.TXT"), LeerLineasInformativa(m190), true);
+    fichero = QDir(RutaPlataforma(carpetaPortada)).filePath(QStringLiteral("M190.TXT"));
   }
-  argumentos << QStringLiteral("/R:") + errores << QStringLiteral("/A:") + portada;
-  if (m.HojaAdicional) argumentos << QStringLiteral("/C:S");
   const TResultadoModulo r =
       EjecutarProgramaAntiguo(QStringLiteral("190"), ano, programas,
-                              internet ? QStringLiteral("VS190") : QStringLiteral("190PDF"), argumentos, errores);
+                              internet ? QStringLiteral("VS190") : QStringLiteral("190PDF"),
+                              ArgumentosProgramaAntiguo(fichero, errores, portada, m.HojaAdicional), errores);
   erroresPrograma(m, r);
   // The 2003 validation that found errors leaves no file to file.
   if (!De2002 && internet && r.HayFicheroErrores) QFile::remove(definitivo);

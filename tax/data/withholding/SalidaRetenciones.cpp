@@ -101,8 +101,8 @@ void Proceso(const TDatosSalidaRetenciones& d, TDeclaranteAutoliquidacion& r) {
   r.Periodo = d.Clave.Periodo;
 }
 
-// The company as the declarant, from its parameters: the label letters,
-// the tax administration, the names, the address and the contact.
+}  // namespace
+
 void DeclaranteParametros(const TParametrosActual& p, TDeclaranteAutoliquidacion& r) {
   r.Letras = p.LetrasEtiqueta;
   r.Administracion = p.CodigoAdministracion;
@@ -120,8 +120,6 @@ void DeclaranteParametros(const TParametrosActual& p, TDeclaranteAutoliquidacion
   r.PersonaContacto = p.PersonaContacto;
   r.TelefonoContacto = p.Telefono;
 }
-
-}  // namespace
 
 int FicheroRetenciones(int Modelo) { return Modelo == 130 ? 198 : Modelo == 123 ? 406 : 199; }
 

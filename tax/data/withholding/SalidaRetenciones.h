@@ -51,6 +51,10 @@ struct TDatosSalidaRetenciones {
   TFilaDatos Socio;         // the partner (130)
 };
 
+// The company as the declarant, from its parameters: the label letters,
+// the tax administration, the names, the address and the contact.
+void DeclaranteParametros(const TParametrosActual& p, TDeclaranteAutoliquidacion& r);
+
 // The payment mode stored with the return (1 cash, 2 charge to account,
 // 3 direct debit).
 int FormaPagoRetenciones(const TDatosSalidaRetenciones& Datos);
