@@ -16,6 +16,7 @@
 #include "controls/Entrada.h"
 #include "data/Consultas.h"
 #include "ledger/books/P22.h"
+#include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
@@ -29,7 +30,7 @@ const QString kCampos459 = QStringLiteral(
     "TIP11,TIT11,IMP11,IMP12,IMP13,IMP14,IMP15,IMP16,IMP17,TIP21,TIT21,IMP21,IMP22,IMP23,IMP24,IMP25,IMP26,IMP27,"
     "PINLIN");
 
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
+bool Marcado(const TEntrada* Casilla) { return CasillaMarcada(Casilla); }
 
 // The queries handed to the report, kept open after the output.
 struct TDatasetsCriterioCaja {

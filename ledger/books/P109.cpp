@@ -9,6 +9,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/TablasMemoria.h"
+#include "ledger/CamposLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
+bool Marcado(const TEntrada* Casilla) { return CasillaMarcada(Casilla); }
 
 }  // namespace
 

@@ -41,7 +41,7 @@ constexpr int kAlturaSinOtros = 343;
 // that their titles, each as wide as its text, fit side by side.
 int IzquierdaCasilla(int Izquierda) { return 8 + qRound((Izquierda - 8) * 1.14); }
 
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
+bool Marcado(const TEntrada* Casilla) { return CasillaMarcada(Casilla); }
 
 // The first seven columns every classic layout shares.
 TInforme* Listado(QObject* Propietario, const char* Nombre, bool Horizontal, const QStringList& Cabecera) {

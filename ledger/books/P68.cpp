@@ -28,7 +28,7 @@
 
 namespace {
 
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
+bool Marcado(const TEntrada* Casilla) { return CasillaMarcada(Casilla); }
 
 }  // namespace
 

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kFicheroResumen = 48;
 
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
+bool Marcado(const TEntrada* Casilla) { return CasillaMarcada(Casilla); }
 
 }  // namespace
 

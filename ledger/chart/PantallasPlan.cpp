@@ -11,6 +11,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/SiguienteCodigo.h"
+#include "ledger/CamposLedger.h"
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
 
@@ -69,9 +70,7 @@ QString CodigoVecino(int Fichero, const QString& Codigo, bool Siguiente) {
 namespace {
 
 TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo) {
-  return new TEntrada(Pantalla, Padre,
-                      {.Name = QLatin1String(Nombre), .Barra = 1, .TipoEntrada = TeCheck, .Titulo = Titulo,
-                       .TituloEsp = 80});
+  return CasillaLedger(Pantalla, Padre, Nombre, Titulo, 0, 0, 80);
 }
 
 }  // namespace

@@ -24,12 +24,10 @@ namespace {
 
 const QString kMarca = QStringLiteral("*");
 
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == kMarca; }
+bool Marcado(const TEntrada* Casilla) { return CasillaMarcada(Casilla); }
 
 TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo) {
-  return new TEntrada(Pantalla, Padre,
-                      {.Name = QLatin1String(Nombre), .Barra = 1, .TipoEntrada = TeCheck, .Titulo = Titulo,
-                       .TituloEsp = 200});
+  return CasillaLedger(Pantalla, Padre, Nombre, Titulo, 0, 0, 200);
 }
 
 // Only the five output buttons.
