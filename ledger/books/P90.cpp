@@ -16,6 +16,7 @@
 #include "data/ConsultasTemporales.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
+#include "filing/data/GeneracionLibros.h"
 #include "ledger/books/CamposLibros.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/books/LibrosLedger.h"
@@ -106,13 +107,7 @@ TF90::TF90(QWidget* Propietario) : TFormulario(Propietario) {
   Informe1->NoLineasTotal = true;
   Informe1->Titulo = QStringLiteral("Diario Resumido");
   Informe1->Nombre = QStringLiteral("Diario Resumido");
-  Informe1->Cabecera = {QStringLiteral("{1}1{3}1{4}ANO{5}Año{7}2000"),
-                        QStringLiteral("{1}1{3}1{4}MES{5}Mes{7}1{9}2"),
-                        QStringLiteral("{1}1{3}0{4}NOMMES{5}Nombre del Mes{7}50{9}1"),
-                        QStringLiteral("{1}1{4}CTA{5}Cuenta{7}1{9}1"),
-                        QStringLiteral("{1}1{4}NOM{5}Descripción{7}150{9}1"),
-                        QStringLiteral("{1}1{4}DEB{5}Debe{7}600{8}99{9}14{16}*{25}*"),
-                        QStringLiteral("{1}1{4}HAB{5}Haber{7}800{8}99{9}14{16}*{25}*")};
+  Informe1->Cabecera = DisenoDiarioResumido();
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   if (TAplicacion* a = ObtenerAplicacion()) {
