@@ -4,17 +4,12 @@
 // here changes only the values on screen; the record bar writes the rows
 // when the entry is saved.
 
-#include <QPointer>
-
 #include "accounting/ComprobacionesAsiento.h"
 #include "accounting/DistribucionFactura.h"
 #include "accounting/ParametrosEmpresa.h"
-#include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
-#include "common/Mensajes.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
-#include "data/InsertarRegistros.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/entries/P06.h"
 #include "ledger/entries/PiezasAsiento.h"
@@ -79,14 +74,7 @@ void TF06::ProponerAnalitica() {
 
 void TF06::TablaAnaliticaSalidaconCambio() {
   if (TablaAnalitica->Text().trimmed().isEmpty()) return;
-  if (!GrupoAnalitica->Text().trimmed().isEmpty() || SubgrupoAnalitica->Ve() != 0) {
-    QPointer<TF06> yo(this);
-    MensajeAviso(QStringLiteral("No se puede indicar una Tabla de Reparto"));
-    if (!yo) return;
-    TablaAnalitica->setText(QString());
-    TablaAnalitica->Foco();
-    return;
-  }
+  if (RechazarTablaReparto(TablaAnalitica, GrupoAnalitica, SubgrupoAnalitica)) return;
   ProponerAnalitica();
 }
 
@@ -165,14 +153,7 @@ void TF06::ProgramaSalidaconCambio() {
   CargarSubprogramas();
 }
 
-void TF06::CargarSubprogramas() {
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  a->InicializarFicheroTemporal(79);
-  for (const auto& [cod, nom] : SubprogramasPrograma(Organismo->Ve(), Programa->Ve()))
-    InsertarRegistroSqlIte(79, QString::number(cod) + QChar(0xFF) + QString(nom).remove(QChar(0xFF)));
-  Subprograma->RefrescarFicherosTemporales();
-}
+void TF06::CargarSubprogramas() { CargarSubprogramasReparto(Subprograma, Organismo->Ve(), Programa->Ve()); }
 
 void TF06::SubprogramaSalidaconCambio() {
   TApunteComprobado linea;

@@ -5,8 +5,11 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "accounting/DistribucionFactura.h"
+#include "app/Aplicacion.h"
 #include "common/Mensajes.h"
 #include "controls/Pestana.h"
+#include "data/InsertarRegistros.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
 
@@ -90,4 +93,23 @@ bool ComprobarCapituloReparto(TEntradaConsulta* Campo, bool PorObra, bool Existe
   campo->setVe(0);
   campo->Foco();
   return false;
+}
+
+bool RechazarTablaReparto(TEntradaConsulta* Tabla, const TEntradaConsulta* Grupo, const TEntradaConsulta* Subgrupo) {
+  if (Grupo->Text().trimmed().isEmpty() && Subgrupo->Ve() == 0) return false;
+  QPointer<TEntradaConsulta> campo(Tabla);
+  MensajeAviso(QStringLiteral("No se puede indicar una Tabla de Reparto"));
+  if (!campo) return true;
+  campo->setText(QString());
+  campo->Foco();
+  return true;
+}
+
+void CargarSubprogramasReparto(TEntradaConsulta* Subprograma, qint64 Organismo, qint64 Programa) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  a->InicializarFicheroTemporal(79);
+  for (const auto& [cod, nom] : SubprogramasPrograma(Organismo, Programa))
+    InsertarRegistroSqlIte(79, QString::number(cod) + QChar(0xFF) + QString(nom).remove(QChar(0xFF)));
+  Subprograma->RefrescarFicherosTemporales();
 }

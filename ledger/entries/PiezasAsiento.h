@@ -41,3 +41,14 @@ void RellenarCodigosNombres(TClientDataSet* Lista, const QList<QPair<qint64, QSt
 // (unless the message's window closed it); false then.
 bool ComprobarCapituloReparto(TEntradaConsulta* Campo, bool PorObra, bool Existe, bool EnLaObra, const QString& Mensaje,
                               const QString& MensajeObra);
+
+// A distribution table in Tabla goes with neither a group (Grupo) nor a
+// subgroup (Subgrupo) on the analytic row: with either one it is refused,
+// the field left empty with the focus (unless the message's window closed
+// it); true then.
+bool RechazarTablaReparto(TEntradaConsulta* Tabla, const TEntradaConsulta* Grupo, const TEntradaConsulta* Subgrupo);
+
+// The working table 79 of the subprogramme look-up (Subprograma) refilled
+// with the subprogrammes of Organismo's programme Programa, in order, and
+// the look-up refreshed; nothing with no application.
+void CargarSubprogramasReparto(TEntradaConsulta* Subprograma, qint64 Organismo, qint64 Programa);

@@ -6,7 +6,6 @@
 // screen and the detail buffers; the record bar writes the lines with the
 // invoice. The rules themselves are in accounting/DistribucionFactura.h.
 
-#include <QPointer>
 #include <exception>
 
 #include "accounting/DistribucionFactura.h"
@@ -14,9 +13,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
-#include "common/Mensajes.h"
 #include "data/Importes.h"
-#include "data/InsertarRegistros.h"
 #include "ledger/entries/CamposAsientos.h"
 #include "ledger/entries/PiezasAsiento.h"
 #include "ledger/invoices/PantallaFacturas.h"
@@ -174,14 +171,7 @@ void TPantallaFacturas::GrupoAnaliticaSalidaconCambio() {
 }
 
 void TPantallaFacturas::TablaAnaliticaSalidaconCambio() {
-  if (!ValorTexto(GrupoAnalitica).isEmpty() || SubgrupoAnalitica->Ve() != 0) {
-    QPointer<TPantallaFacturas> yo(this);
-    MensajeAviso(QStringLiteral("No se puede indicar una Tabla de Reparto"));
-    if (!yo) return;
-    TablaAnalitica->setText(QString());
-    TablaAnalitica->Foco();
-    return;
-  }
+  if (RechazarTablaReparto(TablaAnalitica, GrupoAnalitica, SubgrupoAnalitica)) return;
   GrupoAnaliticaSalidaconCambio();
 }
 
@@ -205,12 +195,7 @@ void TPantallaFacturas::ProgramaSalidaconCambio() {
 }
 
 void TPantallaFacturas::CargarSubprogramas() {
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  a->InicializarFicheroTemporal(79);
-  for (const auto& [cod, nom] : SubprogramasPrograma(Organismo->Ve(), Programa->Ve()))
-    InsertarRegistroSqlIte(79, QString::number(cod) + QChar(0xFF) + Limpio(nom));
-  Subprograma->RefrescarFicherosTemporales();
+  CargarSubprogramasReparto(Subprograma, Organismo->Ve(), Programa->Ve());
 }
 
 void TPantallaFacturas::SubprogramaSalidaconCambio() {
