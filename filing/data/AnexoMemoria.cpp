@@ -10,7 +10,6 @@
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
-#include "platform/db/ConexionBD.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
 
 namespace {
@@ -195,24 +194,7 @@ QList<TApunteAnexo> LeerApuntesAnexo(const TSeleccionAnexo& s) {
     f << MayorIgual(QStringLiteral("CTA"), QStringLiteral("600") + QString(resto, QLatin1Char('0')))
       << MenorIgual(QStringLiteral("CTA"), QStringLiteral("799") + QString(resto, QLatin1Char('9')));
   }
-  const QString orden = QStringLiteral("FEC");
-  const QString campos = QStringLiteral("CTA,DEB,HAB");
-  QList<TApunteAnexo> r;
-  TResultadoSQL q;
-  if (LeerConsultaDirecta(7, orden, campos, 0, f, q)) {
-    const int cta = q.Columnas.indexOf(QStringLiteral("CTA"));
-    const int deb = q.Columnas.indexOf(QStringLiteral("DEB")), hab = q.Columnas.indexOf(QStringLiteral("HAB"));
-    r.reserve(q.Filas.size());
-    for (const QVariantList& v : q.Filas)
-      r.append({v.value(cta).toString(), v.value(deb).toDouble(), v.value(hab).toDouble()});
-    return r;
-  }
-  const TConsultaAbierta c(AbrirConsulta(7, orden, campos, 0, f));
-  if (c)
-    for (c->First(); !c->Eof(); c->Next())
-      r.append({c->FieldByName(QStringLiteral("CTA"))->AsString(), c->FieldByName(QStringLiteral("DEB"))->AsFloat(),
-                c->FieldByName(QStringLiteral("HAB"))->AsFloat()});
-  return r;
+  return LeerApuntesEstado(7, f, QStringLiteral("FEC"));
 }
 
 QMap<int, double> CalcularAnexoDefiniciones(int Tipo, int Primera, int Lineas, const TSeleccionAnexo& Seleccion,

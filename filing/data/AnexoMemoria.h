@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "statements/data/CalculoEstado.h"
 #include "statements/data/DefinicionesLibro.h"
 #include "statements/data/ListaCuentas.h"
 
@@ -93,12 +94,9 @@ QList<TLineaAnexo> LineasDefinicionAnexo(const QList<TFilaDefinicion>& Filas, in
 // or credit minus debit (the liabilities); a "-" item takes the other.
 enum class TLadoAnexo { Debe, Haber };
 
-// A journal line of the period as the proposal reads it.
-struct TApunteAnexo {
-  QString Cuenta;
-  double Debe = 0;
-  double Haber = 0;
-};
+// A journal line of the period as the proposal reads it: the statements'
+// own line.
+using TApunteAnexo = TApunteEstado;
 
 // Each line's total: every item takes the balance of every account that
 // begins with it (the account normalised to DigitosPlan digits), the

@@ -111,12 +111,11 @@ TCadenaFiltro CondicionAperturaPerdidas(const QString& PeriodoAnterior, int Dobl
   return f;
 }
 
-QList<TApunteEstado> LeerApuntesEstado(int Fichero, const TCadenaFiltro& Condicion) {
-  const QString orden = QStringLiteral("CTA");
+QList<TApunteEstado> LeerApuntesEstado(int Fichero, const TCadenaFiltro& Condicion, const QString& Orden) {
   const QString campos = QStringLiteral("CTA,DEB,HAB");
   QList<TApunteEstado> r;
   TResultadoSQL q;
-  if (LeerConsultaDirecta(Fichero, orden, campos, 0, Condicion, q)) {
+  if (LeerConsultaDirecta(Fichero, Orden, campos, 0, Condicion, q)) {
     const int cta = q.Columnas.indexOf(QStringLiteral("CTA"));
     const int deb = q.Columnas.indexOf(QStringLiteral("DEB")), hab = q.Columnas.indexOf(QStringLiteral("HAB"));
     r.reserve(q.Filas.size());
@@ -124,7 +123,7 @@ QList<TApunteEstado> LeerApuntesEstado(int Fichero, const TCadenaFiltro& Condici
       r.append({v.value(cta).toString(), v.value(deb).toDouble(), v.value(hab).toDouble()});
     return r;
   }
-  const TConsultaAbierta c(AbrirConsulta(Fichero, orden, campos, 0, Condicion));
+  const TConsultaAbierta c(AbrirConsulta(Fichero, Orden, campos, 0, Condicion));
   if (c)
     for (c->First(); !c->Eof(); c->Next())
       r.append({c->FieldByName(QStringLiteral("CTA"))->AsString(), c->FieldByName(QStringLiteral("DEB"))->AsFloat(),

@@ -252,8 +252,9 @@ struct TApunteEstado {
   double Haber = 0;
 };
 // The lines of file Fichero (7, or 8007 of the second accounting database)
-// in one query ordered by account.
-QList<TApunteEstado> LeerApuntesEstado(int Fichero, const TCadenaFiltro& Condicion);
+// in one query ordered by Orden (by account unless given).
+QList<TApunteEstado> LeerApuntesEstado(int Fichero, const TCadenaFiltro& Condicion,
+                                       const QString& Orden = QStringLiteral("CTA"));
 // The distinct accounts of the check, in account order, in one query.
 QStringList LeerCuentasEstado(int Fichero, const TCadenaFiltro& Condicion);
 // The rows of file Fichero (23, or 8023 of the second accounting database)
