@@ -181,10 +181,7 @@ QString TFCambiosPatrimonio::TituloFila(int Fila) const {
 }
 
 bool TFCambiosPatrimonio::SinContabilidad() const {
-  if (!miembro_.SinContabilidad) return false;
-  const TAplicacion* a = ObtenerAplicacion();
-  const int tipo = DatosPrincipal().TipoInstalacion;
-  return (a && a->Aplicacion == QLatin1String("VEROVA")) || tipo == 1 || tipo == 3;
+  return miembro_.SinContabilidad && ModoSinContabilidadPrograma(TSinContabilidad::VeroVaOUnoTres);
 }
 
 QMap<int, double> TFCambiosPatrimonio::Rejilla() const {
@@ -227,15 +224,11 @@ bool TFCambiosPatrimonio::event(QEvent* Evento) {
 
 void TFCambiosPatrimonio::PrimeraVez() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
-  const TAplicacion* a = ObtenerAplicacion();
-  if (miembro_.FuncionConfiguracion == 9 &&
-      ((a && a->Aplicacion == QLatin1String("VEROVA")) || DatosPrincipal().TipoInstalacion != 0))
+  if (miembro_.FuncionConfiguracion == 9 && ModoSinContabilidadPrograma(TSinContabilidad::VeroVaOInstalacion))
     Barra1->DesactivarIcono(9);
-  if (Actividad) {
-    const int tipo = DatosPrincipal().TipoInstalacion;
+  if (Actividad)
     Actividad->setVisible(DatosPrincipal().Actividades &&
-                          !(a && a->Aplicacion == QLatin1String("VEROVA")) && tipo != 1 && tipo != 3);
-  }
+                          !ModoSinContabilidadPrograma(TSinContabilidad::VeroVaOUnoTres));
   if (miembro_.EnlaceImpuesto) {
     AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
     AnoSOCActual = DatosPrincipal().AnoSOCActual;
@@ -249,7 +242,7 @@ void TFCambiosPatrimonio::PrimeraVez() {
   // 0 either.
   if (miembro_.FuncionConfiguracion == 13 &&
       (SinContabilidad() || (miembro_.ConfiguracionSoloInstalacionCero &&
-                             ((a && a->Aplicacion == QLatin1String("VEROVA")) || DatosPrincipal().TipoInstalacion != 0))))
+                             ModoSinContabilidadPrograma(TSinContabilidad::VeroVaOInstalacion))))
     Barra1->DesactivarIcono(13);
   PrimerPaso = true;
   NoPasar = false;
@@ -361,9 +354,7 @@ void TFCambiosPatrimonio::Barra1Funcion(int Funcion) {
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (Funcion == miembro_.FuncionConfiguracion) {
     // Button 9 is off for "VEROVA" and any installation kind but 0.
-    const TAplicacion* a = ObtenerAplicacion();
-    if (Funcion == 9 && ((a && a->Aplicacion == QLatin1String("VEROVA")) || DatosPrincipal().TipoInstalacion != 0))
-      return;
+    if (Funcion == 9 && ModoSinContabilidadPrograma(TSinContabilidad::VeroVaOInstalacion)) return;
     if (!ConfirmarSinGrabar()) return;
     Periodo->setValor(QString());
     LimpiarImportes();

@@ -349,10 +349,12 @@ void TFEstadoDocumento::setImporte(const QString& Nombre, double Valor) {
 QList<TEntrada*> TFEstadoDocumento::CamposImporte() const { return importes_; }
 QList<TEntrada*> TFEstadoDocumento::CamposNota() const { return notas_; }
 
-bool TFEstadoDocumento::SinContabilidad() const {
+bool ModoSinContabilidadPrograma(TSinContabilidad Modo) {
   const TAplicacion* a = ObtenerAplicacion();
-  return ModoSinContabilidad(miembro_, a ? a->Aplicacion : QString(), DatosPrincipal().TipoInstalacion);
+  return ModoSinContabilidad(Modo, a ? a->Aplicacion : QString(), DatosPrincipal().TipoInstalacion);
 }
+
+bool TFEstadoDocumento::SinContabilidad() const { return ModoSinContabilidadPrograma(miembro_.SinContabilidad); }
 
 bool TFEstadoDocumento::event(QEvent* Evento) {
   const bool r = TFormulario::event(Evento);

@@ -30,6 +30,9 @@ void MostrarBorrarDocumento(TBarra* Barra, bool Existe);
 // Asks Pregunta and deletes the stored document Documento of the period;
 // false when declined or when the delete fails (its message shown).
 bool BorrarDocumentoConfirmado(const QString& Pregunta, const QString& Periodo, int Documento);
+// The mode without ledger of the running program and installation kind, by
+// the screen's set.
+bool ModoSinContabilidadPrograma(TSinContabilidad Modo);
 
 class TFEstadoDocumento : public TFormulario {
   Q_OBJECT

@@ -119,11 +119,7 @@ double TF157::Importe(int Casilla, const QString& Columna) const {
   return e ? e->Valor().toDouble() : 0.0;
 }
 
-bool TF157::SinContabilidad() const {
-  const TAplicacion* a = ObtenerAplicacion();
-  const int tipo = DatosPrincipal().TipoInstalacion;
-  return (a && a->Aplicacion == QLatin1String("VEROVA")) || tipo == 1 || tipo == 3;
-}
+bool TF157::SinContabilidad() const { return ModoSinContabilidadPrograma(TSinContabilidad::VeroVaOUnoTres); }
 
 QMap<int, double> TF157::Columna(const QString& Columna) const {
   QMap<int, double> r;

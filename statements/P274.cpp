@@ -126,10 +126,7 @@ bool TF274::event(QEvent* Evento) {
 
 void TF274::PrimeraVez() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
-  const TAplicacion* a = ObtenerAplicacion();
-  const int ti = DatosPrincipal().TipoInstalacion;
-  Actividad->setVisible(DatosPrincipal().Actividades &&
-                        !((a && a->Aplicacion == QLatin1String("VEROVA")) || ti == 1 || ti == 3));
+  Actividad->setVisible(DatosPrincipal().Actividades && !ModoSinContabilidadPrograma(TSinContabilidad::VeroVaOUnoTres));
   Periodo->setValor(ParametrosActual().PeriodoDefecto);
   if (!Periodo->Valor().toString().trimmed().isEmpty()) PeriodoSalidaconCambio();
   PrimerPaso = true;

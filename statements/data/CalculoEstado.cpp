@@ -46,8 +46,8 @@ QStringList NombresLineas(std::initializer_list<const char*> Nombres) {
   return r;
 }
 
-bool ModoSinContabilidad(const TMiembroEstado& Miembro, const QString& Aplicacion, int TipoInstalacion) {
-  switch (Miembro.SinContabilidad) {
+bool ModoSinContabilidad(TSinContabilidad Modo, const QString& Aplicacion, int TipoInstalacion) {
+  switch (Modo) {
     case TSinContabilidad::Nunca: return false;
     case TSinContabilidad::VeroVaOInstalacion:
       return Aplicacion == QLatin1String("VEROVA") || TipoInstalacion != 0;
@@ -55,6 +55,10 @@ bool ModoSinContabilidad(const TMiembroEstado& Miembro, const QString& Aplicacio
       return Aplicacion == QLatin1String("VEROVA") || TipoInstalacion == 1 || TipoInstalacion == 3;
   }
   return false;
+}
+
+bool ModoSinContabilidad(const TMiembroEstado& Miembro, const QString& Aplicacion, int TipoInstalacion) {
+  return ModoSinContabilidad(Miembro.SinContabilidad, Aplicacion, TipoInstalacion);
 }
 
 std::optional<TCondicion> CondicionDobleEstado(int Doble) {

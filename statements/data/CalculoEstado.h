@@ -208,7 +208,9 @@ struct TMiembroEstado {
   bool SoloAnosImpuesto = false;
 };
 
-// The mode without ledger of a screen, by its member's set.
+// The mode without ledger for the program Aplicacion in installation kind
+// TipoInstalacion, by the screen's set; the same by a member's set.
+bool ModoSinContabilidad(TSinContabilidad Modo, const QString& Aplicacion, int TipoInstalacion);
 bool ModoSinContabilidad(const TMiembroEstado& Miembro, const QString& Aplicacion, int TipoInstalacion);
 
 // The DOB condition of the Doble option: 1 (or below 2) the ordinary
