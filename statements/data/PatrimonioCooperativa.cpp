@@ -14,6 +14,39 @@ TFilaPatrimonio Fila(int Codigo, const char* Titulo, bool Calculada = false, con
   return {Codigo, t, Txt(TituloAno), Desplazamiento, Calculada, !t.startsWith(QLatin1Char(' '))};
 }
 
+// A movement row of a year: its caption, and whether its boxes are
+// computed only.
+struct TMovimientoCooperativa {
+  const char* Titulo;
+  bool Calculada = false;
+};
+
+// The rows of the grid numbered from 1: A) to B), the movements of N-1,
+// C) to D) (C) and D) with the form's own captions), the same movements of
+// N, E).
+QList<TFilaPatrimonio> FilasCooperativa(std::initializer_list<TMovimientoCooperativa> Movimientos, const char* TituloC,
+                                        const char* TituloD) {
+  QList<TFilaPatrimonio> r;
+  auto fila = [&r](const char* Titulo, bool Calculada = false, const char* TituloAno = "", int Desplazamiento = 0) {
+    r << Fila(static_cast<int>(r.size()) + 1, Titulo, Calculada, TituloAno, Desplazamiento);
+  };
+  auto movimientos = [&] {
+    for (const TMovimientoCooperativa& m : Movimientos) fila(m.Titulo, m.Calculada);
+  };
+  fila("A) SALDO FINAL EJERCICIO N-2", false, "A) SALDO FINAL EJERCICIO ", -2);
+  fila("I. Ajustes cambios criterio N-2", false, "I. Ajustes cambios criterio ", -2);
+  fila("II. Ajustes por errores N-2", false, "II. Ajustes por errores ", -2);
+  fila("B) SALDO AJUSTADO INICIO N-1", false, "B) SALDO AJUSTADO INICIO ", -1);
+  movimientos();
+  fila(TituloC, false, "C) SALDO FINAL EJERCICIO ", -1);
+  fila("I. Ajustes cambios criterio N-1", false, "I. Ajustes cambios criterio ", -1);
+  fila("II. Ajustes por errores N-1", false, "II. Ajustes por errores ", -1);
+  fila(TituloD, false, "D) SALDO AJUSTADO INICIO ", 0);
+  movimientos();
+  fila("E) SALDO FINAL EJERCICIO N", true, "E) SALDO FINAL EJERCICIO ", 0);
+  return r;
+}
+
 QList<int> Rango(int Desde, int Hasta) {
   QList<int> r;
   for (int i = Desde; i <= Hasta; ++i) r << i;
@@ -53,28 +86,13 @@ TMiembroPatrimonio ConstruirAbreviado() {
   m.Columnas = Rango(1, 12);
   m.ColumnaTotal = 12;
   m.Encabezados = Encabezados(false);
-  m.Filas = {Fila(1, "A) SALDO FINAL EJERCICIO N-2", false, "A) SALDO FINAL EJERCICIO ", -2),
-             Fila(2, "I. Ajustes cambios criterio N-2", false, "I. Ajustes cambios criterio ", -2),
-             Fila(3, "II. Ajustes por errores N-2", false, "II. Ajustes por errores ", -2),
-             Fila(4, "B) SALDO AJUSTADO INICIO N-1", false, "B) SALDO AJUSTADO INICIO ", -1),
-             Fila(5, "I. Ingresos y gastos reconocidos"),
-             // No caption of its own: the label beside it.
-             Fila(6, "II. Operaciones con socios", true),
-             Fila(7, "     1. Aumentos de capital"),
-             Fila(8, "     2. (-) Reducciones de capital"),
-             Fila(9, "     3. Otras operaciones con socios"),
-             Fila(10, "III. Otras variaciones patrimonio"),
-             Fila(11, "C) SALDO FINAL EJERCICIO N-1", false, "C) SALDO FINAL EJERCICIO ", -1),
-             Fila(12, "I. Ajustes cambios criterio N-1", false, "I. Ajustes cambios criterio ", -1),
-             Fila(13, "II. Ajustes por errores N-1", false, "II. Ajustes por errores ", -1),
-             Fila(14, "D) SALDO AJUSTADO INICIO N", false, "D) SALDO AJUSTADO INICIO ", 0),
-             Fila(15, "I. Ingresos y gastos reconocidos"),
-             Fila(16, "II. Operaciones con socios", true),
-             Fila(17, "     1. Aumentos de capital"),
-             Fila(18, "     2. (-) Reducciones de capital"),
-             Fila(19, "     3. Otras operaciones con socios"),
-             Fila(20, "III. Otras variaciones patrimonio"),
-             Fila(21, "E) SALDO FINAL EJERCICIO N", true, "E) SALDO FINAL EJERCICIO ", 0)};
+  m.Filas = FilasCooperativa({{"I. Ingresos y gastos reconocidos"},
+                               {"II. Operaciones con socios", true},
+                               {"     1. Aumentos de capital"},
+                               {"     2. (-) Reducciones de capital"},
+                               {"     3. Otras operaciones con socios"},
+                               {"III. Otras variaciones patrimonio"}},
+                              "C) SALDO FINAL EJERCICIO N-1", "D) SALDO AJUSTADO INICIO N");
   m.Saldos = {1, 4, 11, 14, 21};
   m.ResultadoAnterior = 5;
   m.ResultadoActual = 15;
@@ -109,30 +127,14 @@ TMiembroPatrimonio ConstruirPyme() {
   m.Columnas = Rango(1, 11);
   m.ColumnaTotal = 11;
   m.Encabezados = Encabezados(true);
-  m.Filas = {Fila(1, "A) SALDO FINAL EJERCICIO N-2", false, "A) SALDO FINAL EJERCICIO ", -2),
-             Fila(2, "I. Ajustes cambios criterio N-2", false, "I. Ajustes cambios criterio ", -2),
-             Fila(3, "II. Ajustes por errores N-2", false, "II. Ajustes por errores ", -2),
-             Fila(4, "B) SALDO AJUSTADO INICIO N-1", false, "B) SALDO AJUSTADO INICIO ", -1),
-             Fila(5, "I. Resultado de la cuenta de p. y g."),
-             // No caption of its own: the label beside it.
-             Fila(6, "II. Ingresos y gastos patrim. neto"),
-             Fila(7, "III. Operaciones con socios ", true),
-             Fila(8, "     1. Aumentos de capital"),
-             Fila(9, "     2. ( - ) Reducciones de capital"),
-             Fila(10, "     3. Otras operaciones"),
-             Fila(11, "IV. Otras variaciones patrimonio"),
-             Fila(12, "C) SALDO, FINAL DEL AÑO N-1", false, "C) SALDO FINAL EJERCICIO ", -1),
-             Fila(13, "I. Ajustes cambios criterio N-1", false, "I. Ajustes cambios criterio ", -1),
-             Fila(14, "II. Ajustes por errores N-1", false, "II. Ajustes por errores ", -1),
-             Fila(15, "D) SALDO AJUSTADO, INICIO N", false, "D) SALDO AJUSTADO INICIO ", 0),
-             Fila(16, "I. Resultado de la cuenta de p. y g."),
-             Fila(17, "II. Ingresos y gastos patrim. neto"),
-             Fila(18, "III. Operaciones con socios ", true),
-             Fila(19, "     1. Aumentos de capital"),
-             Fila(20, "     2. ( - ) Reducciones de capital"),
-             Fila(21, "     3. Otras operaciones"),
-             Fila(22, "IV. Otras variaciones patrimonio"),
-             Fila(23, "E) SALDO FINAL EJERCICIO N", true, "E) SALDO FINAL EJERCICIO ", 0)};
+  m.Filas = FilasCooperativa({{"I. Resultado de la cuenta de p. y g."},
+                               {"II. Ingresos y gastos patrim. neto"},
+                               {"III. Operaciones con socios ", true},
+                               {"     1. Aumentos de capital"},
+                               {"     2. ( - ) Reducciones de capital"},
+                               {"     3. Otras operaciones"},
+                               {"IV. Otras variaciones patrimonio"}},
+                              "C) SALDO, FINAL DEL AÑO N-1", "D) SALDO AJUSTADO, INICIO N");
   m.Saldos = {1, 4, 12, 15, 23};
   m.ResultadoAnterior = 5;
   m.ResultadoActual = 16;
