@@ -1,8 +1,7 @@
 #include "statements/data/BalanceAbreviado1990.h"
 
-#include <QStringList>
-
 #include "statements/data/AjustesMiembro.h"
+#include "statements/data/TablaMiembro.h"
 
 // The boxes in print order (BalanceAbreviado1990.txt, built in as one
 // text).
@@ -16,15 +15,12 @@ TMiembroEstado Construir() {
   return m;
 }
 
+// The table reads as a member's table; its "N" marks a box that is not
+// printed rather than a bold line.
 QList<TCasillaBalanceAbreviado> ConstruirCasillas() {
   QList<TCasillaBalanceAbreviado> r;
-  for (const QString& linea : QString::fromUtf8(kTextoBalanceAbreviado1990).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-    if (linea.startsWith(QLatin1Char('#'))) continue;
-    const QStringList p = linea.split(QLatin1Char('|'));
-    const QString marcas = p.value(3);
-    r << TCasillaBalanceAbreviado{QStringLiteral("Campo") + p.at(0), p.value(1), p.value(2).toInt(),
-                                  marcas.contains(QLatin1Char('T')), !marcas.contains(QLatin1Char('N'))};
-  }
+  for (const TLineaMiembro& l : LeerTablaMiembro(kTextoBalanceAbreviado1990).Lineas)
+    r << TCasillaBalanceAbreviado{QStringLiteral("Campo") + l.Nombre, l.Titulo, l.Definicion, l.Total, !l.Negrita};
   return r;
 }
 
