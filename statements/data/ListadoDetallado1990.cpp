@@ -24,19 +24,24 @@ TLineaBloque1990 Linea(int Bloque, int Columna, const char* Texto, int Grupo, in
   return {Bloque, Columna, Txt(Texto), Grupo, Linea, Clase, Detalle, Subordinada};
 }
 
-TMiembroListado1990 ConstruirPerdidas() {
+// A listing's screen, caption, definition kind, working file, progress
+// text, title and the entry kind its totals leave out.
+TMiembroListado1990 Miembro(int Pantalla, const char* Caption, int Tipo, int Fichero, const char* TextoProgreso,
+                            const char* Titulo, int TipoAsientoExcluido) {
   TMiembroListado1990 m;
-  m.Pantalla = 106;
-  m.Caption = Txt("Pérdidas y Ganancias (Formato Oficial Detallado)");
-  m.Tipo = 3;
-  m.Fichero = 68;
-  m.TextoProgreso = Txt("Calculando Pérdidas y Ganancias");
-  m.Titulo = Txt("Pérdidas y Ganancias. Ejercicio ");
-  m.TipoAsientoExcluido = 4;
-  // A line's total and the detail under it read the same rows: the period
-  // code filters both when given, and neither when empty.
-  m.PeriodoEnTotales = true;
-  m.PeriodoSiempreEnDetalle = false;
+  m.Pantalla = Pantalla;
+  m.Caption = Txt(Caption);
+  m.Tipo = Tipo;
+  m.Fichero = Fichero;
+  m.TextoProgreso = Txt(TextoProgreso);
+  m.Titulo = Txt(Titulo);
+  m.TipoAsientoExcluido = TipoAsientoExcluido;
+  return m;
+}
+
+TMiembroListado1990 ConstruirPerdidas() {
+  TMiembroListado1990 m = Miembro(106, "Pérdidas y Ganancias (Formato Oficial Detallado)", 3, 68,
+                                  "Calculando Pérdidas y Ganancias", "Pérdidas y Ganancias. Ejercicio ", 4);
   m.RedondearLineasDetalle = false;
   m.Resultados = true;
   m.Cabecera1 = Txt("A) GASTOS");
@@ -103,16 +108,8 @@ TMiembroListado1990 ConstruirPerdidas() {
 }
 
 TMiembroListado1990 ConstruirBalance() {
-  TMiembroListado1990 m;
-  m.Pantalla = 113;
-  m.Caption = Txt("Balance de Situación (Formato Oficial Detallado)");
-  m.Tipo = 4;
-  m.Fichero = 69;
-  m.TextoProgreso = Txt("Calculando Balance de Situación");
-  m.Titulo = Txt("Balance de Situación. Ejercicio ");
-  m.TipoAsientoExcluido = 5;
-  m.PeriodoEnTotales = true;
-  m.PeriodoSiempreEnDetalle = false;
+  TMiembroListado1990 m = Miembro(113, "Balance de Situación (Formato Oficial Detallado)", 4, 69,
+                                  "Calculando Balance de Situación", "Balance de Situación. Ejercicio ", 5);
   m.RedondearLineasDetalle = true;
   m.Resultados = false;
   m.TotalGeneral1 = Txt("TOTAL GENERAL (A+B+C+D)");

@@ -66,10 +66,13 @@ struct TMiembroListado1990 {
   // The entry kind the journal totals leave out (4 or 5).
   int TipoAsientoExcluido = 4;
   // The period code filters the totals too (when given).
-  bool PeriodoEnTotales = false;
+  bool PeriodoEnTotales = true;
   // The detail requires the period code even when it is empty (then no
-  // detail at all); otherwise an empty code adds no condition.
-  bool PeriodoSiempreEnDetalle = true;
+  // detail at all); otherwise an empty code adds no condition. Both
+  // listings leave it off: a line's total and the detail under it read the
+  // same rows, the period code filtering both when given and neither when
+  // empty.
+  bool PeriodoSiempreEnDetalle = false;
   // The debit and credit of each journal line rounded before the detail
   // forms its amount.
   bool RedondearLineasDetalle = false;
