@@ -101,9 +101,6 @@ void TF202::SeleccionPartidaSalidaconCambio() {
   SeleccionPartida->setValor(PartidaAnteriorSeleccionada);
 }
 
-void TF202::CargarPartidasPYMES() { CargarPartidas(1); }
-void TF202::CargarPartidasAbreviado() { CargarPartidas(2); }
-
 void TF202::CargarPartidas(int Formato) {
   FicSeleccionPartida->EmptyDataSet();
   const QList<int> orden = OrdenPartidasPyG(Formato == 2 ? 2 : 1);

@@ -34,8 +34,6 @@ class TF202 : public TPantallaComparativa {
   void Redibujar() override;
   void SeleccionPartidaSalidaconCambio() override;
   void SeleccionPartidaPulsaBoton();
-  void CargarPartidasPYMES();
-  void CargarPartidasAbreviado();
   void BuscarPartidaConDatos();
 
   void ComparativaAnual(int Funcion) override;
@@ -50,7 +48,7 @@ class TF202 : public TPantallaComparativa {
   void PrimeraVez() override;
 
  private:
-  void CargarPartidas(int Formato);
+  void CargarPartidas(int Formato) override;
   TSeleccionComparativaPyG Seleccion(bool Imprimir) const;
   int PartidaSeleccionada(bool* Negativa = nullptr) const;
   void GuardarDatos(const TDatosComparativaPyG& Datos, bool Mensual);

@@ -156,9 +156,6 @@ void TF203::SeleccionPartidaSalidaconCambio() {
   MostrarGrafica(1, false, false);
 }
 
-void TF203::CargarPartidasPYMES() { CargarPartidas(1); }
-void TF203::CargarPartidasAbreviado() { CargarPartidas(2); }
-
 void TF203::CargarPartidas(int Formato) {
   FicSeleccionPartida->EmptyDataSet();
   const QList<TPartidaBalance> lista = PartidasBalance(Formato == 2 ? 2 : 1);

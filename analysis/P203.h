@@ -36,8 +36,6 @@ class TF203 : public TPantallaComparativa {
   void ComparativaSalidaconCambio() override;
   void Redibujar() override;
   void SeleccionPartidaSalidaconCambio() override;
-  void CargarPartidasPYMES();
-  void CargarPartidasAbreviado();
   void CargarEjercicios();
 
   void ComparativaAnual(int Funcion) override;
@@ -52,7 +50,7 @@ class TF203 : public TPantallaComparativa {
   void PrimeraVez() override;
 
  private:
-  void CargarPartidas(int Formato);
+  void CargarPartidas(int Formato) override;
   TSeleccionComparativaBalance Seleccion(bool Imprimir) const;
   // The selected line's part and line (0 none or a heading row).
   int PartidaSeleccionada(int* Tipo = nullptr) const;

@@ -43,6 +43,10 @@ class TPantallaComparativa : public TFormularioComparativa {
   virtual bool MostrarGrafica(int TipoSalida, bool Imprimir, bool SoloPrueba) = 0;
   virtual void ComparativaAnual(int Funcion) = 0;
   virtual void ComparativaMensual(int Funcion) = 0;
+  // The line list of the format: 1 PYMES, 2 abridged.
+  virtual void CargarPartidas(int Formato) = 0;
+  void CargarPartidasPYMES() { CargarPartidas(1); }
+  void CargarPartidasAbreviado() { CargarPartidas(2); }
   void NivelSalidaconCambio();
   void DibujarGrafica(const RDatosGrafica& Datos, bool Imprimir);
 
