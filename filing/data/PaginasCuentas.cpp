@@ -338,12 +338,16 @@ TTextosPagina TextosPortadaCuentas(const TParametrosActual& P, const TDatosIdent
   for (int k = 1; k <= anos; ++k) Poner(t, QStringLiteral("EtiAno") + QString::number(k), Ano(D.AnoInicio));
   if (D.Comparativo)
     for (int k = 1; k <= anos; ++k) Poner(t, QStringLiteral("EtiAnoAnt") + QString::number(k), Ano(D.AnoInicio - 1));
-  Poner(t, QStringLiteral("EtiAnoIni"), Ano(D.AnoInicio));
-  Poner(t, QStringLiteral("EtiMesIni"), Dos(D.MesInicio));
-  Poner(t, QStringLiteral("EtiDiaIni"), Dos(D.DiaInicio));
-  Poner(t, QStringLiteral("EtiAnoFin"), Ano(D.AnoFin));
-  Poner(t, QStringLiteral("EtiMesFin"), Dos(D.MesFin));
-  Poner(t, QStringLiteral("EtiDiaFin"), Dos(D.DiaFin));
+  // A period's first and last day, on the labels ending in S.
+  const auto fechas = [&t](const QString& S, int AnoIni, int MesIni, int DiaIni, int AnoFin, int MesFin, int DiaFin) {
+    Poner(t, QStringLiteral("EtiAnoIni") + S, Ano(AnoIni));
+    Poner(t, QStringLiteral("EtiMesIni") + S, Dos(MesIni));
+    Poner(t, QStringLiteral("EtiDiaIni") + S, Dos(DiaIni));
+    Poner(t, QStringLiteral("EtiAnoFin") + S, Ano(AnoFin));
+    Poner(t, QStringLiteral("EtiMesFin") + S, Dos(MesFin));
+    Poner(t, QStringLiteral("EtiDiaFin") + S, Dos(DiaFin));
+  };
+  fechas(QString(), D.AnoInicio, D.MesInicio, D.DiaInicio, D.AnoFin, D.MesFin, D.DiaFin);
   if (Cierre) {
     Poner(t, QStringLiteral("EtiFijoEje"), Cifra(Cierre->Fijo));
     Poner(t, QStringLiteral("EtiNoFijoEje"), Cifra(Cierre->NoFijo));
@@ -355,12 +359,8 @@ TTextosPagina TextosPortadaCuentas(const TParametrosActual& P, const TDatosIdent
   }
   const bool anterior = D.Comparativo && D.ConPeriodoAnterior;
   if (anterior) {
-    Poner(t, QStringLiteral("EtiAnoIni1"), Ano(D.AnoInicioAnt));
-    Poner(t, QStringLiteral("EtiMesIni1"), Dos(D.MesInicioAnt));
-    Poner(t, QStringLiteral("EtiDiaIni1"), Dos(D.DiaInicioAnt));
-    Poner(t, QStringLiteral("EtiAnoFin1"), Ano(D.AnoFinAnt));
-    Poner(t, QStringLiteral("EtiMesFin1"), Dos(D.MesFinAnt));
-    Poner(t, QStringLiteral("EtiDiaFin1"), Dos(D.DiaFinAnt));
+    fechas(QStringLiteral("1"), D.AnoInicioAnt, D.MesInicioAnt, D.DiaInicioAnt, D.AnoFinAnt, D.MesFinAnt,
+           D.DiaFinAnt);
     if (Anterior) {
       Poner(t, QStringLiteral("EtiFijoEjeAnt"), Cifra(Anterior->Fijo));
       Poner(t, QStringLiteral("EtiNoFijoEjeAnt"), Cifra(Anterior->NoFijo));
