@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "common/CodigosIdentificacion.h"
@@ -24,6 +25,13 @@ QString N(const char* Nombre) { return QString::fromLatin1(Nombre); }
 void PonerConPagina(TCasillasImpuesto& k, const char* Casilla, double Valor) {
   k.PonerImporte(N(Casilla), Valor);
   k.PonerImporte(QLatin1Char('P') + N(Casilla + 1), Valor);
+}
+
+// The sum of the boxes, unrounded, in the order given.
+double Suma(const TCasillasImpuesto& k, std::initializer_list<const char*> Casillas) {
+  double s = 0;
+  for (const char* n : Casillas) s += k.Importe(N(n));
+  return s;
 }
 
 // A table's row: the amount at the start, the applied one and the pending
@@ -467,10 +475,8 @@ void CalcularCuotaIntegra(TContextoImpuesto200& c) {
 
 void CalcularCasilla0582(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
-  double s = 0;
-  for (const char* n : {"C0568", "C0563", "C0566", "C0576", "C0569", "C0570", "C0571", "C0572", "C0573", "C0575",
-                        "C0577", "C0581"})
-    s += k.Importe(N(n));
+  double s = Suma(k, {"C0568", "C0563", "C0566", "C0576", "C0569", "C0570", "C0571", "C0572", "C0573", "C0575",
+                      "C0577", "C0581"});
   double t;
   if (k.Diseno().Reglas.T14_6Separado) {
     s = R(s);
@@ -486,9 +492,7 @@ void CalcularCasilla0582(TContextoImpuesto200& c) {
 
 void CalcularCasilla0592(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
-  double s = 0;
-  for (const char* n : {"C0583", "C0585", "C0584", "C0588", "C1082", "C0565", "C0590", "C0399"}) s += k.Importe(N(n));
-  s = R(s);
+  const double s = R(Suma(k, {"C0583", "C0585", "C0584", "C0588", "C1082", "C0565", "C0590", "C0399"}));
   k.PonerImporte(N("T14_2"), s);
   const double liquida = std::max(R(k.Importe(N("C0582")) - s), 0.0);
   PonerConPagina(k, "C0592", liquida);
@@ -496,8 +500,7 @@ void CalcularCasilla0592(TContextoImpuesto200& c) {
 
 void CalcularCasilla0599(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
-  double s = 0;
-  for (const char* n : {"C0595", "C0596", "C0597", "C0408", "C0150"}) s += k.Importe(N(n));
+  const double s = Suma(k, {"C0595", "C0596", "C0597", "C0408", "C0150"});
   const double cuota = R(k.Importe(N("C0592")) - s);
   PonerConPagina(k, "C0599", cuota);
   k.PonerImporte(N("T14_5"), R(s));
