@@ -10,13 +10,13 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "corptax/data/AnexosImpuesto200.h"
 #include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/ColumnasImpuesto200.h"
+#include "corptax/data/IdentificacionImpuesto200.h"
 #include "platform/rtl/Reloj.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
-#include "data/LocalizarRegistros.h"
-#include "data/LeerCampos.h"
 
 namespace {
 
@@ -228,22 +228,12 @@ int leerTabla(int Fichero, const QString& Orden, const QString& Campos, const TC
 }
 
 QString texto(TClientDataSet& q, const char* Campo) { return q.FieldByName(QString::fromLatin1(Campo))->AsString(); }
-double real(TClientDataSet& q, const char* Campo) { return q.FieldByName(QString::fromLatin1(Campo))->AsFloat(); }
-qlonglong entero(TClientDataSet& q, const char* Campo) { return q.FieldByName(QString::fromLatin1(Campo))->AsInteger(); }
 bool puesta(TClientDataSet& q, const char* Campo) { return texto(q, Campo).trimmed() == QStringLiteral("*"); }
 
 // A date column that is 0, empty or at least the given date.
 TCondicion ceroOMayorIgual(const char* Campo, qlonglong Fecha) {
   const QString c = QString::fromLatin1(Campo);
   return Igual(c, 0) || EsNulo(c) || MayorIgual(c, Fecha);
-}
-
-// The name of a province or country code in table 920 (kind 5).
-QString nombreProvincia(const QString& Codigo) {
-  if (Codigo.trimmed().isEmpty() || !LocalizarRegistro2Claves(920, 5, Codigo.trimmed())) return QString();
-  QVariant v;
-  LeerCampo(920, QStringLiteral("NOM"), v);
-  return v.toString().trimmed();
 }
 
 }  // namespace
@@ -491,13 +481,11 @@ void leerTablas(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, TRegist
       TCadenaFiltro{MenorIgual(QStringLiteral("ADMPOD"), enCargo), ceroOMayorIgual("ADMCES", enCargo),
                     Igual(QStringLiteral("ADM"), QStringLiteral("*"))},
       QStringLiteral("administradores"), Rechazos, [&](TClientDataSet& q, int i) {
-        R.Tabla1NIF[i] = texto(q, "NIF");
+        CopiarColumnas200(q, kColumnasAdministradores200, i, false, R);
         R.Tabla1FJ[i] = puesta(q, "PERJUR") ? QStringLiteral("J") : QStringLiteral("F");
-        R.Tabla1Repres[i] = texto(q, "ADMNOR");
-        R.Tabla1Nombre[i] = texto(q, "NOMCOM");
         const QString pais = texto(q, "PROPAI").trimmed();
         if (domicilio && !pais.isEmpty()) {
-          R.Tabla1Domicilio[i] = nombreProvincia(pais);
+          R.Tabla1Domicilio[i] = NombreProvincia200(pais);
           R.Tabla1Provincia[i] = static_cast<int>(TextoAEntero(pais));
         }
       });
@@ -505,23 +493,8 @@ void leerTablas(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, TRegist
       130, QStringLiteral("LIN"),
       QStringLiteral("NIF,NOM,PRO,NOMIN,POR,VALLIB,INGDIV,CORA,CORB,CORC,CORD,CAP,RESER,OTR,RESUL"),
       TCadenaFiltro{MenorIgual(QStringLiteral("FECADQ"), cierre), ceroOMayorIgual("FECVEN", cierre)},
-      QStringLiteral("participaciones"), Rechazos, [&](TClientDataSet& q, int i) {
-        R.Tabla2NIF[i] = texto(q, "NIF");
-        R.Tabla2Nombre[i] = texto(q, "NOM");
-        R.Tabla2Provincia[i] = texto(q, "PRO");
-        R.Tabla2Nominal[i] = real(q, "NOMIN");
-        R.Tabla2Porcentaje[i] = real(q, "POR");
-        R.Tabla2Libros[i] = real(q, "VALLIB");
-        R.Tabla2Dividendos[i] = real(q, "INGDIV");
-        R.Tabla2Correccion1[i] = real(q, "CORA");
-        R.Tabla2Correccion2[i] = real(q, "CORB");
-        R.Tabla2Correccion3[i] = real(q, "CORC");
-        R.Tabla2Correccion4[i] = real(q, "CORD");
-        R.Tabla2Capital[i] = real(q, "CAP");
-        R.Tabla2Reservas[i] = real(q, "RESER");
-        R.Tabla2Otras[i] = real(q, "OTR");
-        R.Tabla2Resultado[i] = real(q, "RESUL");
-      });
+      QStringLiteral("participaciones"), Rechazos,
+      [&](TClientDataSet& q, int i) { CopiarColumnas200(q, kColumnasParticipaciones200, i, false, R); });
   const int socios = leerTabla(
       33, QStringLiteral("NUM"), QStringLiteral("NIF,REPMEN,PERJUR,NOMCOM,PROPAI,SOCNOM,SOCPOR"),
       TCadenaFiltro{ceroOMayorIgual("SOCVEN", cierre) &&
@@ -529,13 +502,8 @@ void leerTablas(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, TRegist
                          MenorIgual(QStringLiteral("SOCADQ"), cierre)),
                     Igual(QStringLiteral("SOCIO"), QStringLiteral("*"))},
       QStringLiteral("socios"), Rechazos, [&](TClientDataSet& q, int i) {
-        R.Tabla3NIF[i] = texto(q, "NIF");
-        R.Tabla3Repres[i] = texto(q, "REPMEN");
+        CopiarColumnas200(q, kColumnasSocios200, i, false, R);
         R.Tabla3FJ[i] = puesta(q, "PERJUR") ? QStringLiteral("J") : QStringLiteral("F");
-        R.Tabla3Nombre[i] = texto(q, "NOMCOM");
-        R.Tabla3Provincia[i] = texto(q, "PROPAI");
-        R.Tabla3Nominal[i] = real(q, "SOCNOM");
-        R.Tabla3Porcentaje[i] = real(q, "SOCPOR");
       });
   R.NumeroPaginas2 = HojasPagina2_2010(administradores, socios, participaciones);
 
@@ -543,24 +511,14 @@ void leerTablas(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, TRegist
   const int tabla5 = leerTabla(138, QStringLiteral("EJE,LIN"), QStringLiteral("DES,ENT,FIS,PAIS,IMP"),
                                TCadenaFiltro{periodo}, QStringLiteral("entidades de la página 19"), Rechazos,
                                [&](TClientDataSet& q, int i) {
-                                 R.Tabla5Descripcion[i] = texto(q, "DES");
-                                 R.Tabla5Nombre[i] = texto(q, "ENT");
+                                 CopiarColumnas200(q, kColumnasParaisos200, i, false, R);
                                  R.Tabla5FJ[i] = puesta(q, "FIS") ? QStringLiteral("F") : QStringLiteral("J");
-                                 R.Tabla5Pais[i] = texto(q, "PAIS");
-                                 R.Tabla5Importe[i] = real(q, "IMP");
                                });
   const int tabla6 = leerTabla(136, QStringLiteral("LIN"), QStringLiteral("TIP,ENT,PAIS,VALOR,POR"), TCadenaFiltro{},
                                QStringLiteral("participaciones de la página 19"), Rechazos,
                                [&](TClientDataSet& q, int i) {
-                                 const qlonglong t = entero(q, "TIP");
-                                 R.Tabla6Tipo[i] = t == 1   ? QStringLiteral("A")
-                                                   : t == 2 ? QStringLiteral("B")
-                                                   : t == 3 ? QStringLiteral("C")
-                                                            : QStringLiteral(" ");
-                                 R.Tabla6Nombre[i] = texto(q, "ENT");
-                                 R.Tabla6Pais[i] = texto(q, "PAIS");
-                                 R.Tabla6Valor[i] = real(q, "VALOR");
-                                 R.Tabla6Porcentaje[i] = real(q, "POR");
+                                 CopiarTipoValor200(q, i, R);
+                                 CopiarColumnas200(q, kColumnasValores200, i, false, R);
                                });
   // One period's rows in the order of their key.
   const int nifs1 = leerTabla(127, QStringLiteral("EJE,COD"), QStringLiteral("NIF"), TCadenaFiltro{periodo},
@@ -571,51 +529,36 @@ void leerTablas(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, TRegist
                               [&](TClientDataSet& q, int i) { R.NIFPagina19_2[i] = texto(q, "NIF"); });
   R.NumeroPaginas19 = HojasPagina19_2010(std::max(tabla5, tabla6), nifs1, nifs2);
 
-  static const char* const kMetodos[] = {"1A", "1B", "1C", "2A", "2B"};
   const int operaciones = leerTabla(
       188, QStringLiteral("EJE,LIN"), QStringLiteral("NIF,FIS,NOM,PRO,IMP,TIPVIN,TIPOPE,INGPAG,METVAL"),
       TCadenaFiltro{periodo}, QStringLiteral("operaciones vinculadas"), Rechazos, [&](TClientDataSet& q, int i) {
-        R.Tabla4NIF[i] = texto(q, "NIF");
+        CopiarColumnas200(q, kColumnasVinculadas200, i, false, R);
         R.Tabla4FJ[i] = puesta(q, "FIS") ? QStringLiteral("F") : QStringLiteral("J");
-        R.Tabla4Nombre[i] = texto(q, "NOM");
-        const qlonglong v = entero(q, "TIPVIN");
-        R.Tabla4Vinculacion[i] = v >= 1 && v <= 12 ? QString(QChar(u'a' + int(v) - 1)) : QString();
-        R.Tabla4Pais[i] = texto(q, "PRO");
-        R.Tabla4Operacion[i] = static_cast<int>(entero(q, "TIPOPE"));
-        const qlonglong ip = entero(q, "INGPAG");
-        R.Tabla4IP[i] = ip == 1 ? QStringLiteral("I") : ip == 2 ? QStringLiteral("P") : QString();
-        const qlonglong m = entero(q, "METVAL");
-        R.Tabla4Metodo[i] = m >= 1 && m <= 5 ? QString::fromLatin1(kMetodos[m - 1]) : QString();
-        R.Tabla4Importe[i] = real(q, "IMP");
+        CopiarCodigosVinculada200(q, i, R);
       });
   R.NumeroPaginas20 = HojasPagina20_2010(operaciones);
 
   const int internas = leerTabla(120, QStringLiteral("COD"), QStringLiteral("BAS,TIPENT,POR"),
                                  TCadenaFiltro{periodo, Igual(QStringLiteral("TIPDEC"), 1)},
                                  QStringLiteral("doble imposición interna"), Rechazos, [&](TClientDataSet& q, int i) {
-                                   R.Tabla22_1Base[i] = real(q, "BAS");
-                                   R.Tabla22_1Nombre[i] = texto(q, "TIPENT");
-                                   R.Tabla22_1Porcentaje[i] = real(q, "POR");
+                                   CopiarColumnas200(q, kColumnasDobleInterna200, i, false, R);
                                  });
   const int internacionales =
       leerTabla(120, QStringLiteral("COD"), QStringLiteral("BAS,POR"),
                 TCadenaFiltro{periodo, Igual(QStringLiteral("TIPDEC"), 2)},
                 QStringLiteral("doble imposición internacional"), Rechazos, [&](TClientDataSet& q, int i) {
-                  R.Tabla22_2Base[i] = real(q, "BAS");
-                  R.Tabla22_2Porcentaje[i] = real(q, "POR");
+                  CopiarColumnas200(q, kColumnasDobleInternacional200, i, false, R);
                 });
   const double base = C.Importe(QStringLiteral("C1369"));
   const int participes = leerTabla(
       33, QStringLiteral("NUM"), QStringLiteral("NIF,NOMCOM,PROPAI,SOCPOR,PERJUR,REPMEN,AGRUTE"),
       TCadenaFiltro{Igual(QStringLiteral("SOCUTE"), QStringLiteral("*"))},
       QStringLiteral("partícipes de la unión temporal"), Rechazos, [&](TClientDataSet& q, int i) {
-        R.Tabla22_3NIF[i] = texto(q, "NIF");
+        CopiarColumnas200(q, kColumnasMiembrosUTE200, i, false, R);
         R.Tabla22_3Repres[i] = puesta(q, "REPMEN") ? QStringLiteral("X") : QStringLiteral(" ");
         R.Tabla22_3FJ[i] = puesta(q, "PERJUR") ? QStringLiteral("J") : QStringLiteral("F");
         R.Tabla22_3RX[i] = puesta(q, "AGRUTE") ? QStringLiteral("X") : QStringLiteral(" ");
-        R.Tabla22_3Nombre[i] = texto(q, "NOMCOM");
         provincia22(R, i, texto(q, "PROPAI"));
-        R.Tabla22_3Porcentaje[i] = real(q, "SOCPOR");
         R.Tabla22_3Base[i] = RedondearImporte(base * R.Tabla22_3Porcentaje[i] / 100);
       });
   R.NumeroPaginas22 = HojasPagina22_2010(participes, std::max(internas, internacionales));

@@ -7,14 +7,13 @@
 #include "common/CodigosIdentificacion.h"
 #include "common/FicheroAgencia.h"
 #include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/ColumnasImpuesto200.h"
 #include "corptax/data/Diseno200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
 #include "corptax/data/ModelosPDFSociedades.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
-#include "data/LeerCampos.h"
-#include "data/LocalizarRegistros.h"
 #include "common/FuncionesNumeros.h"
 
 namespace {
@@ -349,7 +348,6 @@ namespace {
 QString TextoCampo(TDataSet* d, const char* Campo) {
   return d->FieldByName(QString::fromLatin1(Campo))->AsString().trimmed();
 }
-double RealCampo(TDataSet* d, const char* Campo) { return d->FieldByName(QString::fromLatin1(Campo))->AsFloat(); }
 
 QString FisicaJuridica(TDataSet* d) {
   return TextoCampo(d, "PERJUR") == QLatin1String("*") ? QStringLiteral("J") : QStringLiteral("F");
@@ -385,17 +383,11 @@ bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpues
   const int administradores = LeerFilas(
       AdministradoresImpuesto200(ano),
       [&](TDataSet* d, int r) {
-        Registro.Tabla1NIF[r] = TextoCampo(d, "NIF");
+        CopiarColumnas200(*d, kColumnasAdministradores200, r, true, Registro);
         Registro.Tabla1FJ[r] = FisicaJuridica(d);
-        Registro.Tabla1Repres[r] = TextoCampo(d, "ADMNOR");
-        Registro.Tabla1Nombre[r] = TextoCampo(d, "NOMCOM");
         const QString codigo = TextoCampo(d, "PROPAI");
         if (domicilio && !codigo.isEmpty()) {
-          if (LocalizarRegistro2Claves(920, 5, codigo)) {
-            QVariant v;
-            LeerCampo(920, QStringLiteral("NOM"), v);
-            Registro.Tabla1Domicilio[r] = v.toString().trimmed();
-          }
+          Registro.Tabla1Domicilio[r] = NombreProvincia200(codigo);
           Registro.Tabla1Provincia[r] = static_cast<int>(TextoAEntero(codigo));
         }
       });
@@ -407,23 +399,7 @@ bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpues
 
   const int participaciones = LeerFilas(
       ParticipacionesImpuesto200(ano),
-      [&](TDataSet* d, int r) {
-        Registro.Tabla2NIF[r] = TextoCampo(d, "NIF");
-        Registro.Tabla2Nombre[r] = TextoCampo(d, "NOM");
-        Registro.Tabla2Provincia[r] = TextoCampo(d, "PRO");
-        Registro.Tabla2Nominal[r] = RealCampo(d, "NOMIN");
-        Registro.Tabla2Porcentaje[r] = RealCampo(d, "POR");
-        Registro.Tabla2Libros[r] = RealCampo(d, "VALLIB");
-        Registro.Tabla2Dividendos[r] = RealCampo(d, "INGDIV");
-        Registro.Tabla2Correccion1[r] = RealCampo(d, "CORA");
-        Registro.Tabla2Correccion2[r] = RealCampo(d, "CORB");
-        Registro.Tabla2Correccion3[r] = RealCampo(d, "CORC");
-        Registro.Tabla2Correccion4[r] = RealCampo(d, "CORD");
-        Registro.Tabla2Capital[r] = RealCampo(d, "CAP");
-        Registro.Tabla2Reservas[r] = RealCampo(d, "RESER");
-        Registro.Tabla2Otras[r] = RealCampo(d, "OTR");
-        Registro.Tabla2Resultado[r] = RealCampo(d, "RESUL");
-      });
+      [&](TDataSet* d, int r) { CopiarColumnas200(*d, kColumnasParticipaciones200, r, true, Registro); });
   if (participaciones < 0) {
     Mensaje = MensajeDemasiadasFilas(QStringLiteral("participaciones"));
     return false;
@@ -432,13 +408,8 @@ bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpues
   const int socios = LeerFilas(
       SociosImpuesto200(ano),
       [&](TDataSet* d, int r) {
-        Registro.Tabla3NIF[r] = TextoCampo(d, "NIF");
-        Registro.Tabla3Repres[r] = TextoCampo(d, "REPMEN");
+        CopiarColumnas200(*d, kColumnasSocios200, r, true, Registro);
         Registro.Tabla3FJ[r] = FisicaJuridica(d);
-        Registro.Tabla3Nombre[r] = TextoCampo(d, "NOMCOM");
-        Registro.Tabla3Provincia[r] = TextoCampo(d, "PROPAI");
-        Registro.Tabla3Nominal[r] = RealCampo(d, "SOCNOM");
-        Registro.Tabla3Porcentaje[r] = RealCampo(d, "SOCPOR");
       });
   if (socios < 0) {
     Mensaje = MensajeDemasiadasFilas(QStringLiteral("socios"));
@@ -481,25 +452,15 @@ bool RellenarListasPaginas19a22(const TCasillasImpuesto& Casillas, const TEstado
       LeerFilas(AbrirConsulta(138, QStringLiteral("EJE,LIN"), QStringLiteral("DES,ENT,FIS,PAIS,IMP"), 0,
                               TCadenaFiltro{periodo}),
                 [&](TDataSet* d, int r) {
-                  Registro.Tabla5Descripcion[r] = TextoCampo(d, "DES");
-                  Registro.Tabla5Nombre[r] = TextoCampo(d, "ENT");
+                  CopiarColumnas200(*d, kColumnasParaisos200, r, true, Registro);
                   Registro.Tabla5FJ[r] = fisica(d, "FIS");
-                  Registro.Tabla5Pais[r] = TextoCampo(d, "PAIS");
-                  Registro.Tabla5Importe[r] = RealCampo(d, "IMP");
                 });
   if (fuera(paraisos, "operaciones con paraísos fiscales")) return false;
   // The securities held are not tied to a period: every row is listed.
   const int valores = LeerFilas(
       AbrirConsulta(136, QStringLiteral("LIN"), QStringLiteral("TIP,ENT,PAIS,VALOR,POR"), 0), [&](TDataSet* d, int r) {
-        const int t = static_cast<int>(d->FieldByName(QStringLiteral("TIP"))->AsInteger());
-        Registro.Tabla6Tipo[r] = t == 1   ? QStringLiteral("A")
-                                 : t == 2 ? QStringLiteral("B")
-                                 : t == 3 ? QStringLiteral("C")
-                                          : QStringLiteral(" ");
-        Registro.Tabla6Nombre[r] = TextoCampo(d, "ENT");
-        Registro.Tabla6Pais[r] = TextoCampo(d, "PAIS");
-        Registro.Tabla6Valor[r] = RealCampo(d, "VALOR");
-        Registro.Tabla6Porcentaje[r] = RealCampo(d, "POR");
+        CopiarTipoValor200(*d, r, Registro);
+        CopiarColumnas200(*d, kColumnasValores200, r, true, Registro);
       });
   if (fuera(valores, "valores poseídos")) return false;
   // Within the period the key keeps the rows in the order the screen lists.
@@ -513,23 +474,13 @@ bool RellenarListasPaginas19a22(const TCasillasImpuesto& Casillas, const TEstado
   if (fuera(noResidentes, "no residentes con más de un establecimiento permanente")) return false;
   Registro.NumeroPaginas19 = NumeroPaginas19Impuesto200(std::max(paraisos, valores), grupo, noResidentes);
 
-  static const char* const kMetodos[] = {"1A", "1B", "1C", "2A", "2B"};
   const int vinculadas = LeerFilas(
       AbrirConsulta(188, QStringLiteral("EJE,LIN"), QStringLiteral("NIF,FIS,NOM,PRO,IMP,TIPVIN,TIPOPE,INGPAG,METVAL"),
                     0, TCadenaFiltro{periodo}),
       [&](TDataSet* d, int r) {
-        Registro.Tabla4NIF[r] = TextoCampo(d, "NIF");
+        CopiarColumnas200(*d, kColumnasVinculadas200, r, true, Registro);
         Registro.Tabla4FJ[r] = fisica(d, "FIS");
-        Registro.Tabla4Nombre[r] = TextoCampo(d, "NOM");
-        Registro.Tabla4Pais[r] = TextoCampo(d, "PRO");
-        const int v = static_cast<int>(d->FieldByName(QStringLiteral("TIPVIN"))->AsInteger());
-        Registro.Tabla4Vinculacion[r] = v >= 1 && v <= 12 ? QString(QChar(u'a' + v - 1)) : QString();
-        Registro.Tabla4Operacion[r] = static_cast<int>(d->FieldByName(QStringLiteral("TIPOPE"))->AsInteger());
-        const int ip = static_cast<int>(d->FieldByName(QStringLiteral("INGPAG"))->AsInteger());
-        Registro.Tabla4IP[r] = ip == 1 ? QStringLiteral("I") : ip == 2 ? QStringLiteral("P") : QString();
-        const int m = static_cast<int>(d->FieldByName(QStringLiteral("METVAL"))->AsInteger());
-        Registro.Tabla4Metodo[r] = m >= 1 && m <= 5 ? QString::fromLatin1(kMetodos[m - 1]) : QString();
-        Registro.Tabla4Importe[r] = RealCampo(d, "IMP");
+        CopiarCodigosVinculada200(*d, r, Registro);
       });
   if (fuera(vinculadas, "operaciones vinculadas")) return false;
   Registro.NumeroPaginas20 = NumeroPaginas20Impuesto200(vinculadas);
@@ -537,32 +488,23 @@ bool RellenarListasPaginas19a22(const TCasillasImpuesto& Casillas, const TEstado
   const int internas = LeerFilas(
       AbrirConsulta(120, QStringLiteral("COD"), QStringLiteral("BAS,TIPENT,POR"), 0,
                     TCadenaFiltro{periodo, Igual(QStringLiteral("TIPDEC"), 1)}),
-      [&](TDataSet* d, int r) {
-        Registro.Tabla22_1Base[r] = RealCampo(d, "BAS");
-        Registro.Tabla22_1Nombre[r] = TextoCampo(d, "TIPENT");
-        Registro.Tabla22_1Porcentaje[r] = RealCampo(d, "POR");
-      });
+      [&](TDataSet* d, int r) { CopiarColumnas200(*d, kColumnasDobleInterna200, r, true, Registro); });
   if (fuera(internas, "deducciones por doble imposición interna")) return false;
   const int internacionales = LeerFilas(
       AbrirConsulta(120, QStringLiteral("COD"), QStringLiteral("BAS,POR"), 0,
                     TCadenaFiltro{periodo, Igual(QStringLiteral("TIPDEC"), 2)}),
-      [&](TDataSet* d, int r) {
-        Registro.Tabla22_2Base[r] = RealCampo(d, "BAS");
-        Registro.Tabla22_2Porcentaje[r] = RealCampo(d, "POR");
-      });
+      [&](TDataSet* d, int r) { CopiarColumnas200(*d, kColumnasDobleInternacional200, r, true, Registro); });
   if (fuera(internacionales, "deducciones por doble imposición internacional")) return false;
   const int miembros = LeerFilas(
       AbrirConsulta(33, QStringLiteral("NUM"), QStringLiteral("NIF,NOMCOM,PROPAI,SOCPOR,PERJUR,REPMEN,AGRUTE"), 0,
                     TCadenaFiltro{Igual(QStringLiteral("SOCUTE"), QStringLiteral("*")) &&
                                   !EsNulo(QStringLiteral("SOCUTE"))}),
       [&](TDataSet* d, int r) {
-        Registro.Tabla22_3NIF[r] = TextoCampo(d, "NIF");
+        CopiarColumnas200(*d, kColumnasMiembrosUTE200, r, true, Registro);
         Registro.Tabla22_3Repres[r] = marcada(d, "REPMEN");
         Registro.Tabla22_3FJ[r] = FisicaJuridica(d);
         Registro.Tabla22_3RX[r] = marcada(d, "AGRUTE");
-        Registro.Tabla22_3Nombre[r] = TextoCampo(d, "NOMCOM");
         Registro.Tabla22_3Provincia[r] = TextoCampo(d, "PROPAI");
-        Registro.Tabla22_3Porcentaje[r] = RealCampo(d, "SOCPOR");
         Registro.Tabla22_3Base[r] = BaseMiembroUTE2013(Casillas, Registro.Tabla22_3Porcentaje[r]);
       });
   if (fuera(miembros, "miembros de la unión temporal")) return false;

@@ -333,6 +333,32 @@ TEST_P(Tablas2010, AnexosDelPeriodo) {
   EXPECT_EQ(r.NIFPagina19_1[1], QStringLiteral("B00000001"));
 }
 
+// Each column of a holding fills its own series: distinct amounts, so a
+// column sent to another series shows.
+TEST_P(Tablas2010, CadaColumnaDeUnaParticipacionEnSuSerie) {
+  struct TColumna {
+    const char* Campo;
+    TSerie200<double> RegistroModelo200::*Serie;
+  };
+  const TColumna columnas[] = {
+      {"NOMIN", &RegistroModelo200::Tabla2Nominal},         {"POR", &RegistroModelo200::Tabla2Porcentaje},
+      {"VALLIB", &RegistroModelo200::Tabla2Libros},         {"INGDIV", &RegistroModelo200::Tabla2Dividendos},
+      {"CORA", &RegistroModelo200::Tabla2Correccion1},      {"CORB", &RegistroModelo200::Tabla2Correccion2},
+      {"CORC", &RegistroModelo200::Tabla2Correccion3},      {"CORD", &RegistroModelo200::Tabla2Correccion4},
+      {"CAP", &RegistroModelo200::Tabla2Capital},           {"RESER", &RegistroModelo200::Tabla2Reservas},
+      {"OTR", &RegistroModelo200::Tabla2Otras},             {"RESUL", &RegistroModelo200::Tabla2Resultado},
+  };
+  QVariantMap fila{{"LIN", 1}, {"NIF", "B11111111"}, {"NOM", "FILIAL"}, {"PRO", "28"}, {"FECADQ", 20100101}, {"FECVEN", 0}};
+  for (int c = 0; c < std::ssize(columnas); ++c) fila.insert(QString::fromLatin1(columnas[c].Campo), 1.25 + c);
+  m->Insertar(130, fila);
+  Leer();
+  EXPECT_TRUE(rechazos.isEmpty());
+  EXPECT_EQ(r.Tabla2NIF[1] + '|' + r.Tabla2Nombre[1] + '|' + r.Tabla2Provincia[1], QStringLiteral("B11111111|FILIAL|28"));
+  for (int c = 0; c < std::ssize(columnas); ++c)
+    EXPECT_EQ(Cts((r.*columnas[c].Serie)[1]), 125 + 100 * c) << columnas[c].Campo;
+  EXPECT_TRUE(r.Tabla2NIF[2].isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Tablas2010, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(NombreMotorPantalla(i.param)); });
 
