@@ -6,7 +6,9 @@ void CopiarColumnas200(const TDataSet& Datos, std::span<const TColumnaLista200> 
                        RegistroModelo200& Registro) {
   for (const TColumnaLista200& c : Columnas) {
     const TField* f = Datos.FieldByName(QString::fromLatin1(c.Campo));
-    if (c.Texto)
+    if (c.Si)
+      (Registro.*c.Texto)[Fila] = QString::fromLatin1(f->AsString().trimmed() == QLatin1String("*") ? c.Si : c.No);
+    else if (c.Texto)
       (Registro.*c.Texto)[Fila] = Recortar ? f->AsString().trimmed() : f->AsString();
     else
       (Registro.*c.Importe)[Fila] = f->AsFloat();

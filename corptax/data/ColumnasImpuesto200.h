@@ -10,11 +10,14 @@
 
 class TDataSet;
 
-// A column and the series it fills: a text or an amount.
+// A column and the series it fills: a text, an amount or a mark (the
+// text Si when the column holds "*", No otherwise).
 struct TColumnaLista200 {
   const char* Campo;
   TSerie200<QString> RegistroModelo200::*Texto = nullptr;
   TSerie200<double> RegistroModelo200::*Importe = nullptr;
+  const char* Si = nullptr;
+  const char* No = nullptr;
 };
 
 constexpr TColumnaLista200 TextoLista200(const char* Campo, TSerie200<QString> RegistroModelo200::*Serie) {
@@ -23,9 +26,14 @@ constexpr TColumnaLista200 TextoLista200(const char* Campo, TSerie200<QString> R
 constexpr TColumnaLista200 ImporteLista200(const char* Campo, TSerie200<double> RegistroModelo200::*Serie) {
   return {Campo, nullptr, Serie};
 }
+constexpr TColumnaLista200 MarcaLista200(const char* Campo, TSerie200<QString> RegistroModelo200::*Serie,
+                                         const char* Si, const char* No) {
+  return {Campo, Serie, nullptr, Si, No};
+}
 
 // Fills row Fila of every column's series from the data set's current row:
-// texts as stored, or trimmed when Recortar, amounts as they are.
+// texts as stored, or trimmed when Recortar, amounts as they are, marks
+// from the trimmed text.
 void CopiarColumnas200(const TDataSet& Datos, std::span<const TColumnaLista200> Columnas, int Fila, bool Recortar,
                        RegistroModelo200& Registro);
 
@@ -41,6 +49,7 @@ void CopiarCodigosVinculada200(const TDataSet& Datos, int Fila, RegistroModelo20
 // Page 2: the directors, the holdings and the partners.
 inline constexpr TColumnaLista200 kColumnasAdministradores200[] = {
     TextoLista200("NIF", &RegistroModelo200::Tabla1NIF),
+    MarcaLista200("PERJUR", &RegistroModelo200::Tabla1FJ, "J", "F"),
     TextoLista200("ADMNOR", &RegistroModelo200::Tabla1Repres),
     TextoLista200("NOMCOM", &RegistroModelo200::Tabla1Nombre),
 };
@@ -63,6 +72,7 @@ inline constexpr TColumnaLista200 kColumnasParticipaciones200[] = {
 };
 inline constexpr TColumnaLista200 kColumnasSocios200[] = {
     TextoLista200("NIF", &RegistroModelo200::Tabla3NIF),
+    MarcaLista200("PERJUR", &RegistroModelo200::Tabla3FJ, "J", "F"),
     TextoLista200("REPMEN", &RegistroModelo200::Tabla3Repres),
     TextoLista200("NOMCOM", &RegistroModelo200::Tabla3Nombre),
     TextoLista200("PROPAI", &RegistroModelo200::Tabla3Provincia),
@@ -74,6 +84,7 @@ inline constexpr TColumnaLista200 kColumnasSocios200[] = {
 inline constexpr TColumnaLista200 kColumnasParaisos200[] = {
     TextoLista200("DES", &RegistroModelo200::Tabla5Descripcion),
     TextoLista200("ENT", &RegistroModelo200::Tabla5Nombre),
+    MarcaLista200("FIS", &RegistroModelo200::Tabla5FJ, "F", "J"),
     TextoLista200("PAIS", &RegistroModelo200::Tabla5Pais),
     ImporteLista200("IMP", &RegistroModelo200::Tabla5Importe),
 };
@@ -87,6 +98,7 @@ inline constexpr TColumnaLista200 kColumnasValores200[] = {
 // Page 20: related-party operations.
 inline constexpr TColumnaLista200 kColumnasVinculadas200[] = {
     TextoLista200("NIF", &RegistroModelo200::Tabla4NIF),
+    MarcaLista200("FIS", &RegistroModelo200::Tabla4FJ, "F", "J"),
     TextoLista200("NOM", &RegistroModelo200::Tabla4Nombre),
     TextoLista200("PRO", &RegistroModelo200::Tabla4Pais),
     ImporteLista200("IMP", &RegistroModelo200::Tabla4Importe),
@@ -105,6 +117,9 @@ inline constexpr TColumnaLista200 kColumnasDobleInternacional200[] = {
 // The members of the joint venture.
 inline constexpr TColumnaLista200 kColumnasMiembrosUTE200[] = {
     TextoLista200("NIF", &RegistroModelo200::Tabla22_3NIF),
+    MarcaLista200("REPMEN", &RegistroModelo200::Tabla22_3Repres, "X", " "),
+    MarcaLista200("PERJUR", &RegistroModelo200::Tabla22_3FJ, "J", "F"),
+    MarcaLista200("AGRUTE", &RegistroModelo200::Tabla22_3RX, "X", " "),
     TextoLista200("NOMCOM", &RegistroModelo200::Tabla22_3Nombre),
     ImporteLista200("SOCPOR", &RegistroModelo200::Tabla22_3Porcentaje),
 };

@@ -228,7 +228,6 @@ int leerTabla(int Fichero, const QString& Orden, const QString& Campos, const TC
 }
 
 QString texto(TClientDataSet& q, const char* Campo) { return q.FieldByName(QString::fromLatin1(Campo))->AsString(); }
-bool puesta(TClientDataSet& q, const char* Campo) { return texto(q, Campo).trimmed() == QStringLiteral("*"); }
 
 // A date column that is 0, empty or at least the given date.
 TCondicion ceroOMayorIgual(const char* Campo, qlonglong Fecha) {
@@ -482,7 +481,6 @@ void leerTablas(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, TRegist
                     Igual(QStringLiteral("ADM"), QStringLiteral("*"))},
       QStringLiteral("administradores"), Rechazos, [&](TClientDataSet& q, int i) {
         CopiarColumnas200(q, kColumnasAdministradores200, i, false, R);
-        R.Tabla1FJ[i] = puesta(q, "PERJUR") ? QStringLiteral("J") : QStringLiteral("F");
         const QString pais = texto(q, "PROPAI").trimmed();
         if (domicilio && !pais.isEmpty()) {
           R.Tabla1Domicilio[i] = NombreProvincia200(pais);
@@ -501,10 +499,8 @@ void leerTablas(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, TRegist
                         (Igual(QStringLiteral("SOCADQ"), 0) || EsNulo(QStringLiteral("SOCADQ")) ||
                          MenorIgual(QStringLiteral("SOCADQ"), cierre)),
                     Igual(QStringLiteral("SOCIO"), QStringLiteral("*"))},
-      QStringLiteral("socios"), Rechazos, [&](TClientDataSet& q, int i) {
-        CopiarColumnas200(q, kColumnasSocios200, i, false, R);
-        R.Tabla3FJ[i] = puesta(q, "PERJUR") ? QStringLiteral("J") : QStringLiteral("F");
-      });
+      QStringLiteral("socios"), Rechazos,
+      [&](TClientDataSet& q, int i) { CopiarColumnas200(q, kColumnasSocios200, i, false, R); });
   R.NumeroPaginas2 = HojasPagina2_2010(administradores, socios, participaciones);
 
   const TCondicion periodo = Igual(QStringLiteral("EJE"), E.Periodo);
@@ -512,7 +508,6 @@ void leerTablas(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, TRegist
                                TCadenaFiltro{periodo}, QStringLiteral("entidades de la página 19"), Rechazos,
                                [&](TClientDataSet& q, int i) {
                                  CopiarColumnas200(q, kColumnasParaisos200, i, false, R);
-                                 R.Tabla5FJ[i] = puesta(q, "FIS") ? QStringLiteral("F") : QStringLiteral("J");
                                });
   const int tabla6 = leerTabla(136, QStringLiteral("LIN"), QStringLiteral("TIP,ENT,PAIS,VALOR,POR"), TCadenaFiltro{},
                                QStringLiteral("participaciones de la página 19"), Rechazos,
@@ -533,7 +528,6 @@ void leerTablas(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, TRegist
       188, QStringLiteral("EJE,LIN"), QStringLiteral("NIF,FIS,NOM,PRO,IMP,TIPVIN,TIPOPE,INGPAG,METVAL"),
       TCadenaFiltro{periodo}, QStringLiteral("operaciones vinculadas"), Rechazos, [&](TClientDataSet& q, int i) {
         CopiarColumnas200(q, kColumnasVinculadas200, i, false, R);
-        R.Tabla4FJ[i] = puesta(q, "FIS") ? QStringLiteral("F") : QStringLiteral("J");
         CopiarCodigosVinculada200(q, i, R);
       });
   R.NumeroPaginas20 = HojasPagina20_2010(operaciones);
@@ -546,18 +540,14 @@ void leerTablas(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, TRegist
   const int internacionales =
       leerTabla(120, QStringLiteral("COD"), QStringLiteral("BAS,POR"),
                 TCadenaFiltro{periodo, Igual(QStringLiteral("TIPDEC"), 2)},
-                QStringLiteral("doble imposición internacional"), Rechazos, [&](TClientDataSet& q, int i) {
-                  CopiarColumnas200(q, kColumnasDobleInternacional200, i, false, R);
-                });
+                QStringLiteral("doble imposición internacional"), Rechazos,
+                [&](TClientDataSet& q, int i) { CopiarColumnas200(q, kColumnasDobleInternacional200, i, false, R); });
   const double base = C.Importe(QStringLiteral("C1369"));
   const int participes = leerTabla(
       33, QStringLiteral("NUM"), QStringLiteral("NIF,NOMCOM,PROPAI,SOCPOR,PERJUR,REPMEN,AGRUTE"),
       TCadenaFiltro{Igual(QStringLiteral("SOCUTE"), QStringLiteral("*"))},
       QStringLiteral("partícipes de la unión temporal"), Rechazos, [&](TClientDataSet& q, int i) {
         CopiarColumnas200(q, kColumnasMiembrosUTE200, i, false, R);
-        R.Tabla22_3Repres[i] = puesta(q, "REPMEN") ? QStringLiteral("X") : QStringLiteral(" ");
-        R.Tabla22_3FJ[i] = puesta(q, "PERJUR") ? QStringLiteral("J") : QStringLiteral("F");
-        R.Tabla22_3RX[i] = puesta(q, "AGRUTE") ? QStringLiteral("X") : QStringLiteral(" ");
         provincia22(R, i, texto(q, "PROPAI"));
         R.Tabla22_3Base[i] = RedondearImporte(base * R.Tabla22_3Porcentaje[i] / 100);
       });

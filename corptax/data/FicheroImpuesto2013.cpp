@@ -349,10 +349,6 @@ QString TextoCampo(TDataSet* d, const char* Campo) {
   return d->FieldByName(QString::fromLatin1(Campo))->AsString().trimmed();
 }
 
-QString FisicaJuridica(TDataSet* d) {
-  return TextoCampo(d, "PERJUR") == QLatin1String("*") ? QStringLiteral("J") : QStringLiteral("F");
-}
-
 QString MensajeDemasiadasFilas(const QString& Lista) {
   return QStringLiteral("La lista de %1 tiene más de %2 filas y el fichero del impuesto admite %2 como máximo")
       .arg(Lista)
@@ -384,7 +380,6 @@ bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpues
       AdministradoresImpuesto200(ano),
       [&](TDataSet* d, int r) {
         CopiarColumnas200(*d, kColumnasAdministradores200, r, true, Registro);
-        Registro.Tabla1FJ[r] = FisicaJuridica(d);
         const QString codigo = TextoCampo(d, "PROPAI");
         if (domicilio && !codigo.isEmpty()) {
           Registro.Tabla1Domicilio[r] = NombreProvincia200(codigo);
@@ -407,10 +402,7 @@ bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpues
 
   const int socios = LeerFilas(
       SociosImpuesto200(ano),
-      [&](TDataSet* d, int r) {
-        CopiarColumnas200(*d, kColumnasSocios200, r, true, Registro);
-        Registro.Tabla3FJ[r] = FisicaJuridica(d);
-      });
+      [&](TDataSet* d, int r) { CopiarColumnas200(*d, kColumnasSocios200, r, true, Registro); });
   if (socios < 0) {
     Mensaje = MensajeDemasiadasFilas(QStringLiteral("socios"));
     return false;
@@ -441,20 +433,11 @@ bool RellenarListasPaginas19a22(const TCasillasImpuesto& Casillas, const TEstado
     Mensaje = MensajeDemasiadasFilas(QString::fromUtf8(Lista));
     return true;
   };
-  auto fisica = [](TDataSet* d, const char* Campo) {
-    return TextoCampo(d, Campo) == QLatin1String("*") ? QStringLiteral("F") : QStringLiteral("J");
-  };
-  auto marcada = [](TDataSet* d, const char* Campo) {
-    return TextoCampo(d, Campo) == QLatin1String("*") ? QStringLiteral("X") : QStringLiteral(" ");
-  };
 
   const int paraisos =
       LeerFilas(AbrirConsulta(138, QStringLiteral("EJE,LIN"), QStringLiteral("DES,ENT,FIS,PAIS,IMP"), 0,
                               TCadenaFiltro{periodo}),
-                [&](TDataSet* d, int r) {
-                  CopiarColumnas200(*d, kColumnasParaisos200, r, true, Registro);
-                  Registro.Tabla5FJ[r] = fisica(d, "FIS");
-                });
+                [&](TDataSet* d, int r) { CopiarColumnas200(*d, kColumnasParaisos200, r, true, Registro); });
   if (fuera(paraisos, "operaciones con paraísos fiscales")) return false;
   // The securities held are not tied to a period: every row is listed.
   const int valores = LeerFilas(
@@ -479,7 +462,6 @@ bool RellenarListasPaginas19a22(const TCasillasImpuesto& Casillas, const TEstado
                     0, TCadenaFiltro{periodo}),
       [&](TDataSet* d, int r) {
         CopiarColumnas200(*d, kColumnasVinculadas200, r, true, Registro);
-        Registro.Tabla4FJ[r] = fisica(d, "FIS");
         CopiarCodigosVinculada200(*d, r, Registro);
       });
   if (fuera(vinculadas, "operaciones vinculadas")) return false;
@@ -501,9 +483,6 @@ bool RellenarListasPaginas19a22(const TCasillasImpuesto& Casillas, const TEstado
                                   !EsNulo(QStringLiteral("SOCUTE"))}),
       [&](TDataSet* d, int r) {
         CopiarColumnas200(*d, kColumnasMiembrosUTE200, r, true, Registro);
-        Registro.Tabla22_3Repres[r] = marcada(d, "REPMEN");
-        Registro.Tabla22_3FJ[r] = FisicaJuridica(d);
-        Registro.Tabla22_3RX[r] = marcada(d, "AGRUTE");
         Registro.Tabla22_3Provincia[r] = TextoCampo(d, "PROPAI");
         Registro.Tabla22_3Base[r] = BaseMiembroUTE2013(Casillas, Registro.Tabla22_3Porcentaje[r]);
       });
