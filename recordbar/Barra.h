@@ -668,8 +668,10 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // gone: nothing more is shown). Every failure is told at the end; what
   // was committed stays.
   void TrasOperacion(int Operacion, const QStringList& Textos, const std::function<bool()>& Reponer);
-  // The local engine's table reopened after a write rolled back.
-  void ReabrirTablaLocal();
+  // After a write that threw, now rolled back: the local engine's table
+  // reopened while the bar Barra stands, then Mensaje and Mensaje2 told.
+  static void AvisarEscrituraRevertida(const QPointer<TBarra>& Barra, const QString& Mensaje,
+                                       const QString& Mensaje2);
   // The bar's page of its Cuaderno shown, PanelPrincipal enabled and the
   // page change handled; false when the bar is gone by then.
   bool MostrarPaginaBarra();

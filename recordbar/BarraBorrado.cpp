@@ -61,8 +61,7 @@ bool TBarra::BorrarRegistro(bool ConPregunta) {
     if (!BorrarEnTransaccion(claves)) return false;
   } catch (const std::exception& e) {
     // Rolled back: the record and its lines are as they were.
-    if (yo) ReabrirTablaLocal();
-    MensajeAviso(MensajeExcepcion(e), QString());
+    AvisarEscrituraRevertida(yo, MensajeExcepcion(e), QString());
     return false;
   }
   if (!yo) return true;

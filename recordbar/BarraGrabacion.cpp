@@ -121,13 +121,16 @@ QString MensajeExcepcion(const std::exception& e) {
   return QString::fromUtf8(e.what());
 }
 
-void TBarra::ReabrirTablaLocal() {
-  if (Motor != TMotorFichero::Local || !FicherodeAcceso || FicheroDataSet) return;
-  try {
-    FicherodeAcceso->Close();
-    FicherodeAcceso->Open();
-  } catch (const std::exception&) {
+void TBarra::AvisarEscrituraRevertida(const QPointer<TBarra>& Barra, const QString& Mensaje,
+                                      const QString& Mensaje2) {
+  if (Barra && Barra->Motor == TMotorFichero::Local && Barra->FicherodeAcceso && !Barra->FicheroDataSet) {
+    try {
+      Barra->FicherodeAcceso->Close();
+      Barra->FicherodeAcceso->Open();
+    } catch (const std::exception&) {
+    }
   }
+  MensajeAviso(Mensaje, Mensaje2);
 }
 
 void TBarra::TrasOperacion(int Operacion, const QStringList& Textos, const std::function<bool()>& Reponer) {
@@ -194,13 +197,11 @@ bool TBarra::GrabarRegistro() {
     if (!GrabarEnTransaccion(claves)) return false;
   } catch (const ErrorRechazo& e) {
     // Refused inside the transaction, now rolled back.
-    if (yo) ReabrirTablaLocal();
-    MensajeAviso(e.Mensaje(), e.Mensaje2());
+    AvisarEscrituraRevertida(yo, e.Mensaje(), e.Mensaje2());
     return false;
   } catch (const std::exception& e) {
     // Rolled back: nothing of the record is written.
-    if (yo) ReabrirTablaLocal();
-    MensajeAviso(MensajeExcepcion(e), QString());
+    AvisarEscrituraRevertida(yo, MensajeExcepcion(e), QString());
     return false;
   }
   if (!yo) return true;
