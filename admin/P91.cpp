@@ -34,6 +34,7 @@
 #include "listings/ListadoBarraInforme.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "recordbar/NIFPostal.h"
 
@@ -50,12 +51,10 @@ const QString kDefinicion = QStringLiteral(
     "S6_PNSAAS,S6_BDNOM,S6_USSAAS,S6_PSSAAS");
 
 QStringList BotonesEmpresas() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("4*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Empresa") << QStringLiteral("Borrado*Borrar Empresa")
-    << QStringLiteral("Nuevo*Limpiar campos de pantalla") << QStringLiteral("Listado*Listado de empresas");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return DescripcionBotones({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("4*"), QStringLiteral("3*")},
+                            {QStringLiteral("Diskette*Grabar Empresa"), QStringLiteral("Borrado*Borrar Empresa"),
+                             QStringLiteral("Nuevo*Limpiar campos de pantalla"),
+                             QStringLiteral("Listado*Listado de empresas")});
 }
 
 // The columns of a company in file 921 and where the screen's table and

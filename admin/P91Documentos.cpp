@@ -31,16 +31,14 @@
 namespace {
 
 QStringList BotonesDocumentos() {
-  return DescripcionBotones({QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
-                            {QStringLiteral("Borrado*Borrar Registro"), QStringLiteral("Nuevo*Nuevo Registro")});
+  return BotonesFunciones({QStringLiteral("Borrado*Borrar Registro"), QStringLiteral("Nuevo*Nuevo Registro")});
 }
 
 QStringList BotonesVisor() {
-  return DescripcionBotones({QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
-                            {QStringLiteral("Escaner*Escanear"), QStringLiteral("Abrir*Importar fichero"),
-                             QStringLiteral("Borrado*Inicializar"), QStringLiteral("Imprimir*Imprimir"), QString(),
-                             QStringLiteral("ZoomMenos*- Zoom"), QStringLiteral("ZoomMas*+ Zoom"), QString(),
-                             QStringLiteral("Adobe*Abrir con programa externo")});
+  return BotonesFunciones({QStringLiteral("Escaner*Escanear"), QStringLiteral("Abrir*Importar fichero"),
+                           QStringLiteral("Borrado*Inicializar"), QStringLiteral("Imprimir*Imprimir"), QString(),
+                           QStringLiteral("ZoomMenos*- Zoom"), QStringLiteral("ZoomMas*+ Zoom"), QString(),
+                           QStringLiteral("Adobe*Abrir con programa externo")});
 }
 
 const QStringList kOficina{QStringLiteral(".DOC"), QStringLiteral(".DOCX"), QStringLiteral(".XLS"),
@@ -128,13 +126,7 @@ void TPaginaDocumentosF91::Cerrar() {
   Tabla5->setDataSource(nullptr);
   Barra5->FicheroDataSet = nullptr;
   Barra5->QueryComun = nullptr;
-  TAplicacion* a = ObtenerAplicacion();
-  if (a && NumeroFicheroBarra5 != 0)
-    a->CerrarFicheroClientDataSet(FicheroBarra5, NumeroFicheroBarra5);
-  else
-    delete FicheroBarra5;
-  FicheroBarra5 = nullptr;
-  NumeroFicheroBarra5 = 0;
+  CerrarConjuntoRegistrado(ObtenerAplicacion(), FicheroBarra5, NumeroFicheroBarra5);
 }
 
 bool TPaginaDocumentosF91::EnUso() const {

@@ -27,6 +27,7 @@
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/BotonesBarra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/NIFPostal.h"
 
@@ -35,11 +36,7 @@ namespace {
 // A list bar without save or listing: its delete (icon 2) and new line
 // (icon 3).
 QStringList BotonesLista(const QString& Borrar, const QString& Nuevo) {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QString() << QStringLiteral("Borrado*") + Borrar << QStringLiteral("Nuevo*") + Nuevo;
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFunciones({QString(), QStringLiteral("Borrado*") + Borrar, QStringLiteral("Nuevo*") + Nuevo});
 }
 
 // The bar in a strip of its own at the given place of the page.
@@ -316,12 +313,7 @@ void TPaginaSociosF91::Cerrar() {
       b->FicheroDataSet = nullptr;
       b->QueryComun = nullptr;
     }
-    if (a && *n != 0)
-      a->CerrarFicheroClientDataSet(*d, *n);
-    else
-      delete *d;
-    *d = nullptr;
-    *n = 0;
+    CerrarConjuntoRegistrado(a, *d, *n);
   }
 }
 
