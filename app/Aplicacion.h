@@ -615,6 +615,10 @@ class TAplicacion : public QObject {
 // The application object registered at construction (the last one built
 // that is still alive); null when there is none.
 TAplicacion* ObtenerAplicacion();
+// A caller's dataset registered in slot Numero (AbrirFicheroClientDataSet)
+// closed through Aplicacion; with no application or no slot it is freed.
+// Conjunto is emptied before it goes, then Numero.
+void CerrarConjuntoRegistrado(TAplicacion* Aplicacion, TClientDataSet*& Conjunto, int& Numero);
 
 // The files of a field catalogue read by CrearTemporalCampos with a line
 // refused (a column name, number, kind or length that cannot be read): their

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <utility>
 
 #include "app/Aplicacion.h"
 #include "app/CodigoEmpresa.h"
@@ -452,6 +453,15 @@ bool TAplicacion::AbrirFicheroClientDataSet(TClientDataSet* Fichero, int& Ficher
   IndiceFic[slot] = -1;
   FicheroAsignado = slot;
   return false;
+}
+
+void CerrarConjuntoRegistrado(TAplicacion* Aplicacion, TClientDataSet*& Conjunto, int& Numero) {
+  TClientDataSet* conjunto = std::exchange(Conjunto, nullptr);
+  if (Aplicacion && Numero != 0)
+    Aplicacion->CerrarFicheroClientDataSet(conjunto, Numero);
+  else
+    delete conjunto;
+  Numero = 0;
 }
 
 void TAplicacion::CerrarFicheroClientDataSet(TClientDataSet* Fichero, int IndiceFichero) {

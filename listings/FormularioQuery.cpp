@@ -255,13 +255,7 @@ void TVentanaQuery::CampoModificado() {
 void TVentanaQuery::CerrarCatalogos() {
   TAplicacion* a = ObtenerAplicacion();
   auto cerrar = [a](TClientDataSet*& d, int& slot) {
-    if (!d) return;
-    if (a && slot != 0)
-      a->CerrarFicheroClientDataSet(d, slot);
-    else
-      delete d;
-    d = nullptr;
-    slot = 0;
+    if (d) CerrarConjuntoRegistrado(a, d, slot);
   };
   cerrar(DSCampos, NumDSCampos);
   for (int i = 0; i < kColumnasQuery; ++i) {

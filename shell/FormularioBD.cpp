@@ -266,13 +266,7 @@ void TVentanaBD::FormClose(QObject* Sender, TCloseAction& Action) {
   TablaBD->setDataSource(nullptr);
   Barra1->FicheroDataSet = nullptr;
   Barra1->QueryComun = nullptr;
-  TClientDataSet* fichero = FicheroTemporal;
-  FicheroTemporal = nullptr;
-  if (TAplicacion* app = Barra1->Aplicacion(); app && NumFicheroTemporal != 0)
-    app->CerrarFicheroClientDataSet(fichero, NumFicheroTemporal);
-  else
-    delete fichero;
-  NumFicheroTemporal = 0;
+  CerrarConjuntoRegistrado(Barra1->Aplicacion(), FicheroTemporal, NumFicheroTemporal);
 }
 
 QString TVentanaBD::CodigoActual() const {

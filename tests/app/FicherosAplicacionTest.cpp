@@ -3,6 +3,7 @@
 // objects; failures leave nothing behind.
 
 #include <QDir>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -262,6 +263,32 @@ TEST_F(FicherosAplicacion, ConjuntosRegistradosYSusCampos) {
   EXPECT_EQ(a->Campos[4]->DataSet(), dos);
   a->CerrarFicheroClientDataSet(dos, s2);
   EXPECT_EQ(NombresCampos(*a), QStringList({"F00006EJE", "F00006COD", "F00006NOM"}));
+}
+
+TEST_F(FicherosAplicacion, CerrarConjuntoRegistradoLiberaElHuecoOElConjunto) {
+  // Registered: its slot and its fields go with it.
+  const QStringList campos = NombresCampos(*a);
+  TClientDataSet* registrado = Conjunto({"COD", "NOM"});
+  int slot = 0;
+  ASSERT_FALSE(a->AbrirFicheroClientDataSet(registrado, slot));
+  ASSERT_EQ(slot, 1);
+  QPointer<TDataSet> vigilado(registrado);
+  CerrarConjuntoRegistrado(a.get(), registrado, slot);
+  EXPECT_TRUE(vigilado.isNull());
+  EXPECT_EQ(registrado, nullptr);
+  EXPECT_EQ(slot, 0);
+  EXPECT_EQ(a->IndiceFic[1], 0);
+  EXPECT_EQ(NombresCampos(*a), campos);
+  // Without a slot, or without an application, it is freed all the same.
+  for (TAplicacion* aplicacion : {a.get(), static_cast<TAplicacion*>(nullptr)}) {
+    TClientDataSet* suelto = Conjunto({"COD"});
+    int ninguno = 0;
+    QPointer<TDataSet> vigiladoSuelto(suelto);
+    CerrarConjuntoRegistrado(aplicacion, suelto, ninguno);
+    EXPECT_TRUE(vigiladoSuelto.isNull());
+    EXPECT_EQ(suelto, nullptr);
+    EXPECT_EQ(ninguno, 0);
+  }
 }
 
 TEST_F(FicherosAplicacion, LimiteDeCamposDetieneLaApertura) {
