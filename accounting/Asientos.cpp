@@ -379,3 +379,19 @@ bool BorrarAsiento(bool Actual, const QString& Periodo, const QString& Serie, in
   transaccion.Confirmar();
   return false;
 }
+
+RegistroMaestro MaestroReemplazo(const QString& Periodo, const QString& Serie, int Documento,
+                                 const QString& SerieAutomatica) {
+  RegistroMaestro m;
+  InicializarRegistroMaestro(m);
+  m.Periodo = Periodo;
+  if (!Serie.trimmed().isEmpty() && Documento != 0) {
+    BorrarAsiento(true, Periodo, Serie, Documento, false);
+    m.Serie = Serie;
+    m.Documento = Documento;
+  } else {
+    m.Serie = SerieAutomatica;
+    m.Documento = 0;
+  }
+  return m;
+}

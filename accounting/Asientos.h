@@ -61,6 +61,12 @@ void GrabarApunte(bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& 
 // on the second accounting database, the entry lies in a locked period or
 // month; with SoloComprobar only that check is made. False otherwise.
 bool BorrarAsiento(bool Actual, const QString& Periodo, const QString& Serie, int Documento, bool SoloComprobar);
+// The empty header of an entry of Periodo that takes the place of the one
+// posted as Serie and Documento: that one deleted (first database) and its
+// series and number kept; when there is none (a blank series or number 0),
+// the series SerieAutomatica and number 0, a new one.
+RegistroMaestro MaestroReemplazo(const QString& Periodo, const QString& Serie, int Documento,
+                                 const QString& SerieAutomatica);
 
 // Column values of one record written by the posting routines, in the
 // program's formats: texts as they are, integers as decimal texts, amounts

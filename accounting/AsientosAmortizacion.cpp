@@ -74,17 +74,7 @@ const char* const kSinPorcentaje = "No está indicado el periodo o el porcentaje
 void ContabilizarFicha(const TLineaAmortizacion& l, const TFichaAmortizacion& f, const TTramoAmortizacion& Tramo,
                        int FechaAsiento, const QString& SerieAutomatica, const QString& Clave) {
   const TCuentasFicha cuentas = CuentasFicha(f, Tramo.Ejercicio);
-  RegistroMaestro m;
-  InicializarRegistroMaestro(m);
-  m.Periodo = Tramo.Periodo;
-  if (!l.Serie.trimmed().isEmpty() && l.Documento != 0) {
-    BorrarAsiento(true, Tramo.Periodo, l.Serie, l.Documento, false);
-    m.Serie = l.Serie;
-    m.Documento = l.Documento;
-  } else {
-    m.Serie = SerieAutomatica;
-    m.Documento = 0;
-  }
+  RegistroMaestro m = MaestroReemplazo(Tramo.Periodo, l.Serie, l.Documento, SerieAutomatica);
   m.Fecha = FechaAsiento;
   m.Concepto = QStringLiteral("Amortización %1. %2").arg(l.Codigo).arg(f.Nombre);
   m.Importe = l.Importe;

@@ -244,17 +244,7 @@ void Generar(const TDatosCierre& Datos, const TAsientoCierre& Asiento, QString& 
   std::stable_sort(lineas.begin(), lineas.end(),
                    [](const TLineaCierre& a, const TLineaCierre& b) { return a.Cuenta < b.Cuenta; });
 
-  RegistroMaestro m;
-  InicializarRegistroMaestro(m);
-  m.Periodo = Datos.Periodo;
-  if (!Serie.trimmed().isEmpty() && Documento != 0) {
-    BorrarAsiento(true, Datos.Periodo, Serie.trimmed(), Documento, false);
-    m.Serie = Serie.trimmed();
-    m.Documento = Documento;
-  } else {
-    m.Serie = Datos.SerieAutomatica.trimmed();
-    m.Documento = 0;
-  }
+  RegistroMaestro m = MaestroReemplazo(Datos.Periodo, Serie.trimmed(), Documento, Datos.SerieAutomatica.trimmed());
   if (existencias)
     BorrarRegistros(24, TCadenaFiltro{Igual(QStringLiteral("EJE"), Datos.Periodo)});
   else

@@ -187,17 +187,7 @@ bool ContabilizarRegularizacion89(const QString& Periodo, int FechaFinal, const 
   const TVentanaProceso ventana(QStringLiteral("Generando asiento de Regularización de Grupos 8 y 9"), false);
   try {
     TransaccionAsiento transaccion(true);
-    RegistroMaestro m;
-    InicializarRegistroMaestro(m);
-    m.Periodo = Periodo;
-    if (!Serie.trimmed().isEmpty() && Documento != 0) {
-      BorrarAsiento(true, Periodo, Serie, Documento, false);
-      m.Serie = Serie;
-      m.Documento = Documento;
-    } else {
-      m.Serie = SerieAutomatica;
-      m.Documento = 0;
-    }
+    RegistroMaestro m = MaestroReemplazo(Periodo, Serie, Documento, SerieAutomatica);
     BorrarRegistros(123, TCadenaFiltro{Igual(QStringLiteral("PER"), Periodo)});
     m.Fecha = FechaFinal;
     m.Concepto = QString::fromUtf8(kConceptoRegularizacion89);
