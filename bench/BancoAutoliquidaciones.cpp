@@ -73,35 +73,23 @@ int main(int argc, char** argv) {
     CrearFacturas(e, facturas);
     std::printf("%d líneas y %d facturas de 2015\n", lineas, facturas);
 
-    int filas = 0;
-    QElapsedTimer t;
-    t.restart();
-    const TCasillas130 c130 = CalcularPagoFraccionado130(2015, 4, 1, TParametros130{"47300000", 0});
-    const double tiempo130 = Segundos(t);
-    const QString lineas7 = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
-    const QString series = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(4));
-    const double suelo130 =
-        Suelo(e,
-              QStringLiteral("SELECT L.SER, L.COD, L.LIN, L.FEC, L.CTA, L.DEB, L.HAB, S.ACT FROM %1 L LEFT JOIN %2 S "
-                             "ON S.COD = L.SER WHERE L.FEC >= 20150101 AND L.FEC <= 20151231 AND "
-                             "(L.DOB = '' OR L.DOB = ' ' OR L.DOB IS NULL) ORDER BY L.SER, L.COD, L.LIN")
-                  .arg(lineas7, series),
-              filas);
-    LineaBanco("Modelo 130 del cuarto trimestre", tiempo130, suelo130, filas,
-               QStringLiteral("casilla 19 %1").arg(c130.Casilla[19], 0, 'f', 2));
+    MedirBanco(
+        e, "Modelo 130 del cuarto trimestre",
+        [] { return CalcularPagoFraccionado130(2015, 4, 1, TParametros130{"47300000", 0}); },
+        SqlBanco(e,
+                 QStringLiteral("SELECT L.SER, L.COD, L.LIN, L.FEC, L.CTA, L.DEB, L.HAB, S.ACT FROM %1 L LEFT JOIN %2 S "
+                                "ON S.COD = L.SER WHERE L.FEC >= 20150101 AND L.FEC <= 20151231 AND "
+                                "(L.DOB = '' OR L.DOB = ' ' OR L.DOB IS NULL) ORDER BY L.SER, L.COD, L.LIN"),
+                 {7, 4}),
+        [](const TCasillas130& c) { return QStringLiteral("casilla 19 %1").arg(c.Casilla[19], 0, 'f', 2); });
 
-    t.restart();
-    const TCasillas111 c111 = CalcularRetenciones111(2015, 4, false);
-    const double tiempo111 = Segundos(t);
-    const QString facturas6 = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(6));
-    const double suelo111 =
-        Suelo(e,
-              QStringLiteral("SELECT FEC, EJE, SER, COD, BASRET, CUORET, CLIPRO, CIFCLI FROM %1 WHERE FEC >= 20151001 "
-                             "AND FEC <= 20151231 AND ASITIP = 2 AND (TIPRET = 1 OR TIPRET = 4 OR TIPRET = 5) AND "
-                             "(DOB = '' OR DOB = ' ' OR DOB IS NULL) ORDER BY FEC, EJE, SER, COD")
-                  .arg(facturas6),
-              filas);
-    LineaBanco("Modelo 111 del cuarto trimestre", tiempo111, suelo111, filas,
-               QStringLiteral("%1 perceptores").arg(c111.Casilla[7], 0, 'f', 0));
+    MedirBanco(
+        e, "Modelo 111 del cuarto trimestre", [] { return CalcularRetenciones111(2015, 4, false); },
+        SqlBanco(e,
+                 QStringLiteral("SELECT FEC, EJE, SER, COD, BASRET, CUORET, CLIPRO, CIFCLI FROM %1 WHERE FEC >= 20151001 "
+                                "AND FEC <= 20151231 AND ASITIP = 2 AND (TIPRET = 1 OR TIPRET = 4 OR TIPRET = 5) AND "
+                                "(DOB = '' OR DOB = ' ' OR DOB IS NULL) ORDER BY FEC, EJE, SER, COD"),
+                 {6}),
+        [](const TCasillas111& c) { return QStringLiteral("%1 perceptores").arg(c.Casilla[7], 0, 'f', 0); });
   });
 }
