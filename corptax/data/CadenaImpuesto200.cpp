@@ -129,6 +129,13 @@ double Anterior(const TContextoImpuesto200& c, const char* Nombre, bool* Existe 
   return ImporteCasillaGrabada200(c.Estado.FicheroSocA, c.Estado.PeriodoAnterior, N(Nombre), Existe);
 }
 
+// The pre-calculation of a carry-forward: the previous return's negative
+// Valor made positive, plus what its box Pendiente had left.
+double NegativoMasPendiente(const TContextoImpuesto200& c, double Valor, const char* Pendiente) {
+  const double n = Valor < 0 ? R(-Valor) : 0.0;
+  return R(n + Anterior(c, Pendiente));
+}
+
 // The copy rule: an amount other than 0 of the previous box, unrounded.
 template <size_t n>
 void Copiar(TContextoImpuesto200& c, const TPar (&Pares)[n]) {
@@ -553,8 +560,7 @@ void TraspasarBasesNegativas(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
   const double base = Anterior(c, "B0552");
   if (Precalculo(c)) {
-    const double n = base < 0 ? R(-base) : 0.0;
-    k.PonerImporte(N("C0725"), R(n + Anterior(c, "C0671")));
+    k.PonerImporte(N("C0725"), NegativoMasPendiente(c, base, "C0671"));
     return;
   }
   const TReglasAno200& reglas = k.Diseno().Reglas;
@@ -578,8 +584,7 @@ void TraspasarCuotasNegativas(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
   const double cuota = Anterior(c, "B0560");
   if (Precalculo(c)) {
-    const double n = cuota < 0 ? R(-cuota) : 0.0;
-    k.PonerImporte(N("C0935"), R(n + Anterior(c, "C0695")));
+    k.PonerImporte(N("C0935"), NegativoMasPendiente(c, cuota, "C0695"));
     return;
   }
   Copiar(c, kTraspasoCuotas);
