@@ -1,31 +1,17 @@
 #include "tax/withholding/FormularioModelo111.h"
 
-#include <QDir>
 #include <QLabel>
 #include <cmath>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
-#include "app/DireccionesAEAT.h"
 #include "common/Mensajes.h"
-#include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "tax/PaginaModelo.h"
 #include "tax/data/withholding/CalculodeModelos.h"
-#include "tax/data/ErroresGeneracion.h"
-#include "tax/data/RutaFicherosAgencia.h"
-
-namespace {
-
-QString BDatosAplicacion() {
-  const TAplicacion* a = ObtenerAplicacion();
-  return a ? a->BDatos : QString();
-}
-
-}  // namespace
 
 QString TFModelo111::ElementoCasilla(int n) {
   if (n >= 1 && n <= 27) {
@@ -86,54 +72,9 @@ void TFModelo111::Calcular() {
 }
 
 bool TFModelo111::GenerarFichero() {
-  CargarEmpresaActual();
-  if (!ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea indicarla"))) return false;
-  TDeclaracion111 d;
-  if (!LeerDeclaracion111(EjercicioTemporal, PeriodoTemporal, TipoDecTemporal, d)) return false;
-  const TParametrosActual& p = ParametrosActual();
-  const QString carpeta = p.RutaFicherosAEAT.trimmed();
-  AbrirMensajeProceso(QStringLiteral("Generando modelo 111"), false);
-  const RegistroModelo110 r =
-      RegistroFichero111(d, Mensual(), BDatosAplicacion(), carpeta, DatosEmpresaActual(), p.HojaAdicionalAEAT);
-  const TFicheroModelo f = ConstruirModelo110(r);
-  CerrarMensajeProceso();
-  const bool sinErrores = f.Errores.isEmpty() && f.Rechazos.isEmpty();
-  // The file reaches the folder only once the user goes on past the
-  // errors: a no leaves the folder as it was.
-  if (!GrabarFicheroModeloConErrores(*Informe1, QStringLiteral("111"), f, r.RutaInternet, r.NombreFichero))
-    return false;
-  QString nrc;
-  if (LlevaLineaNRCRetenciones(d.FormaPago, d.NRC, d.CasillaI)) {
-    RegistroModeloNRC n = RegistroNRC111(d, Mensual(), carpeta, DatosEmpresaActual());
-    GenerarLineaNRC(n);
-    if (!n.LineaModelo.isEmpty()) nrc = n.NombreFichero;
-  }
-  const QString ruta = QDir(r.RutaInternet).filePath(r.NombreFichero);
-  if (Confirmar(QStringLiteral("Ficheros generados: ") + ruta + (nrc.isEmpty() ? QString() : QStringLiteral(" y ") + nrc),
-                QStringLiteral("¿Desea acceder a la página Web de la Agencia Tributaria?"), true)) {
-    const QString direccion = ObtenerUrlAEAT(d.Ejercicio, 111, ruta, false);
-    if (direccion.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) AbrirDireccionEscritorio(direccion);
-  }
-  return sinErrores;
+  return FicheroDeclaracion(111, &LeerDeclaracion111, &RegistroFichero111, &ConstruirModelo110, &RegistroNRC111);
 }
 
 void TFModelo111::EmitirBorrador() {
-  TDeclaracion111 d;
-  if (!LeerDeclaracion111(EjercicioTemporal, PeriodoTemporal, TipoDecTemporal, d)) return;
-  CargarEmpresaActual();
-  QString cuenta;
-  if (Banco->Valor().toInt() != 0) cuenta = CCC->text();
-  RegistroBorrador111 r = RegistroBorrador111De(d, Mensual(), DatosEmpresaActual(), cuenta);
-  if (Formato == 6) {
-    r.ModoImpresion = miGrabarPDF;
-    const TAplicacion* a = ObtenerAplicacion();
-    r.RutaGrabacion = a ? a->RutaGesDocumental : QString();
-    r.FicheroGrabacion = NombreGesDocRetenciones(BDatosAplicacion(), 111, Ejercicio->Valor().toInt(),
-                                                 Periodo->Valor().toInt(), qMax(1, TipoDeclaracion->Valor().toInt()));
-  } else {
-    r.ModoImpresion = miPDF;
-    r.eMail = Mail;
-    r.Asunto = Asunto;
-  }
-  ImprimirBorrador111(r);
+  BorradorDeclaracion(111, &LeerDeclaracion111, &RegistroBorrador111De, &ImprimirBorrador111);
 }

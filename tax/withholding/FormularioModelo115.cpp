@@ -1,28 +1,18 @@
 #include "tax/withholding/FormularioModelo115.h"
 
-#include <QDir>
 #include <QLabel>
 #include <cmath>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
-#include "app/DireccionesAEAT.h"
 #include "common/Mensajes.h"
-#include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "tax/PaginaModelo.h"
 #include "tax/data/withholding/CalculodeModelos.h"
-#include "tax/data/ErroresGeneracion.h"
-#include "tax/data/RutaFicherosAgencia.h"
 
 namespace {
-
-QString BDatosAplicacion() {
-  const TAplicacion* a = ObtenerAplicacion();
-  return a ? a->BDatos : QString();
-}
 
 const char* const kElementos[] = {"", "EtiPerceptores", "EtiBase", "EtiRetenciones", "EtiADeducir", "EtiAIngresar"};
 
@@ -92,54 +82,9 @@ void TFModelo115::Calcular() {
 }
 
 bool TFModelo115::GenerarFichero() {
-  CargarEmpresaActual();
-  if (!ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea indicarla"))) return false;
-  TDeclaracion115 d;
-  if (!LeerDeclaracion115(EjercicioTemporal, PeriodoTemporal, TipoDecTemporal, d)) return false;
-  const TParametrosActual& p = ParametrosActual();
-  const QString carpeta = p.RutaFicherosAEAT.trimmed();
-  AbrirMensajeProceso(QStringLiteral("Generando modelo 115"), false);
-  const RegistroModelo115 r =
-      RegistroFichero115(d, Mensual(), BDatosAplicacion(), carpeta, DatosEmpresaActual(), p.HojaAdicionalAEAT);
-  const TFicheroModelo f = ConstruirFichero115(r);
-  CerrarMensajeProceso();
-  const bool sinErrores = f.Errores.isEmpty() && f.Rechazos.isEmpty();
-  // The file reaches the folder only once the user goes on past the
-  // errors: a no leaves the folder as it was.
-  if (!GrabarFicheroModeloConErrores(*Informe1, QStringLiteral("115"), f, r.RutaInternet, r.NombreFichero))
-    return false;
-  QString nrc;
-  if (LlevaLineaNRCRetenciones(d.FormaPago, d.NRC, d.CasillaI)) {
-    RegistroModeloNRC n = RegistroNRC115(d, Mensual(), carpeta, DatosEmpresaActual());
-    GenerarLineaNRC(n);
-    if (!n.LineaModelo.isEmpty()) nrc = n.NombreFichero;
-  }
-  const QString ruta = QDir(r.RutaInternet).filePath(r.NombreFichero);
-  if (Confirmar(QStringLiteral("Ficheros generados: ") + ruta + (nrc.isEmpty() ? QString() : QStringLiteral(" y ") + nrc),
-                QStringLiteral("¿Desea acceder a la página Web de la Agencia Tributaria?"), true)) {
-    const QString direccion = ObtenerUrlAEAT(d.Ejercicio, 115, ruta, false);
-    if (direccion.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) AbrirDireccionEscritorio(direccion);
-  }
-  return sinErrores;
+  return FicheroDeclaracion(115, &LeerDeclaracion115, &RegistroFichero115, &ConstruirFichero115, &RegistroNRC115);
 }
 
 void TFModelo115::EmitirBorrador() {
-  TDeclaracion115 d;
-  if (!LeerDeclaracion115(EjercicioTemporal, PeriodoTemporal, TipoDecTemporal, d)) return;
-  CargarEmpresaActual();
-  QString cuenta;
-  if (Banco->Valor().toInt() != 0) cuenta = CCC->text();
-  RegistroBorrador115 r = RegistroBorrador115De(d, Mensual(), DatosEmpresaActual(), cuenta);
-  if (Formato == 6) {
-    r.ModoImpresion = miGrabarPDF;
-    const TAplicacion* a = ObtenerAplicacion();
-    r.RutaGrabacion = a ? a->RutaGesDocumental : QString();
-    r.FicheroGrabacion = NombreGesDocRetenciones(BDatosAplicacion(), 115, Ejercicio->Valor().toInt(),
-                                                 Periodo->Valor().toInt(), qMax(1, TipoDeclaracion->Valor().toInt()));
-  } else {
-    r.ModoImpresion = miPDF;
-    r.eMail = Mail;
-    r.Asunto = Asunto;
-  }
-  ImprimirBorrador115(r);
+  BorradorDeclaracion(115, &LeerDeclaracion115, &RegistroBorrador115De, &ImprimirBorrador115);
 }

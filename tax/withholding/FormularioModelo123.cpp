@@ -1,28 +1,18 @@
 #include "tax/withholding/FormularioModelo123.h"
 
-#include <QDir>
 #include <QLabel>
 #include <cmath>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
-#include "app/DireccionesAEAT.h"
 #include "common/Mensajes.h"
-#include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "tax/PaginaModelo.h"
 #include "tax/data/withholding/CalculodeModelos.h"
-#include "tax/data/ErroresGeneracion.h"
-#include "tax/data/RutaFicherosAgencia.h"
 
 namespace {
-
-QString BDatosAplicacion() {
-  const TAplicacion* a = ObtenerAplicacion();
-  return a ? a->BDatos : QString();
-}
 
 const char* const kElementos[] = {"",           "EtiPerceptores",      "EtiBase",     "EtiRetenciones",
                                    "EtiIngresosAnteriores", "EtiRegularizacion", "EtiTotalRetenciones", "EtiADeducir",
@@ -70,54 +60,9 @@ void TFModelo123::Calcular() {
 }
 
 bool TFModelo123::GenerarFichero() {
-  CargarEmpresaActual();
-  if (!ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea indicarla"))) return false;
-  TDeclaracion123 d;
-  if (!LeerDeclaracion123(EjercicioTemporal, PeriodoTemporal, TipoDecTemporal, d)) return false;
-  const TParametrosActual& p = ParametrosActual();
-  const QString carpeta = p.RutaFicherosAEAT.trimmed();
-  AbrirMensajeProceso(QStringLiteral("Generando modelo 123"), false);
-  const RegistroModelo123 r =
-      RegistroFichero123(d, Mensual(), BDatosAplicacion(), carpeta, DatosEmpresaActual(), p.HojaAdicionalAEAT);
-  const TFicheroModelo f = ConstruirFichero123(r);
-  CerrarMensajeProceso();
-  const bool sinErrores = f.Errores.isEmpty() && f.Rechazos.isEmpty();
-  // The file reaches the folder only once the user goes on past the
-  // errors: a no leaves the folder as it was.
-  if (!GrabarFicheroModeloConErrores(*Informe1, QStringLiteral("123"), f, r.RutaInternet, r.NombreFichero))
-    return false;
-  QString nrc;
-  if (LlevaLineaNRCRetenciones(d.FormaPago, d.NRC, d.CasillaI)) {
-    RegistroModeloNRC n = RegistroNRC123(d, Mensual(), carpeta, DatosEmpresaActual());
-    GenerarLineaNRC(n);
-    if (!n.LineaModelo.isEmpty()) nrc = n.NombreFichero;
-  }
-  const QString ruta = QDir(r.RutaInternet).filePath(r.NombreFichero);
-  if (Confirmar(QStringLiteral("Ficheros generados: ") + ruta + (nrc.isEmpty() ? QString() : QStringLiteral(" y ") + nrc),
-                QStringLiteral("¿Desea acceder a la página Web de la Agencia Tributaria?"), true)) {
-    const QString direccion = ObtenerUrlAEAT(d.Ejercicio, 123, ruta, false);
-    if (direccion.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) AbrirDireccionEscritorio(direccion);
-  }
-  return sinErrores;
+  return FicheroDeclaracion(123, &LeerDeclaracion123, &RegistroFichero123, &ConstruirFichero123, &RegistroNRC123);
 }
 
 void TFModelo123::EmitirBorrador() {
-  TDeclaracion123 d;
-  if (!LeerDeclaracion123(EjercicioTemporal, PeriodoTemporal, TipoDecTemporal, d)) return;
-  CargarEmpresaActual();
-  QString cuenta;
-  if (Banco->Valor().toInt() != 0) cuenta = CCC->text();
-  RegistroBorrador123 r = RegistroBorrador123De(d, Mensual(), DatosEmpresaActual(), cuenta);
-  if (Formato == 6) {
-    r.ModoImpresion = miGrabarPDF;
-    const TAplicacion* a = ObtenerAplicacion();
-    r.RutaGrabacion = a ? a->RutaGesDocumental : QString();
-    r.FicheroGrabacion = NombreGesDocRetenciones(BDatosAplicacion(), 123, Ejercicio->Valor().toInt(),
-                                                 Periodo->Valor().toInt(), qMax(1, TipoDeclaracion->Valor().toInt()));
-  } else {
-    r.ModoImpresion = miPDF;
-    r.eMail = Mail;
-    r.Asunto = Asunto;
-  }
-  ImprimirBorrador123(r);
+  BorradorDeclaracion(123, &LeerDeclaracion123, &RegistroBorrador123De, &ImprimirBorrador123);
 }

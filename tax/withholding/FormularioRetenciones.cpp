@@ -1,5 +1,6 @@
 #include "tax/withholding/FormularioRetenciones.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -31,6 +32,10 @@
 #include "tax/PantallasModelos.h"
 #include "tax/data/withholding/ListadosRetenciones.h"
 #include "tax/data/PeriodosDeclaracion.h"
+#include "tax/data/ErroresGeneracion.h"
+#include "tax/data/RutaFicherosAgencia.h"
+#include "app/DireccionesAEAT.h"
+#include "common/ServiciosEscritorio.h"
 
 namespace {
 
@@ -564,4 +569,58 @@ void TFRetenciones::ResumenDeclaraciones() {
 
 void TFRetenciones::PanelDiarioBotonPulsado() {
   AbrirAsientoPaso(EjercicioContable->Text().trimmed(), Serie->Text().trimmed(), Documento->Valor().toInt());
+}
+
+QString TFRetenciones::BaseDatosAplicacion() {
+  const TAplicacion* a = ObtenerAplicacion();
+  return a ? a->BDatos : QString();
+}
+
+bool TFRetenciones::ComprobarCarpetaFichero() {
+  CargarEmpresaActual();
+  return ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea indicarla"));
+}
+
+TFicheroModelo TFRetenciones::ConstruirEnProceso(int Modelo, const std::function<TFicheroModelo()>& Construir) {
+  AbrirMensajeProceso(QStringLiteral("Generando modelo ") + QString::number(Modelo), false);
+  const TFicheroModelo f = Construir();
+  CerrarMensajeProceso();
+  return f;
+}
+
+bool TFRetenciones::EntregarFichero(int Modelo, int Ejercicio, const TFicheroModelo& f,
+                                    const TDeclaranteAutoliquidacion& r,
+                                    const std::function<RegistroModeloNRC()>& LineaNRC) {
+  const bool sinErrores = f.Errores.isEmpty() && f.Rechazos.isEmpty();
+  // The file reaches the folder only once the user goes on past the
+  // errors: a no leaves the folder as it was.
+  if (!GrabarFicheroModeloConErrores(*Informe1, QString::number(Modelo), f, r.RutaInternet, r.NombreFichero))
+    return false;
+  QString nrc;
+  if (LineaNRC) {
+    RegistroModeloNRC n = LineaNRC();
+    GenerarLineaNRC(n);
+    if (!n.LineaModelo.isEmpty()) nrc = n.NombreFichero;
+  }
+  const QString ruta = QDir(r.RutaInternet).filePath(r.NombreFichero);
+  if (Confirmar(QStringLiteral("Ficheros generados: ") + ruta + (nrc.isEmpty() ? QString() : QStringLiteral(" y ") + nrc),
+                QStringLiteral("¿Desea acceder a la página Web de la Agencia Tributaria?"), true)) {
+    const QString direccion = ObtenerUrlAEAT(Ejercicio, Modelo, ruta, false);
+    if (direccion.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) AbrirDireccionEscritorio(direccion);
+  }
+  return sinErrores;
+}
+
+QString TFRetenciones::CuentaBorrador() const {
+  return Banco->Valor().toInt() != 0 ? CCC->text() : QString();
+}
+
+QString TFRetenciones::RutaGesDocumental() {
+  const TAplicacion* a = ObtenerAplicacion();
+  return a ? a->RutaGesDocumental : QString();
+}
+
+QString TFRetenciones::FicheroGesDocumental(int Modelo) const {
+  return NombreGesDocRetenciones(BaseDatosAplicacion(), Modelo, Ejercicio->Valor().toInt(), Periodo->Valor().toInt(),
+                                 qMax(1, TipoDeclaracion->Valor().toInt()));
 }

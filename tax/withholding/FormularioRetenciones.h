@@ -12,9 +12,12 @@
 // and outputs) is in the screen that derives from it.
 
 #include <QString>
+#include <functional>
 
 #include "controls/Formulario.h"
 #include "controls/RegistroPantallas.h"
+#include "tax/data/FuncionModelos.h"
+#include "tax/data/ModelosAgencia.h"
 #include "tax/data/withholding/DeclaracionRetenciones.h"
 
 class QLabel;
@@ -135,4 +138,68 @@ class TFRetenciones : public TFormulario, public TPantallaConAnos {
   void Terminar();
   void LeerClave(int Ano, int Per, int Tipo);
   void MarcaNegativa();
+
+  // The agency file of the saved return through the model's own routines:
+  // the read of the stored return, its record, the file built from that
+  // record and the payment-code line's record. The file reaches the folder
+  // once the user goes on past its errors; then the payment-code line, when
+  // the return carries one, and the agency's page. True when the file had
+  // no errors.
+  template <class D, class R>
+  bool FicheroDeclaracion(int Modelo, bool (*Leer)(int, int, int, D&),
+                          R (*Registro)(const D&, bool, const QString&, const QString&, const TEmpresaActual&, bool),
+                          TFicheroModelo (*Construir)(const R&),
+                          RegistroModeloNRC (*NRC)(const D&, bool, const QString&, const TEmpresaActual&)) {
+    D d;
+    if (!ComprobarCarpetaFichero() || !Leer(EjercicioTemporal, PeriodoTemporal, TipoDecTemporal, d)) return false;
+    const QString carpeta = ParametrosActual().RutaFicherosAEAT.trimmed();
+    R r;
+    const TFicheroModelo f = ConstruirEnProceso(Modelo, [&] {
+      r = Registro(d, Mensual(), BaseDatosAplicacion(), carpeta, DatosEmpresaActual(),
+                   ParametrosActual().HojaAdicionalAEAT);
+      return Construir(r);
+    });
+    std::function<RegistroModeloNRC()> lineaNRC;
+    if (LlevaLineaNRCRetenciones(d.FormaPago, d.NRC, d.CasillaI))
+      lineaNRC = [&] { return NRC(d, Mensual(), carpeta, DatosEmpresaActual()); };
+    return EntregarFichero(Modelo, d.Ejercicio, f, r, lineaNRC);
+  }
+  // The draft of the saved return through the model's own routines: the
+  // read, the draft's record with the chosen bank's account, and its print;
+  // format 6 saves it to the document store, any other shows it as a PDF
+  // with the mail's address and subject.
+  template <class D, class B>
+  void BorradorDeclaracion(int Modelo, bool (*Leer)(int, int, int, D&),
+                           B (*Borrador)(const D&, bool, const TEmpresaActual&, const QString&), void (*Imprimir)(B)) {
+    D d;
+    if (!Leer(EjercicioTemporal, PeriodoTemporal, TipoDecTemporal, d)) return;
+    CargarEmpresaActual();
+    const QString cuenta = CuentaBorrador();
+    B r = Borrador(d, Mensual(), DatosEmpresaActual(), cuenta);
+    if (Formato == 6) {
+      r.ModoImpresion = miGrabarPDF;
+      r.RutaGrabacion = RutaGesDocumental();
+      r.FicheroGrabacion = FicheroGesDocumental(Modelo);
+    } else {
+      r.ModoImpresion = miPDF;
+      r.eMail = Mail;
+      r.Asunto = Asunto;
+    }
+    Imprimir(r);
+  }
+
+ private:
+  static QString BaseDatosAplicacion();
+  // The company loaded afresh and the agency folder checked (or asked for).
+  bool ComprobarCarpetaFichero();
+  // The agency file built under the process window "Generando modelo N".
+  TFicheroModelo ConstruirEnProceso(int Modelo, const std::function<TFicheroModelo()>& Construir);
+  // The steps after the file is built, for the record r it was built from.
+  bool EntregarFichero(int Modelo, int Ejercicio, const TFicheroModelo& f, const TDeclaranteAutoliquidacion& r,
+                       const std::function<RegistroModeloNRC()>& LineaNRC);
+  // The chosen bank's account; empty with no bank.
+  QString CuentaBorrador() const;
+  static QString RutaGesDocumental();
+  // The draft's name in the document store for the key on the screen.
+  QString FicheroGesDocumental(int Modelo) const;
 };

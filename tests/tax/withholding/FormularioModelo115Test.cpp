@@ -177,6 +177,27 @@ TEST_F(FModelo115Salida, ElPanelFicheroGrabaElFicheroDelEjercicio) {
   EXPECT_EQ(Declaracion().value("FECFIC").toInt(), 20150715);
 }
 
+// With the upload to the web on, a save also puts the draft in the
+// document store: the store's folder and the name of the company, the model
+// and the key on the screen.
+TEST_F(FModelo115Salida, ConSubidaALaWebElBorradorVaALaGestionDocumental) {
+  QList<TOperacionBorrador> operaciones;
+  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
+  e->App().SubiraWeb = true;
+  e->App().RutaGesDocumental = QStringLiteral("/gesdoc/");
+  Trimestre();
+  Abrir(true);
+  Mensajes().Limpiar();
+  const bool grabado = f->Barra1->Grabacion();
+  EstablecerObservadorBorradores({});
+  ASSERT_TRUE(grabado) << Textos().toStdString();
+  QStringList guardados;
+  for (const TOperacionBorrador& o : operaciones)
+    if (o.Operacion == 12) guardados << o.Valor;
+  EXPECT_EQ(guardados, QStringList({"Pagina1;/gesdoc/;EMP1_CON_400_MODELO115_2015_2_1;"}));
+  EXPECT_EQ(f->Formato, 3);
+}
+
 class FModelo115Errores : public FModelo115Salida, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FModelo115Errores, ElFicheroConErroresSoloSiSeConfirma) {
