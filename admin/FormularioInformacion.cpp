@@ -278,8 +278,5 @@ void TFormularioInformacion::Execute(QWidget* Propietario) {
     v.exec();
   }
   // The catalogue lives only while the window is open.
-  if (slot != 0)
-    a->CerrarFicheroClientDataSet(catalogo, slot);
-  else
-    delete catalogo;
+  CerrarConjuntoRegistrado(a, catalogo, slot);
 }
