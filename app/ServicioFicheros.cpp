@@ -1,8 +1,7 @@
 #include "app/ServicioFicheros.h"
 
-#include <span>
-
 #include "app/Aplicacion.h"
+#include "app/LecturaRegistroSOAP.h"
 #include "app/RegistroServiciosWeb.h"
 #include "app/ServicioUsuarios.h"
 #include "app/ValoresConfigurados.h"
@@ -23,39 +22,10 @@ int Entero(const TNodoSOAP& r, const QString& Nombre) {
   return e.Valor();
 }
 
-// One element of a record and the member it fills: a text, a number, or
-// a number the service sends as text (a text that is not a number is 0).
-template <class R>
-struct TElementoRegistro {
-  constexpr TElementoRegistro(const char* N, QString R::*M) : Nombre(N), EnTexto(M) {}
-  constexpr TElementoRegistro(const char* N, int R::*M, bool DeTexto = false)
-      : Nombre(N), EnEntero(M), EnteroDeTexto(DeTexto) {}
-  const char* Nombre;
-  QString R::*EnTexto = nullptr;
-  int R::*EnEntero = nullptr;
-  bool EnteroDeTexto = false;
-};
-
-// The record read element by element, in the order of the table.
-template <class R>
-R LeerRegistro(const TNodoSOAP& r, std::span<const TElementoRegistro<R>> Elementos) {
-  R registro;
-  for (const TElementoRegistro<R>& e : Elementos) {
-    const QString nombre = QString::fromLatin1(e.Nombre);
-    if (e.EnTexto)
-      registro.*e.EnTexto = Texto(r, nombre);
-    else if (e.EnteroDeTexto)
-      registro.*e.EnEntero = Texto(r, nombre).trimmed().toInt();
-    else
-      registro.*e.EnEntero = Entero(r, nombre);
-  }
-  return registro;
-}
-
 using Diccionario::Campo;
 using Diccionario::Fichero;
 
-constexpr TElementoRegistro<Fichero> kFichero[] = {
+constexpr TElementoRegistroSOAP<Fichero> kFichero[] = {
     {"Codigo", &Fichero::Codigo},
     {"CodigoFicheroMaestro", &Fichero::CodigoFicheroMaestro},
     {"CodigoModulo", &Fichero::CodigoModulo},
@@ -69,7 +39,7 @@ constexpr TElementoRegistro<Fichero> kFichero[] = {
     {"Visualizar", &Fichero::Visualizar},
 };
 
-constexpr TElementoRegistro<Campo> kCampo[] = {
+constexpr TElementoRegistroSOAP<Campo> kCampo[] = {
     {"Ayuda", &Campo::Ayuda},
     {"Busqueda", &Campo::Busqueda},
     {"Campo1Enlace", &Campo::Campo1Enlace},
@@ -90,7 +60,7 @@ constexpr TElementoRegistro<Campo> kCampo[] = {
     {"Version", &Campo::Version},
 };
 
-constexpr TElementoRegistro<MenuWeb> kMenu[] = {
+constexpr TElementoRegistroSOAP<MenuWeb> kMenu[] = {
     {"BotonClave", &MenuWeb::BotonClave},
     // A mark the program does not read.
     {"BotonPequeno", &MenuWeb::BotonPequeno, true},
@@ -108,9 +78,9 @@ constexpr TElementoRegistro<MenuWeb> kMenu[] = {
     {"Version", &MenuWeb::Version},
 };
 
-Fichero LeerFichero(const TNodoSOAP& r) { return LeerRegistro<Fichero>(r, kFichero); }
-Campo LeerCampo(const TNodoSOAP& r) { return LeerRegistro<Campo>(r, kCampo); }
-MenuWeb LeerMenu(const TNodoSOAP& r) { return LeerRegistro<MenuWeb>(r, kMenu); }
+Fichero LeerFichero(const TNodoSOAP& r) { return LeerRegistroSOAP<Fichero>(r, kFichero); }
+Campo LeerCampo(const TNodoSOAP& r) { return LeerRegistroSOAP<Campo>(r, kCampo); }
+MenuWeb LeerMenu(const TNodoSOAP& r) { return LeerRegistroSOAP<MenuWeb>(r, kMenu); }
 
 OpcionWeb LeerOpcion(const TNodoSOAP& r) {
   OpcionWeb o;

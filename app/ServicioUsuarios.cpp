@@ -1,9 +1,7 @@
 #include "app/ServicioUsuarios.h"
 
-#include <span>
-#include <variant>
-
 #include "app/Aplicacion.h"
+#include "app/LecturaRegistroSOAP.h"
 #include "app/RegistroServiciosWeb.h"
 #include "app/ServicioFicheros.h"
 #include "app/ValoresConfigurados.h"
@@ -19,39 +17,28 @@ struct TEspacios {
   QString Arrays;
 };
 
-// One element of a reply and the member it fills.
+// The reply read element by element, in the order of the table; a reply
+// that cannot be read is the web service's error.
 template <class R>
-struct TElementoRespuesta {
-  const char* Nombre;
-  std::variant<TElementoSOAP<QString> R::*, TElementoSOAP<int> R::*, TElementoSOAP<QStringList> R::*,
-               TElementoSOAP<QList<int>> R::*>
-      Miembro;
-};
-
-// The reply read element by element, in the order of the table.
-template <class R>
-R LeerRespuesta(const TNodoSOAP& r, std::span<const TElementoRespuesta<R>> Elementos) {
-  R d;
+R LeerRespuesta(const TNodoSOAP& r, std::span<const TElementoRegistroSOAP<R>> Elementos) {
   try {
-    for (const TElementoRespuesta<R>& e : Elementos)
-      std::visit([&](auto Miembro) { LeerElemento(r, QString::fromLatin1(e.Nombre), d.*Miembro); }, e.Miembro);
+    return LeerRegistroSOAP<R>(r, Elementos);
   } catch (const ErrorSOAP& e) {
     throw ErrorServicioWeb(e.Clase(), e.Mensaje());
   }
-  return d;
 }
 
 using Bases = DatosBasesdeDatos;
 using Salida = DatosSalidaAcceso;
 using Comprobacion = DatosComprobarActualizacion;
 
-constexpr TElementoRespuesta<Bases> kBasesdeDatos[] = {
+constexpr TElementoRegistroSOAP<Bases> kBasesdeDatos[] = {
     {"Codigos", &Bases::Codigos},
     {"Nombres", &Bases::Nombres},
     {"NumeroBD", &Bases::NumeroBD},
 };
 
-constexpr TElementoRespuesta<Salida> kSalidaAcceso[] = {
+constexpr TElementoRegistroSOAP<Salida> kSalidaAcceso[] = {
     {"BDatos", &Salida::BDatos},
     {"Direccion", &Salida::Direccion},
     {"EmpresasWebCentral", &Salida::EmpresasWebCentral},
@@ -74,7 +61,7 @@ constexpr TElementoRespuesta<Salida> kSalidaAcceso[] = {
     {"VersionProgramaActualiza", &Salida::VersionProgramaActualiza},
 };
 
-constexpr TElementoRespuesta<Comprobacion> kComprobacion[] = {
+constexpr TElementoRegistroSOAP<Comprobacion> kComprobacion[] = {
     {"EmpresasWeb", &Comprobacion::EmpresasWeb},
     {"VersionDisponible", &Comprobacion::VersionDisponible},
     {"VersionProgramaActualiza", &Comprobacion::VersionProgramaActualiza},
