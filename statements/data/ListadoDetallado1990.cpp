@@ -191,7 +191,9 @@ TCadenaFiltro CondicionListado1990(const TMiembroListado1990& m, const TSeleccio
   TCadenaFiltro f;
   f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial) << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
   const QString periodo = s.Periodo.trimmed();
-  if (m.PeriodoEnTotales && !periodo.isEmpty()) f << Igual(QStringLiteral("EJE"), periodo);
+  // The period code, when given, filters the totals and the detail alike:
+  // a line's total and the detail under it read the same rows.
+  if (!periodo.isEmpty()) f << Igual(QStringLiteral("EJE"), periodo);
   if (s.Doble >= 0 && s.Doble <= 3)
     if (const std::optional<TCondicion> d = CondicionDobleEstado(s.Doble)) f << *d;
   if (!s.Analitica()) {
@@ -228,11 +230,11 @@ TApunteDetalle RepartirApunteAnalitico1990(const TApunteAnalitico1990& l, const 
   return a;
 }
 
-TApuntesListado1990 SepararApuntesListado1990(const TMiembroListado1990& m, const TSeleccionListado1990& s,
+TApuntesListado1990 SepararApuntesListado1990(const TSeleccionListado1990& s,
                                               const QList<TApunteDetalle>& Leidos) {
   TApuntesListado1990 r;
   const QString periodo = s.Periodo.trimmed();
-  const bool porPeriodo = m.PeriodoSiempreEnDetalle || !periodo.isEmpty();
+  const bool porPeriodo = !periodo.isEmpty();
   const bool sinApertura = !s.Analitica() && s.FechaInicial != s.InicioPeriodo;
   QList<TApunteDetalle> detalle;
   r.Totales.reserve(Leidos.size());
@@ -279,7 +281,7 @@ TApuntesListado1990 LeerApuntesListado1990(const TMiembroListado1990& m, const T
       leidos.append({Recortado(f.value(QStringLiteral("EJE"))), Recortado(f.value(QStringLiteral("CTA"))),
                      f.value(QStringLiteral("DEB")).toDouble(), f.value(QStringLiteral("HAB")).toDouble(),
                      f.value(QStringLiteral("ASITIP")).toInt()});
-    return SepararApuntesListado1990(m, s, leidos);
+    return SepararApuntesListado1990(s, leidos);
   }
   // The shares of every table of the group, read once for the run.
   QHash<QString, QList<double>> porcentajes;
@@ -297,7 +299,7 @@ TApuntesListado1990 LeerApuntesListado1990(const TMiembroListado1990& m, const T
          f.value(QStringLiteral("IMPDEB")).toDouble(), f.value(QStringLiteral("IMPHAB")).toDouble(),
          f.value(QStringLiteral("TABREP")).toString()},
         porcentajes, R));
-  return SepararApuntesListado1990(m, s, leidos);
+  return SepararApuntesListado1990(s, leidos);
 }
 
 void ResultadosListado1990(TImportesListado1990& i, const TRedondeoEstado& R) {

@@ -65,14 +65,6 @@ struct TMiembroListado1990 {
   QString Titulo;
   // The entry kind the journal totals leave out (4 or 5).
   int TipoAsientoExcluido = 4;
-  // The period code filters the totals too (when given).
-  bool PeriodoEnTotales = true;
-  // The detail requires the period code even when it is empty (then no
-  // detail at all); otherwise an empty code adds no condition. Both
-  // listings leave it off: a line's total and the detail under it read the
-  // same rows, the period code filtering both when given and neither when
-  // empty.
-  bool PeriodoSiempreEnDetalle = false;
   // The debit and credit of each journal line rounded before the detail
   // forms its amount.
   bool RedondearLineasDetalle = false;
@@ -151,14 +143,13 @@ TApunteDetalle RepartirApunteAnalitico1990(const TApunteAnalitico1990& Linea,
                                            const TRedondeoEstado& Redondeo);
 
 // The lines of a run: all for the totals; for the detail, those of the
-// period (by the member's rule) and, without analytic selection and with
+// period code when one is given and, without analytic selection and with
 // a start date other than the period's, not of the opening entry (kind 3).
 struct TApuntesListado1990 {
   QList<TApunteEstado> Totales;
   TApuntesDetalle Detalle;
 };
-TApuntesListado1990 SepararApuntesListado1990(const TMiembroListado1990& Miembro, const TSeleccionListado1990& Seleccion,
-                                              const QList<TApunteDetalle>& Leidos);
+TApuntesListado1990 SepararApuntesListado1990(const TSeleccionListado1990& Seleccion, const QList<TApunteDetalle>& Leidos);
 // The one ordered read of file 7 (or 25, with the distribution tables of
 // file 44 read once). Engine errors reach the caller.
 TApuntesListado1990 LeerApuntesListado1990(const TMiembroListado1990& Miembro, const TSeleccionListado1990& Seleccion,
