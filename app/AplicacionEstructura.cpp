@@ -6,7 +6,8 @@
 // Firebird and SQL Server. No step loses rows: a rebuild copies the rows by
 // column name inside one transaction, a conversion drops the old column
 // only once its values are in the new one, and a file with no columns in
-// the catalogue leaves its table as it is.
+// the catalogue leaves its table as it is. A secondary index whose columns
+// differ from the index catalogue's is made again; a refusal keeps it.
 
 #include <QFile>
 #include <QFileInfo>
@@ -560,7 +561,8 @@ bool TAplicacion::ChequearEstructuraFicheros() {
       for (const TFieldDef& d : Definiciones(c, tabla))
         if (!nombres.contains(d.Name.toUpper()) && !d.Name.endsWith(QStringLiteral("_1")))
           BorrarCampoFichero(p.Comun, f.Codigo, d.Name);
-      CrearIndicesSecundarios(c, tabla, Indices(*this, p, f.Codigo));
+      // SQL Server's columns change inside the check's transaction.
+      CrearIndicesSecundarios(c, tabla, Indices(*this, p, f.Codigo), EsMotorBD(TipoBD, mbSQLServer));
       transaccion.Confirmar();
     }
   }

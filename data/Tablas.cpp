@@ -10,6 +10,7 @@
 #include "common/Errores.h"
 #include "common/FuncionesComunes.h"
 #include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
 #include "data/AccesoRegistros.h"
 #include "data/Configuracion.h"
 #include "data/Consultas.h"
@@ -19,6 +20,7 @@
 #include "platform/db/ConjuntoDatos.h"
 #include "platform/db/DialectoBD.h"
 #include "platform/db/TablaSQL.h"
+#include "platform/db/TransaccionBD.h"
 #include "platform/win/Rutas.h"
 
 namespace {
@@ -232,7 +234,58 @@ QString NombreIndiceTabla(const QString& Tabla, const QString& Indice) {
   return Tabla + QLatin1Char('_') + Indice;
 }
 
-void CrearIndicesSecundarios(TConexionBD* Conexion, const QString& Tabla, const QList<TIndiceSecundario>& Indices) {
+namespace {
+
+// Whether the engine's index has the catalogue's columns in its order and
+// direction (names compared without case: Firebird keeps them upper case).
+bool MismoIndice(const TResultadoSQL& Columnas, const TIndiceSecundario& Indice) {
+  if (Columnas.Filas.size() != Indice.Columnas.size()) return false;
+  for (qsizetype k = 0; k < Columnas.Filas.size(); ++k) {
+    const QVariantList& fila = Columnas.Filas.at(k);
+    if (fila.value(0).toString().trimmed().compare(Indice.Columnas.at(k), Qt::CaseInsensitive) != 0) return false;
+    if ((fila.value(1).toInt() != 0) != Indice.Descendente) return false;
+  }
+  return true;
+}
+
+// Drops the index and makes it as the catalogue gives it, in a transaction
+// of its own (inside the caller's: from a savepoint), so that a refusal
+// leaves the old index. The index made is read back: the local engine
+// takes a quoted name that is no column for a text, and would make an
+// index of it. The reason of a refusal, else empty.
+QString RehacerIndice(TConexionBD* Conexion, const TDialectoBD& Dialecto, const QString& Tabla, const QString& Nombre,
+                      const TIndiceSecundario& Indice, bool EnTransaccion) {
+  auto rehacer = [&]() -> QString {
+    try {
+      Ejecutar(Conexion, Dialecto.SentenciaBorrarIndice(Nombre, Tabla));
+      Ejecutar(Conexion, Dialecto.SentenciaCrearIndice(Nombre, Tabla, Indice.Columnas, Indice.Descendente));
+      if (!MismoIndice(Ejecutar(Conexion, Dialecto.ConsultaColumnasIndice(), {Dialecto.IndiceBuscado(Nombre)}), Indice))
+        return QStringLiteral("la tabla no tiene las columnas ") + Indice.Columnas.join(QLatin1Char(','));
+    } catch (const ErrorBaseDatos& e) {
+      return e.Mensaje();
+    }
+    return QString();
+  };
+  if (EnTransaccion) {
+    const QString punto = QStringLiteral("DUVURO_INDICE");
+    const QString liberar = Dialecto.SentenciaLiberarPunto(punto);
+    Ejecutar(Conexion, Dialecto.SentenciaPuntoRetorno(punto));
+    const QString error = rehacer();
+    if (!error.isEmpty()) Ejecutar(Conexion, Dialecto.SentenciaVolverAlPunto(punto));
+    if (!liberar.isEmpty()) Ejecutar(Conexion, liberar);
+    return error;
+  }
+  TTransaccionBD transaccion(Conexion);
+  if (!transaccion.Activa()) return transaccion.Error();
+  const QString error = rehacer();
+  if (!error.isEmpty()) return error;  // the transaction is rolled back on leaving
+  return transaccion.Confirmar() ? QString() : transaccion.Error();
+}
+
+}  // namespace
+
+void CrearIndicesSecundarios(TConexionBD* Conexion, const QString& Tabla, const QList<TIndiceSecundario>& Indices,
+                             bool EnTransaccion) {
   if (!Conexion || Indices.isEmpty()) return;
   Comprobar(Tabla);
   const TDialectoBD& dialecto = TDialectoBD::De(Conexion->Motor());
@@ -240,7 +293,16 @@ void CrearIndicesSecundarios(TConexionBD* Conexion, const QString& Tabla, const 
     if (i.Descendente && Conexion->Motor() != mbFirebird) continue;
     const QString nombre = NombreIndiceTabla(Tabla, i.Nombre);
     Comprobar(nombre);
-    if (!Ejecutar(Conexion, dialecto.ConsultaIndice(), {dialecto.IndiceBuscado(nombre)}).Filas.isEmpty()) continue;
+    if (!Ejecutar(Conexion, dialecto.ConsultaIndice(), {dialecto.IndiceBuscado(nombre)}).Filas.isEmpty()) {
+      if (MismoIndice(Ejecutar(Conexion, dialecto.ConsultaColumnasIndice(), {dialecto.IndiceBuscado(nombre)}), i))
+        continue;
+      const QString error = RehacerIndice(Conexion, dialecto, Tabla, nombre, i, EnTransaccion);
+      if (!error.isEmpty())
+        MensajeAviso(QStringLiteral("No se ha podido cambiar el índice ") + nombre + QStringLiteral(" del fichero ") +
+                         Tabla,
+                     QStringLiteral("Se conserva el índice anterior: ") + error);
+      continue;
+    }
     try {
       Ejecutar(Conexion, dialecto.SentenciaCrearIndice(nombre, Tabla, i.Columnas, i.Descendente));
     } catch (const EDatabaseError& e) {

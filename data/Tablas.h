@@ -59,8 +59,13 @@ QList<TIndiceSecundario> LeerIndicesSecundarios(const QString& FicheroCatalogo, 
 QString FicheroIndices(const QString& DiscoPrograma, const QString& RutaRaiz, const QString& Programa);
 // Engine name of an index of a table: table + "_" + index name.
 QString NombreIndiceTabla(const QString& Tabla, const QString& Indice);
-// Creates the indexes the table lacks.
-void CrearIndicesSecundarios(TConexionBD* Conexion, const QString& Tabla, const QList<TIndiceSecundario>& Indices);
+// Creates the indexes the table lacks. An index of a catalogue name whose
+// columns or direction differ from the catalogue's is dropped and made
+// again, in one transaction (EnTransaccion: the caller's is open, so from a
+// savepoint inside it); an index that matches is left alone. A refusal
+// keeps the old index and says so in a warning.
+void CrearIndicesSecundarios(TConexionBD* Conexion, const QString& Tabla, const QList<TIndiceSecundario>& Indices,
+                             bool EnTransaccion = false);
 
 // Creates table NombreTabla on the company's Firebird or SQL Server
 // database with the columns of catalogue file NumeroFichero (and its

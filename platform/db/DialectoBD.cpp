@@ -32,6 +32,24 @@ QVariant TDialectoBD::IndiceBuscado(const QString& indice) const {
   return motor == mbFirebird ? indice.toUpper() : indice;
 }
 
+QString TDialectoBD::ConsultaColumnasIndice() const {
+  switch (motor) {
+    case mbFirebird:
+      return QStringLiteral(
+          "SELECT TRIM(s.RDB$FIELD_NAME), COALESCE(i.RDB$INDEX_TYPE, 0) FROM RDB$INDEX_SEGMENTS s "
+          "JOIN RDB$INDICES i ON i.RDB$INDEX_NAME = s.RDB$INDEX_NAME WHERE s.RDB$INDEX_NAME=? "
+          "ORDER BY s.RDB$FIELD_POSITION");
+    case mbSQLServer:
+      return QStringLiteral(
+          "SELECT c.name, CAST(ic.is_descending_key AS INT) FROM sys.indexes i JOIN sys.index_columns ic "
+          "ON ic.object_id = i.object_id AND ic.index_id = i.index_id JOIN sys.columns c "
+          "ON c.object_id = ic.object_id AND c.column_id = ic.column_id WHERE i.name=? AND ic.key_ordinal > 0 "
+          "ORDER BY ic.key_ordinal");
+    case mbLocal: break;
+  }
+  return QStringLiteral("SELECT name, \"desc\" FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno");
+}
+
 QString TDialectoBD::ConsultaColumnas(const QString& tabla) const {
   if (motor != mbLocal) return QString();
   return QStringLiteral("PRAGMA table_info(%1)").arg(Citado(tabla));
@@ -111,6 +129,34 @@ QString TDialectoBD::SentenciaCrearIndice(const QString& indice, const QString& 
     cols.append(Citado(c) + (descendente && !todoElIndice ? QStringLiteral(" DESC") : QString()));
   return (todoElIndice ? QStringLiteral("CREATE DESCENDING INDEX ") : QStringLiteral("CREATE INDEX ")) + Citado(indice) + QStringLiteral(" ON ") + Citado(tabla) +
          QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString TDialectoBD::SentenciaBorrarIndice(const QString& indice, const QString& tabla) const {
+  QString s = QStringLiteral("DROP INDEX ") + Citado(indice);
+  if (motor == mbSQLServer) s += QStringLiteral(" ON ") + Citado(tabla);
+  return s;
+}
+
+QString TDialectoBD::SentenciaPuntoRetorno(const QString& punto) const {
+  return (motor == mbSQLServer ? QStringLiteral("SAVE TRANSACTION ") : QStringLiteral("SAVEPOINT ")) + Citado(punto);
+}
+
+QString TDialectoBD::SentenciaVolverAlPunto(const QString& punto) const {
+  switch (motor) {
+    case mbFirebird: return QStringLiteral("ROLLBACK TO SAVEPOINT ") + Citado(punto);
+    case mbSQLServer: return QStringLiteral("ROLLBACK TRANSACTION ") + Citado(punto);
+    case mbLocal: break;
+  }
+  return QStringLiteral("ROLLBACK TO ") + Citado(punto);
+}
+
+QString TDialectoBD::SentenciaLiberarPunto(const QString& punto) const {
+  switch (motor) {
+    case mbFirebird: return QStringLiteral("RELEASE SAVEPOINT ") + Citado(punto);
+    case mbSQLServer: return QString();
+    case mbLocal: break;
+  }
+  return QStringLiteral("RELEASE ") + Citado(punto);
 }
 
 bool MotorDeTipoBD(int TipoBD, TMotorBD& Motor) {

@@ -32,6 +32,10 @@ class TDialectoBD {
   // IndiceBuscado (Firebird keeps unquoted names upper case).
   QString ConsultaIndice() const;
   QVariant IndiceBuscado(const QString& indice) const;
+  // The columns of an index found by that look-up, one row per column in
+  // key order: the column's name and 1 when it is descending (every column
+  // of Firebird's DESCENDING index), else 0. No rows for a missing index.
+  QString ConsultaColumnasIndice() const;
   // The look-up of a table's columns on the local engine (name in column 1,
   // declared type 2, not null 3, key position 5); the other engines read
   // their columns through the driver and have none.
@@ -55,6 +59,13 @@ class TDialectoBD {
   // elsewhere.
   QString SentenciaCrearIndice(const QString& indice, const QString& tabla, const QStringList& columnas,
                                bool descendente = false) const;
+  // DROP INDEX of an index of the table (SQL Server names the table).
+  QString SentenciaBorrarIndice(const QString& indice, const QString& tabla) const;
+  // A savepoint inside the open transaction, the return to it and its
+  // release (none on SQL Server, which keeps it to the transaction's end).
+  QString SentenciaPuntoRetorno(const QString& punto) const;
+  QString SentenciaVolverAlPunto(const QString& punto) const;
+  QString SentenciaLiberarPunto(const QString& punto) const;
 
  private:
   explicit TDialectoBD(TMotorBD m) : motor(m) {}

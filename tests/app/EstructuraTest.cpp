@@ -21,6 +21,7 @@
 #include "data/Tablas.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/db/DialectoBD.h"
 #include "platform/db/TablaSQL.h"
 #include "platform/win/Rutas.h"
 #include "support/AplicacionPrueba.h"
@@ -938,6 +939,124 @@ TEST_P(TablasDeCatalogosInstalados, CreanSusTablas) {
 INSTANTIATE_TEST_SUITE_P(Motores, TablasDeCatalogosInstalados, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& info) { return std::string(info.param == mbLocal ? "Local" : "Firebird"); });
 
+// Entry lines made by the opening with the index catalogue's two indexes,
+// three lines written; the structure check then finds an index that a
+// company made before has with other columns.
+const QStringList kCampos7 = {Campo(7, 1, "EJE", 2, 0, true), Campo(7, 2, "SER", 1, 2, true),
+                              Campo(7, 3, "COD", 2, 0, true), Campo(7, 4, "LIN", 2, 0, true),
+                              Campo(7, 5, "CTA", 1, 12),      Campo(7, 6, "FEC", 4, 0),
+                              Campo(7, 7, "DOB", 1, 1),       Campo(7, 8, "ASITIP", 2, 0),
+                              Campo(7, 9, "DEB", 14, 0),      Campo(7, 10, "HAB", 14, 0)};
+
+class IndicesDelChequeo : public Estructura, public ::testing::WithParamInterface<TMotorBD> {
+ protected:
+  void SetUp() override {
+    Preparar(GetParam());
+    Indices({"EJE,CTA,FEC", "CTA,FEC,DOB,ASITIP,DEB,HAB"});
+    Catalogo({Fichero(7)}, kCampos7);
+    a->ChequearEstructura = true;
+    a->ChequeodeFicheros();
+    c = Conexion();
+    ASSERT_TRUE(c->ExisteTabla("EMP1007"));
+    const QString t = d().Citado("EMP1007");
+    c->Ejecutar("INSERT INTO " + t + " (EJE, SER, COD, LIN, CTA, FEC, DOB, ASITIP, DEB, HAB) VALUES "
+                "(2015, 'A', 1, 1, '430000000001', 20150105, 'S', 0, 121.45, 0)");
+    c->Ejecutar("INSERT INTO " + t + " (EJE, SER, COD, LIN, CTA, FEC, DOB, ASITIP, DEB, HAB) VALUES "
+                "(2015, 'A', 1, 2, '700000000000', 20150105, 'S', 0, 0, 121.45)");
+    c->Ejecutar("INSERT INTO " + t + " (EJE, SER, COD, LIN, CTA, FEC, DOB, ASITIP, DEB, HAB) VALUES "
+                "(2015, 'B', 7, 1, '430000000001', 20141231, ' ', 3, 0.01, 0)");
+    Mensajes().Limpiar();
+  }
+  const TDialectoBD& d() const { return TDialectoBD::De(GetParam()); }
+  // The index catalogue: EMP1007_EJECTA and EMP1007_CTA with these columns.
+  void Indices(const QStringList& columnas) {
+    raiz.Escribir("DUVURO/CONFIG/DUVURO_I.VZK",
+                  {"7" + Y + "EJECTA" + Y + columnas.at(0), "7" + Y + "CTA" + Y + columnas.at(1)});
+  }
+  // The index as an older company has it.
+  void Reemplazar(const QString& indice, const QString& creacion) {
+    c->Ejecutar(d().SentenciaBorrarIndice(indice, "EMP1007"));
+    c->Ejecutar(creacion);
+  }
+  QString Lineas() {
+    QStringList r;
+    for (const QVariantList& f : c->Ejecutar("SELECT EJE, SER, COD, LIN, CTA, FEC, DOB, ASITIP, DEB, HAB FROM " +
+                                             d().Citado("EMP1007") + " ORDER BY EJE, SER, COD, LIN")
+                                     .Filas) {
+      QStringList v;
+      for (const QVariant& x : f) v << x.toString();
+      r << v.join('|');
+    }
+    return r.join('\n');
+  }
+  bool Unico(const QString& indice) {
+    const QString sql = GetParam() == mbLocal
+                            ? "SELECT \"unique\" FROM pragma_index_list('EMP1007') WHERE name = ?"
+                            : "SELECT RDB$UNIQUE_FLAG FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?";
+    return c->Ejecutar(sql, {d().IndiceBuscado(indice)}).Filas.value(0).value(0).toInt() == 1;
+  }
+  // The schema without the local engine's count of changes.
+  QString EsquemaSinVersion() {
+    QStringList l = Esquema(c).split('\n');
+    if (!l.isEmpty() && l.first().startsWith("version ")) l.removeFirst();
+    return l.join('\n');
+  }
+  TConexionBD* c = nullptr;
+};
+
+// A company made when the lines' index by subaccount held CTA and FEC only
+// comes out of the check with the catalogue's columns, every line and the
+// rest of its structure unchanged, and a second check changes nothing.
+TEST_P(IndicesDelChequeo, ElIndiceDeOtrasColumnasSeRehaceConLasDelCatalogo) {
+  Reemplazar("EMP1007_CTA", d().SentenciaCrearIndice("EMP1007_CTA", "EMP1007", {"CTA", "FEC"}));
+  ASSERT_EQ(IndicesDe(c, "EMP1007").value("EMP1007_CTA"), QStringList({"CTA", "FEC"}));
+  const QString lineas = Lineas();
+  const QString antes = EsquemaSinVersion();
+  EXPECT_NO_THROW(a->ChequearEstructuraFicheros()) << a->MensajeProceso.toStdString();
+  EXPECT_EQ(IndicesDe(c, "EMP1007").value("EMP1007_CTA"), QStringList({"CTA", "FEC", "DOB", "ASITIP", "DEB", "HAB"}));
+  EXPECT_EQ(EsquemaSinVersion(), QString(antes).replace("EMP1007_CTA(CTA,FEC)", "EMP1007_CTA(CTA,FEC,DOB,ASITIP,DEB,HAB)"));
+  EXPECT_EQ(Lineas(), lineas);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  const QString despues = Esquema(c);
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(Esquema(c), despues);
+}
+
+// An index whose columns are the catalogue's is not made again: made
+// unique by hand, it stays unique (a rebuild would make a plain index).
+TEST_P(IndicesDelChequeo, ElIndiceConLasColumnasDelCatalogoNoSeRehace) {
+  const QString tabla = d().Citado("EMP1007");
+  Reemplazar("EMP1007_EJECTA", "CREATE UNIQUE INDEX " + d().Citado("EMP1007_EJECTA") + " ON " + tabla + " (" +
+                                   d().Citado("EJE") + ", " + d().Citado("CTA") + ", " + d().Citado("FEC") + ")");
+  ASSERT_TRUE(Unico("EMP1007_EJECTA"));
+  // The same columns in another order are other columns.
+  Reemplazar("EMP1007_CTA", d().SentenciaCrearIndice("EMP1007_CTA", "EMP1007",
+                                                     {"FEC", "CTA", "DOB", "ASITIP", "DEB", "HAB"}));
+  a->ChequearEstructuraFicheros();
+  EXPECT_TRUE(Unico("EMP1007_EJECTA"));
+  EXPECT_EQ(IndicesDe(c, "EMP1007").value("EMP1007_EJECTA"), QStringList({"EJE", "CTA", "FEC"}));
+  EXPECT_EQ(IndicesDe(c, "EMP1007").value("EMP1007_CTA"), QStringList({"CTA", "FEC", "DOB", "ASITIP", "DEB", "HAB"}));
+}
+
+// An index the engine refuses to make (the catalogue names a column the
+// table has not) keeps the old one, says so, and the check goes on.
+TEST_P(IndicesDelChequeo, UnIndiceQueNoSePuedeHacerDejaElAnteriorYLoDice) {
+  Reemplazar("EMP1007_CTA", d().SentenciaCrearIndice("EMP1007_CTA", "EMP1007", {"CTA", "FEC"}));
+  Indices({"EJE,CTA,FEC", "CTA,FEC,SALDO"});
+  const QString lineas = Lineas();
+  EXPECT_NO_THROW(a->ChequearEstructuraFicheros()) << a->MensajeProceso.toStdString();
+  EXPECT_EQ(IndicesDe(c, "EMP1007").value("EMP1007_CTA"), QStringList({"CTA", "FEC"}));
+  EXPECT_EQ(IndicesDe(c, "EMP1007").value("EMP1007_EJECTA"), QStringList({"EJE", "CTA", "FEC"}));
+  ASSERT_EQ(Mensajes().Textos().size(), 1);
+  EXPECT_TRUE(Mensajes().Textos().first().startsWith(
+      "No se ha podido cambiar el índice EMP1007_CTA del fichero EMP1007|Se conserva el índice anterior: "))
+      << Mensajes().Textos().first().toStdString();
+  EXPECT_EQ(Lineas(), lineas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, IndicesDelChequeo, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& info) { return std::string(info.param == mbLocal ? "Local" : "Firebird"); });
+
 }  // namespace
 
 namespace {
@@ -951,6 +1070,8 @@ class TConexionSQLServerGrabada : public TMSConnection {
   QString Fallar;  // a statement holding this text is refused
   QStringList Sentencias;
   QList<QVariantList> Enlaces;
+  // The indexes there are, their columns by name (column, descending).
+  QHash<QString, QList<QVariantList>> ColumnasIndices;
   bool Connected() const override { return true; }
   TResultadoSQL Ejecutar(const QString& sql, const QVariantList& valores) override {
     Sentencias << sql;
@@ -958,6 +1079,16 @@ class TConexionSQLServerGrabada : public TMSConnection {
     if (!Fallar.isEmpty() && sql.contains(Fallar)) throw EDatabaseError("refused");
     TResultadoSQL r;
     if (sql.startsWith("SELECT COUNT")) r.Filas.append(QVariantList{0});
+    const QRegularExpression crear("^CREATE INDEX (\\w+) ON \\w+ \\((.*)\\)$");
+    if (const QRegularExpressionMatch m = crear.match(sql); m.hasMatch() && ColumnasIndices.contains(m.captured(1))) {
+      QList<QVariantList>& columnas = ColumnasIndices[m.captured(1)];
+      columnas.clear();
+      for (const QString& col : m.captured(2).split(", ")) columnas.append(QVariantList{col, 0});
+    }
+    const QString indice = valores.value(0).toString();
+    if (sql == TDialectoBD::De(mbSQLServer).ConsultaIndice() && ColumnasIndices.contains(indice))
+      r.Filas.append(QVariantList{indice});
+    if (sql == TDialectoBD::De(mbSQLServer).ConsultaColumnasIndice()) r.Filas = ColumnasIndices.value(indice);
     return r;
   }
   QList<TFieldDef> Definiciones(const QString& tabla) override { return Tablas.value(tabla); }
@@ -1039,6 +1170,38 @@ TEST_F(EstructuraSQLServer, CambiosDeColumnas) {
                          "ALTER TABLE EMP1006 ADD NUE FLOAT(53)", "ALTER TABLE EMP1006 DROP COLUMN SOB"}));
   EXPECT_EQ(sql->Enlaces.at(5), QVariantList({"EMP1006.EST_1", "EST"}));
   EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+// On SQL Server the check's transaction is open: an index of other
+// columns is dropped and made again from a savepoint, one that matches is
+// only looked at, and a refused index goes back to the savepoint.
+TEST_F(EstructuraSQLServer, IndiceDeOtrasColumnasDesdeUnPuntoDeRetorno) {
+  raiz.Escribir("DUVURO/CONFIG/DUVURO_I.VZK", {"6" + Y + "NOM" + Y + "NOM,COD", "6" + Y + "CODNOM" + Y + "COD,NOM"});
+  sql->ColumnasIndices["EMP1006_NOM"] = {{"NOM", 0}};
+  sql->ColumnasIndices["EMP1006_CODNOM"] = {{"COD", 0}, {"NOM", 0}};
+  const QString consulta = TDialectoBD::De(mbSQLServer).ConsultaColumnasIndice();
+  a->ChequearEstructuraFicheros();
+  const qsizetype i = sql->Sentencias.indexOf("SELECT name FROM sys.indexes WHERE name=?");
+  ASSERT_GE(i, 0);
+  EXPECT_EQ(sql->Sentencias.mid(i),
+            QStringList({"SELECT name FROM sys.indexes WHERE name=?", consulta, "SAVE TRANSACTION DUVURO_INDICE",
+                         "DROP INDEX EMP1006_NOM ON EMP1006", "CREATE INDEX EMP1006_NOM ON EMP1006 (NOM, COD)",
+                         consulta, "SELECT name FROM sys.indexes WHERE name=?", consulta}));
+  EXPECT_EQ(sql->Enlaces.at(i + 1), QVariantList{"EMP1006_NOM"});
+  EXPECT_EQ(sql->Enlaces.at(i + 7), QVariantList{"EMP1006_CODNOM"});
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+
+  sql->Sentencias.clear();
+  sql->ColumnasIndices["EMP1006_NOM"] = {{"NOM", 0}};
+  sql->Fallar = "CREATE INDEX EMP1006_NOM";
+  a->ChequearEstructuraFicheros();
+  const qsizetype j = sql->Sentencias.indexOf("SAVE TRANSACTION DUVURO_INDICE");
+  ASSERT_GE(j, 0);
+  EXPECT_EQ(sql->Sentencias.mid(j, 4),
+            QStringList({"SAVE TRANSACTION DUVURO_INDICE", "DROP INDEX EMP1006_NOM ON EMP1006",
+                         "CREATE INDEX EMP1006_NOM ON EMP1006 (NOM, COD)", "ROLLBACK TRANSACTION DUVURO_INDICE"}));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"No se ha podido cambiar el índice EMP1006_NOM del fichero EMP1006|"
+                                             "Se conserva el índice anterior: refused"});
 }
 
 TEST_F(EstructuraSQLServer, CopiaFallidaNoBorraLaColumnaYAvisos) {

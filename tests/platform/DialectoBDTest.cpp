@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/DialectoBD.h"
+#include "platform/db/TransaccionBD.h"
 #include "support/BaseDatosPrueba.h"
 
 namespace {
@@ -49,6 +50,42 @@ TEST_P(DialectoIndices, ElIndiceCreadoSeEncuentra) {
   EXPECT_TRUE(c->Ejecutar(d.ConsultaIndice(), {d.IndiceBuscado("EMP1006_COD")}).Filas.isEmpty());
 }
 
+// The look-up of an index's columns gives them in key order with their
+// direction, none once the index is dropped; a savepoint returned to undoes
+// a drop made after it.
+TEST_P(DialectoIndices, ColumnasEnOrdenBorradoYPuntoDeRetorno) {
+  TBaseDatosPrueba bd(GetParam());
+  bd.CrearTabla("EMP1006", {Definicion("COD", ftInteger), Definicion("NOM", ftString, 20)}, {"COD"});
+  const TDialectoBD& d = TDialectoBD::De(GetParam());
+  TConexionBD* c = bd.Conexion();
+  auto columnas = [&](const QString& indice) {
+    QStringList r;
+    for (const QVariantList& f : c->Ejecutar(d.ConsultaColumnasIndice(), {d.IndiceBuscado(indice)}).Filas)
+      r << f.value(0).toString().trimmed().toUpper() + ":" + QString::number(f.value(1).toInt());
+    return r;
+  };
+  c->Ejecutar(d.SentenciaCrearIndice("EMP1006_NOM", "EMP1006", {"NOM", "COD"}));
+  EXPECT_EQ(columnas("EMP1006_NOM"), QStringList({"NOM:0", "COD:0"}));
+  EXPECT_TRUE(columnas("EMP1006_COD").isEmpty());
+  if (GetParam() == mbFirebird) {
+    c->Ejecutar(d.SentenciaCrearIndice("EMP1006_BAJ", "EMP1006", {"COD", "NOM"}, true));
+    EXPECT_EQ(columnas("EMP1006_BAJ"), QStringList({"COD:1", "NOM:1"}));
+  }
+  {
+    TTransaccionBD t(c);
+    ASSERT_TRUE(t.Activa());
+    c->Ejecutar(d.SentenciaPuntoRetorno("P"));
+    c->Ejecutar(d.SentenciaBorrarIndice("EMP1006_NOM", "EMP1006"));
+    c->Ejecutar(d.SentenciaVolverAlPunto("P"));
+    c->Ejecutar(d.SentenciaLiberarPunto("P"));
+    ASSERT_TRUE(t.Confirmar()) << t.Error().toStdString();
+  }
+  EXPECT_EQ(columnas("EMP1006_NOM"), QStringList({"NOM:0", "COD:0"}));
+  c->Ejecutar(d.SentenciaBorrarIndice("EMP1006_NOM", "EMP1006"));
+  EXPECT_TRUE(columnas("EMP1006_NOM").isEmpty());
+  EXPECT_TRUE(c->Ejecutar(d.ConsultaIndice(), {d.IndiceBuscado("EMP1006_NOM")}).Filas.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, DialectoIndices, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& info) { return NombreMotor(info.param); });
 
@@ -59,6 +96,15 @@ TEST(DialectoSQLServer, SentenciasDeIndice) {
   EXPECT_EQ(d.SentenciaCrearIndice("EMP1006_NOM", "EMP1006", {"NOM", "COD"}),
             "CREATE INDEX EMP1006_NOM ON EMP1006 (NOM, COD)");
   EXPECT_TRUE(d.ConsultaColumnas("EMP1006").isEmpty());
+  EXPECT_EQ(d.SentenciaBorrarIndice("EMP1006_NOM", "EMP1006"), "DROP INDEX EMP1006_NOM ON EMP1006");
+  EXPECT_EQ(d.ConsultaColumnasIndice(),
+            "SELECT c.name, CAST(ic.is_descending_key AS INT) FROM sys.indexes i JOIN sys.index_columns ic "
+            "ON ic.object_id = i.object_id AND ic.index_id = i.index_id JOIN sys.columns c "
+            "ON c.object_id = ic.object_id AND c.column_id = ic.column_id WHERE i.name=? AND ic.key_ordinal > 0 "
+            "ORDER BY ic.key_ordinal");
+  EXPECT_EQ(d.SentenciaPuntoRetorno("DUVURO_INDICE"), "SAVE TRANSACTION DUVURO_INDICE");
+  EXPECT_EQ(d.SentenciaVolverAlPunto("DUVURO_INDICE"), "ROLLBACK TRANSACTION DUVURO_INDICE");
+  EXPECT_TRUE(d.SentenciaLiberarPunto("DUVURO_INDICE").isEmpty());
 }
 
 struct TCasoTipoBD {
