@@ -6,7 +6,6 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "app/Aplicacion.h"
@@ -71,7 +70,39 @@ struct TFilaCampos {
   TCampos& Campos;
   QString Texto(const char* Nombre) const { return ::Texto(Campos, Nombre); }
   int Entero(const char* Nombre) const { return ::Entero(Campos, Nombre); }
+  qint64 Entero64(const char* Nombre) const { return EnteroLeido(Campos.Valor(Nombre)); }
   double Real(const char* Nombre) const { return ::Real(Campos, Nombre); }
+};
+
+// The current row of a direct read, by column as LeerColumnasFila asks,
+// each value read in place with no list of values per row. A name's place
+// is found on its first use; the columns are asked in the same order on
+// every row, so the place after the last one asked is tried first.
+class TFilaDirecta {
+ public:
+  explicit TFilaDirecta(const TLecturaDirecta& Lectura) : lectura(Lectura) {}
+  QString Texto(const char* Nombre) const { return lectura.Texto(Plaza(Nombre)).trimmed(); }
+  int Entero(const char* Nombre) const { return static_cast<int>(lectura.Entero(Plaza(Nombre))); }
+  qint64 Entero64(const char* Nombre) const { return lectura.Entero(Plaza(Nombre)); }
+  double Real(const char* Nombre) const { return lectura.Real(Plaza(Nombre)); }
+
+ private:
+  int Plaza(const char* Nombre) const {
+    if (siguiente < plazas.size() && plazas[siguiente].first == Nombre) return plazas[siguiente++].second;
+    for (size_t k = 0; k < plazas.size(); ++k)
+      if (plazas[k].first == Nombre) {
+        siguiente = k + 1;
+        return plazas[k].second;
+      }
+    const int i = lectura.Columna(QString::fromLatin1(Nombre));
+    if (i < 0) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(QString::fromLatin1(Nombre)));
+    plazas.push_back({Nombre, i});
+    siguiente = plazas.size();
+    return i;
+  }
+  const TLecturaDirecta& lectura;
+  mutable std::vector<std::pair<const char*, int>> plazas;
+  mutable size_t siguiente = 0;
 };
 
 const QString kCampos = QStringLiteral(
@@ -103,7 +134,8 @@ TCadenaFiltro Filtro347Anual(int Ejercicio, TReglas347 Reglas) {
       TCondicion("(NO347='' OR NO347 IS NULL)"_sql)};
 }
 
-TCabecera347 LeerCabecera(TCampos& q, TReglas347 Reglas) {
+template <typename F>
+TCabecera347 LeerCabecera(const F& fila, TReglas347 Reglas) {
   using C = TCabecera347;
   static const columnas_consulta::TColumnasFila<C> columnas{
       .Textos = {{"SUB", &C::ClaveOperacion}, {"CIFCLI", &C::CIFFactura}, {"NOMCLI", &C::NombreFactura},
@@ -121,11 +153,10 @@ TCabecera347 LeerCabecera(TCampos& q, TReglas347 Reglas) {
       .Enteros = {{"TIPIDE_415_CLIPRO", &C::TipoIdentificacion}},
       .Marcas = {{"SUB2", &C::CriterioCaja}}};
   TCabecera347 c;
-  const TFilaCampos fila{q};
   columnas_consulta::LeerColumnasFila(c, fila, columnas);
   if (Reglas == TReglas347::Actuales) {
     columnas_consulta::LeerColumnasFila(c, fila, actuales);
-    c.Codigo = EnteroLeido(q.Valor("COD"));
+    c.Codigo = fila.Entero64("COD");
   }
   return c;
 }
@@ -156,13 +187,25 @@ void SumarPagosCaja(int Ejercicio, QList<TCabecera347>& Cabeceras) {
     if (c.CriterioCaja) c.ImporteCaja = pagos.value(ClavePago(c.EjercicioAsiento, c.Serie, c.Codigo));
 }
 
-// The party tax id of a header as the rules of Reglas build it.
-QString NIFCabecera(const TCabecera347& c, TReglas347 Reglas) {
-  if (c.SubcuentaGenerica) return NormalizarTexto(c.CIFFactura, 2, 14).trimmed().left(9);
-  const QString nif = NormalizarTexto(c.NIFSubcuenta, 2, 14).trimmed();
-  if (Reglas == TReglas347::Actuales && c.TipoIdentificacion == 2) return QLatin1Char('*') + nif;
-  return nif.left(9);
-}
+// The party tax ids of headers as the rules of Reglas build them, each
+// typed text normalised once (a party's invoices repeat its tax id).
+class TNIFsCabeceras {
+ public:
+  QString NIF(const TCabecera347& c, TReglas347 Reglas) {
+    if (c.SubcuentaGenerica) return Normalizado(c.CIFFactura).left(9);
+    const QString nif = Normalizado(c.NIFSubcuenta);
+    if (Reglas == TReglas347::Actuales && c.TipoIdentificacion == 2) return QLatin1Char('*') + nif;
+    return nif.left(9);
+  }
+
+ private:
+  const QString& Normalizado(const QString& Texto) {
+    auto it = hechos.constFind(Texto);
+    if (it == hechos.constEnd()) it = hechos.insert(Texto, NormalizarTexto(Texto, 2, 14).trimmed());
+    return *it;
+  }
+  QHash<QString, QString> hechos;
+};
 
 // The common register's postcode and country of the tax ids of generic
 // subaccounts, read in one query over the range of the ids met.
@@ -172,9 +215,10 @@ QHash<QString, std::pair<int, QString>> LeerNIFComunes(const QList<TCabecera347>
   if (!a || !a->HayVZKComun) return r;
   QSet<QString> buscados;
   QString menor, mayor;
+  TNIFsCabeceras nifs;
   for (const TCabecera347& c : Cabeceras) {
     if (!c.SubcuentaGenerica) continue;
-    const QString nif = NIFCabecera(c, TReglas347::Actuales);
+    const QString nif = nifs.NIF(c, TReglas347::Actuales);
     if (nif.isEmpty() || buscados.contains(nif)) continue;
     buscados.insert(nif);
     if (menor.isEmpty() || nif < menor) menor = nif;
@@ -238,7 +282,8 @@ QList<TLineaDeclarado347> AcumularModelo347(int Ejercicio, const QList<TCabecera
                                             const TBuscarNIFComun347& Comun, TReglas347 Reglas) {
   const bool actuales = Reglas == TReglas347::Actuales;
   QList<TLineaDeclarado347> lineas;
-  QHash<QString, int> indice;  // key + "|" + tax id -> position in lineas
+  QHash<std::pair<QString, QString>, int> indice;  // (key, tax id) -> position in lineas
+  TNIFsCabeceras nifs;
   const bool trimestral = Ejercicio >= 2011;
   for (const TCabecera347& c : Cabeceras) {
     if (actuales) {
@@ -252,7 +297,7 @@ QList<TLineaDeclarado347> AcumularModelo347(int Ejercicio, const QList<TCabecera
     const int q = Trimestre347(Ejercicio, c.Fecha) - 1;
     const bool arrendamiento = !actuales && c.TipoRetencion == 2 && Centimos(c.CuotaRetencion) != 0;
 
-    const QString nif = NIFCabecera(c, Reglas);
+    const QString nif = nifs.NIF(c, Reglas);
     QString nombre, pais;
     int provincia = 0;
     if (c.SubcuentaGenerica) {
@@ -290,7 +335,7 @@ QList<TLineaDeclarado347> AcumularModelo347(int Ejercicio, const QList<TCabecera
     else
       clave = c.TipoAsiento == 1 ? QStringLiteral("B") : QStringLiteral("A");
 
-    const QString k = clave + QLatin1Char('|') + nif;
+    const std::pair<QString, QString> k{clave, nif};
     const auto encontrada = indice.constFind(k);
     if (!nif.isEmpty() && encontrada != indice.constEnd()) {
       TLineaDeclarado347& l = lineas[*encontrada];
@@ -421,28 +466,33 @@ TResultadoCalculo347 Calcular(int Ejercicio, int TipoDeclaracion, TReglas347 Reg
     // The day shown while reading, written once for each date.
     int fecha = -1;
     QString dia;
-    TResultadoSQL columnas;
-    std::optional<TCampos> campos;
-    RecorrerConsultaFilas(
-        kAsientos, QStringLiteral("EJE,FEC,SER,COD"), CamposModelo347(Reglas), 0, Filtro347Anual(Ejercicio, Reglas),
-        [&](const TResultadoSQL& Columnas) {
-          columnas = Columnas;
-          campos.emplace(columnas);
-        },
-        [&](const QVariantList& fila) {
-          campos->Fila(fila);
-          const TCabecera347 c = LeerCabecera(*campos, Reglas);
-          if (c.Fecha != fecha) {
-            fecha = c.Fecha;
-            dia = QDate(c.Fecha / 10000, c.Fecha / 100 % 100, c.Fecha % 100).toString(QStringLiteral("dd/MM/yyyy"));
-          }
-          if (ActualizarMensajeProceso(dia)) {
-            r.Cancelado = true;
-            return false;
-          }
-          cabeceras << c;
-          return true;
-        });
+    auto anotar = [&](TCabecera347&& c) {
+      if (c.Fecha != fecha) {
+        fecha = c.Fecha;
+        dia = QDate(c.Fecha / 10000, c.Fecha / 100 % 100, c.Fecha % 100).toString(QStringLiteral("dd/MM/yyyy"));
+      }
+      if (ActualizarMensajeProceso(dia)) {
+        r.Cancelado = true;
+        return false;
+      }
+      cabeceras << std::move(c);
+      return true;
+    };
+    const QString orden = QStringLiteral("EJE,FEC,SER,COD");
+    TLecturaDirecta lectura;
+    if (lectura.Abrir(kAsientos, orden, CamposModelo347(Reglas), 0, Filtro347Anual(Ejercicio, Reglas))) {
+      const TFilaDirecta fila(lectura);
+      while (lectura.Siguiente())
+        if (!anotar(LeerCabecera(fila, Reglas))) break;
+    } else {
+      const TResultadoSQL filas =
+          LeerConsultaFilas(kAsientos, orden, CamposModelo347(Reglas), 0, Filtro347Anual(Ejercicio, Reglas));
+      TCampos campos(filas);
+      for (const QVariantList& f : filas.Filas) {
+        campos.Fila(f);
+        if (!anotar(LeerCabecera(TFilaCampos{campos}, Reglas))) break;
+      }
+    }
     if (r.Cancelado) return r;
   }
   if (Reglas == TReglas347::Actuales) SumarPagosCaja(Ejercicio, cabeceras);

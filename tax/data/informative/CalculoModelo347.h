@@ -74,6 +74,9 @@ struct TCabecera347 {
   double ImporteCaja = 0.0;  // the year's payments of file 76, when CriterioCaja
 };
 
+// Moved in memory as bytes when a list of headers grows.
+Q_DECLARE_TYPEINFO(TCabecera347, Q_RELOCATABLE_TYPE);
+
 // The common register of tax ids for a generic subaccount's party: true
 // with the postcode and country when it holds the tax id.
 using TBuscarNIFComun347 = std::function<bool(const QString& NIF, int& Postal, QString& Pais)>;
