@@ -252,7 +252,10 @@ void TSaldosMensuales::LeerMovimientosPeriodo(const TPeriodoSaldos& Slot, int n,
   if (!Slot.Tratar || n < 1 || n > MaximoPeriodosSaldos) return;
   if (Progreso) Progreso(QStringLiteral("Leyendo movimientos del periodo ") + Slot.CodEjercicio);
   const TCadenaFiltro f = CondicionMovimientosSaldos(Slot, seleccion_);
-  const QString orden = QStringLiteral("CTA,FEC,SER,COD,LIN");
+  // By subaccount only: the amounts of a code are whole cents summed with
+  // rounding to the cent, the same in any order, and the lines of one code
+  // come together; the engine then reads its index without sorting.
+  const QString orden = QStringLiteral("CTA");
   const QString campos = QStringLiteral("CTA,FEC,DEB,HAB,ASITIP");
   QList<TMovimientoSaldos> movimientos;
   TLecturaDirecta r;

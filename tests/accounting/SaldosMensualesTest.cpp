@@ -356,6 +356,26 @@ TEST_P(SaldosMinimo, LasSentenciasNoCrecenConLasCuentas) {
   EXPECT_EQ(sentencias(5), subcuentas);
 }
 
+// A code's lines are summed a line at a time, each rounded to the cent
+// first, so their order inside the code does not count; another
+// subaccount's lines, dated and numbered between the first's, add to the
+// same account at level 3 and stay apart at level 5.
+TEST_P(SaldosMinimo, LineasDeOtraSubcuentaEntreLasDeLaPrimera) {
+  auto linea = [this](const char* Serie, int Codigo, int Fecha, double Debe) {
+    e->Insertar(7, {{"EJE", "2015"}, {"SER", Serie}, {"COD", Codigo}, {"LIN", 1}, {"FEC", Fecha}, {"ASITIP", 0},
+                    {"DOB", ""}, {"CTA", "43000002"}, {"DEB", Debe}, {"HAB", 0.0}});
+  };
+  // Three lines of 0.006 are three cents (their sum, 0.018, would be two).
+  linea("B", 1, 20150215, 0.006);
+  linea("A", 9, 20150216, 0.006);
+  linea("B", 2, 20150201, 0.006);
+  linea("A", 8, 20150310, 10.004);
+  EXPECT_EQ(Calcular(Seleccion(2)).value(1), Fila("430", "Clientes", {{2, 121.03}, {3, -61}}));
+  const QStringList subcuentas = Calcular(Seleccion(2, 5));
+  EXPECT_TRUE(subcuentas.contains(Fila("43000001", "Cliente A", {{2, 121}, {3, -71}}))) << subcuentas.join('\n').toStdString();
+  EXPECT_TRUE(subcuentas.contains(Fila("43000002", "", {{2, 0.03}, {3, 10}}))) << subcuentas.join('\n').toStdString();
+}
+
 TEST_P(SaldosMinimo, LasFilasDelFicheroDeTrabajo) {
   TSaldosMensuales c;
   c.Iniciar(Seleccion(1));
