@@ -11,6 +11,7 @@
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/db/DialectoBD.h"
 
 namespace {
 
@@ -252,10 +253,14 @@ void TSaldosMensuales::LeerMovimientosPeriodo(const TPeriodoSaldos& Slot, int n,
   if (!Slot.Tratar || n < 1 || n > MaximoPeriodosSaldos) return;
   if (Progreso) Progreso(QStringLiteral("Leyendo movimientos del periodo ") + Slot.CodEjercicio);
   const TCadenaFiltro f = CondicionMovimientosSaldos(Slot, seleccion_);
-  // By subaccount only: the amounts of a code are whole cents summed with
-  // rounding to the cent, the same in any order, and the lines of one code
-  // come together; the engine then reads its index without sorting.
-  const QString orden = QStringLiteral("CTA");
+  // By subaccount alone on the local engine, which then walks its index
+  // without sorting: each line's amount is rounded to the cent before it is
+  // added, so the order inside a code changes no figure, and the lines of
+  // one code come together. Firebird sorts the lines faster than it walks
+  // that index to their rows, so the other engines keep the full order.
+  const TAplicacion* a = ObtenerAplicacion();
+  const QString orden = a && EsMotorBD(a->TipoBD, mbLocal) ? QStringLiteral("CTA")
+                                                           : QStringLiteral("CTA,FEC,SER,COD,LIN");
   const QString campos = QStringLiteral("CTA,FEC,DEB,HAB,ASITIP");
   QList<TMovimientoSaldos> movimientos;
   TLecturaDirecta r;
