@@ -191,7 +191,10 @@ void TAsiento::GrabarCabecera(bool NumeroNuevo) {
   const int fichero = 6 + Desplazamiento();
   const qint64 transaccion = TransaccionAsientoAbierta(actual);
   const QString serie = TextoClaveAsiento({c.Periodo, c.Serie});
-  // Inside one transaction the next number follows the ones it took.
+  // Workstations taking numbers in the period take turns, each seeing the
+  // numbers of those before it; inside one transaction the next number
+  // follows the ones it took.
+  if (NumeroNuevo) RetenerNumeracion(actual, c.Periodo);
   if (NumeroNuevo && c.Documento == 0) c.Documento = SiguienteNumero();
   TValoresAsiento valores = TValoresAsiento()
                                 .Entero("FEC", c.Fecha)

@@ -163,6 +163,14 @@ void InsertarClaveAsiento(int Fichero, const QStringList& Clave) {
   if (!InsertarRegistro(Fichero, TextoClaveAsiento(Clave))) NoGrabado(Fichero);
 }
 
+void RetenerNumeracion(bool Actual, const QString& Periodo) {
+  try {
+    RetenerRegistro(20 + Desplazamiento(Actual), {Periodo});
+  } catch (const ErrorBaseDatos&) {
+    if (ReintentoAsientoEnCurso(Actual)) throw;
+  }
+}
+
 int NumeroSinCabecera(bool Actual, const QString& Periodo, const QString& Serie, int Documento) {
   if (!LocalizarRegistro3Claves(6 + Desplazamiento(Actual), Periodo, Serie, Documento)) return Documento;
   return std::max(Documento + 1, ObtenerNumeroDocumento(Actual, Periodo, Serie));
@@ -175,13 +183,15 @@ void InsertarCabeceraAsiento(bool Actual, const QString& Periodo, const QString&
     InsertarClaveAsiento(fichero, {Periodo, Serie, QString::number(Documento)});
     return;
   }
+  RetenerNumeracion(Actual, Periodo);
   Documento = NumeroSinCabecera(Actual, Periodo, Serie, Documento);
   // Refused while another workstation's entry took the number: the next
   // one, as often as the other keeps posting. On a server the insert waits
-  // for the other's commit and is then refused.
+  // for the other's commit and is then refused. A number found taken is
+  // never taken as this entry's.
   QElapsedTimer reloj;
   reloj.start();
-  while (!InsertarRegistro(fichero, TextoClaveAsiento({Periodo, Serie, QString::number(Documento)}))) {
+  while (!InsertarRegistroNuevo(fichero, TextoClaveAsiento({Periodo, Serie, QString::number(Documento)}))) {
     if (reloj.elapsed() >= EsperaNumeroAsiento()) NoGrabado(fichero);
     // Another workstation's hold on the rows, or an entry posted whole
     // again on a clash: the whole entry goes again.

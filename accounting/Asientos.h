@@ -124,6 +124,16 @@ qint64 EsperaNumeroAsiento();
 // That while in milliseconds (shorter, so that a test of workstations posting
 // without retries sees the refusals at once); 0 or less puts back the default.
 void FijarEsperaNumeroAsiento(int Milisegundos);
+// Before a new number is taken on a server: the entry's period held by
+// this posting's transaction until it ends, so that workstations taking
+// numbers in one period take turns, each seeing the numbers of those before
+// it, instead of inserting the same number at once to be refused by the
+// key (Firebird 3 was seen to keep such a refused header once its posting
+// was rolled back: two entries under one number). Another workstation's
+// hold on the period waits for its end; a clash with it runs the entry
+// whole again where that is under way, and otherwise leaves the numbers to
+// the key's refusals as before.
+void RetenerNumeracion(bool Actual, const QString& Periodo);
 // The number, allocated by this posting, when its header is not there
 // yet; else the next free one.
 int NumeroSinCabecera(bool Actual, const QString& Periodo, const QString& Serie, int Documento);

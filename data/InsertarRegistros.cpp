@@ -90,7 +90,16 @@ QString& ultimoError() {
 
 QString UltimoErrorInsercion() { return ultimoError(); }
 
-bool InsertarRegistro(int NumeroFichero, const QString& Valores) {
+namespace {
+bool Insertar(int NumeroFichero, const QString& Valores, bool SoloNuevo);
+}  // namespace
+
+bool InsertarRegistro(int NumeroFichero, const QString& Valores) { return Insertar(NumeroFichero, Valores, false); }
+
+bool InsertarRegistroNuevo(int NumeroFichero, const QString& Valores) { return Insertar(NumeroFichero, Valores, true); }
+
+namespace {
+bool Insertar(int NumeroFichero, const QString& Valores, bool SoloNuevo) {
   ultimoError().clear();
   TAccesoFichero acceso;
   if (!AccesoFichero(NumeroFichero, acceso)) return false;
@@ -105,7 +114,7 @@ bool InsertarRegistro(int NumeroFichero, const QString& Valores) {
       k = 2;
       while (k < kMaximoClaves && Presente(valores, k)) ++k;
     }
-    if (LocalizarRegistroClaves(NumeroFichero, valores.mid(0, k))) return true;
+    if (LocalizarRegistroClaves(NumeroFichero, valores.mid(0, k))) return !SoloNuevo;
     switch (acceso.Via) {
       case TMotorFichero::Firebird:
       case TMotorFichero::SQLServer: InsertarEnServidor(acceso, valores); break;
@@ -130,6 +139,7 @@ bool InsertarRegistro(int NumeroFichero, const QString& Valores) {
   }
   return true;
 }
+}  // namespace
 
 bool InsertarRegistroSqlIte(int NumeroFichero, const QString& Valores) {
   TAplicacion* a = ObtenerAplicacion();
@@ -363,4 +373,30 @@ bool InsertarRegistroConCampos(int NumeroFichero, const QStringList& Clave, cons
   }
   EjecutarSentencia(conexion, sentencia.Sql, enlazados);
   return true;
+}
+
+bool RetenerRegistro(int NumeroFichero, const QStringList& Clave) {
+  TAccesoFichero acceso;
+  if (!AccesoFichero(NumeroFichero, acceso) || acceso.Via != TMotorFichero::Firebird || !acceso.Tabla) return false;
+  TConexionBD* conexion = acceso.Conexion;
+  if (!conexion || conexion->Motor() != mbFirebird) return false;
+  const QList<TFieldDef>& defs = acceso.Tabla->FieldDefs();
+  if (Clave.isEmpty() || Clave.size() > defs.size()) return false;
+  QStringList condiciones;
+  QVariantList enlazados;
+  for (int k = 0; k < Clave.size(); ++k) {
+    condiciones << ColumnaSQL(defs.at(k).Name) + QStringLiteral("=?");
+    enlazados << Guardado(ValorParaColumna(Clave.at(k), defs.at(k).DataType), defs.at(k));
+  }
+  // Held by changing it to what it is: the engine holds a changed row for
+  // the transaction, and one changed by another since it began is a clash.
+  const QString columna = ColumnaSQL(defs.at(0).Name);
+  const QString sql = QStringLiteral("UPDATE ") + NombreTablaSQL(acceso.Tabla, acceso.Via) + QStringLiteral(" SET ") +
+                      columna + QLatin1Char('=') + columna + QStringLiteral(" WHERE ") +
+                      condiciones.join(QStringLiteral(" AND "));
+  try {
+    return conexion->Ejecutar(sql, enlazados).Afectadas > 0;
+  } catch (const EDatabaseError& e) {
+    throw ErrorBaseDatos(e.Mensaje);
+  }
 }

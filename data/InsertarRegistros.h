@@ -21,6 +21,10 @@
 // the insert or the web outbox, and when the file cannot be opened. A new
 // record of a file below 1000 is handed to the web outbox.
 bool InsertarRegistro(int NumeroFichero, const QString& Valores);
+// For a record that must be new (a new entry's number): the same, but
+// False when the record is already there (with no reason given), so that
+// the caller takes the next key rather than another's record as its own.
+bool InsertarRegistroNuevo(int NumeroFichero, const QString& Valores);
 // The engine's reason for the last False of InsertarRegistro (empty when
 // it had none to give), for the callers that tell why a record was not
 // written.
@@ -59,3 +63,12 @@ bool AdmiteInsertarConCampos(int NumeroFichero, int ColumnasClave);
 // ErrorBaseDatos.
 bool InsertarRegistroConCampos(int NumeroFichero, const QStringList& Clave, const QStringList& Campos,
                                const QVariantList& Valores, bool SoloNuevo = false);
+
+// On Firebird, the record with the key (its texts by column position)
+// held by the caller's transaction until it ends: a workstation that goes
+// for the same record waits for that end, and is then refused as a clash
+// if this one changed the record or held it. True when the record is there
+// and now held; False when there is none, and on the other engines (the
+// local engine's postings take turns; nothing is held). A clash or another
+// engine error: ErrorBaseDatos with the engine's reason.
+bool RetenerRegistro(int NumeroFichero, const QStringList& Clave);

@@ -672,60 +672,48 @@ TEST_P(CierreEjercicio, LasSentenciasNoCrecenConLosApuntes) {
   EXPECT_EQ(calculos(), pocos);
 }
 
-// On a server, another workstation renames the period and commits while
-// the profit and loss entry is being posted (at its first line), before
-// the posting writes the period's record: the engine refuses that write
-// as a conflict with a concurrent update. The posting runs again whole and
-// is saved with no message; with the retry off it is refused with the
-// engine's reason and leaves every file as it was, the other's change
-// kept.
+// On a server, another workstation renames the period while the profit
+// and loss entry is being posted (at its first line). The posting holds
+// the period from its first new number (workstations take turns for the
+// numbers of a period), so the other's change waits for the posting to
+// end and is then refused as a clash with it, as the posting's own write
+// of the period's record would have been refused before. The posting goes
+// through once with no message, with the retry on or off, and every file
+// holds what it wrote; the other workstation keeps the engine's reason.
 class ConflictoCierre : public CierreEjercicio {
  protected:
   void TearDown() override {
     FijarIntentosAsiento(0);
     CierreEjercicio::TearDown();
   }
-  // Every file as Estado reads it, with the other workstation's name of
-  // the period.
-  QStringList EstadoConCambioDelOtro(QStringList estado) {
-    for (QString& fila : estado)
-      if (fila.startsWith(QLatin1String("20:"))) fila.replace(QLatin1String("Ejercicio 2024"), QLatin1String(kNombre));
-    return estado;
+  void ComprobarCierreYCambioQueEspero(int Intentos) {
+    Ejemplo();
+    const TAsientoCierre pyg = CalcularPerdidasGanancias(Periodo("2024"), false, 8, QStringLiteral("12900000"));
+    ASSERT_GT(pyg.Lineas.size(), 1);
+    FijarIntentosAsiento(Intentos);
+    TCambioQueEspera otro(bd->FicheroFirebird(), kCambio, bd->OtroPuesto());
+    EXPECT_EQ(Generar(TAsientoFinal::PerdidasGanancias, "2024", pyg), "AUT/1");
+    otro.Esperar();
+    EXPECT_EQ(otro.Veces(), 1);
+    EXPECT_TRUE(EsConflictoConcurrencia(otro.Error())) << otro.Error().toStdString();
+    EXPECT_EQ(Mensajes().Textos(), QStringList());
+    EXPECT_EQ(ColumnasPeriodo("2024", "SERPER,DOCPER,NOM"), QStringLiteral("AUT|1|Ejercicio 2024"));
+    // One entry, each line once, balanced.
+    const QStringList apuntes = Apuntes("2024", "AUT", 1);
+    EXPECT_EQ(apuntes.size(), pyg.Lineas.size()) << T(apuntes);
+    const QStringList cabecera = Cabecera("2024", "AUT", 1).split('|');
+    ASSERT_EQ(cabecera.size(), 7);
+    EXPECT_EQ(cabecera[4], cabecera[5]);
+    EXPECT_TRUE(Cabecera("2024", "AUT", 2).isEmpty());
   }
   static constexpr const char* kNombre = "DEL OTRO PUESTO";
   QString kCambio = QStringLiteral("UPDATE \"%1\" SET NOM = '%2' WHERE COD = '2024'")
                         .arg(Tabla(20), QString::fromLatin1(kNombre));
 };
 
-TEST_P(ConflictoCierre, LaGrabacionSeHaceDeNuevoEnteraYNoSeRechaza) {
-  Ejemplo();
-  const TAsientoCierre pyg = CalcularPerdidasGanancias(Periodo("2024"), false, 8, QStringLiteral("12900000"));
-  ASSERT_GT(pyg.Lineas.size(), 1);
-  const TConflictoEnProceso otro(bd->OtroPuesto(), kCambio);
-  EXPECT_EQ(Generar(TAsientoFinal::PerdidasGanancias, "2024", pyg), "AUT/1");
-  EXPECT_EQ(otro.Veces(), 1);
-  EXPECT_EQ(Mensajes().Textos(), QStringList());
-  EXPECT_EQ(ColumnasPeriodo("2024", "SERPER,DOCPER,NOM"), QStringLiteral("AUT|1|") + QString::fromLatin1(kNombre));
-  // One entry, each line once, balanced.
-  const QStringList apuntes = Apuntes("2024", "AUT", 1);
-  EXPECT_EQ(apuntes.size(), pyg.Lineas.size()) << T(apuntes);
-  const QStringList cabecera = Cabecera("2024", "AUT", 1).split('|');
-  ASSERT_EQ(cabecera.size(), 7);
-  EXPECT_EQ(cabecera[4], cabecera[5]);
-  EXPECT_TRUE(Cabecera("2024", "AUT", 2).isEmpty());
-}
+TEST_P(ConflictoCierre, ElOtroPuestoEsperaAlCierreYNoSeRechaza) { ComprobarCierreYCambioQueEspero(0); }
 
-TEST_P(ConflictoCierre, SinReintentarSeRechazaConLaRazonDelMotorYNoGrabaNada) {
-  Ejemplo();
-  const TAsientoCierre pyg = CalcularPerdidasGanancias(Periodo("2024"), false, 8, QStringLiteral("12900000"));
-  const QStringList antes = Estado();
-  FijarIntentosAsiento(1);
-  const TConflictoEnProceso otro(bd->OtroPuesto(), kCambio);
-  const QString r = Generar(TAsientoFinal::PerdidasGanancias, "2024", pyg);
-  EXPECT_TRUE(r.startsWith(QLatin1String("error: ")) && EsConflictoConcurrencia(r)) << T(r);
-  EXPECT_EQ(otro.Veces(), 1);
-  EXPECT_EQ(Estado(), EstadoConCambioDelOtro(antes));
-}
+TEST_P(ConflictoCierre, SinReintentarTambienSeGrabaYElOtroPuestoEspera) { ComprobarCierreYCambioQueEspero(1); }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ConflictoCierre, ::testing::Values(mbFirebird),
                          [](const auto&) { return std::string("Firebird"); });

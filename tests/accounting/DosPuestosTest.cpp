@@ -216,6 +216,39 @@ TEST_P(NumerosDeOtroPuesto, UnaTransaccionAnteriorAMuchosAsientosDelOtroTomaElPr
   EXPECT_EQ(Filas(7, "DISTINCT COD", "1"), (QList<QVariantList>{{kDelOtro + 1}}));
 }
 
+// Workstations take turns for the numbers of a period: one whose posting
+// began before another's committed entry meets the other's turn on the
+// period, not its number. The entry runs whole again, sees the other's
+// entry and takes the number after it; no insert was refused by the key
+// (Firebird 3 was seen to keep such a refused header once its posting was
+// rolled back, two entries under one number).
+TEST_P(NumerosDeOtroPuesto, UnPuestoQueTomoNumeroEnElPeriodoHaceEsperarAlSiguiente) {
+  // Our entry under the other's number would be a refused insert.
+  Rechazar(6, QStringLiteral("NEW.COD = 1 AND NEW.DES = 'A1'"));
+  TConexionBD* otro = bd->OtroPuesto();
+  int pasadas = 0;
+  GrabarAsientoEntero(true, [&] {
+    // Our transaction is open; the other workstation posts entry 1 in the
+    // period and commits before we take a number.
+    if (++pasadas == 1) {
+      TTransaccionBD t(otro);
+      ASSERT_TRUE(t.Activa()) << t.Error().toStdString();
+      otro->Ejecutar(QStringLiteral("UPDATE \"%1\" SET COD=COD WHERE COD='2015'").arg(Tabla(20)));
+      otro->Ejecutar(QStringLiteral("INSERT INTO \"%1\" (EJE, SER, COD, FEC, DES) VALUES ('2015', 'TR', 1, 20150601, 'B1')")
+                         .arg(Tabla(6)));
+      ASSERT_TRUE(t.Confirmar()) << t.Error().toStdString();
+    }
+    RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
+    m.Concepto = QStringLiteral("A1");
+    ASSERT_EQ(GrabarAsiento(true, m), 0) << m.TextoIncidencias.toStdString();
+    GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
+    GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, 100));
+  });
+  EXPECT_EQ(pasadas, 2);
+  EXPECT_EQ(Filas(6, "COD,DES", "COD"), (QList<QVariantList>{{1, QStringLiteral("B1")}, {2, QStringLiteral("A1")}}));
+  EXPECT_EQ(Filas(7, "DISTINCT COD", "1"), (QList<QVariantList>{{2}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, NumerosDeOtroPuesto, ::testing::Values(mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Firebird"); });
 

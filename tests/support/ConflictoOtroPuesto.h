@@ -19,7 +19,9 @@
 
 #include <QString>
 #include <QVariantList>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 class TConexionBD;
 
@@ -53,4 +55,30 @@ class TConflictoEnEscritura {
 
  private:
   TConexionBD* conexion;
+};
+
+// Another workstation's change of a row the posting holds (the period's,
+// which a posting holds from its first new number): at the first update of
+// the posting's progress window, the statement runs on a connection of its
+// own to the Firebird file, in a thread of its own, so that it waits for
+// the posting to end as another workstation would. Esperar() waits for it;
+// Error() is the engine's refusal of it (empty when it went in).
+class TCambioQueEspera {
+ public:
+  // Vigia: a connection of the test's (not the posting's) on which the
+  // first update waits until the statement is under way on the server,
+  // so that the posting goes on only once the other is waiting for it.
+  TCambioQueEspera(QString Fichero, QString Sentencia, TConexionBD* Vigia);
+  ~TCambioQueEspera();
+  TCambioQueEspera(const TCambioQueEspera&) = delete;
+  TCambioQueEspera& operator=(const TCambioQueEspera&) = delete;
+  void Esperar();
+  int Veces() const { return veces; }
+  QString Error() const { return error; }
+
+ private:
+  std::thread hilo;
+  std::atomic<bool> terminado = false;
+  int veces = 0;
+  QString error;
 };
