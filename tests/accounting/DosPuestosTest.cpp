@@ -188,7 +188,17 @@ INSTANTIATE_TEST_SUITE_P(Motores, DosPuestosServidor, ::testing::Values(mbFirebi
 // others post): its snapshot shows none of them, so the engine refuses every
 // number it tries until it has passed them all. It goes on trying while
 // the numbers it meets are taken, and takes the first free one.
-class NumerosDeOtroPuesto : public Contabilizacion {};
+class NumerosDeOtroPuesto : public Contabilizacion {
+ protected:
+  // Our entry "A1" of 1 June 2015 in series TR, a new number, two lines.
+  void GrabarA1() {
+    RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
+    m.Concepto = QStringLiteral("A1");
+    ASSERT_EQ(GrabarAsiento(true, m), 0) << m.TextoIncidencias.toStdString();
+    GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
+    GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, 100));
+  }
+};
 
 TEST_P(NumerosDeOtroPuesto, UnaTransaccionAnteriorAMuchosAsientosDelOtroTomaElPrimerNumeroLibre) {
   constexpr int kDelOtro = 250;
@@ -203,11 +213,8 @@ TEST_P(NumerosDeOtroPuesto, UnaTransaccionAnteriorAMuchosAsientosDelOtroTomaElPr
                      {i, QStringLiteral("B%1").arg(i)});
     ASSERT_TRUE(t.Confirmar()) << t.Error().toStdString();
   }
-  RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
-  m.Concepto = QStringLiteral("A1");
-  ASSERT_EQ(GrabarAsiento(true, m), 0) << m.TextoIncidencias.toStdString();
-  GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
-  GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, 100));
+  GrabarA1();
+  if (HasFatalFailure()) return;
   guarda.Confirmar();
   const QList<QVariantList> propios = Filas(6, "COD,DES", "COD DESC");
   ASSERT_EQ(propios.size(), kDelOtro + 1);
@@ -238,11 +245,7 @@ TEST_P(NumerosDeOtroPuesto, UnPuestoQueTomoNumeroEnElPeriodoHaceEsperarAlSiguien
                          .arg(Tabla(6)));
       ASSERT_TRUE(t.Confirmar()) << t.Error().toStdString();
     }
-    RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
-    m.Concepto = QStringLiteral("A1");
-    ASSERT_EQ(GrabarAsiento(true, m), 0) << m.TextoIncidencias.toStdString();
-    GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
-    GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, 100));
+    GrabarA1();
   });
   EXPECT_EQ(pasadas, 2);
   EXPECT_EQ(Filas(6, "COD,DES", "COD"), (QList<QVariantList>{{1, QStringLiteral("B1")}, {2, QStringLiteral("A1")}}));
