@@ -1,6 +1,7 @@
 #include "accounting/Asientos.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QVariant>
 #include <algorithm>
 
@@ -164,8 +165,19 @@ void InsertarClaveAsiento(int Fichero, const QStringList& Clave) {
 }
 
 void RetenerNumeracion(bool Actual, const QString& Periodo) {
+  // A hold lasts to its transaction's end: once per transaction and period
+  // (a batch of entries in one transaction holds its period once).
+  static qint64 transaccion = 0;
+  static QSet<QString> retenidos;
+  const qint64 t = TransaccionAsientoAbierta(Actual);
+  if (t != transaccion) {
+    transaccion = t;
+    retenidos.clear();
+  }
+  if (t != 0 && retenidos.contains(Periodo)) return;
   try {
     RetenerRegistro(20 + Desplazamiento(Actual), {Periodo});
+    retenidos.insert(Periodo);
   } catch (const ErrorBaseDatos&) {
     if (ReintentoAsientoEnCurso(Actual)) throw;
   }
@@ -183,7 +195,7 @@ void InsertarCabeceraAsiento(bool Actual, const QString& Periodo, const QString&
     InsertarClaveAsiento(fichero, {Periodo, Serie, QString::number(Documento)});
     return;
   }
-  RetenerNumeracion(Actual, Periodo);
+  RetenerNumeracion(Actual, Periodo);  // held already when the caller read the number
   Documento = NumeroSinCabecera(Actual, Periodo, Serie, Documento);
   // Refused while another workstation's entry took the number: the next
   // one, as often as the other keeps posting. On a server the insert waits

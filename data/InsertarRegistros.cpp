@@ -91,14 +91,6 @@ QString& ultimoError() {
 QString UltimoErrorInsercion() { return ultimoError(); }
 
 namespace {
-bool Insertar(int NumeroFichero, const QString& Valores, bool SoloNuevo);
-}  // namespace
-
-bool InsertarRegistro(int NumeroFichero, const QString& Valores) { return Insertar(NumeroFichero, Valores, false); }
-
-bool InsertarRegistroNuevo(int NumeroFichero, const QString& Valores) { return Insertar(NumeroFichero, Valores, true); }
-
-namespace {
 bool Insertar(int NumeroFichero, const QString& Valores, bool SoloNuevo) {
   ultimoError().clear();
   TAccesoFichero acceso;
@@ -140,6 +132,10 @@ bool Insertar(int NumeroFichero, const QString& Valores, bool SoloNuevo) {
   return true;
 }
 }  // namespace
+
+bool InsertarRegistro(int NumeroFichero, const QString& Valores) { return Insertar(NumeroFichero, Valores, false); }
+
+bool InsertarRegistroNuevo(int NumeroFichero, const QString& Valores) { return Insertar(NumeroFichero, Valores, true); }
 
 bool InsertarRegistroSqlIte(int NumeroFichero, const QString& Valores) {
   TAplicacion* a = ObtenerAplicacion();

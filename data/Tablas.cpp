@@ -293,9 +293,10 @@ void CrearIndicesSecundarios(TConexionBD* Conexion, const QString& Tabla, const 
     if (i.Descendente && Conexion->Motor() != mbFirebird) continue;
     const QString nombre = NombreIndiceTabla(Tabla, i.Nombre);
     Comprobar(nombre);
-    if (!Ejecutar(Conexion, dialecto.ConsultaIndice(), {dialecto.IndiceBuscado(nombre)}).Filas.isEmpty()) {
-      if (MismoIndice(Ejecutar(Conexion, dialecto.ConsultaColumnasIndice(), {dialecto.IndiceBuscado(nombre)}), i))
-        continue;
+    // The index's columns (none when it is missing) in one look-up.
+    const TResultadoSQL columnas = Ejecutar(Conexion, dialecto.ConsultaColumnasIndice(), {dialecto.IndiceBuscado(nombre)});
+    if (!columnas.Filas.isEmpty()) {
+      if (MismoIndice(columnas, i)) continue;
       const QString error = RehacerIndice(Conexion, dialecto, Tabla, nombre, i, EnTransaccion);
       if (!error.isEmpty())
         MensajeAviso(QStringLiteral("No se ha podido cambiar el índice ") + nombre + QStringLiteral(" del fichero ") +

@@ -1086,8 +1086,6 @@ class TConexionSQLServerGrabada : public TMSConnection {
       for (const QString& col : m.captured(2).split(", ")) columnas.append(QVariantList{col, 0});
     }
     const QString indice = valores.value(0).toString();
-    if (sql == TDialectoBD::De(mbSQLServer).ConsultaIndice() && ColumnasIndices.contains(indice))
-      r.Filas.append(QVariantList{indice});
     if (sql == TDialectoBD::De(mbSQLServer).ConsultaColumnasIndice()) r.Filas = ColumnasIndices.value(indice);
     return r;
   }
@@ -1147,7 +1145,7 @@ TEST_F(EstructuraSQLServer, CatalogoInstaladoConSusIndices) {
   const qsizetype i = sql->Sentencias.indexOf("ALTER TABLE EMP1007 ADD PRIMARY KEY (EJE,SER,COD,LIN)");
   ASSERT_GE(i, 0) << sql->Sentencias.filter("EMP1007").join("\n").toStdString();
   ASSERT_GT(sql->Sentencias.size(), i + 2);
-  EXPECT_EQ(sql->Sentencias.at(i + 1), "SELECT name FROM sys.indexes WHERE name=?");
+  EXPECT_EQ(sql->Sentencias.at(i + 1), TDialectoBD::De(mbSQLServer).ConsultaColumnasIndice());
   EXPECT_EQ(sql->Enlaces.at(i + 1), QVariantList{"EMP1007_EJECTA"});
   EXPECT_EQ(sql->Sentencias.at(i + 2), "CREATE INDEX EMP1007_EJECTA ON EMP1007 (EJE, CTA, FEC)");
 }
@@ -1181,14 +1179,13 @@ TEST_F(EstructuraSQLServer, IndiceDeOtrasColumnasDesdeUnPuntoDeRetorno) {
   sql->ColumnasIndices["EMP1006_CODNOM"] = {{"COD", 0}, {"NOM", 0}};
   const QString consulta = TDialectoBD::De(mbSQLServer).ConsultaColumnasIndice();
   a->ChequearEstructuraFicheros();
-  const qsizetype i = sql->Sentencias.indexOf("SELECT name FROM sys.indexes WHERE name=?");
+  const qsizetype i = sql->Sentencias.indexOf(consulta);
   ASSERT_GE(i, 0);
   EXPECT_EQ(sql->Sentencias.mid(i),
-            QStringList({"SELECT name FROM sys.indexes WHERE name=?", consulta, "SAVE TRANSACTION DUVURO_INDICE",
-                         "DROP INDEX EMP1006_NOM ON EMP1006", "CREATE INDEX EMP1006_NOM ON EMP1006 (NOM, COD)",
-                         consulta, "SELECT name FROM sys.indexes WHERE name=?", consulta}));
-  EXPECT_EQ(sql->Enlaces.at(i + 1), QVariantList{"EMP1006_NOM"});
-  EXPECT_EQ(sql->Enlaces.at(i + 7), QVariantList{"EMP1006_CODNOM"});
+            QStringList({consulta, "SAVE TRANSACTION DUVURO_INDICE", "DROP INDEX EMP1006_NOM ON EMP1006",
+                         "CREATE INDEX EMP1006_NOM ON EMP1006 (NOM, COD)", consulta, consulta}));
+  EXPECT_EQ(sql->Enlaces.at(i), QVariantList{"EMP1006_NOM"});
+  EXPECT_EQ(sql->Enlaces.at(i + 5), QVariantList{"EMP1006_CODNOM"});
   EXPECT_TRUE(Mensajes().Textos().isEmpty());
 
   sql->Sentencias.clear();
