@@ -199,10 +199,9 @@ class TLibro {
   QList<TFilaLibroIVA> Filas;
 
   TFilaLibroIVA& Nueva() {
-    TFilaLibroIVA f;
+    TFilaLibroIVA& f = Filas.emplaceBack();
     f.Orden = ++orden;
-    Filas << f;
-    return Filas.last();
+    return f;
   }
   void Blanca() { Nueva().Nombre = QString(); }
 
@@ -592,6 +591,8 @@ QList<TFilaLibroIVA> ProcesarLibroIVA(const QList<TFacturaLibroIVA>& Facturas, c
                                       const std::function<bool(const QString& Texto)>& Progreso, bool& Cortado) {
   Cortado = false;
   TLibro libro(Opciones);
+  // At least a row per invoice: the rows are not moved as the book grows.
+  if (!Opciones.SoloResumen) libro.Filas.reserve(Facturas.size() + Facturas.size() / 4 + 64);
   int actual = 0;  // no current quarter yet
   for (const TFacturaLibroIVA& x : Facturas) {
     const bool prorrata = x.Prorrata == QStringLiteral("*");

@@ -5,6 +5,8 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
+#include <optional>
 
 #include "app/Aplicacion.h"
 #include "app/Fichero.h"
@@ -15,6 +17,11 @@
 #include "platform/db/ConexionBD.h"
 
 namespace {
+// Rows written by one statement, and the most values one statement binds
+// (the engine's oldest limit of parameters is 999).
+constexpr int kFilasPorBloque = 50;
+constexpr int kValoresPorSentencia = 999;
+
 // The kind of a result column: the definition's for its own columns, else
 // the engine's.
 TFieldType TipoColumna(const TFichero* def, const QSqlField& campo) {
@@ -110,16 +117,26 @@ void EscribirFilasTemporales(TAplicacion& a, int Fichero, const QList<QVariantLi
     columnas << ColumnaSQL(c.Nombre);
     marcas << QStringLiteral("?");
   }
+  const int ancho = static_cast<int>(columnas.size());
   QSqlDatabase bd = BaseTemporales(a);
   if (!bd.transaction()) throw ErrorBaseDatos(bd.lastError().text());
   QString error;
   {
-    const QString sql = QStringLiteral("INSERT INTO ") + ColumnaSQL(def->Nombre()) + QStringLiteral(" (") +
-                        columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                        marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const QString insercion = QStringLiteral("INSERT INTO ") + ColumnaSQL(def->Nombre()) + QStringLiteral(" (") +
+                              columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
+    const QString valoresFila = QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const QString sql = insercion + valoresFila;
     // Rows go through the engine's own interface; a row with a value it
     // does not bind, through QtSql.
     TSentenciaSQLite directa(bd.connectionName(), sql);
+    // Whole blocks of rows of the table's width go in one statement of
+    // several rows each, which spares the engine the start and end of a
+    // statement per row; the rest, and a block with a value the engine's
+    // interface does not bind, row by row.
+    const int porBloque = ancho > 0 ? std::min<int>(kFilasPorBloque, kValoresPorSentencia / ancho) : 0;
+    std::optional<TSentenciaSQLite> bloque;
+    if (porBloque > 1 && Filas.size() >= porBloque)
+      bloque.emplace(bd.connectionName(), insercion + QStringList(porBloque, valoresFila).join(QStringLiteral(", ")));
     QSqlQuery q(bd);
     bool preparada = false;
     // A statement the engine does not take says why before any row.
@@ -128,28 +145,49 @@ void EscribirFilasTemporales(TAplicacion& a, int Fichero, const QList<QVariantLi
       if (!preparada) error = q.lastError().text();
     }
     QVariantList valores;
-    for (const QVariantList& fila : Filas) {
-      if (!error.isEmpty()) break;
+    const auto unaFila = [&](const QVariantList& fila) {
       // A row of the table's width goes as it is; another is cut or padded.
-      const bool ajustada = fila.size() == columnas.size();
+      const bool ajustada = fila.size() == ancho;
       if (!ajustada) {
-        valores = fila.mid(0, columnas.size());
-        while (valores.size() < columnas.size()) valores << QVariant();
+        valores = fila.mid(0, ancho);
+        while (valores.size() < ancho) valores << QVariant();
       }
       const QVariantList& enlazados = ajustada ? fila : valores;
       try {
-        if (directa.Ejecutar(enlazados)) continue;
+        if (directa.Ejecutar(enlazados)) return;
       } catch (const EDatabaseError& e) {
         error = e.Mensaje;
-        break;
+        return;
       }
       if (!preparada && !q.prepare(sql)) {
         error = q.lastError().text();
-        break;
+        return;
       }
       preparada = true;
-      for (int i = 0; i < columnas.size(); ++i) q.bindValue(i, enlazados.at(i));
+      for (int i = 0; i < ancho; ++i) q.bindValue(i, enlazados.at(i));
       if (!q.exec()) error = q.lastError().text();
+    };
+    const qsizetype total = Filas.size();
+    for (qsizetype i = 0; i < total && error.isEmpty();) {
+      if (bloque && bloque->Valida() && total - i >= porBloque) {
+        const QVariantList* primera = Filas.constData() + i;
+        bool deAncho = true;
+        for (int r = 0; r < porBloque && deAncho; ++r) deAncho = primera[r].size() == ancho;
+        try {
+          if (deAncho && bloque->EjecutarFilas(primera, porBloque)) {
+            i += porBloque;
+            continue;
+          }
+        } catch (const EDatabaseError& e) {
+          error = e.Mensaje;
+          break;
+        }
+        for (int r = 0; r < porBloque && error.isEmpty(); ++r) unaFila(primera[r]);
+        i += porBloque;
+        continue;
+      }
+      unaFila(Filas.at(i));
+      ++i;
     }
   }
   if (!error.isEmpty()) {

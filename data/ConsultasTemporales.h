@@ -25,8 +25,8 @@ TClientDataSet* AbrirConsultaSqlIte(int NumeroFichero, const QString& Orden, con
 TClientDataSet* EjecutarConsultaTemporales(TAplicacion& Aplicacion, const TFichero* Definicion,
                                            const TSentenciaConsulta& Sentencia);
 // Writes the rows of working table Fichero (the values of each in the
-// order of its columns) in one transaction on the working database, with
-// one prepared statement; every value is bound. Nothing is written when a
-// row is refused. No table of that number, or an engine error:
+// order of its columns) in one transaction on the working database, whole
+// blocks of rows by one prepared statement of several rows, the rest by one
+// of a row; every value is bound. Nothing is written when a row is refused. No table of that number, or an engine error:
 // ErrorBaseDatos.
 void EscribirFilasTemporales(TAplicacion& Aplicacion, int Fichero, const QList<QVariantList>& Filas);

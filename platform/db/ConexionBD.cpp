@@ -228,70 +228,85 @@ namespace {
 // null text or byte array as NULL, texts, integers and reals by kind);
 // false, nothing run, for a value of another kind. With Copiar the engine
 // keeps copies of every text (a statement stepped while others run).
-bool EnlazarDirecto(sqlite3_stmt* s, const QVariantList& valores, bool Copiar = false) {
+// Several rows go one after another: row r's values take the parameters
+// after those of the rows before it.
+bool EnlazarFilas(sqlite3_stmt* s, const QVariantList* filas, int cuantas, bool Copiar) {
   // Every value starts as NULL, so a null needs no binding of its own.
   sqlite3_clear_bindings(s);
   // ASCII texts are copied once into this thread's buffer, which stays as
   // it is until the statement has run and its values are cleared (every
-  // caller clears them before the next binding).
+  // caller clears them before the next binding); it is sized for every row
+  // before any is bound.
   thread_local std::string ascii;
   qsizetype espacio = 0;
-  for (const QVariant& v : valores)
-    if (v.typeId() == QMetaType::QString) espacio += static_cast<const QString*>(v.constData())->size();
+  for (int r = 0; r < cuantas; ++r)
+    for (const QVariant& v : filas[r])
+      if (v.data_ptr().typeId() == QMetaType::QString) espacio += static_cast<const QString*>(v.constData())->size();
   if (static_cast<qsizetype>(ascii.size()) < espacio) ascii.resize(static_cast<size_t>(espacio));
   qsizetype usado = 0;
-  for (int i = 0; i < valores.size(); ++i) {
-    const QVariant& v = valores.at(i);
-    const int k = i + 1;
-    int rc = SQLITE_OK;
-    const int tipo = v.typeId();
-    // A null of any kind is NULL, as the driver binds it.
-    if (tipo == QMetaType::UnknownType || (tipo != QMetaType::QString && v.isNull())) continue;
-    switch (tipo) {
-      case QMetaType::QString: {
-        const QString* t = static_cast<const QString*>(v.constData());
-        if (t->isNull()) break;
-        // The engine keeps texts as UTF-8: a text without surrogates goes
-        // in that form (the same bytes the engine's own translation makes),
-        // plain ASCII byte for byte; any other through UTF-16 as the driver
-        // binds it.
-        const ushort* u = t->utf16();
-        const qsizetype n = t->size();
-        bool esAscii = true, sustitutos = false;
-        for (qsizetype c = 0; c < n; ++c)
-          if (u[c] >= 0x80) {
-            esAscii = false;
-            if (u[c] >= 0xD800 && u[c] <= 0xDFFF) sustitutos = true;
+  int k = 0;
+  for (int r = 0; r < cuantas; ++r) {
+    for (const QVariant& v : filas[r]) {
+      ++k;
+      int rc = SQLITE_OK;
+      // The kind and the null mark read in place: every kind bound here is
+      // a plain value, so a null of it is the variant's own mark.
+      const QVariant::Private& d = v.data_ptr();
+      const int tipo = d.typeId();
+      // A null of any kind is NULL, as the driver binds it.
+      if (tipo == QMetaType::UnknownType || (tipo != QMetaType::QString && d.is_null)) continue;
+      switch (tipo) {
+        case QMetaType::QString: {
+          const QString* t = static_cast<const QString*>(v.constData());
+          if (t->isNull()) break;
+          // The engine keeps texts as UTF-8: a text without surrogates goes
+          // in that form (the same bytes the engine's own translation makes),
+          // plain ASCII byte for byte; any other through UTF-16 as the driver
+          // binds it.
+          const ushort* u = t->utf16();
+          const qsizetype n = t->size();
+          bool esAscii = true, sustitutos = false;
+          for (qsizetype c = 0; c < n; ++c)
+            if (u[c] >= 0x80) {
+              esAscii = false;
+              if (u[c] >= 0xD800 && u[c] <= 0xDFFF) sustitutos = true;
+            }
+          if (esAscii) {
+            char* texto = ascii.data() + usado;
+            for (qsizetype c = 0; c < n; ++c) texto[c] = static_cast<char>(u[c]);
+            usado += n;
+            rc = sqlite3_bind_text(s, k, texto, static_cast<int>(n), Copiar ? SQLITE_TRANSIENT : SQLITE_STATIC);
+          } else if (!sustitutos) {
+            const QByteArray texto = t->toUtf8();
+            rc = sqlite3_bind_text(s, k, texto.constData(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
+          } else {
+            rc = sqlite3_bind_text16(s, k, u, static_cast<int>(n * sizeof(QChar)), SQLITE_TRANSIENT);
           }
-        if (esAscii) {
-          char* texto = ascii.data() + usado;
-          for (qsizetype c = 0; c < n; ++c) texto[c] = static_cast<char>(u[c]);
-          usado += n;
-          rc = sqlite3_bind_text(s, k, texto, static_cast<int>(n), Copiar ? SQLITE_TRANSIENT : SQLITE_STATIC);
-        } else if (!sustitutos) {
-          const QByteArray texto = t->toUtf8();
-          rc = sqlite3_bind_text(s, k, texto.constData(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
-        } else {
-          rc = sqlite3_bind_text16(s, k, u, static_cast<int>(n * sizeof(QChar)), SQLITE_TRANSIENT);
+          break;
         }
-        break;
+        case QMetaType::Int: rc = sqlite3_bind_int(s, k, *static_cast<const int*>(v.constData())); break;
+        case QMetaType::Bool: rc = sqlite3_bind_int(s, k, *static_cast<const bool*>(v.constData()) ? 1 : 0); break;
+        case QMetaType::UInt: rc = sqlite3_bind_int64(s, k, *static_cast<const uint*>(v.constData())); break;
+        case QMetaType::LongLong:
+          rc = sqlite3_bind_int64(s, k, *static_cast<const qlonglong*>(v.constData()));
+          break;
+        case QMetaType::Double: rc = sqlite3_bind_double(s, k, *static_cast<const double*>(v.constData())); break;
+        case QMetaType::QByteArray: {
+          const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+          rc = b->isNull() ? sqlite3_bind_null(s, k)
+                           : sqlite3_bind_blob(s, k, b->constData(), static_cast<int>(b->size()), SQLITE_TRANSIENT);
+          break;
+        }
+        default: return false;
       }
-      case QMetaType::Int:
-      case QMetaType::Bool: rc = sqlite3_bind_int(s, k, v.toInt()); break;
-      case QMetaType::UInt:
-      case QMetaType::LongLong: rc = sqlite3_bind_int64(s, k, v.toLongLong()); break;
-      case QMetaType::Double: rc = sqlite3_bind_double(s, k, v.toDouble()); break;
-      case QMetaType::QByteArray: {
-        const QByteArray* b = static_cast<const QByteArray*>(v.constData());
-        rc = b->isNull() ? sqlite3_bind_null(s, k)
-                         : sqlite3_bind_blob(s, k, b->constData(), static_cast<int>(b->size()), SQLITE_TRANSIENT);
-        break;
-      }
-      default: return false;
+      if (rc != SQLITE_OK) return false;
     }
-    if (rc != SQLITE_OK) return false;
   }
   return true;
+}
+
+bool EnlazarDirecto(sqlite3_stmt* s, const QVariantList& valores, bool Copiar = false) {
+  return EnlazarFilas(s, &valores, 1, Copiar);
 }
 
 // The kind the QtSql driver gives a column declared so.
@@ -402,9 +417,13 @@ TSentenciaSQLite::~TSentenciaSQLite() {
   if (sentencia) sqlite3_finalize(sentencia);
 }
 
-bool TSentenciaSQLite::Ejecutar(const QVariantList& Valores) {
+bool TSentenciaSQLite::Ejecutar(const QVariantList& Valores) { return EjecutarFilas(&Valores, 1); }
+
+bool TSentenciaSQLite::EjecutarFilas(const QVariantList* Filas, int Cuantas) {
   if (!sentencia) return false;
-  if (sqlite3_bind_parameter_count(sentencia) != Valores.size() || !EnlazarDirecto(sentencia, Valores)) {
+  qsizetype valores = 0;
+  for (int r = 0; r < Cuantas; ++r) valores += Filas[r].size();
+  if (sqlite3_bind_parameter_count(sentencia) != valores || !EnlazarFilas(sentencia, Filas, Cuantas, false)) {
     sqlite3_clear_bindings(sentencia);
     return false;
   }

@@ -58,6 +58,9 @@ class TSentenciaSQLite {
   // False, nothing run, for a value of a kind it does not bind; raises
   // EDatabaseError with the engine's text when the engine refuses the row.
   bool Ejecutar(const QVariantList& Valores);
+  // The same for a statement of several rows of values (an INSERT of
+  // several rows): the Cuantas rows from Filas bound one after another.
+  bool EjecutarFilas(const QVariantList* Filas, int Cuantas);
 
  private:
   sqlite3* base = nullptr;

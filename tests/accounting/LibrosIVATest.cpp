@@ -540,8 +540,9 @@ TEST_P(LibroIVAMotores, LasSentenciasNoCrecenConLasFacturas) {
 // The whole fill as screen 22 runs it (file 40 emptied, the invoices read
 // and turned into rows, the rows written): on the company connection the
 // same statements for 20 invoices as for 2,000; on the working database
-// one statement more per row written, every insert inside the one
-// transaction of the fill.
+// every row written once, by no more statements than rows (whole blocks of
+// rows go by one statement), every insert inside the one transaction of
+// the fill.
 TEST_P(LibroIVAMotores, ElRellenoSoloCreceEnLasFilasEscritasYEnUnaTransaccion) {
   struct TTraza {
     sqlite3* Base = nullptr;
@@ -579,8 +580,10 @@ TEST_P(LibroIVAMotores, ElRellenoSoloCreceEnLasFilasEscritasYEnUnaTransaccion) {
     const int antes = e->Conexion()->SentenciasEjecutadas;
     a.InicializarFicheroTemporal(40);
     const QList<TFilaLibroIVA> filas = Procesar(LeerFacturasLibroIVA(CondicionAsientos(Ano(1, 0)), 1, 1));
+    const int cambios = sqlite3_total_changes(traza.Base);
     GrabarLibroIVA(a, filas);
-    EXPECT_EQ(traza.Inserciones, filas.size());
+    EXPECT_EQ(sqlite3_total_changes(traza.Base) - cambios, filas.size());
+    EXPECT_LE(traza.Inserciones, filas.size());
     return TCuenta{e->Conexion()->SentenciasEjecutadas - antes, traza.Sentencias, static_cast<int>(filas.size()),
                    traza.Comienzos, traza.Confirmaciones};
   };
@@ -595,7 +598,7 @@ TEST_P(LibroIVAMotores, ElRellenoSoloCreceEnLasFilasEscritasYEnUnaTransaccion) {
   sqlite3_trace_v2(traza.Base, 0, nullptr, nullptr);
   EXPECT_GT(muchas.Filas, con20.Filas + 150);
   EXPECT_EQ(muchas.Empresa, con20.Empresa);
-  EXPECT_EQ(muchas.Trabajo - muchas.Filas, con20.Trabajo - con20.Filas);
+  EXPECT_LE(muchas.Trabajo - con20.Trabajo, muchas.Filas - con20.Filas);
   EXPECT_EQ(muchas.Comienzos, 1);
   EXPECT_EQ(muchas.Confirmaciones, 1);
   EXPECT_EQ(traza.FueraDeTransaccion, 0);
