@@ -69,17 +69,19 @@ QByteArray CodificarTexto(const QString& Texto, TCodigoPagina Pagina, int* NoEsc
 }
 
 QString DecodificarTexto(const QByteArray& Bytes, TCodigoPagina Pagina) {
-  QString texto;
-  texto.reserve(Bytes.size());
+  // One character per byte, written in place (a file of entries runs to
+  // millions of bytes).
+  QString texto(Bytes.size(), Qt::Uninitialized);
+  QChar* destino = texto.data();
   for (char b : Bytes) {
     const auto byte = static_cast<unsigned char>(b);
     if (Pagina == TCodigoPagina::Ibm850 && byte >= 0x80) {
-      texto.append(QChar(kIbm850[byte - 0x80]));
+      *destino++ = QChar(kIbm850[byte - 0x80]);
     } else if (Pagina == TCodigoPagina::Windows1252 && byte >= 0x80 && byte < 0xA0) {
       const char16_t c = kWindows1252[byte - 0x80];
-      texto.append(QChar(c == 0 ? char16_t(0xFFFD) : c));
+      *destino++ = QChar(c == 0 ? char16_t(0xFFFD) : c);
     } else {
-      texto.append(QChar(byte));
+      *destino++ = QChar(byte);
     }
   }
   return texto;

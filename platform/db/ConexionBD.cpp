@@ -81,6 +81,9 @@ struct TGrupoLocal {
   // path work on the next call).
   QHash<QString, TConexionBD*> porCarpeta;
   QHash<QString, QString> alias;  // alias of an open TDatabase -> folder
+  // The folder of a name as asked (an alias or a folder), found once; made
+  // anew whenever an alias opens or closes.
+  QHash<QString, QString> carpetas;
   // Files being made by a first opening: own name -> temporary name.
   QHash<QString, QString> nuevas;
 };
@@ -892,12 +895,14 @@ void TDatabase::Open(bool crear) {
   if (alias.isEmpty() || carpeta.isEmpty()) throw EDatabaseError(QStringLiteral("Database name or directory missing"));
   ConexionLocal(carpeta, crear);
   Grupo().alias.insert(alias.toUpper(), carpeta);
+  Grupo().carpetas.clear();
   conectada = true;
 }
 
 void TDatabase::Close() {
   if (!conectada) return;
   Grupo().alias.remove(alias.toUpper());
+  Grupo().carpetas.clear();
   conectada = false;
 }
 
@@ -907,7 +912,13 @@ TConexionBD* TDatabase::Conexion() const {
 }
 
 QString CarpetaDeAlias(const QString& nombre) {
-  return Grupo().alias.value(nombre.toUpper(), nombre);
+  TGrupoLocal& g = Grupo();
+  // Every table asks on every statement: the name as given is looked up
+  // first, without changing its case each time.
+  if (const auto i = g.carpetas.constFind(nombre); i != g.carpetas.constEnd()) return *i;
+  const QString carpeta = g.alias.value(nombre.toUpper(), nombre);
+  g.carpetas.insert(nombre, carpeta);
+  return carpeta;
 }
 
 // ----------------------------------------------------------------- Firebird

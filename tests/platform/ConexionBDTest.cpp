@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -67,8 +68,16 @@ TEST(ConexionLocal, AliasDeUnaBaseDeDatosAbierta) {
   t.setTableName("EMP1006");
   EXPECT_NO_THROW(t.Open());
   t.Close();
+  EXPECT_EQ(CarpetaDeAlias("empresa"), bd.Carpeta());
   base.Close();
   EXPECT_EQ(CarpetaDeAlias("EMPRESA"), "EMPRESA");
+  EXPECT_EQ(CarpetaDeAlias("empresa"), "empresa");
+  // Opened again on another folder, the alias names that one.
+  QTemporaryDir otra;
+  base.setDirectory(otra.path());
+  base.Open(true);
+  EXPECT_EQ(CarpetaDeAlias("EMPRESA"), otra.path());
+  base.Close();
 }
 
 // Writes on the local engine run through the engine's own interface and
