@@ -266,9 +266,13 @@ void LeerTexto(const TAplicacion& a, TClientDataSet* d, const TTablaSistema& t) 
     // Blank lines and the shipped files' comment lines ("#", where the
     // facts come from) hold no record.
     if (linea.trimmed().isEmpty() || linea.startsWith(QLatin1Char('#'))) continue;
+    // The line is cut once; each column takes its element (none past the
+    // last one).
+    const QStringList partes = linea.split(t.Separador);
     QStringList valores;
+    valores.reserve(t.Columnas.size());
     for (const TColumna& c : t.Columnas)
-      valores << TextoSegunTipo(c, c.Elemento < 0 ? QString() : Elemento(linea, t.Separador, c.Elemento));
+      valores << TextoSegunTipo(c, c.Elemento < 0 ? QString() : partes.value(c.Elemento));
     GrabarFila(d, t, valores);
   }
 }

@@ -609,10 +609,29 @@ bool SentenciaDeFichero(TMotorFichero via, int NumeroFichero, const QString& Ord
   const TAccesoFichero acceso = TAccesoFichero::EnVia(App(), NumeroFichero, slot, via);
   if (!acceso.Tabla) return false;
   const QString tabla = acceso.Tabla->TableName().section(QLatin1Char('.'), 0, 0);
+  conexion = acceso.ConexionSentencias();
+  // A query with no conditions and no joined field is the same text every
+  // time it is asked (a posting reads its periods once per entry): it is
+  // built once.
+  const bool fija = Filtro.Vacia() && !Campos.contains(QLatin1Char('_')) && !Orden.contains(QLatin1Char('_'));
+  static thread_local QHash<QString, TSentenciaConsulta> hechas;
+  QString clave;
+  if (fija) {
+    const QChar sep(0x1F);
+    clave = QString::number(int(acceso.Forma())) + sep + tabla + sep + App().SepFicheros + sep + Orden + sep + Campos +
+            sep + QString::number(Opciones) + sep + QString::number(Limite);
+    if (const auto i = hechas.constFind(clave); i != hechas.constEnd()) {
+      s = *i;
+      return true;
+    }
+  }
   TPeticionConsulta p = Peticion(acceso.Forma(), tabla, Orden, Campos, Opciones, Filtro);
   p.Limite = Limite;
   s = ConstruirConsulta(p);
-  conexion = acceso.ConexionSentencias();
+  if (fija) {
+    if (hechas.size() >= 512) hechas.clear();
+    hechas.insert(clave, s);
+  }
   return true;
 }
 
