@@ -45,10 +45,7 @@ using TClaveAsiento = std::pair<QString, qlonglong>;  // series trimmed, entry
 QHash<TClaveAsiento, qlonglong> NumerosLineas(const QString& Periodo) {
   QHash<TClaveAsiento, qlonglong> r;
   // In key order, so that an entry's lines come together and its key is
-  // made once.
-  const TResultadoSQL f =
-      LeerConsultaFilas(7, QStringLiteral("SER,COD"), QStringLiteral("SER,COD,ASI"), 2, {Igual(kEJE, Periodo)});
-  const int ser = ColumnaLeida(f, kSER), cod = ColumnaLeida(f, kCOD), asi = ColumnaLeida(f, QStringLiteral("ASI"));
+  // made once; the lines are walked as they are read, none kept.
   QString serie;
   qlonglong documento = 0, numero = 0;
   bool hay = false;
@@ -58,20 +55,29 @@ QHash<TClaveAsiento, qlonglong> NumerosLineas(const QString& Periodo) {
     const auto i = r.constFind(clave);
     r.insert(clave, i == r.constEnd() || *i == numero ? numero : -1);
   };
-  for (const QVariantList& l : f.Filas) {
-    const qlonglong c = EnteroLeido(CeldaLeida(l, cod));
-    const qlonglong n = EnteroLeido(CeldaLeida(l, asi));
-    const QString s = CeldaLeida(l, ser).toString();
-    if (hay && c == documento && s == serie) {
-      if (n != numero) numero = -1;
-      continue;
-    }
-    anotar();
-    serie = s;
-    documento = c;
-    numero = n;
-    hay = true;
-  }
+  int ser = -1, cod = -1, asi = -1;
+  RecorrerConsultaFilas(
+      7, QStringLiteral("SER,COD"), QStringLiteral("SER,COD,ASI"), 2, {Igual(kEJE, Periodo)},
+      [&](const TResultadoSQL& f) {
+        ser = ColumnaLeida(f, kSER);
+        cod = ColumnaLeida(f, kCOD);
+        asi = ColumnaLeida(f, QStringLiteral("ASI"));
+      },
+      [&](const QVariantList& l) {
+        const qlonglong c = EnteroLeido(CeldaLeida(l, cod));
+        const qlonglong n = EnteroLeido(CeldaLeida(l, asi));
+        const QVariant& s = CeldaLeida(l, ser);
+        if (hay && c == documento && s.toString() == serie) {
+          if (n != numero) numero = -1;
+          return true;
+        }
+        anotar();
+        serie = s.toString();
+        documento = c;
+        numero = n;
+        hay = true;
+        return true;
+      });
   anotar();
   return r;
 }
