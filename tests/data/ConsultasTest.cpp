@@ -311,6 +311,30 @@ TEST_P(ConsultasMotor, LasFilasLeidasSonLasDelConjunto) {
   EXPECT_EQ(ColumnaLeida(r, "imp"), 0);
 }
 
+// A query with no conditions is built once: asked again with another
+// order, direction, distinct mark, fields or row limit it reads its own
+// rows, never those of the one asked before.
+TEST_P(ConsultasMotor, SinCondicionesCadaPeticionLeeSusFilas) {
+  // The first column of every row read.
+  const auto primeros = [](int Fichero, const QString& Orden, const QString& Campos, int Opciones, int Limite = 0) {
+    TResultadoSQL r;
+    EXPECT_TRUE(LeerConsultaDirecta(Fichero, Orden, Campos, Opciones, TCadenaFiltro(), r, Limite));
+    QStringList v;
+    for (const QVariantList& f : r.Filas) v << CeldaLeida(f, 0).toString().trimmed();
+    return v.join(' ');
+  };
+  const QString clave = "EJE,FEC,SER,COD";
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    EXPECT_EQ(primeros(6, clave, "IMP", 0), "30 10 20 40");
+    EXPECT_EQ(primeros(6, clave, "IMP", 1), "40 20 10 30");
+    EXPECT_EQ(primeros(6, clave, "NOM", 0), "tres uno dos dos");
+    EXPECT_EQ(primeros(6, "NOM", "", 2), "dos tres uno");
+    EXPECT_EQ(primeros(6, "NOM", "", 0), "dos dos tres uno");
+    EXPECT_EQ(primeros(6, clave, "IMP", 0, 1), "30");
+    EXPECT_EQ(primeros(415, "CTA", "NOM", 0), "Ana Bruno Alfa Beta");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ConsultasMotor, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return i.param == mbLocal ? std::string("Local") : std::string("Firebird"); });
 
