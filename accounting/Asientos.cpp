@@ -167,6 +167,8 @@ void InsertarClaveAsiento(int Fichero, const QStringList& Clave) {
 void RetenerNumeracion(bool Actual, const QString& Periodo) {
   // A hold lasts to its transaction's end: once per transaction and period
   // (a batch of entries in one transaction holds its period once).
+  // Kept by the periods' file, so that a period of the current year and one
+  // of the previous year with the same code are each held.
   static qint64 transaccion = 0;
   static QSet<QString> retenidos;
   const qint64 t = TransaccionAsientoAbierta(Actual);
@@ -174,10 +176,12 @@ void RetenerNumeracion(bool Actual, const QString& Periodo) {
     transaccion = t;
     retenidos.clear();
   }
-  if (t != 0 && retenidos.contains(Periodo)) return;
+  const int fichero = 20 + Desplazamiento(Actual);
+  const QString retenido = QString::number(fichero) + QLatin1Char(':') + Periodo;
+  if (t != 0 && retenidos.contains(retenido)) return;
   try {
-    RetenerRegistro(20 + Desplazamiento(Actual), {Periodo});
-    retenidos.insert(Periodo);
+    RetenerRegistro(fichero, {Periodo});
+    retenidos.insert(retenido);
   } catch (const ErrorBaseDatos&) {
     if (ReintentoAsientoEnCurso(Actual)) throw;
   }

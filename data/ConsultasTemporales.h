@@ -27,6 +27,6 @@ TClientDataSet* EjecutarConsultaTemporales(TAplicacion& Aplicacion, const TFiche
 // Writes the rows of working table Fichero (the values of each in the
 // order of its columns) in one transaction on the working database, whole
 // blocks of rows by one prepared statement of several rows, the rest by one
-// of a row; every value is bound. Nothing is written when a row is refused. No table of that number, or an engine error:
-// ErrorBaseDatos.
+// of a row; every value is bound. Nothing is written when a row is refused.
+// No table of that number, or an engine error: ErrorBaseDatos.
 void EscribirFilasTemporales(TAplicacion& Aplicacion, int Fichero, const QList<QVariantList>& Filas);

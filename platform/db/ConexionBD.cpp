@@ -81,9 +81,9 @@ struct TGrupoLocal {
   // path work on the next call).
   QHash<QString, TConexionBD*> porCarpeta;
   QHash<QString, QString> alias;  // alias of an open TDatabase -> folder
-  // The folder of a name as asked (an alias or a folder), found once; made
-  // anew whenever an alias opens or closes.
-  QHash<QString, QString> carpetas;
+  // Counts the aliases opened and closed: each thread's folders of names
+  // (CarpetaDeAlias) are found anew after a change.
+  std::atomic<int> cambiosAlias{0};
   // Files being made by a first opening: own name -> temporary name.
   QHash<QString, QString> nuevas;
 };
@@ -266,7 +266,9 @@ bool EnlazarFilas(sqlite3_stmt* s, const QVariantList* filas, int cuantas, bool 
           // in that form (the same bytes the engine's own translation makes),
           // plain ASCII byte for byte; any other through UTF-16 as the driver
           // binds it.
-          const ushort* u = t->utf16();
+          // Read in place (utf16() would copy a literal to end it with a
+          // zero; every binding below is given the length).
+          const auto* u = reinterpret_cast<const char16_t*>(t->constData());
           const qsizetype n = t->size();
           bool esAscii = true, sustitutos = false;
           for (qsizetype c = 0; c < n; ++c)
@@ -895,14 +897,14 @@ void TDatabase::Open(bool crear) {
   if (alias.isEmpty() || carpeta.isEmpty()) throw EDatabaseError(QStringLiteral("Database name or directory missing"));
   ConexionLocal(carpeta, crear);
   Grupo().alias.insert(alias.toUpper(), carpeta);
-  Grupo().carpetas.clear();
+  ++Grupo().cambiosAlias;
   conectada = true;
 }
 
 void TDatabase::Close() {
   if (!conectada) return;
   Grupo().alias.remove(alias.toUpper());
-  Grupo().carpetas.clear();
+  ++Grupo().cambiosAlias;
   conectada = false;
 }
 
@@ -914,10 +916,16 @@ TConexionBD* TDatabase::Conexion() const {
 QString CarpetaDeAlias(const QString& nombre) {
   TGrupoLocal& g = Grupo();
   // Every table asks on every statement: the name as given is looked up
-  // first, without changing its case each time.
-  if (const auto i = g.carpetas.constFind(nombre); i != g.carpetas.constEnd()) return *i;
+  // in this thread's own list first, without changing its case each time.
+  thread_local QHash<QString, QString> carpetas;
+  thread_local int cambios = -1;
+  if (const int actual = g.cambiosAlias.load(); actual != cambios) {
+    carpetas.clear();
+    cambios = actual;
+  }
+  if (const auto i = carpetas.constFind(nombre); i != carpetas.constEnd()) return *i;
   const QString carpeta = g.alias.value(nombre.toUpper(), nombre);
-  g.carpetas.insert(nombre, carpeta);
+  carpetas.insert(nombre, carpeta);
   return carpeta;
 }
 
