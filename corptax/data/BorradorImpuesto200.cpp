@@ -109,7 +109,7 @@ void Cabecera(const TDiseno200& Diseno, int Pagina) {
 
 // The captions of the page's boxes ("Rotulo" and the box's name), as the
 // return screen shows them; an item the catalogue does not place on the
-// page is captioned by its name alone.
+// page (a list's row) is captioned from its name alone.
 void Rotulos(const TDiseno200* Diseno, int Pagina) {
   TProyectoInforme* p = ProyectoRaveActual();
   TInformeDefinido* r = p ? p->Informe(QStringLiteral("Borrador")) : nullptr;
