@@ -442,6 +442,8 @@ TEST(ProgramaDeclaracion2013Test, ElBorradorLlevaLosRotulosDeLaPantallaYElNIF) {
   for (int i = 0; i < borrador.size(); ++i)
     for (const QString& w : borrador[i].split(blancos, Qt::SkipEmptyParts))
       EXPECT_FALSE(casilla.match(w).hasMatch() || internos.contains(w)) << "page " << i + 1 << ": " << w.toStdString();
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
 }
 
 // The pre-calculation page from the page selector: calculated after the
