@@ -1,5 +1,6 @@
 #include "corptax/data/BorradorImpuesto200.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -15,6 +16,7 @@
 #include "corptax/data/Diseno200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
+#include "corptax/data/RotuloCasilla200.h"
 #include "data/ColumnasConsulta.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -22,6 +24,7 @@
 #include "data/LocalizarCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/Referencias.h"
+#include "platform/report/ModeloInforme.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 
@@ -93,12 +96,34 @@ void Oficina(int Codigo, const char* Sufijo) {
   Poner(QLatin1String("AdmCod") + QLatin1String(Sufijo), EnteroATexto(Codigo, 5));
 }
 
-// The company's NIF and name at the head of a page: "NIF" and "Nombre"
-// followed by the page's number.
-void Cabecera(int Pagina) {
+// The company's NIF and name in the head of a page: the boxes "NIF" and
+// "Nombre" followed by a number that the year's catalogue places on the
+// page (the number is not always the page's own).
+void Cabecera(const TDiseno200& Diseno, int Pagina) {
+  static const QRegularExpression cabecera(QStringLiteral("^(NIF|Nombre)\\d+$"));
   const TParametrosActual& p = ParametrosActual();
-  Poner(QStringLiteral("NIF%1").arg(Pagina), p.CIF);
-  Poner(QStringLiteral("Nombre%1").arg(Pagina), p.Nombre);
+  for (const TDefinicionCasilla200& c : Diseno.Casillas)
+    if (c.Pagina == Pagina && cabecera.match(c.Nombre).hasMatch())
+      Poner(c.Nombre, c.Nombre.startsWith(QLatin1String("NIF")) ? p.CIF : p.Nombre);
+}
+
+// The captions of the page's boxes ("Rotulo" and the box's name), as the
+// return screen shows them; an item the catalogue does not place on the
+// page (a list's row) is captioned from its name alone.
+void Rotulos(const TDiseno200* Diseno, int Pagina) {
+  TProyectoInforme* p = ProyectoRaveActual();
+  TInformeDefinido* r = p ? p->Informe(QStringLiteral("Borrador")) : nullptr;
+  TPaginaInforme* pg = r ? r->Pagina(QStringLiteral("Pagina%1").arg(Pagina)) : nullptr;
+  if (!pg) return;
+  const QString prefijo = QStringLiteral("Rotulo");
+  for (TElementoInforme& e : pg->Elementos) {
+    if (e.Tipo != TTipoElemento::Memo || !e.Nombre.startsWith(prefijo)) continue;
+    TDefinicionCasilla200 propia;
+    propia.Nombre = e.Nombre.mid(prefijo.size());
+    propia.Pagina = Pagina;
+    const TDefinicionCasilla200* c = Diseno ? Diseno->Casilla(propia.Nombre) : nullptr;
+    e.Texto = RotuloCasilla200(c && c->Pagina == Pagina ? *c : propia);
+  }
 }
 
 void Pagina1(TEstadoImpuesto200& Estado) {
@@ -168,7 +193,6 @@ void Pagina1(TEstadoImpuesto200& Estado) {
 }
 
 void Pagina2(const TEstadoImpuesto200& Estado) {
-  Cabecera(2);
   {
     const TConsultaAbierta q(AdministradoresImpuesto200(Estado.Ejercicio));
     int n = 0;
@@ -250,8 +274,7 @@ void PaginaAplicacion(const TEstadoImpuesto200& Estado) {
     }
 }
 
-void PaginaParaisos(const TEstadoImpuesto200& Estado, int Pagina) {
-  Cabecera(Pagina);
+void PaginaParaisos(const TEstadoImpuesto200& Estado) {
   const TCondicion periodo = Igual(QStringLiteral("EJE"), Estado.Periodo);
   {
     const TConsultaAbierta q(AbrirConsulta(138, QStringLiteral("EJE,LIN"), QStringLiteral("DES,ENT,FIS,PAIS,IMP"), 0,
@@ -310,8 +333,7 @@ void PaginaParaisos(const TEstadoImpuesto200& Estado, int Pagina) {
   }
 }
 
-void PaginaVinculadas(const TEstadoImpuesto200& Estado, int Pagina) {
-  Cabecera(Pagina);
+void PaginaVinculadas(const TEstadoImpuesto200& Estado) {
   static const char* const kMetodos[] = {"1a", "1b", "1c", "2a", "2b"};
   const TConsultaAbierta q(AbrirConsulta(188, QStringLiteral("EJE,LIN"),
                                          QStringLiteral("NIF,FIS,NOM,PRO,IMP,TIPVIN,TIPOPE,INGPAG,METVAL"), 0,
@@ -365,6 +387,8 @@ void RellenarPaginaBorrador200(TEstadoImpuesto200& Estado, int Pagina) {
   const TDiseno200* d = Diseno200(Estado.Ejercicio, error);
   const TReglasAno200 reglas = d ? d->Reglas : TReglasAno200();
   const int ultima = d ? int(d->Paginas.size()) : 24;
+  Rotulos(d, Pagina);
+  if (d) Cabecera(*d, Pagina);
   if (Pagina == 1)
     Pagina1(Estado);
   else if (Pagina == 2)
@@ -372,9 +396,9 @@ void RellenarPaginaBorrador200(TEstadoImpuesto200& Estado, int Pagina) {
   else if (Pagina == reglas.PaginaAplicacionBorrador)
     PaginaAplicacion(Estado);
   else if (Pagina == reglas.PaginaParaisosBorrador)
-    PaginaParaisos(Estado, Pagina);
+    PaginaParaisos(Estado);
   else if (Pagina == reglas.PaginaVinculadasBorrador)
-    PaginaVinculadas(Estado, Pagina);
+    PaginaVinculadas(Estado);
   else if (Pagina == ultima)
     PaginaIngreso(Estado);
 }

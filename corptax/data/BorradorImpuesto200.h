@@ -10,7 +10,9 @@
 struct TEstadoImpuesto200;
 
 // The items of a draft page that do not come from the stored boxes, on
-// the report page selected: the identification, the period (its kind
+// the report page selected: on every page the boxes' captions as the
+// return screen shows them and the company's NIF and name in the head
+// boxes the catalogue places there; the identification, the period (its kind
 // worked out from the annual data, not from the screen), the marks of the
 // company's characteristics, the signatory and the representatives (page
 // 1, with the tax offices on the forms up to 2011); the administrators,
@@ -18,8 +20,8 @@ struct TEstadoImpuesto200;
 // corrections (page 18 from 2011); the tax-haven operations, the
 // securities, the group companies and the non-residents (page 20, 19 up to
 // 2011); the related operations (page 21, 20 up to 2011); the tax office
-// and the period (the last page, the payment document). Nothing on any
-// other page. Sets ExisteCierre on pages 1 and the last.
+// and the period (the last page, the payment document). Nothing else on
+// any other page. Sets ExisteCierre on pages 1 and the last.
 void RellenarPaginaBorrador200(TEstadoImpuesto200& Estado, int Pagina);
 
 // The draft of every page of the year's form from the stored rows of the

@@ -3,7 +3,9 @@
 // year's draft as the report holds them, a page selected and filled by
 // the draft's own page filling, and the text of the PDF a listing shows.
 
+#include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 
 #include <functional>
@@ -54,6 +56,21 @@ inline QMap<int, QMap<QString, QString>> Escritos(TEstadoImpuesto200& Estado, in
       if (it.value() != antes.value(it.key())) escritos[i].insert(it.key(), it.value());
   }
   return escritos;
+}
+
+// The pages whose filling wrote an item of their own: the company's NIF
+// and name in the head ("NIF" and "Nombre" with a number, on every page
+// from 2 on) do not count.
+inline QList<int> PaginasPropias(const QMap<int, QMap<QString, QString>>& Escritos) {
+  static const QRegularExpression cabecera(QStringLiteral("^(NIF|Nombre)\\d+$"));
+  QList<int> paginas;
+  for (auto p = Escritos.begin(); p != Escritos.end(); ++p)
+    for (const QString& item : p.value().keys())
+      if (!cabecera.match(item).hasMatch()) {
+        paginas << p.key();
+        break;
+      }
+  return paginas;
 }
 
 // The text of the PDF the listing Accion shows: empty when none is shown,

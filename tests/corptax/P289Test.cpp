@@ -19,6 +19,7 @@
 #include "common/FicheroAgencia.h"
 #include "app/InformesRave.h"
 #include "app/VisorPDF.h"
+#include "BorradorPrueba.h"
 #include "corptax/data/BorradorImpuesto200.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/rtl/Reloj.h"
@@ -563,7 +564,7 @@ class Borrador2013 : public F289Test {
 
 // With every list longer than its page and every annex filled, each page
 // writes only items its definition holds, and only pages 1, 2, 18, 20, 21
-// and 24 get any.
+// and 24 get any besides the company's NIF and name in each page's head.
 TEST_F(Borrador2013, SoloSusPaginasYCadaElementoEnLaDefinicion) {
   for (int n = 1; n <= 7; ++n)
     Insertar(33, {"COD", "NUM", "NIF", "ADM", "ADMPOD", "ADMCES", "ADMNOR", "PROPAI", "NOMCOM"},
@@ -596,7 +597,7 @@ TEST_F(Borrador2013, SoloSusPaginasYCadaElementoEnLaDefinicion) {
       if (it.value() != antes.value(it.key())) escritos[i].insert(it.key(), it.value());
   }
   EXPECT_EQ(Mensajes().Textos(), QStringList());
-  EXPECT_EQ(escritos.keys(), (QList<int>{1, 2, 18, 20, 21, 24}));
+  EXPECT_EQ(borrador_prueba::PaginasPropias(escritos), (QList<int>{1, 2, 18, 20, 21, 24}));
   const auto& p1 = escritos[1];
   EXPECT_EQ(p1.value("C1001") + ' ' + p1.value("C1002") + ' ' + p1.value("C1003"),
             QStringLiteral("01/07/2013 30/06/2014 2"));

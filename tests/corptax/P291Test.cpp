@@ -280,7 +280,7 @@ TEST_F(Borrador2009, SoloSusPaginasYCadaElementoEnLaDefinicion) {
   TEstadoImpuesto200 e = Estado(2009, 1);
   const auto escritos = borrador_prueba::Escritos(e, 25);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
-  EXPECT_EQ(escritos.keys(), (QList<int>{1, 2, 19, 20, 25}));
+  EXPECT_EQ(borrador_prueba::PaginasPropias(escritos), (QList<int>{1, 2, 19, 20, 25}));
   const auto& p1 = escritos[1];
   // Characteristic 26 does not keep the 2009 accounts mark off.
   EXPECT_EQ(p1.value("C0052") + p1.value("C0055"), QStringLiteral("XX"));

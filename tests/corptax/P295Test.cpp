@@ -201,11 +201,12 @@ TEST_F(Borrador2011, ElTipoDePeriodoPorSusLimites) {
   EXPECT_EQ(Mensajes().Textos(), QStringList());
 }
 
-// Only pages 1, 2, 18, 19, 20 and 23 get items of their own: the tax
+// Only pages 1, 2, 18, 20 and 23 get items of their own: the tax
 // offices and the marks up to 56 (none for 57) with the complementary
-// mark C0076 on page 1, the headings of the tax-haven and related pages
-// on 19 and 20, the annual data and corrections summary on 18; nothing on
-// pages 21 and 22.
+// mark C0076 on page 1, the related operation on 20, the annual data and
+// corrections summary on 18; on the others (the tax-haven page 19 without
+// rows, 21 and 22) only the company's NIF and name in the head, as on
+// every page from 2 on.
 TEST_F(Borrador2011, SoloSusPaginasConLasMarcasDe2011) {
   Sql(QStringLiteral("INSERT INTO \"DEMO188\" (EJE, LIN, NIF, IMP, TIPVIN, TIPOPE, INGPAG, METVAL) "
                      "VALUES ('A11', 1, 'V1', 75, 1, 4, 1, 1)"));
@@ -215,7 +216,7 @@ TEST_F(Borrador2011, SoloSusPaginasConLasMarcasDe2011) {
   e.Complementaria = 2;
   const auto escritos = borrador_prueba::Escritos(e, 23);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
-  EXPECT_EQ(escritos.keys(), (QList<int>{1, 2, 18, 19, 20, 23}));
+  EXPECT_EQ(borrador_prueba::PaginasPropias(escritos), (QList<int>{1, 2, 18, 20, 23}));
   const auto& p1 = escritos[1];
   for (const char* si : {"C0001", "C0026", "C0056", "C0076"}) EXPECT_EQ(p1.value(si), QStringLiteral("X")) << si;
   for (const char* no : {"C0027", "C0036", "C0055", "C0057", "C0059", "C0176"}) EXPECT_FALSE(p1.contains(no)) << no;

@@ -289,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, Periodo2012,
                                            TCasoPeriodo2012{0, 0, "01/01/2012 31/12/2012 1"}));
 
 // With every list longer than its page, each page writes only items the
-// 2012 definition holds, and only pages 1, 2, 18, 20, 21 and 24 get any.
+// 2012 definition holds, and only pages 1, 2, 18, 20, 21 and 24 get any
+// besides the company's NIF and name in each page's head.
 TEST_F(Borrador2012, SoloSusPaginasYCadaElementoEnLaDefinicion) {
   for (int n = 1; n <= 7; ++n)
     Insertar(33, {"COD", "NUM", "NIF", "ADM", "ADMPOD", "ADMCES", "ADMNOR", "PROPAI", "NOMCOM"},
@@ -324,7 +325,7 @@ TEST_F(Borrador2012, SoloSusPaginasYCadaElementoEnLaDefinicion) {
   TEstadoImpuesto200 e = Estado2012();
   const auto escritos = borrador_prueba::Escritos(e, 24);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
-  EXPECT_EQ(escritos.keys(), (QList<int>{1, 2, 18, 20, 21, 24}));
+  EXPECT_EQ(borrador_prueba::PaginasPropias(escritos), (QList<int>{1, 2, 18, 20, 21, 24}));
   const auto& p1 = escritos[1];
   // Marks 1 to 62 but the ones the 2012 form leaves out; 59 is printed.
   for (const char* si : {"C0001", "C0056", "C0059", "C0060", "C0062"}) EXPECT_EQ(p1.value(si), QStringLiteral("X")) << si;

@@ -23,6 +23,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "app/InformesRave.h"
 #include "app/VisorPDF.h"
+#include "BorradorPrueba.h"
 #include "corptax/data/BorradorImpuesto200.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/rtl/Reloj.h"
@@ -417,7 +418,8 @@ class Borrador2010 : public F299Test {
 };
 
 // Every list longer than its page: each page writes only items its
-// definition holds, and only pages 1, 2, 19, 20 and 25 get any.
+// definition holds, and only pages 1, 2, 19, 20 and 25 get any besides the
+// company's NIF and name in each page's head.
 TEST_F(Borrador2010, SusCincoPaginasYCadaElementoEnLaDefinicion) {
   for (int n = 1; n <= 7; ++n)
     Insertar(33, {"COD", "NUM", "NIF", "ADM", "ADMPOD", "ADMCES", "ADMNOR", "PROPAI", "NOMCOM"},
@@ -447,7 +449,7 @@ TEST_F(Borrador2010, SusCincoPaginasYCadaElementoEnLaDefinicion) {
       if (it.value() != antes.value(it.key())) escritos[i].insert(it.key(), it.value());
   }
   EXPECT_EQ(Mensajes().Textos(), QStringList());
-  EXPECT_EQ(escritos.keys(), (QList<int>{1, 2, 19, 20, 25}));
+  EXPECT_EQ(borrador_prueba::PaginasPropias(escritos), (QList<int>{1, 2, 19, 20, 25}));
   const auto& p1 = escritos[1];
   EXPECT_EQ(p1.value("C1001") + ' ' + p1.value("C1002") + ' ' + p1.value("C1003"),
             QStringLiteral("01/07/2009 30/06/2010 2"));

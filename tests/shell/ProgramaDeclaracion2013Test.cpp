@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -396,6 +398,50 @@ TEST(ProgramaDeclaracion2013Test, F6ImprimeElBorradorYF7ElResumen) {
   EXPECT_TRUE(resumen[0].contains(QStringLiteral("IMPUESTO DE SOCIEDADES 2013")));
   EXPECT_TRUE(resumen[0].contains(QStringLiteral("(1.500,00)"))) << resumen[0].toStdString();
   EXPECT_TRUE(resumen[0].contains(QStringLiteral("31.187,50")));
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The draft of that return reads like the form: each box captioned as the
+// screen captions it ("Casilla 00552" beside the taxable base of page 13),
+// the company's NIF in the heads of pages 13 and 14, and no word of any
+// page a box's or a field's internal name.
+TEST(ProgramaDeclaracion2013Test, ElBorradorLlevaLosRotulosDeLaPantallaYElNIF) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList borrador;
+  QSet<QString> internos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    DatosCalculo2013();
+    ParametrosActual().CIF = QStringLiteral("B12345674");
+    ParametrosActual().Nombre = QStringLiteral("SOCIEDAD DEL BORRADOR SL");
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    QString error;
+    if (const TDiseno200* d = Diseno200(2013, error))
+      for (const TDefinicionCasilla200& c : d->Casillas) internos << c.Nombre;
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(289);
+    QApplication::processEvents();
+    QPointer<TF289> f = DeclaracionVisible<TF289>();
+    if (!f) return;
+    borrador = ImprimirListado200(f, Qt::Key_F6, 13, QString());
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(HayPdfATexto());
+  ASSERT_GE(borrador.size(), 24) << Mensajes().Textos().join('\n').toStdString();
+  ASSERT_FALSE(internos.isEmpty());
+  EXPECT_TRUE(borrador[12].contains(QStringLiteral("Casilla 00552"))) << borrador[12].toStdString();
+  EXPECT_TRUE(borrador[12].contains(QStringLiteral("B12345674")));
+  EXPECT_TRUE(borrador[13].contains(QStringLiteral("B12345674")));
+  EXPECT_TRUE(borrador[13].contains(QStringLiteral("SOCIEDAD DEL BORRADOR SL")));
+  static const QRegularExpression casilla(QStringLiteral("^([BCPT]\\d{4}[A-Z]?|T\\d+_\\d+)$"));
+  static const QRegularExpression blancos(QStringLiteral("\\s+"));
+  for (int i = 0; i < borrador.size(); ++i)
+    for (const QString& w : borrador[i].split(blancos, Qt::SkipEmptyParts))
+      EXPECT_FALSE(casilla.match(w).hasMatch() || internos.contains(w)) << "page " << i + 1 << ": " << w.toStdString();
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }

@@ -4,13 +4,18 @@
 // draft's lists of the company's registers and the annex files on the
 // local engine and Firebird: the dates that keep a person or a holding
 // on the list (0 and null alike), the period's rows only, the totals of
-// every row.
+// every row; every page of the five years' drafts captioned as the screen
+// captions its boxes, never by their internal names, with the company's
+// NIF and name in each page's head.
 
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "app/Aplicacion.h"
 #include "app/InformesRave.h"
 #include "corptax/data/BorradorImpuesto200.h"
+#include "corptax/data/Diseno200.h"
 #include "EmpresaImpuesto200Prueba.h"
 #include "platform/report/ModeloInforme.h"
 #include "support/MensajesGuionados.h"
@@ -172,6 +177,90 @@ TEST_P(ListasBorrador, Paginas20Y21DelPeriodo) {
   EXPECT_EQ(p21.value(QStringLiteral("Vinculacion_19_1")) + p21.value(QStringLiteral("IP_19_1")) +
                 p21.value(QStringLiteral("Metodo_19_1")) + ' ' + p21.value(QStringLiteral("Importe_19_1")),
             QStringLiteral("aI1c 4,00"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+}
+
+// Each page of each year's draft, filled: its captions read as the
+// screen's, no item prints a box's or a field's internal name, and every
+// head box the catalogue places on the page carries the company's NIF or
+// name (on pages 13 and 14 as well as on the pages with lists).
+TEST_P(ListasBorrador, CadaPaginaConLosRotulosDeLaPantallaYSuCabecera) {
+  TParametrosActual& empresa = ParametrosActual();
+  empresa.CIF = QStringLiteral("B12345674");
+  empresa.Nombre = QStringLiteral("SOCIEDAD DEL BORRADOR SL");
+  static const QRegularExpression interno(
+      QStringLiteral("^([BCPT]\\d{4}[A-Z]?|T\\d+_\\d+|(NIF|Nombre|Etiqueta|Label|Rotulo|AdmCod)\\w*)$"));
+  static const QRegularExpression cabecera(QStringLiteral("^(NIF|Nombre)\\d+$"));
+  struct TRotulo {
+    int Pagina;
+    const char* Casilla;
+    const char* Texto;
+  };
+  struct TAno {
+    int Ejercicio;
+    QList<TRotulo> Rotulos;
+  };
+  const TAno anos[] = {
+      {2009, {{1, "EtiEjercicio", "Ejercicio"}, {1, "AdmCod", "Código de administración"}, {1, "Label1", ""}}},
+      {2010, {{1, "Telefono1", "Teléfono"}, {25, "AdmCod2", "Código de administración"}}},
+      {2011, {{1, "NAE", "Código CNAE"}, {2, "NIF_A_1", "N.I.F."}}},
+      {2012, {{13, "B0550", "Casilla 00550"}, {2, "NIF3", "N.I.F."}}},
+      {2013,
+       {{13, "B0552", "Casilla 00552"}, {13, "T0558", "Total 00558"}, {1, "C1010A", "Casilla 01010 A"},
+        {13, "Nombre13", "Apellidos y nombre o razón social"}, {24, "Desde", "Periodo impositivo desde"}}}};
+  for (const TAno& a : anos) {
+    SCOPED_TRACE(a.Ejercicio);
+    OlvidarDisenos200();
+    e.Ejercicio = a.Ejercicio;
+    e.Periodo = QString::number(a.Ejercicio);
+    QString error;
+    const TDiseno200* d = Diseno200(a.Ejercicio, error);
+    ASSERT_NE(d, nullptr) << error.toStdString();
+    QSet<QString> nombres;
+    for (const TDefinicionCasilla200& c : d->Casillas) nombres << c.Nombre;
+    QMap<QPair<int, QString>, QString> rotulos;
+    int cabeceras = 0;
+    for (int i = 1; i <= d->Paginas.size(); ++i) {
+      const QString pagina = QStringLiteral("Pagina%1").arg(i);
+      ProcesarInformeRave(0, QStringLiteral("SOCIEDADES%1,Borrador").arg(a.Ejercicio), pagina);
+      RellenarPaginaBorrador200(e, i);
+      TProyectoInforme* p = ProyectoRaveActual();
+      TInformeDefinido* r = p ? p->Informe(QStringLiteral("Borrador")) : nullptr;
+      TPaginaInforme* pg = r ? r->Pagina(pagina) : nullptr;
+      ASSERT_NE(pg, nullptr) << i;
+      QMap<QString, QString> textos;
+      for (const TElementoInforme& x : pg->Elementos) {
+        if (x.Tipo != TTipoElemento::Texto && x.Tipo != TTipoElemento::Memo) continue;
+        EXPECT_FALSE(interno.match(x.Texto.trimmed()).hasMatch() || nombres.contains(x.Texto.trimmed()))
+            << "page " << i << " " << x.Nombre.toStdString() << ": " << x.Texto.toStdString();
+        if (x.Tipo == TTipoElemento::Texto) textos.insert(x.Nombre, x.Texto);
+        if (x.Tipo != TTipoElemento::Memo || !x.Nombre.startsWith(QLatin1String("Rotulo"))) continue;
+        const QString casilla = x.Nombre.mid(6);
+        rotulos.insert({i, casilla}, x.Texto);
+        // Only a label that shows its own text goes without a caption.
+        if (!casilla.startsWith(QLatin1String("Label"))) {
+          EXPECT_FALSE(x.Texto.isEmpty()) << "page " << i << " " << casilla.toStdString();
+        }
+      }
+      for (const TDefinicionCasilla200& c : d->Casillas) {
+        if (c.Pagina != i || !cabecera.match(c.Nombre).hasMatch()) continue;
+        ++cabeceras;
+        EXPECT_EQ(textos.value(c.Nombre), c.Nombre.startsWith(QLatin1String("NIF")) ? empresa.CIF : empresa.Nombre)
+            << "page " << i << " " << c.Nombre.toStdString();
+      }
+      // One head per page: no second NIF box left empty beside the filled one.
+      for (auto t = textos.cbegin(); t != textos.cend(); ++t) {
+        if (cabecera.match(t.key()).hasMatch()) {
+          EXPECT_FALSE(t.value().isEmpty()) << "page " << i << " " << t.key().toStdString();
+        }
+      }
+    }
+    // Pages 2 to the one before the payment document carry a head each.
+    EXPECT_EQ(cabeceras, 2 * (d->Paginas.size() - 2));
+    for (const TRotulo& t : a.Rotulos)
+      EXPECT_EQ(rotulos.value({t.Pagina, QString::fromLatin1(t.Casilla)}).toStdString(), t.Texto)
+          << t.Pagina << " " << t.Casilla;
+  }
   EXPECT_EQ(Mensajes().Textos(), QStringList());
 }
 
