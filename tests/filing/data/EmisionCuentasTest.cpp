@@ -73,6 +73,7 @@ struct TCasoZip {
   int Ano;
   const char* Zip;
 };
+void PrintTo(const TCasoZip& c, std::ostream* os) { *os << c.Registro << " " << c.Nif << " " << c.Ano; }
 
 class NombreZipTabla : public ::testing::TestWithParam<TCasoZip> {
  protected:
