@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QStringList>
 #include <cmath>
+#include <limits>
 
 #include "accounting/VentanaProceso.h"
 #include "common/FuncionesFechas.h"
@@ -34,11 +35,11 @@ QString CampoNombre(int FicheroSubcuentas) {
   return QStringLiteral("NOM_%1_CTA").arg(FicheroSubcuentas == 5 ? 5 : 415);
 }
 
-// An amount as stored: a number, or null (0). A text that is no number
-// (a C-locale number in a text column is read) cannot be read.
+// An amount as stored: a number. Null, or a text that is no number (a
+// C-locale number in a text column is read), cannot be read.
 bool LeerImporte(const QVariant& v, double& Importe) {
   Importe = 0;
-  if (v.isNull()) return true;
+  if (v.isNull()) return false;
   bool ok = false;
   const double d = v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray
                        ? v.toString().trimmed().toDouble(&ok)
@@ -48,19 +49,41 @@ bool LeerImporte(const QVariant& v, double& Importe) {
   return true;
 }
 
+// A date as stored: a whole number yyyymmdd. Null, or a text that is no
+// whole number, cannot be read.
+bool LeerFecha(const QVariant& v, int& Fecha) {
+  Fecha = 0;
+  if (v.isNull()) return false;
+  bool ok = false;
+  const qlonglong n = v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray
+                          ? v.toString().trimmed().toLongLong(&ok)
+                          : v.toLongLong(&ok);
+  if (!ok || n < 0 || n > std::numeric_limits<int>::max()) return false;
+  Fecha = static_cast<int>(n);
+  return true;
+}
+
+// "Debe ilegible: «abc»", or "Debe ilegible" where nothing is stored.
+QString TextoCampoIlegible(const QString& Campo, const QVariant& v) {
+  QString t = Campo + QStringLiteral(" ilegible");
+  if (!v.isNull()) t += QStringLiteral(": «") + v.toString() + QStringLiteral("»");
+  return t;
+}
+
 TApunteComparado Apunte(const QVariant& Ser, const QVariant& Cod, const QVariant& Fec, const QVariant& Cta,
                         const QVariant& Nom, const QVariant& Deb, const QVariant& Hab) {
   TApunteComparado a;
   a.Serie = Ser.toString().trimmed();
   a.Numero = Cod.toLongLong();
-  a.Fecha = Fec.toInt();
+  a.FechaIlegible = !LeerFecha(Fec, a.Fecha);
   a.Subcuenta = Cta.toString().trimmed();
   a.Nombre = Nom.toString().trimmed();
   a.DebeIlegible = !LeerImporte(Deb, a.Debe);
   a.HaberIlegible = !LeerImporte(Hab, a.Haber);
   QStringList textos;
-  if (a.DebeIlegible) textos << QStringLiteral("Debe ilegible: «") + Deb.toString() + QStringLiteral("»");
-  if (a.HaberIlegible) textos << QStringLiteral("Haber ilegible: «") + Hab.toString() + QStringLiteral("»");
+  if (a.FechaIlegible) textos << TextoCampoIlegible(QStringLiteral("Fecha"), Fec);
+  if (a.DebeIlegible) textos << TextoCampoIlegible(QStringLiteral("Debe"), Deb);
+  if (a.HaberIlegible) textos << TextoCampoIlegible(QStringLiteral("Haber"), Hab);
   a.TextoIlegible = textos.join(QStringLiteral(", "));
   return a;
 }
@@ -69,8 +92,11 @@ TApunteComparado Apunte(const QVariant& Ser, const QVariant& Cod, const QVariant
 
 TCadenaFiltro CondicionesDiferencias(const TSeleccionDiferencias& s) {
   TCadenaFiltro f{Igual(QStringLiteral("EJE"), s.Periodo)};
-  if (s.FechaInicial != 0) f.Anadir(MayorIgual(QStringLiteral("FEC"), s.FechaInicial));
-  if (s.FechaFinal != 0) f.Anadir(MenorIgual(QStringLiteral("FEC"), s.FechaFinal));
+  // A posting with no date cannot be placed outside the dates: it is read,
+  // and listed as unreadable.
+  if (s.FechaInicial != 0)
+    f.Anadir(MayorIgual(QStringLiteral("FEC"), s.FechaInicial) || EsNulo(QStringLiteral("FEC")));
+  if (s.FechaFinal != 0) f.Anadir(MenorIgual(QStringLiteral("FEC"), s.FechaFinal) || EsNulo(QStringLiteral("FEC")));
   if (!s.SubcuentaInicial.trimmed().isEmpty())
     f.Anadir(MayorIgual(QStringLiteral("CTA"), s.SubcuentaInicial.trimmed()));
   if (!s.SubcuentaFinal.trimmed().isEmpty()) f.Anadir(MenorIgual(QStringLiteral("CTA"), s.SubcuentaFinal.trimmed()));
@@ -156,7 +182,8 @@ bool BuscarDiferencias(const QString& Actual, const QString& Otra, const TSelecc
                                  a.Haber,
                                  a.DebeIlegible,
                                  a.HaberIlegible,
-                                 a.TextoIlegible};
+                                 a.TextoIlegible,
+                                 a.FechaIlegible};
     return true;
   };
   if (!pasada(Actual, propios, ajenos) || !pasada(Otra, ajenos, propios)) return false;

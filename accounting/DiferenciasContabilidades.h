@@ -5,11 +5,12 @@
 // range. Two postings are equal when they have the same date, subaccount,
 // debit and credit (amounts as whole cents); the entry does not matter, and
 // one posting of a side matches every equal posting of the other. A
-// posting whose debit or credit is stored as a text that is no number
-// (another program's data) is unreadable: it equals none and is listed as
-// unreadable, never as a figure. Each
-// side is read in one ordered query; the other is held in a hash of its
-// keys, so the work grows with the number of postings only.
+// posting whose date, debit or credit has no value (null) or is stored as
+// a text that is no number (another program's data) is unreadable: it
+// equals none and is listed as unreadable, never as a figure; a posting
+// with no date is read whatever the dates asked. Each side is read in one
+// ordered query; the other is held in a hash of its keys, so the work
+// grows with the number of postings only.
 
 #include <QList>
 #include <QString>
@@ -37,12 +38,13 @@ struct TApunteComparado {
   QString Nombre;
   double Debe = 0;
   double Haber = 0;
-  // The amounts that could not be read (their figure is then 0 and means
-  // nothing), with the text stored.
+  // The date and amounts that could not be read (their figure is then 0
+  // and means nothing), with the text stored.
+  bool FechaIlegible = false;
   bool DebeIlegible = false;
   bool HaberIlegible = false;
   QString TextoIlegible;
-  bool Ilegible() const { return DebeIlegible || HaberIlegible; }
+  bool Ilegible() const { return FechaIlegible || DebeIlegible || HaberIlegible; }
 };
 
 // One row of the result: the database whose posting has no counterpart,
@@ -59,15 +61,18 @@ struct TDiferenciaApunte {
   bool DebeIlegible = false;
   bool HaberIlegible = false;
   QString TextoIlegible;
+  bool FechaIlegible = false;
 };
 
-// What the listing's description says of an unreadable row: the
+// What the listing's description says of an unreadable row: the date and
 // amounts that could not be read, with the text stored ("Debe ilegible:
-// «abc»"), then the subaccount's name.
+// «abc»"; "Fecha ilegible" alone where nothing is stored), then the
+// subaccount's name.
 QString DescripcionDiferencia(const TDiferenciaApunte& Fila);
 
 // The conditions both queries share: the period, and the dates and
-// subaccounts each only when given.
+// subaccounts each only when given (a posting with no date within any
+// dates).
 TCadenaFiltro CondicionesDiferencias(const TSeleccionDiferencias& Seleccion);
 // The order both sides are read in.
 QString OrdenDiferencias();

@@ -1,6 +1,7 @@
 #include "controls/VisorFicherosPDF.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/Aplicacion.h"
@@ -35,7 +37,9 @@ constexpr double kZoomInicial = 91;
 constexpr double kPasoZoom = 1.25;
 constexpr double kZoomMinimo = 10;
 constexpr double kZoomMaximo = 800;
-// Pages are rendered for the printer at no more than this resolution.
+// Pages are rendered for a printer at its own resolution, never below the
+// first (a printer that reports 72 dpi) nor above the second.
+constexpr int kPuntosImpresionMinimo = 300;
 constexpr int kPuntosImpresion = 300;
 
 QToolButton* Boton(QWidget* Panel, const QString& Nombre, const QString& Icono, const QString& Pista) {
@@ -49,6 +53,16 @@ QToolButton* Boton(QWidget* Panel, const QString& Nombre, const QString& Icono, 
   b->setFocusPolicy(Qt::NoFocus);
   Panel->layout()->addWidget(b);
   return b;
+}
+
+// Writes a copy of the file Origen as Destino through the safe writer; the
+// failure's text (file and reason), or empty when it is written.
+QString CopiarDocumento(const QString& Origen, const QString& Destino) {
+  QFile origen(Origen);
+  if (!origen.open(QIODevice::ReadOnly)) return TextoFalloGrabacion(Destino, origen.errorString());
+  QString error;
+  if (GrabarFicheroSeguro(Destino, origen.readAll(), false, &error) == TGrabacionFichero::Grabado) return QString();
+  return error.isEmpty() ? TextoFalloGrabacion(Destino) : error;
 }
 
 QFrame* Panel(QWidget* Padre, QHBoxLayout* Fila, const QString& Nombre) {
@@ -76,6 +90,10 @@ bool TFormularioVisorFicherosPDF::Execute() {
 }
 
 bool ImprimirVertical(const QSizeF& PuntosPagina) { return PuntosPagina.height() * 25.4 / 72 > 220; }
+
+int ResolucionImpresion(int ResolucionImpresora) {
+  return std::clamp(ResolucionImpresora, kPuntosImpresionMinimo, kPuntosImpresion);
+}
 
 TVentanaVisorFicherosPDF::TVentanaVisorFicherosPDF(const TFormularioVisorFicherosPDF& Opciones, QWidget* Parent)
     : QDialog(Parent), opciones(Opciones) {
@@ -385,12 +403,10 @@ void TVentanaVisorFicherosPDF::BotonGrabarClick() {
   if (!cargado) return;
   const QString destino = ElegirFicheroGrabar(RutaPropuestaGrabarPDF(opciones.NombreDocumentoGrabar));
   if (destino.isEmpty()) return;
-  QFile origen(opciones.FicheroPDF);
-  QString error;
-  if (!origen.open(QIODevice::ReadOnly) ||
-      GrabarFicheroSeguro(destino, origen.readAll(), false, &error) != TGrabacionFichero::Grabado) {
-    // Nothing is said to be saved that was not; the file and the reason are named.
-    if (!error.isEmpty()) MensajeAviso(error);
+  // Nothing is said to be saved that was not; the file and the reason are named.
+  const QString error = CopiarDocumento(opciones.FicheroPDF, destino);
+  if (!error.isEmpty()) {
+    MensajeAviso(error);
     return;
   }
   AnotarCarpetaGrabarPDF(destino);
@@ -426,9 +442,21 @@ void TVentanaVisorFicherosPDF::ImprimirEn(QPrinter& Impresora) {
   if (!cargado) return;
   Impresora.setPageOrientation(ImprimirVertical(DocumentoPDF->pagePointSize(0)) ? QPageLayout::Portrait
                                                                                : QPageLayout::Landscape);
+  // Printed to a PDF file, the document itself is written: its pages as
+  // they are, text and fonts kept, rather than pictures of them.
+  if (Impresora.outputFormat() == QPrinter::PdfFormat && !Impresora.outputFileName().isEmpty()) {
+    const QString error = CopiarDocumento(opciones.FicheroPDF, Impresora.outputFileName());
+    if (!error.isEmpty()) MensajeAviso(error);
+    return;
+  }
+  DibujarEn(Impresora);
+}
+
+void TVentanaVisorFicherosPDF::DibujarEn(QPrinter& Impresora) {
+  if (!cargado) return;
   QPainter pintor;
   if (!pintor.begin(&Impresora)) return;
-  const int resolucion = std::min(Impresora.resolution(), kPuntosImpresion);
+  const int resolucion = ResolucionImpresion(Impresora.resolution());
   for (int i = 0; i < Paginas(); ++i) {
     if (i > 0) Impresora.newPage();
     const QSizeF puntos = DocumentoPDF->pagePointSize(i);

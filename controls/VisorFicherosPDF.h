@@ -83,8 +83,13 @@ class TVentanaVisorFicherosPDF : public QDialog {
   bool ZoomA100 = false;
 
   // Prints every page on the printer as it is set up, in portrait when
-  // page 1 is taller than 220 mm.
+  // page 1 is taller than 220 mm. Printed to a PDF file, the file is a copy
+  // of the document, through the safe writer (a copy that fails is told
+  // with the file and the reason); to a printer, the pages are drawn.
   void ImprimirEn(QPrinter& Impresora);
+  // Draws every page on the printer as a picture at ResolucionImpresion of
+  // the printer's resolution, centred on the sheet.
+  void DibujarEn(QPrinter& Impresora);
 
  protected:
   void showEvent(QShowEvent* Evento) override;
@@ -113,6 +118,10 @@ class TVentanaVisorFicherosPDF : public QDialog {
 
 // Portrait when the page (in points) is taller than 220 mm.
 bool ImprimirVertical(const QSizeF& PuntosPagina);
+// The resolution (dots per inch) pages are drawn at for a printer of that
+// resolution: the printer's own, never below 300 dpi (small print stays
+// sharp) and never above the cap that keeps a page's picture small (300).
+int ResolucionImpresion(int ResolucionImpresora);
 
 // Makes MostrarVisorPDF open this window.
 void InstalarVisorPDF();

@@ -177,10 +177,10 @@ void TF34::Comparar(int Funcion) {
     tabla->FieldByName(QStringLiteral("BD"))->setValue(f.BD);
     tabla->FieldByName(QStringLiteral("LIN"))->setValue(f.Linea);
     tabla->FieldByName(QStringLiteral("ASI"))->setValue(f.Asiento);
-    tabla->FieldByName(QStringLiteral("FEC"))->setValue(f.Fecha);
+    tabla->FieldByName(QStringLiteral("FEC"))->setValue(f.FechaIlegible ? QVariant() : QVariant(f.Fecha));
     tabla->FieldByName(QStringLiteral("CTA"))->setValue(f.Subcuenta);
-    // An amount that could not be read is said in the description and
-    // left blank, never listed as a figure.
+    // A date or amount that could not be read is said in the description
+    // and left blank, never listed as a figure.
     tabla->FieldByName(QStringLiteral("NOMCTA"))->setValue(DescripcionDiferencia(f).left(80));
     tabla->FieldByName(QStringLiteral("DEBE"))->setValue(f.DebeIlegible ? QVariant() : QVariant(f.Debe));
     tabla->FieldByName(QStringLiteral("HABER"))->setValue(f.HaberIlegible ? QVariant() : QVariant(f.Haber));

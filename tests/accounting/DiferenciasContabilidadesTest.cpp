@@ -230,6 +230,55 @@ TEST_P(DiferenciasTest, LasSentenciasNoCrecenConLosApuntes) {
   EXPECT_EQ(sentencias(30), pocos);
 }
 
+// A posting of the other database with no date, and one with no debit:
+// both are listed as unreadable (the one with no date though dates are
+// asked), and the one with no debit is nobody's counterpart, so the open
+// company's posting of the same day, subaccount and credit is listed too.
+TEST_P(DiferenciasTest, UnaFechaOUnDebeNulosSeListanComoIlegibles) {
+  Apunte("EMP1", "2015", "A", 2, 1, 20150302, "43000001", 0, 6);
+  Apunte("EMP1", "2015", "A", 3, 1, 20150303, "43000001", 4, 0);
+  Apunte("EMP2", "2015", "D", 1, 1, 20150301, "43000001", 5, 0);
+  Apunte("EMP2", "2015", "D", 2, 1, 20150302, "43000001", 0, 6);
+  Apunte("EMP2", "2015", "D", 3, 1, 20150303, "43000001", 4, 0);
+  EnEmpresa(QStringLiteral("EMP2"), [](int b) {
+    TAccesoFichero acceso;
+    ASSERT_TRUE(AccesoFichero(b + 7, acceso));
+    acceso.ConexionSentencias()->Ejecutar(QStringLiteral("UPDATE ") + acceso.NombreSQL() +
+                                          QStringLiteral(" SET FEC = NULL WHERE COD = 1"));
+    acceso.ConexionSentencias()->Ejecutar(QStringLiteral("UPDATE ") + acceso.NombreSQL() +
+                                          QStringLiteral(" SET DEB = NULL WHERE COD = 2"));
+  });
+  QList<TDiferenciaApunte> filas;
+  ASSERT_TRUE(Buscar(Seleccion2015(), filas));
+  // Where the engines put a null date in the order differs: the rows are
+  // compared without their running number.
+  QStringList r;
+  for (const TDiferenciaApunte& f : filas)
+    r << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+             .arg(f.BD, f.Asiento, f.FechaIlegible ? QStringLiteral("-") : QString::number(f.Fecha), f.Subcuenta,
+                  DescripcionDiferencia(f),
+                  f.DebeIlegible ? QStringLiteral("-") : QString::number(f.Debe, 'f', 2),
+                  f.HaberIlegible ? QStringLiteral("-") : QString::number(f.Haber, 'f', 2));
+  r.sort();
+  EXPECT_EQ(r.join('\n'),
+            "EMP1 A.2 20150302 43000001 CLIENTE UNO 0.00 6.00\n"
+            "EMP2 D.1 - 43000001 Fecha ilegible - CLIENTE EN EMP2 5.00 0.00\n"
+            "EMP2 D.2 20150302 43000001 Debe ilegible - CLIENTE EN EMP2 - 6.00");
+  // Numbered from 1 under each database.
+  QList<int> lineas;
+  for (const TDiferenciaApunte& f : filas) lineas << f.Linea;
+  EXPECT_EQ(lineas, (QList<int>{1, 1, 2}));
+
+  // A day's dates still read the posting with no date, and only it beside
+  // that day's.
+  TSeleccionDiferencias dia = Seleccion2015();
+  dia.FechaInicial = dia.FechaFinal = 20150303;
+  ASSERT_TRUE(Buscar(dia, filas));
+  ASSERT_EQ(filas.size(), 1);
+  EXPECT_EQ(filas[0].Asiento, "D.1");
+  EXPECT_TRUE(filas[0].FechaIlegible);
+}
+
 // Another program's database that holds a text in an amount (the local
 // engine keeps what it is given): the posting is listed as unreadable,
 // with the text, and its figure of 0 is nobody's counterpart, so the open

@@ -207,6 +207,35 @@ TEST_P(Renumeracion, UnFalloAMitadDejaLosNumerosAnteriores) {
   EXPECT_EQ(Cuenta(7), 2 * (n + 3));
 }
 
+// The check of the official books reports an entry of the year's end
+// (opening, profit and loss, closing) that holds another number, on its
+// header or on one line, as it does an ordinary one; renumbered, the
+// period checks again.
+TEST_P(Renumeracion, LaComprobacionVeUnEspecialMalNumerado) {
+  Especiales();
+  for (int cod = 1; cod <= 3; ++cod) Asiento("2015", "B", cod, 20150300 + cod, 0);
+  ASSERT_EQ(Renumerar(), rrTerminada) << error.toStdString();
+  ASSERT_TRUE(AsientosNumeradosLibros(QStringLiteral("2015")));
+  const struct {
+    const char* nombre;
+    int fichero;
+    const char* donde;
+  } casos[] = {{"cabecera de la apertura", 6, "SER='A' AND COD=900"},
+               {"línea de la apertura", 7, "SER='A' AND COD=900 AND LIN=2"},
+               {"cabecera de pérdidas y ganancias", 6, "SER='C' AND COD=901"},
+               {"cabecera del cierre", 6, "SER='C' AND COD=902"},
+               {"línea del cierre", 7, "SER='C' AND COD=902 AND LIN=1"},
+               {"cabecera de un ordinario", 6, "SER='B' AND COD=2"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    bd->Conexion()->Ejecutar(
+        QStringLiteral("UPDATE \"%1\" SET ASI=77 WHERE %2").arg(Tabla(c.fichero), QString::fromLatin1(c.donde)));
+    EXPECT_FALSE(AsientosNumeradosLibros(QStringLiteral("2015")));
+    ASSERT_EQ(Renumerar(), rrTerminada) << error.toStdString();
+    EXPECT_TRUE(AsientosNumeradosLibros(QStringLiteral("2015")));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Renumeracion, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");

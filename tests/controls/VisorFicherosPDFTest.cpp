@@ -9,9 +9,13 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPdfDocument>
+#include <QPdfSelection>
+#include <QPdfWriter>
 #include <QPdfView>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -229,6 +233,108 @@ TEST_F(VisorPDF, ImprimeTodasLasPaginasEnLaOrientacionDelDocumento) {
   v->ImprimirEn(impresora);
   EXPECT_EQ(PaginasPdf(raiz.Ruta("IMPRESO.PDF")), 2);
   EXPECT_EQ(impresora.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// A document of text: one line of its own on each page.
+void EscribirPdfConTexto(const QString& Ruta, const QStringList& Lineas) {
+  QPdfWriter w(Ruta);
+  w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20)));
+  QPainter p(&w);
+  p.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+  for (int i = 0; i < Lineas.size(); ++i) {
+    if (i > 0) w.newPage();
+    p.drawText(QPointF(400, 800), Lineas[i]);
+  }
+  p.end();
+}
+
+// The text QtPdf reads on each page of a PDF file (empty when it cannot
+// load it).
+QStringList TextoPaginas(const QString& Ruta) {
+  QPdfDocument d;
+  if (d.load(Ruta) != QPdfDocument::Error::None) return {};
+  QStringList r;
+  for (int i = 0; i < d.pageCount(); ++i) r << d.getAllText(i).text().simplified();
+  return r;
+}
+
+// Printed to a PDF file the document keeps its text, page by page: the
+// file written is the document itself.
+TEST_F(VisorPDF, ImprimirAArchivoPdfConservaElTexto) {
+  const QString original = raiz.Ruta("SUMAS.PDF");
+  const QStringList lineas{"Balance de Sumas y Saldos 430000001", "Bancos e instituciones de credito 572000001"};
+  EscribirPdfConTexto(original, lineas);
+  ASSERT_EQ(TextoPaginas(original), lineas);
+  auto v = Abrir(original);
+  const QString impreso = raiz.Ruta("IMPRESO.PDF");
+  v->PrepararImpresora = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(impreso);
+    return true;
+  };
+  v->BotonImprimir->click();
+  EXPECT_EQ(TextoPaginas(impreso), lineas);
+  EXPECT_EQ(raiz.Bytes("IMPRESO.PDF"), raiz.Bytes("SUMAS.PDF"));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  if (HayPdfATexto()) {
+    const QString texto = TextoPdf(impreso);
+    for (const QString& l : lineas) EXPECT_TRUE(texto.contains(l)) << texto.toStdString();
+  }
+}
+
+// A PDF file that cannot be written is told, with its name and the reason.
+TEST_F(VisorPDF, ImprimirAUnArchivoQueNoSePuedeGrabarLoDice) {
+  auto v = Abrir(tres);
+  const QString impreso = raiz.Ruta("NO/IMPRESO.PDF");
+  QPrinter impresora(QPrinter::ScreenResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(impreso);
+  v->ImprimirEn(impresora);
+  EXPECT_FALSE(QFileInfo::exists(impreso));
+  ASSERT_EQ(Mensajes().Textos().size(), 1);
+  EXPECT_TRUE(Mensajes().Textos()[0].startsWith("No se puede grabar el fichero " + impreso + ": "))
+      << Mensajes().Textos()[0].toStdString();
+}
+
+// The pixel sizes ("WxH") of the pictures a PDF file holds, in order,
+// read from their dictionaries (which Qt's writer leaves uncompressed).
+QStringList TamanosImagenes(const QString& Ruta) {
+  QFile f(Ruta);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QString texto = QString::fromLatin1(f.readAll());
+  static const QRegularExpression imagen(QStringLiteral("/Subtype\\s*/Image\\s*/Width\\s+(\\d+)\\s*/Height\\s+(\\d+)"));
+  QStringList r;
+  for (const QRegularExpressionMatch& m : imagen.globalMatch(texto)) r << m.captured(1) + "x" + m.captured(2);
+  return r;
+}
+
+// A printer that reports a low resolution (the screen's) is given every
+// page as a picture of 300 dpi: an A4 page of 595 x 842 points is drawn
+// 2479 x 3508 pixels.
+TEST_F(VisorPDF, UnaImpresoraDeBajaResolucionRecibeLasPaginasA300ppp) {
+  auto v = Abrir(tres);
+  QPrinter impresora(QPrinter::ScreenResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(raiz.Ruta("DIBUJADO.PDF"));
+  ASSERT_LT(impresora.resolution(), 300);
+  QPdfDocument d;
+  ASSERT_EQ(d.load(tres), QPdfDocument::Error::None);
+  const QSize a300 = (d.pagePointSize(0) * 300 / 72).toSize();
+  v->DibujarEn(impresora);
+  const QString tamano = QString::number(a300.width()) + "x" + QString::number(a300.height());
+  // One picture a page (and its transparency mask, of the same size).
+  const QStringList imagenes = TamanosImagenes(raiz.Ruta("DIBUJADO.PDF"));
+  EXPECT_GE(imagenes.size(), 3);
+  for (const QString& i : imagenes) EXPECT_EQ(i, tamano);
+}
+
+// A printer's pages are drawn at its own resolution within 300 dpi and the
+// cap: a printer that reports 72 or 75 dpi still prints at 300.
+TEST(ResolucionImpresion, NuncaPorDebajoDe300NiPorEncimaDelTope) {
+  const struct {
+    int impresora, dibujo;
+  } casos[] = {{72, 300}, {75, 300}, {150, 300}, {300, 300}, {600, 300}, {1200, 300}};
+  for (const auto& c : casos) EXPECT_EQ(ResolucionImpresion(c.impresora), c.dibujo) << c.impresora;
 }
 
 TEST_F(VisorPDF, GuardarComoCopiaElDocumento) {

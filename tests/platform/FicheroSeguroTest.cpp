@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -82,6 +83,44 @@ INSTANTIATE_TEST_SUITE_P(Cortes, FicheroSeguroDispositivo,
                            return "De" + std::to_string(std::get<0>(i.param)) + "Tras" +
                                   std::to_string(std::get<1>(i.param));
                          });
+
+// A file object whose destination name is taken by a folder once the
+// bytes are being written, so that the final rename fails.
+class TFicheroSinRenombre : public QSaveFile {
+ public:
+  explicit TFicheroSinRenombre(const QString& Nombre) : QSaveFile(Nombre) {}
+
+ protected:
+  qint64 writeData(const char* Datos, qint64 Longitud) override {
+    QDir().mkpath(fileName() + QStringLiteral("/ocupado"));
+    return QSaveFile::writeData(Datos, Longitud);
+  }
+};
+
+// Every byte written and synced but the rename refused: the file is not
+// written, the failure names it, and no temporary file stays beside it.
+TEST(FicheroSeguro, UnRenombreFallidoNoSeDaPorGrabado) {
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath(QStringLiteral("F.TXT"));
+  EstablecerFabricaFicheroSeguro([](const QString& f) { return std::make_unique<TFicheroSinRenombre>(f); });
+  QString error;
+  const TGrabacionFichero r = GrabarFicheroSeguro(ruta, Completo(), false, &error);
+  EstablecerFabricaFicheroSeguro(nullptr);
+  EXPECT_EQ(r, TGrabacionFichero::NoGrabado);
+  EXPECT_TRUE(error.startsWith(QStringLiteral("No se puede grabar el fichero ") + ruta)) << error.toStdString();
+  EXPECT_TRUE(QFileInfo(ruta).isDir());
+  EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+  // Through a rewrite in pieces too.
+  const QString otra = carpeta.filePath(QStringLiteral("G.TXT"));
+  EstablecerFabricaFicheroSeguro([](const QString& f) { return std::make_unique<TFicheroSinRenombre>(f); });
+  std::unique_ptr<QSaveFile> f = AbrirFicheroSeguro(otra);
+  EstablecerFabricaFicheroSeguro(nullptr);
+  ASSERT_TRUE(f);
+  ASSERT_EQ(f->write(Completo()), Completo().size());
+  EXPECT_FALSE(ConfirmarFicheroSeguro(*f, Completo().size()));
+  EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
 
 // A folder that does not exist: the file is not created, and is named.
 TEST(FicheroSeguro, SinCarpetaNoSeCreaYSeNombra) {

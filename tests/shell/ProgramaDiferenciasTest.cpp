@@ -41,8 +41,9 @@ void Escribir(TCampo* Campo, const QString& Texto) {
 
 // Company EMP2 of the local engine with the program's own tables of the
 // files compared: 570000001 of entry B/10 as the open company's A/1 has it,
-// and 570000001 of entry B/11 one cent short of A/2.
-void CrearEmpresa2(TRaizTemporal& Raiz) {
+// and 570000001 of entry B/11 one cent short of A/2; then the statements
+// Otras.
+void CrearEmpresa2(TRaizTemporal& Raiz, const QStringList& Otras = {}) {
   const QString carpeta = Raiz.Ruta(QStringLiteral("DUVURO/DATOS/EMP2"));
   QDir().mkpath(carpeta);
   TConexionBD* c = ConexionLocal(carpeta, true);
@@ -56,6 +57,7 @@ void CrearEmpresa2(TRaizTemporal& Raiz) {
       QStringLiteral("INSERT INTO EMP2007 (EJE, SER, COD, LIN, FEC, CTA, DEB, HAB) VALUES "
                      "('2024', 'B', 10, 1, 20240111, '570000001', 50, 0), "
                      "('2024', 'B', 11, 1, 20240112, '570000001', 99.99, 0)"));
+  for (const QString& o : Otras) c->Ejecutar(o);
 }
 
 // The open company's period 2024 and entries A/1 (50,00 on 570000001
@@ -141,6 +143,54 @@ TEST(ProgramaDiferencias, ComparaConOtraBaseYListaEnPdf) {
   EXPECT_FALSE(texto.contains(QStringLiteral("A.1 "))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QStringLiteral("B.10"))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QStringLiteral("700000001"))) << texto.toStdString();
+}
+
+// EMP2 holds a posting with no date (B/12) and one with no debit (B/13)
+// whose date, subaccount and credit are those of the open company's A/3:
+// with the period's dates both are listed, each with what could not be
+// read, and A/3 with them, since a debit not stored is nobody's
+// counterpart.
+TEST(ProgramaDiferencias, UnaFechaOUnDebeSinValorSeListanComoIlegibles) {
+  TEntornoPrograma entorno(mbLocal);
+  CrearEmpresa2(entorno.Raiz,
+                {QStringLiteral("INSERT INTO EMP2007 (EJE, SER, COD, LIN, FEC, CTA, DEB, HAB) VALUES "
+                                "('2024', 'B', 12, 1, NULL, '570000001', 7, 0), "
+                                "('2024', 'B', 13, 1, 20240113, '570000001', NULL, 8)")});
+  bool abierta = false;
+  int inicial = 0, final_ = 0;
+  QStringList documentos;
+  QString texto;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    EscribirAsientos();
+    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("1")},
+                              {"FEC", "CTA", "DEB", "HAB"}, {20240113, QStringLiteral("570000001"), 0, 8});
+    if (ElegirMenu(principal, QStringLiteral("Búsqueda de diferencias")))
+      if (auto* f = qobject_cast<TF34*>(principal.Pantalla(34))) {
+        abierta = true;
+        f->Origen->setValor(QStringLiteral("EMP2"));
+        Escribir(f->Periodo, QStringLiteral("2024"));
+        inicial = f->FechaInicial->Valor().toInt();
+        final_ = f->FechaFinal->Valor().toInt();
+        ObtenerAplicacion()->PDFReader = true;
+        Escritorio().Limpiar();
+        f->Origen->Foco();
+        Teclado::Pulsar(Qt::Key_F3);
+        QCoreApplication::processEvents();
+        documentos = Escritorio().documentos;
+        if (!documentos.isEmpty() && HayPdfATexto()) texto = TextoPdf(documentos.value(0));
+      }
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(inicial, 20240101);
+  EXPECT_EQ(final_, 20241231);
+  ASSERT_EQ(documentos.size(), 1) << Mensajes().Textos().join('|').toStdString();
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  for (const char* t : {"B.12", "Fecha ilegible", "B.13", "Debe ilegible", "A.3", "B.11", "A.2"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+  EXPECT_FALSE(texto.contains(QStringLiteral("B.10"))) << texto.toStdString();
 }
 
 TEST(ProgramaDiferencias, UnBloqueoTecleadoCortoSeGrabaYBloqueaHastaSuFecha) {

@@ -62,6 +62,45 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoNombres{"Pyme2015", 2015, 1, "2013", "CUENTAS2013PYME", "\\ZIDUDU\\CUENTAS\\2013\\Pyme\\"}),
     [](const auto& i) { return std::string(i.param.Nombre); });
 
+// ---- The deposit's zip name ----
+
+// The register's code padded to five digits, the NIF's letters and digits,
+// the year in four digits and the digit 1 (Orden JUS/206/2009, annex II).
+struct TCasoZip {
+  const char* Nombre;
+  const char* Registro;
+  const char* Nif;
+  int Ano;
+  const char* Zip;
+};
+void PrintTo(const TCasoZip& c, std::ostream* os) { *os << c.Registro << " " << c.Nif << " " << c.Ano; }
+
+class NombreZipTabla : public ::testing::TestWithParam<TCasoZip> {
+ protected:
+  void SetUp() override { antes = ParametrosActual(); }
+  void TearDown() override { ParametrosActual() = antes; }
+  TParametrosActual antes;
+};
+
+TEST_P(NombreZipTabla, RegistroDeCincoCifrasNifYAno) {
+  const TCasoZip& c = GetParam();
+  ParametrosActual().RegistroMercantil = QString::fromUtf8(c.Registro);
+  ParametrosActual().CIF = QString::fromUtf8(c.Nif);
+  TEmisionCuentas e;
+  e.AnoInicio = c.Ano;
+  EXPECT_EQ(NombreZipDeposito(e), QString::fromUtf8(c.Zip));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NombreZipTabla,
+    ::testing::Values(TCasoZip{"UnaCifra", "1", "B12345678", 2013, "00001B1234567820131.ZIP"},
+                      TCasoZip{"DosCifras", "28", "B12345678", 2013, "00028B1234567820131.ZIP"},
+                      TCasoZip{"CuatroCifras", "4601", "A-28.000.001", 2015, "04601A2800000120151.ZIP"},
+                      TCasoZip{"CincoCifras", "12345", " b12345678 ", 2020, "12345B1234567820201.ZIP"},
+                      TCasoZip{"ConBlancos", " 7 ", "B12345678", 2013, "00007B1234567820131.ZIP"},
+                      TCasoZip{"SinNif", "28", " ", 2013, ""}),
+    [](const auto& i) { return std::string(i.param.Nombre); });
+
 // ---- Page total ----
 
 TEmisionCuentas TodoMarcado() {
