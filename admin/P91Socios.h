@@ -113,6 +113,9 @@ class TPaginaSociosF91 : public QObject {
   // The partner and the activity fields into their list rows.
   void GrabarSocios();
   void GrabarActividad();
+  // The last field of the activity line left: the line kept and, when it
+  // is an activity, the next line started, its number to be typed.
+  void TerminarLineaActividad();
   // The company card of the company shown.
   void ImprimirFichaEmpresa(const TFichaEmpresa& Ficha);
   // The lists released (the screen is closing).
