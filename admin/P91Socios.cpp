@@ -230,7 +230,9 @@ TPaginaSociosF91::TPaginaSociosF91(TF91& Formulario, QWidget* p) : QObject(&Form
   NombreActividad = texto("NombreActividad", 300, 378, "NOM", 60, "Actividad", 60, 370, true, 4);
   // The activity's name is the last field of its line.
   NombreActividad->setUltimoDetalle(true);
-  Tabla2 = new TTabla(f, p, {.Name = QStringLiteral("Tabla2"), .Left = 10, .Top = 404, .Width = 580, .Lineas = 3});
+  // The type shows as its text in the grid.
+  Tabla2 = new TTabla(f, p, {.Name = QStringLiteral("Tabla2"), .Left = 10, .Top = 404, .Width = 580, .Lineas = 3,
+                             .Columnas = QStringLiteral("1,O35")});
   Tabla2->setColumns({{QStringLiteral("COD"), QStringLiteral("Nº"), 35, Qt::AlignRight},
                       {QStringLiteral("TIP"), QStringLiteral("Tipo de Actividad"), 110, Qt::AlignLeft},
                       {QStringLiteral("EPI"), QStringLiteral("Epígrafe"), 70, Qt::AlignLeft},
@@ -323,16 +325,19 @@ void TPaginaSociosF91::Cerrar() {
   }
 }
 
-// A new line, numbered after the last of its list; the focus stays where
-// it is.
+// A new line, numbered after the last of its list, the grid showing the
+// list as it now stands (read, emptied or with a row deleted); the focus
+// stays where it is.
 void TPaginaSociosF91::NuevaLineaSocios() {
   Barra3->Inicializar(false, false);
   NumeroSocio->setValor(SiguienteNumero(FicheroSocios, "NUM"));
+  Barra3->ActualizarGrid();
 }
 
 void TPaginaSociosF91::NuevaLineaActividades() {
   Barra4->Inicializar(false, false);
   CodigoActividad->setValor(SiguienteNumero(FicheroActividades, "COD"));
+  Barra4->ActualizarGrid();
 }
 
 void TPaginaSociosF91::Vaciar() {
@@ -446,7 +451,8 @@ void TPaginaSociosF91::TerminarLineaActividad() {
                                QString::number(CodigoActividad->Valor().toInt())))
     return;
   NuevaLineaActividades();
-  CodigoActividad->Foco();
+  // Not when the page has been turned away from.
+  if (CodigoActividad->isVisible()) CodigoActividad->Foco();
 }
 
 void TPaginaSociosF91::ImprimirFichaEmpresa(const TFichaEmpresa& Ficha) {

@@ -120,7 +120,8 @@ class TPaginaSociosF91 : public QObject {
   void ImprimirFichaEmpresa(const TFichaEmpresa& Ficha);
   // The lists released (the screen is closing).
   void Cerrar();
-  // A new partner or activity line, numbered after the last one.
+  // A new partner or activity line, numbered after the last one; the grid
+  // shows the list as it stands.
   void NuevaLineaSocios();
   void NuevaLineaActividades();
 
