@@ -400,7 +400,6 @@ INSTANTIATE_TEST_SUITE_P(Entrega, F91SociosFocoTest,
 
 }  // namespace
 
-
 namespace {
 
 // An activity typed by keyboard in its fields' order on the page "Socios y
@@ -456,5 +455,32 @@ TEST_P(F91ActividadesTest, LaLineaSeGuardaEnteraDesdeSuUltimoCampo) {
 INSTANTIATE_TEST_SUITE_P(Teclas, F91ActividadesTest,
                          ::testing::Values(TCasoActividad{"Tabulador", Qt::Key_Tab}, TCasoActividad{"Intro", Qt::Key_Return}),
                          [](const ::testing::TestParamInfo<TCasoActividad>& i) { return std::string(i.param.Nombre); });
+
+// The activities stored with the company are in the grid when the screen
+// opens, and a line deleted leaves it at once.
+TEST_F(F91SociosTest, ElGridDeActividadesSigueALaLista) {
+  for (const char* sql : {"INSERT INTO DEMO049 (COD, TIP, CNAE, NOM) VALUES (1, 1, '4752', 'COMERCIO')",
+                          "INSERT INTO DEMO049 (COD, TIP, CNAE, NOM) VALUES (2, 2, '6920', 'ASESORIA')"})
+    Demo()->Ejecutar(QLatin1String(sql));
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  p->Cuaderno->setCurrentIndex(1);
+  TPaginaSociosF91* s = p->PaginaSocios;
+  const auto grid = [s] {
+    QStringList r;
+    for (int f = 0; f < s->Tabla2->model()->rowCount(); ++f)
+      r << s->Tabla2->model()->index(f, 0).data().toString().trimmed() + '|' +
+               s->Tabla2->model()->index(f, 1).data().toString().trimmed();
+    return r;
+  };
+  EXPECT_EQ(grid(), (QStringList{"1|Empresarial", "2|Profesional"}));
+  EXPECT_EQ(s->CodigoActividad->Valor().toInt(), 3);
+  Escribir(s->CodigoActividad, QStringLiteral("1"));
+  s->Barra4->OnFuncion(s->Barra4, 2);
+  EXPECT_EQ(s->FicheroActividades->RecordCount(), 1);
+  EXPECT_EQ(grid(), QStringList{"2|Profesional"});
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  p->close();
+}
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
 #include "data/SentenciasGrabacion.h"
-#include "support/ImprimirQt.h"
 #include "support/MensajesGuionados.h"
 #include "PruebasBarra.h"
 

@@ -18,9 +18,7 @@
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
-#include "platform/db/ClientDataSet.h"
 #include "shell/P00.h"
-#include "support/ImprimirQt.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
@@ -79,8 +77,9 @@ class ProgramaActividadesEmpresaTest : public ::testing::TestWithParam<TMotorBD>
 
 TEST_P(ProgramaActividadesEmpresaTest, DosActividadesTecleadasSeGrabanEnterasConLaEmpresa) {
   TEntornoPrograma entorno(GetParam());
-  // Each letter typed into a list looks for its first option anew, however
-  // quickly the keys follow one another.
+  // A letter typed into a list starts a new search of its options, as the
+  // pause of a person between two lines makes it: the test types faster
+  // than the list's usual interval.
   const int intervalo = QApplication::keyboardInputInterval();
   QApplication::setKeyboardInputInterval(0);
   const auto restaurar = qScopeGuard([intervalo] { QApplication::setKeyboardInputInterval(intervalo); });
