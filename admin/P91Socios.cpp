@@ -19,6 +19,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Alinear.h"
+#include "controls/CampoTitulado.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
@@ -227,7 +228,11 @@ TPaginaSociosF91::TPaginaSociosF91(TF91& Formulario, QWidget* p) : QObject(&Form
        .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 4, .Titulo = QStringLiteral("C.N.A.E. 93"),
        .TituloEsp = 66, .WidthEntrada = 50, .WidthSalida = 0});
   NombreActividad = texto("NombreActividad", 300, 378, "NOM", 60, "Actividad", 60, 370, true, 4);
-  Tabla2 = new TTabla(f, p, {.Name = QStringLiteral("Tabla2"), .Left = 10, .Top = 404, .Width = 580, .Lineas = 3});
+  // The activity's name is the last field of its line.
+  NombreActividad->setUltimoDetalle(true);
+  // The type shows as its text in the grid.
+  Tabla2 = new TTabla(f, p, {.Name = QStringLiteral("Tabla2"), .Left = 10, .Top = 404, .Width = 580, .Lineas = 3,
+                             .Columnas = QStringLiteral("1,O35")});
   Tabla2->setColumns({{QStringLiteral("COD"), QStringLiteral("Nº"), 35, Qt::AlignRight},
                       {QStringLiteral("TIP"), QStringLiteral("Tipo de Actividad"), 110, Qt::AlignLeft},
                       {QStringLiteral("EPI"), QStringLiteral("Epígrafe"), 70, Qt::AlignLeft},
@@ -288,18 +293,19 @@ TPaginaSociosF91::TPaginaSociosF91(TF91& Formulario, QWidget* p) : QObject(&Form
     NifSocio->Foco();
   };
 
+  // Every activity field keeps its line on leaving it; leaving the last
+  // field of the line ends the line.
   for (TControlDatos* c : ControlesDeDatos(F, 4)) {
     if (c == CodigoActividad) continue;
-    if (auto* e = dynamic_cast<TEntrada*>(c)) e->OnExit = [this](QObject*) { GrabarActividad(); };
-    if (auto* q = dynamic_cast<TEntradaConsulta*>(c)) q->OnExit = [this](QObject*) { GrabarActividad(); };
+    auto* campo = dynamic_cast<TCampoTitulado*>(c);
+    if (!campo) continue;
+    if (c->UltimoDetalle())
+      campo->OnExit = [this](QObject*) { TerminarLineaActividad(); };
+    else
+      campo->OnExit = [this](QObject*) { GrabarActividad(); };
   }
   TipoActividad->OnSalidaconCambio = [this](QObject*) { TipoActividadSalidaconCambio(); };
   CNAEActividad->OnSalidaconCambio = [this](QObject*) { CNAEActividadSalidaconCambio(); };
-  CNAE93->OnExit = [this](QObject*) {
-    GrabarActividad();
-    NuevaLineaActividades();
-    TipoActividad->Foco();
-  };
   Vaciar();
 }
 
@@ -319,16 +325,19 @@ void TPaginaSociosF91::Cerrar() {
   }
 }
 
-// A new line, numbered after the last of its list; the focus stays where
-// it is.
+// A new line, numbered after the last of its list, the grid showing the
+// list as it now stands (read, emptied or with a row deleted); the focus
+// stays where it is.
 void TPaginaSociosF91::NuevaLineaSocios() {
   Barra3->Inicializar(false, false);
   NumeroSocio->setValor(SiguienteNumero(FicheroSocios, "NUM"));
+  Barra3->ActualizarGrid();
 }
 
 void TPaginaSociosF91::NuevaLineaActividades() {
   Barra4->Inicializar(false, false);
   CodigoActividad->setValor(SiguienteNumero(FicheroActividades, "COD"));
+  Barra4->ActualizarGrid();
 }
 
 void TPaginaSociosF91::Vaciar() {
@@ -432,6 +441,18 @@ void TPaginaSociosF91::GrabarActividad() {
   FicheroActividades->FieldByName(QStringLiteral("CNAE93"))->setValue(CNAE93->Text().trimmed());
   FicheroActividades->Post();
   Barra4->ActualizarGrid();
+}
+
+void TPaginaSociosF91::TerminarLineaActividad() {
+  GrabarActividad();
+  // A line left empty is no activity: the focus goes on where it went.
+  if (!FicheroActividades ||
+      !LocalizarCamposConsulta(FicheroActividades, QStringLiteral("COD"),
+                               QString::number(CodigoActividad->Valor().toInt())))
+    return;
+  NuevaLineaActividades();
+  // Not when the page has been turned away from.
+  if (CodigoActividad->isVisible()) CodigoActividad->Foco();
 }
 
 void TPaginaSociosF91::ImprimirFichaEmpresa(const TFichaEmpresa& Ficha) {

@@ -113,11 +113,15 @@ class TPaginaSociosF91 : public QObject {
   // The partner and the activity fields into their list rows.
   void GrabarSocios();
   void GrabarActividad();
+  // The last field of the activity line left: the line kept and, when it
+  // is an activity, the next line started, its number to be typed.
+  void TerminarLineaActividad();
   // The company card of the company shown.
   void ImprimirFichaEmpresa(const TFichaEmpresa& Ficha);
   // The lists released (the screen is closing).
   void Cerrar();
-  // A new partner or activity line, numbered after the last one.
+  // A new partner or activity line, numbered after the last one; the grid
+  // shows the list as it stands.
   void NuevaLineaSocios();
   void NuevaLineaActividades();
 

@@ -413,7 +413,8 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   void AcotarFicheroSegunda();
   void AcotarFicheroTercera();
   // Rebuilds the grid on the keys before the last (none with
-  // VisualizarTodos); drops an extra condition.
+  // VisualizarTodos); drops an extra condition. A dataset bar's grid reads
+  // the dataset's rows again.
   void ActualizarGrid();
   // The extra condition of the grid, or the dataset's filter on a dataset
   // bar: a text fixed in the program (an empty one clears it), or one with

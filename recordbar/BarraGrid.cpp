@@ -218,7 +218,14 @@ void TBarra::AcotarFicheroTercera() {
 }
 
 void TBarra::ActualizarGrid() {
-  if (!FGrid || FicheroDataSet || Motor == TMotorFichero::Sistema || !ConsultaMotor()) return;
+  if (!FGrid) return;
+  // A dataset bar's grid shows the dataset: its rows read again, unless a
+  // row is being edited.
+  if (FicheroDataSet) {
+    if (FicheroDataSet->State() == dsBrowse || !FicheroDataSet->Active()) FGrid->Refrescar();
+    return;
+  }
+  if (Motor == TMotorFichero::Sistema || !ConsultaMotor()) return;
   const int claves = FVisualizarTodos || TotalClaves < 2 ? 0 : std::min(TotalClaves - 1, 4);
   AbrirConsultaGrid(ConstruirConsultaGridBarra(claves));
 }

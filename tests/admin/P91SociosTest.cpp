@@ -400,3 +400,87 @@ INSTANTIATE_TEST_SUITE_P(Entrega, F91SociosFocoTest,
 
 }  // namespace
 
+namespace {
+
+// An activity typed by keyboard in its fields' order on the page "Socios y
+// cargos" (number, type, epigraph left empty, C.N.A.E., C.N.A.E. 93 left
+// empty, "Actividad"), its last field left with Tab or with Enter: the
+// line is kept whole from its last field, the grid lists it, no other line
+// is made, and the next line starts on its number.
+struct TCasoActividad {
+  const char* Nombre;
+  Qt::Key Fin;
+};
+class F91ActividadesTest : public F91SociosTest, public ::testing::WithParamInterface<TCasoActividad> {};
+
+TEST_P(F91ActividadesTest, LaLineaSeGuardaEnteraDesdeSuUltimoCampo) {
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  p->Cuaderno->setCurrentIndex(1);
+  TPaginaSociosF91* s = p->PaginaSocios;
+  s->CodigoActividad->Foco();
+  Teclado::Teclear(QStringLiteral("1"));
+  Teclado::Salir();
+  // The type's initial chooses it and goes on to the epigraph.
+  Teclado::Teclear(QStringLiteral("E"));
+  Teclado::Salir();
+  Teclado::Teclear(QStringLiteral("4752"));
+  Teclado::Salir();
+  Teclado::Salir();
+  EXPECT_TRUE(s->NombreActividad->Contiene(QApplication::focusWidget()));
+  Teclado::Teclear(QStringLiteral("COMERCIO AL POR MENOR"));
+  Teclado::Pulsar(GetParam().Fin);
+  QApplication::processEvents();
+
+  QStringList filas;
+  TClientDataSet* d = s->FicheroActividades;
+  for (d->First(); !d->Eof(); d->Next()) {
+    QStringList c;
+    for (const char* n : {"COD", "TIP", "EPI", "CNAE", "CNAE93", "NOM"}) c << d->FieldByName(QLatin1String(n))->AsString().trimmed();
+    filas << c.join('|');
+  }
+  EXPECT_EQ(filas, QStringList{"1|1||4752||COMERCIO AL POR MENOR"});
+  ASSERT_EQ(s->Tabla2->model()->rowCount(), 1);
+  QStringList grid;
+  for (int k = 0; k < s->Tabla2->model()->columnCount(); ++k)
+    grid << s->Tabla2->model()->index(0, k).data().toString().trimmed();
+  EXPECT_EQ(grid.join('|'), QStringLiteral("1|Empresarial||4752|"));
+  EXPECT_EQ(s->CodigoActividad->Valor().toInt(), 2);
+  EXPECT_TRUE(s->CodigoActividad->Contiene(QApplication::focusWidget()));
+  EXPECT_EQ(s->NombreActividad->Text().trimmed(), QString());
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  p->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, F91ActividadesTest,
+                         ::testing::Values(TCasoActividad{"Tabulador", Qt::Key_Tab}, TCasoActividad{"Intro", Qt::Key_Return}),
+                         [](const ::testing::TestParamInfo<TCasoActividad>& i) { return std::string(i.param.Nombre); });
+
+// The activities stored with the company are in the grid when the screen
+// opens, and a line deleted leaves it at once.
+TEST_F(F91SociosTest, ElGridDeActividadesSigueALaLista) {
+  for (const char* sql : {"INSERT INTO DEMO049 (COD, TIP, CNAE, NOM) VALUES (1, 1, '4752', 'COMERCIO')",
+                          "INSERT INTO DEMO049 (COD, TIP, CNAE, NOM) VALUES (2, 2, '6920', 'ASESORIA')"})
+    Demo()->Ejecutar(QLatin1String(sql));
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  p->Cuaderno->setCurrentIndex(1);
+  TPaginaSociosF91* s = p->PaginaSocios;
+  const auto grid = [s] {
+    QStringList r;
+    for (int f = 0; f < s->Tabla2->model()->rowCount(); ++f)
+      r << s->Tabla2->model()->index(f, 0).data().toString().trimmed() + '|' +
+               s->Tabla2->model()->index(f, 1).data().toString().trimmed();
+    return r;
+  };
+  EXPECT_EQ(grid(), (QStringList{"1|Empresarial", "2|Profesional"}));
+  EXPECT_EQ(s->CodigoActividad->Valor().toInt(), 3);
+  Escribir(s->CodigoActividad, QStringLiteral("1"));
+  s->Barra4->OnFuncion(s->Barra4, 2);
+  EXPECT_EQ(s->FicheroActividades->RecordCount(), 1);
+  EXPECT_EQ(grid(), QStringList{"2|Profesional"});
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  p->close();
+}
+
+}  // namespace

@@ -281,6 +281,52 @@ TEST(BarraConjunto, AsignarTemporalaBarraLaDejaSobreElConjuntoEnSuHueco) {
   EXPECT_EQ(cod->Text().trimmed(), QStringLiteral("1"));
 }
 
+// A screen that writes the dataset's rows itself and then asks the bar for
+// its grid: the grid lists every row, in key order, and the dataset stays
+// on the row written last; a row still being edited is neither posted nor
+// blanks the grid.
+TEST(BarraConjunto, ActualizarGridListaLasFilasDelConjunto) {
+  TEmpresaPantalla e(mbLocal);
+  auto* cds = new TClientDataSet(&e.App());
+  cds->AddFieldDef("COD", ftInteger);
+  cds->AddFieldDef("NOM", ftString, 20);
+  cds->AddPrimaryIndex("COD");
+  cds->CreateDataSet();
+  TFormulario f;
+  auto* b = new TBarra(&f, &f, {.Name = QStringLiteral("Barra1")});
+  auto* cod = new TEntrada(&f, &f, {.Name = "Cod", .Top = 50, .Barra = 1, .Field = "COD", .Tipo = Entero});
+  new TEntrada(&f, &f, {.Name = "Nom", .Top = 80, .Barra = 1, .Field = "NOM"});
+  auto* g = new TTabla(&f, &f, {.Name = "Grid1", .Top = 110, .Width = 300});
+  g->setColumns({{"COD", "Nº"}, {"NOM", "Nombre"}});
+  b->Aplicar({.Name = "Barra1", .Aplicacion = &e.App(), .Botones = BotonesMaestroPrueba(), .Grid = g,
+              .CampoClavePrimera = cod, .Ultimo = true, .Construir = true});
+  f.Loaded();
+  int slot = 0;
+  b->AsignarTemporalaBarra(cds, slot);
+  ASSERT_GT(slot, 0);
+  const auto filas = [g] {
+    QStringList r;
+    for (int i = 0; i < g->model()->rowCount(); ++i)
+      r << g->model()->index(i, 0).data().toString().trimmed() + '|' + g->model()->index(i, 1).data().toString().trimmed();
+    return r;
+  };
+  for (auto [n, nombre] : {std::pair{2, "SEGUNDA"}, std::pair{1, "PRIMERA"}}) {
+    cds->Append();
+    cds->FieldByName("COD")->setValue(n);
+    cds->FieldByName("NOM")->setValue(QString::fromLatin1(nombre));
+    cds->Post();
+    b->ActualizarGrid();
+  }
+  EXPECT_EQ(filas(), (QStringList{"1|PRIMERA", "2|SEGUNDA"}));
+  EXPECT_EQ(cds->FieldByName("COD")->AsInteger(), 1);
+  cds->Edit();
+  cds->FieldByName("NOM")->setValue(QStringLiteral("CAMBIADA"));
+  b->ActualizarGrid();
+  EXPECT_EQ(cds->State(), dsEdit);
+  EXPECT_EQ(filas(), (QStringList{"1|PRIMERA", "2|SEGUNDA"}));
+  cds->Cancel();
+}
+
 // ---- The subaccount look-up switch ----
 
 // Subaccount file 415 (CTA, NOM, NOACT) and the bar's file 7 (COD, CTA);
