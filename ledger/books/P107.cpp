@@ -22,6 +22,7 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/books/CamposLibros.h"
 #include "ledger/books/LibrosLedger.h"
+#include "ledger/books/OpcionesLibros.h"
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -268,6 +269,13 @@ bool TF107::event(QEvent* Evento) {
 }
 
 void TF107::FormActivate() {
+  // Each box against its caption, measured in the font the screen is shown
+  // in, the boxes of a column lined up.
+  for (const QList<TEntrada*>& columna :
+       {QList<TEntrada*>{CampoGrupo, CampoCuenta}, QList<TEntrada*>{CampoSubgrupo, CampoCuentaAuxiliar},
+        QList<TEntrada*>{Saldo0, IncluirApertura, ColumnaSaldoInicial}, QList<TEntrada*>{CampoPeriodo, IncluirPyG},
+        QList<TEntrada*>{CampoAcumulado, IncluirCierre}})
+    AjustarColumnaOpciones(columna);
   Letra->setValor(3);
   Periodo->setValor(ParametrosActual().PeriodoDefecto);
   CambiarPeriodoBalance();
