@@ -17,12 +17,12 @@
 #include "platform/xlsx/AutomatizacionExcel.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OpcionesCasilla.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/books/CamposLibros.h"
 #include "ledger/books/LibrosLedger.h"
-#include "ledger/books/OpcionesLibros.h"
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -166,6 +166,12 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
   IncluirCierre = Casilla(this, GrupoOpciones, "IncluirCierre", QStringLiteral("Incluir cierre"), 530, 46);
   ColumnaSaldoInicial =
       Casilla(this, GrupoOpciones, "ColumnaSaldoInicial", QStringLiteral("Ver saldo inicial"), 8, 72);
+  // Each box against its caption, the boxes of a column lined up.
+  for (const QList<TEntrada*>& columna :
+       {QList<TEntrada*>{CampoGrupo, CampoCuenta}, QList<TEntrada*>{CampoSubgrupo, CampoCuentaAuxiliar},
+        QList<TEntrada*>{Saldo0, IncluirApertura, ColumnaSaldoInicial}, QList<TEntrada*>{CampoPeriodo, IncluirPyG},
+        QList<TEntrada*>{CampoAcumulado, IncluirCierre}})
+    AjustarColumnaOpciones(columna);
 
   PanelOtros = Grupo(this, "PanelOtros", QStringLiteral("Otros Datos"), 4, 398, 774, 63);
   Actividad = CampoActividadLibro(this, PanelOtros, {.Left = 8, .Top = 20, .Obligatorio = true, .TituloEsp = 100});
@@ -269,13 +275,6 @@ bool TF107::event(QEvent* Evento) {
 }
 
 void TF107::FormActivate() {
-  // Each box against its caption, measured in the font the screen is shown
-  // in, the boxes of a column lined up.
-  for (const QList<TEntrada*>& columna :
-       {QList<TEntrada*>{CampoGrupo, CampoCuenta}, QList<TEntrada*>{CampoSubgrupo, CampoCuentaAuxiliar},
-        QList<TEntrada*>{Saldo0, IncluirApertura, ColumnaSaldoInicial}, QList<TEntrada*>{CampoPeriodo, IncluirPyG},
-        QList<TEntrada*>{CampoAcumulado, IncluirCierre}})
-    AjustarColumnaOpciones(columna);
   Letra->setValor(3);
   Periodo->setValor(ParametrosActual().PeriodoDefecto);
   CambiarPeriodoBalance();

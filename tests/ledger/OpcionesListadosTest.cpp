@@ -1,4 +1,5 @@
-// The listing screens' rows of tick-box options, each screen made by the
+// The listing screens' rows of tick-box options (the ledger's books and chart
+// listings, the statements' drafts), each screen made by the
 // screen factory on the tiny ledger and shown in the program's font, as the
 // main window's area gives it to the screen once made: in every row, each
 // box stands nearer its own caption than any other caption of the row, and
@@ -18,6 +19,7 @@
 #include "controls/RegistroPantallas.h"
 #include "ledger/RegistroPantallas.h"
 #include "ledger/books/P22.h"
+#include "statements/RegistroPantallas.h"
 #include "support/widgets/PantallaLibroPrueba.h"
 
 namespace {
@@ -96,6 +98,7 @@ class OpcionesListados : public ::testing::TestWithParam<TCasoListado> {
     e->App().AlturaPantalla = 1080;
     CrearLibroMinimo(*e);
     RegistrarPantallasLedger(registro);
+    RegistrarPantallasStatements(registro);
   }
   void TearDown() override {
     p.reset();
@@ -132,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, OpcionesListados,
                                            TCasoListado{"LibroIVAPorDocumento", 22, 2},
                                            TCasoListado{"ListadoFacturacion", 68},
                                            TCasoListado{"DiarioResumido", 90}, TCasoListado{"SumasYSaldos", 107},
-                                           TCasoListado{"PlanCuentasOficial", 109}),
+                                           TCasoListado{"PlanCuentasOficial", 109},
+                                           TCasoListado{"LibrosElectronicos", 78}, TCasoListado{"PlanCuentas1990", 31},
+                                           TCasoListado{"PlanCuentas2008", 153},
+                                           TCasoListado{"BorradorPerdidasYGanancias", 72},
+                                           TCasoListado{"BorradorBalance", 73}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
 
 }  // namespace
+

@@ -1,5 +1,5 @@
 #pragma once
-// The tick-box options of the book screens, each with its caption on its
+// Tick-box options (TEntrada of mode TeCheck), each with its caption on its
 // left: the caption as wide as its text, in the caption's own font, so that
 // the box stands against it and apart from the next option.
 
@@ -9,7 +9,8 @@ class TEntrada;
 
 // The options of a column: every caption as wide as the column's widest
 // text, so that each box stands against the caption beside it and the
-// boxes line up.
+// boxes line up; fitted again when the captions' font changes. A column of
+// one option fits its caption to its own text.
 void AjustarColumnaOpciones(const QList<TEntrada*>& Columna);
 
 // The options of a row, in order, across Ancho from Izquierda: each caption

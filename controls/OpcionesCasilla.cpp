@@ -1,6 +1,8 @@
-#include "ledger/books/OpcionesLibros.h"
+#include "controls/OpcionesCasilla.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <algorithm>
 
 #include "controls/Entrada.h"
@@ -14,12 +16,44 @@ int AnchoTitulo(const TEntrada* Opcion) {
   return Opcion->Etiqueta->fontMetrics().horizontalAdvance(Opcion->Etiqueta->text()) + kHuecoTitulo;
 }
 
-}  // namespace
-
-void AjustarColumnaOpciones(const QList<TEntrada*>& Columna) {
+void AjustarColumna(const QList<TEntrada*>& Columna) {
   int ancho = 0;
   for (const TEntrada* o : Columna) ancho = std::max(ancho, AnchoTitulo(o));
   for (TEntrada* o : Columna) o->setTituloEsp(ancho);
+}
+
+// Fits a column again whenever the font of one of its captions changes
+// (the screen's own, once it is shown in the main window's area); it lives
+// as long as the column's first option.
+class TSeguirLetra : public QObject {
+ public:
+  explicit TSeguirLetra(const QList<TEntrada*>& Columna) : QObject(Columna.first()) {
+    for (TEntrada* o : Columna) {
+      columna << o;
+      o->Etiqueta->installEventFilter(this);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+    if (Evento->type() == QEvent::FontChange) {
+      QList<TEntrada*> vivas;
+      for (const QPointer<TEntrada>& o : std::as_const(columna))
+        if (o) vivas << o.data();
+      AjustarColumna(vivas);
+    }
+    return QObject::eventFilter(Objeto, Evento);
+  }
+
+ private:
+  QList<QPointer<TEntrada>> columna;
+};
+
+}  // namespace
+
+void AjustarColumnaOpciones(const QList<TEntrada*>& Columna) {
+  AjustarColumna(Columna);
+  if (!Columna.isEmpty()) new TSeguirLetra(Columna);
 }
 
 void DisponerFilaOpciones(const QList<TEntrada*>& Fila, int Izquierda, int Ancho, int SeparacionMinima) {
