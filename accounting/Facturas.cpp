@@ -6,6 +6,7 @@
 #include "accounting/CuentasIVA.h"
 #include "accounting/ImportesFactura.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/PlanCuentas.h"
 #include "accounting/RegistrosContables.h"
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
@@ -412,23 +413,11 @@ void GrabarDetalles(bool Actual, const RegistroFactura& F, const TPreparacion& p
   }
 }
 
-// The official name of a three-digit account: the chart's own row when it
-// holds one, else the official plans' row at that level.
-QString NombreCuentaOficial(int FicheroCuenta, int Nivel, int Cuenta) {
-  QVariant nombre;
-  if (LocalizarRegistro(FicheroCuenta, Cuenta)) {
-    LeerCampo(FicheroCuenta, QStringLiteral("NOM"), nombre);
-    if (!nombre.toString().trimmed().isEmpty()) return nombre.toString().trimmed();
-  }
-  if (!LocalizarRegistro2Claves(907, Nivel, Cuenta)) return QString();
-  LeerCampo(907, QStringLiteral("NOM"), nombre);
-  return nombre.toString().trimmed();
-}
-
 // The VAT, surcharge and withholding subaccounts the entry posts to,
 // created when missing in the chart in force at the invoice's date and
-// named after their account. An invoice told not to touch the chart creates
-// none; a subaccount the engine refused fails the whole invoice.
+// named after their own account, the longest the chart holds. An invoice
+// told not to touch the chart creates none; a subaccount the engine
+// refused fails the whole invoice.
 void CrearCuentasImpuestos(bool Actual, const RegistroFactura& F, const TPreparacion& p) {
   if (F.NoCrearCuenta) return;
   QStringList cuentas;
@@ -450,7 +439,7 @@ void CrearCuentasImpuestos(bool Actual, const RegistroFactura& F, const TPrepara
     RegistroCuenta c;
     InicializarRegistroCuenta(c);
     c.NCuenta = codigo;
-    c.Nombre = NombreCuentaOficial(ficheroCuenta, nivelCuenta, static_cast<int>(TextoAEntero(codigo.left(3))));
+    c.Nombre = TituloCuentaDeSubcuenta(ficheroCuenta, nivelCuenta, codigo);
     c.NoRegrabar = true;
     GrabarSubcuenta(Actual, planNuevo, c);
     if (!LocalizarRegistro(ficheroSubcuenta, codigo))

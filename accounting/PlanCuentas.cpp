@@ -1,6 +1,8 @@
 #include "accounting/PlanCuentas.h"
 
 #include "data/Consultas.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
 #include "platform/db/ClientDataSet.h"
 
 int FicheroSubcuentasPeriodo(int AnoInicial) {
@@ -43,4 +45,29 @@ TNivelesCodigo NivelesCodigo(const QString& Codigo, int DigitosAuxiliar) {
   // A code of more than 18 digits would not fit; no chart has one.
   n.Auxiliar = DigitosAuxiliar <= 18 ? Prefijo(codigo, DigitosAuxiliar) : 0;
   return n;
+}
+
+namespace {
+
+// NOM of the record the last look-up of Fichero found, trimmed.
+QString NombreLeido(int Fichero) {
+  QVariant nombre;
+  LeerCampo(Fichero, QStringLiteral("NOM"), nombre);
+  return nombre.toString().trimmed();
+}
+
+}  // namespace
+
+QString TituloCuentaDeSubcuenta(int FicheroCuentas, int Lista, const QString& Codigo) {
+  const QString codigo = Codigo.trimmed();
+  // An account is shorter than its subaccount.
+  for (qsizetype n = codigo.size() - 1; n >= 3; --n) {
+    const qint64 cuenta = Prefijo(codigo, static_cast<int>(n));
+    if (cuenta == 0 || !LocalizarRegistro(FicheroCuentas, cuenta)) continue;
+    const QString nombre = NombreLeido(FicheroCuentas);
+    if (!nombre.isEmpty()) return nombre;
+  }
+  const qint64 cuenta = Prefijo(codigo, 3);
+  if (cuenta == 0 || !LocalizarRegistro2Claves(907, Lista, cuenta)) return QString();
+  return NombreLeido(907);
 }

@@ -35,3 +35,11 @@ struct TNivelesCodigo {
   bool operator==(const TNivelesCodigo&) const = default;
 };
 TNivelesCodigo NivelesCodigo(const QString& Codigo, int DigitosAuxiliar);
+
+// The title a subaccount takes when a posting creates it: that of the
+// longest account of the chart's accounts file FicheroCuentas (413, or 3
+// for the 1990 chart) that its code begins with and that has a title there,
+// an account of four or five digits before its three-digit one; failing
+// those, the official title of its three-digit account (list Lista of
+// system table 907). Empty when none has one.
+QString TituloCuentaDeSubcuenta(int FicheroCuentas, int Lista, const QString& Codigo);

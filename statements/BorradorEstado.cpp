@@ -11,6 +11,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OpcionesCasilla.h"
 #include "data/Importes.h"
 #include "listings/data/CeldasListado.h"
 #include "listings/data/Informe.h"
@@ -111,6 +112,9 @@ TFBorrador::TFBorrador(TEstadoBorrador Estado, int Pantalla, QWidget* Propietari
   IncluirPyG = casilla("IncluirPyG", QStringLiteral("Incluir P. y G."), 270, 46);
   IncluirCierre = casilla("IncluirCierre", QStringLiteral("Incluir cierre"), 8, 72);
   AnteriorCompleto = casilla("AnteriorCompleto", QStringLiteral("Ejercicio anterior completo"), 270, 72);
+  // Each box against its caption, the boxes of a column lined up.
+  AjustarColumnaOpciones({Saldos0, IncluirCierre});
+  AjustarColumnaOpciones({Comparativo, IncluirPyG, AnteriorCompleto});
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(), .CampoFoco = Periodo, .Construir = true});
   Periodo->RefrescarFicherosTemporales();

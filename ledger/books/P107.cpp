@@ -17,6 +17,7 @@
 #include "platform/xlsx/AutomatizacionExcel.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OpcionesCasilla.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -165,6 +166,12 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
   IncluirCierre = Casilla(this, GrupoOpciones, "IncluirCierre", QStringLiteral("Incluir cierre"), 530, 46);
   ColumnaSaldoInicial =
       Casilla(this, GrupoOpciones, "ColumnaSaldoInicial", QStringLiteral("Ver saldo inicial"), 8, 72);
+  // Each box against its caption, the boxes of a column lined up.
+  for (const QList<TEntrada*>& columna :
+       {QList<TEntrada*>{CampoGrupo, CampoCuenta}, QList<TEntrada*>{CampoSubgrupo, CampoCuentaAuxiliar},
+        QList<TEntrada*>{Saldo0, IncluirApertura, ColumnaSaldoInicial}, QList<TEntrada*>{CampoPeriodo, IncluirPyG},
+        QList<TEntrada*>{CampoAcumulado, IncluirCierre}})
+    AjustarColumnaOpciones(columna);
 
   PanelOtros = Grupo(this, "PanelOtros", QStringLiteral("Otros Datos"), 4, 398, 774, 63);
   Actividad = CampoActividadLibro(this, PanelOtros, {.Left = 8, .Top = 20, .Obligatorio = true, .TituloEsp = 100});

@@ -15,6 +15,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OpcionesCasilla.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -37,9 +38,10 @@ constexpr int kFicheroLibro = 40;
 // lines and their summaries.
 constexpr int kFicherosTrabajo[] = {40, 458, 459};
 constexpr int kAlturaSinOtros = 343;
-// The check boxes' left positions are the layout's own spread by 1.14, so
-// that their titles, each as wide as its text, fit side by side.
-int IzquierdaCasilla(int Izquierda) { return 8 + qRound((Izquierda - 8) * 1.14); }
+// The options' row: its margin on either side of the panel, and the least
+// gap between one option's box and the next option's caption.
+constexpr int kMargenOpciones = 8;
+constexpr int kSeparacionMinimaOpciones = 16;
 
 bool Marcado(const TEntrada* Casilla) { return CasillaMarcada(Casilla); }
 
@@ -111,11 +113,11 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
                                 .LongitudEdit = 100, .Titulo = QStringLiteral("Título"), .TituloEsp = 120,
                                 .EdicionWidth = 540});
   FechaListado = CampoFechaLibro(this, PanelConfiguracion, "FechaListado", QStringLiteral("Fecha listado"), 8, 42, 120);
+  // Laid out side by side by AjustarOrdenacion.
   auto casilla = [this](const char* Nombre, const QString& Titulo) {
-    const int ancho = fontMetrics().horizontalAdvance(Titulo) + 4;
     return new TEntrada(this, PanelConfiguracion,
                         {.Name = QLatin1String(Nombre), .Left = 8, .Top = 68, .Barra = 1, .TipoEntrada = TeCheck,
-                         .Titulo = Titulo, .TituloEsp = ancho});
+                         .Titulo = Titulo});
   };
   ImprimirNumero = casilla("ImprimirNumero", QStringLiteral("Imprimir nº documento"));
   SoloResumen = casilla("SoloResumen", QStringLiteral("Imprimir sólo resumen"));
@@ -232,10 +234,10 @@ void TF22::AjustarOrdenacion() {
   const int o = Ordenacion->Valor().toInt();
   const bool porFecha = o == 1 || o == 5;
   TotalesPorTrimestre->setVisible(porFecha);
-  const QList<int> izquierdas = porFecha ? QList<int>{8, 146, 279, 407, 548} : QList<int>{8, 183, 359, 535};
-  const QList<TEntrada*> casillas{ImprimirNumero, SoloResumen, NoResumen, Renumerar, TotalesPorTrimestre};
-  for (int i = 0; i < izquierdas.size(); ++i)
-    casillas.at(i)->move(IzquierdaCasilla(izquierdas.at(i)), casillas.at(i)->y());
+  QList<TEntrada*> casillas{ImprimirNumero, SoloResumen, NoResumen, Renumerar};
+  if (porFecha) casillas << TotalesPorTrimestre;
+  DisponerFilaOpciones(casillas, kMargenOpciones, PanelConfiguracion->width() - 2 * kMargenOpciones,
+                       kSeparacionMinimaOpciones);
 }
 
 bool TF22::FaltanFechas() {

@@ -12,6 +12,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OpcionesCasilla.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/books/CamposLibros.h"
@@ -47,6 +48,9 @@ TF78::TF78(QWidget* Propietario) : TFormulario(Propietario) {
       CasillaLedger(this, GrupoLibros, "BalanceSituacion", QStringLiteral("Balance de situación ......"), 12, 108, 220);
   PerdidasyGanancias = CasillaLedger(this, GrupoLibros, "PerdidasyGanancias",
                                      QStringLiteral("Pérdidas y ganancias ....."), 260, 108, 220);
+  // Each box against its caption, the boxes of the first column lined up.
+  AjustarColumnaOpciones({Diario, BalanceSumasySaldos, BalanceSituacion});
+  AjustarColumnaOpciones({PerdidasyGanancias});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Botones = BotonesFunciones({QStringLiteral("Proceso*Comenzar generación")}),
                    .CampoFoco = Periodo,

@@ -10,6 +10,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OpcionesCasilla.h"
 #include "data/SiguienteCodigo.h"
 #include "ledger/CamposLedger.h"
 #include "listings/data/Informe.h"
@@ -69,6 +70,9 @@ QString CodigoVecino(int Fichero, const QString& Codigo, bool Siguiente) {
 
 namespace {
 
+// The gap between one level's box and the next level's caption.
+constexpr int kSeparacionNiveles = 16;
+
 TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo) {
   return CasillaLedger(Pantalla, Padre, Nombre, Titulo, 0, 0, 80);
 }
@@ -85,7 +89,13 @@ QGroupBox* GrupoNivelesPlan(TFormulario* Pantalla, TEntrada*& Grupos, TEntrada*&
   Cuentas = Casilla(Pantalla, niveles, "Cuentas", QStringLiteral("Cuentas"));
   Subcuentas = Casilla(Pantalla, niveles, "Subcuentas", QStringLiteral("Subcuentas"));
   Auxiliar = Casilla(Pantalla, niveles, "Auxiliar", QStringLiteral("Auxiliares"));
-  for (TEntrada* c : {Grupos, Subgrupos, Cuentas, Subcuentas, Auxiliar}) filaNiveles->addWidget(c);
+  // Each box against its caption, a wider gap before the next option.
+  filaNiveles->setSpacing(kSeparacionNiveles);
+  for (TEntrada* c : {Grupos, Subgrupos, Cuentas, Subcuentas, Auxiliar}) {
+    AjustarColumnaOpciones({c});
+    filaNiveles->addWidget(c);
+  }
+  filaNiveles->addStretch();
   return niveles;
 }
 

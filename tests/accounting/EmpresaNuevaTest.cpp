@@ -17,6 +17,7 @@
 #include "accounting/Facturas.h"
 #include "accounting/ImportesFactura.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/PlanCuentas.h"
 #include "accounting/TiposIVA.h"
 #include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
@@ -379,6 +380,70 @@ TEST_P(EmpresaNueva, CadaPlanContabilizaFacturasATodosLosTiposInstalados) {
   }
   ParametrosConActual().Reiniciar();
   VaciarCuentasIVA();
+}
+
+// A professional's invoice posted on a new SME company: the withholding
+// and VAT subaccounts it creates take the titles of their own accounts in
+// the company's chart, 4751 for the withholding.
+TEST_P(EmpresaNueva, LaSubcuentaCreadaTomaElTituloDeSuCuenta) {
+  CrearPlanContable(1, 9, 0, true);
+  InicializarDatosEmpresa(true, false, 9, 0);
+  const QList<QVariantList> retenciones = Donde(12, "RETREC", "COD=1");
+  ASSERT_EQ(retenciones.size(), 1);
+  ParametrosConActual().Reiniciar();
+  ParametrosConActual().CuentaRetenProfesionalesRec = retenciones[0][0].toString().trimmed();
+  CargarCuentasIVA(true);
+  ASSERT_TRUE(Donde(415, "COD", "COD='475100000' OR COD='472000021'").isEmpty());
+  RegistroFactura r = NuevaFactura(tfRecibida, gfInterior, QStringLiteral("A"), 20250320, QStringLiteral("P-1"),
+                                   QStringLiteral("410000001"), QStringLiteral("Profesional uno"));
+  r.SubcuentaGI[1] = QStringLiteral("623000000");
+  r.ImporteGI[1] = 1000;
+  r.BaseIVA[1] = 1000;
+  r.PorcentajeIVA[1] = 21;
+  r.CuotaIVA[1] = 210;
+  r.TipoRetencion = trProfesionales;
+  r.BaseRetencion = 1000;
+  r.PorcentajeRetencion = 15;
+  r.CuotaRetencion = 150;
+  r.Total = 1060;
+  ASSERT_EQ(ContabilizarFactura(true, r), 0) << r.TextoIncidencias.toStdString();
+  EXPECT_LISTA(Textos(Donde(415, "COD,NOM,CTA", "COD IN ('472000021', '475100000') ORDER BY COD")),
+               (QStringList{"472000021|Hacienda Pública, IVA soportado|472",
+                            "475100000|Hacienda Pública, acreedora por retenciones practicadas|475"}));
+  ParametrosConActual().Reiniciar();
+  VaciarCuentasIVA();
+}
+
+// The title of a new subaccount on the SME chart, by its code: the longest
+// account of the chart it begins with that has a title; the official
+// title of its three-digit account when the chart holds none of them.
+TEST_P(EmpresaNueva, TituloDeLaCuentaDeUnaSubcuenta) {
+  CrearPlanContable(1, 9, 0, true);
+  // The chart as a company may have left it: 4758 taken away, 4752 with
+  // no title, 430 and its four-digit accounts taken away.
+  bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM %1 WHERE COD IN (4758, 430, 4300, 4304, 4309)").arg(Tabla(413)));
+  bd->Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET NOM='' WHERE COD=4752").arg(Tabla(413)));
+  const struct {
+    const char* codigo;
+    const char* titulo;
+  } casos[] = {
+      {"475100000", "Hacienda Pública, acreedora por retenciones practicadas"},  // 4751
+      {"475000001", "Hacienda Pública, acreedora por IVA"},                      // 4750
+      {"4751", "Hacienda Pública, acreedora por conceptos fiscales"},           // an account is shorter
+      {"475800000", "Hacienda Pública, acreedora por conceptos fiscales"},      // no 4758: 475
+      {"475200000", "Hacienda Pública, acreedora por conceptos fiscales"},      // 4752 untitled: 475
+      {"472000021", "Hacienda Pública, IVA soportado"},                         // no 4720: 472
+      {"477000021", "Hacienda Pública, IVA repercutido"},                       // no 4770: 477
+      {"470000000", "Hacienda Pública, deudora por IVA"},                       // 4700
+      {"430000001", "Clientes"},  // none in the chart: the official 430
+      {"47510000", "Hacienda Pública, acreedora por retenciones practicadas"},  // 8 digits
+      {"4A5100000", ""},
+      {"", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    EXPECT_EQ(TituloCuentaDeSubcuenta(413, 13, QString::fromUtf8(c.codigo)).toStdString(), std::string(c.titulo));
+  }
 }
 
 TEST_P(EmpresaNueva, SinAuxiliaresNiCuentaAuxiliar) {

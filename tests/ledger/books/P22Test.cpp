@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
@@ -166,16 +167,23 @@ TEST_F(F22LibroIVA, LosDefectosYUnPeriodoDesconocido) {
 
 TEST_F(F22LibroIVA, LasCasillasSeColocanPorOrdenacion) {
   EXPECT_FALSE(p->TotalesPorTrimestre->isHidden());
-  // The layout's positions 407 and 548, spread so that the titles fit.
-  EXPECT_EQ(p->TotalesPorTrimestre->x(), 624);
-  EXPECT_EQ(p->Renumerar->x(), 463);
+  // The options side by side across the panel, left to right, from its
+  // margin to the last box at its end, by ordering.
+  const int fin = p->PanelConfiguracion->width() - 8;
+  const auto derecha = [](const TEntrada* c) { return c->x() + c->width(); };
+  EXPECT_EQ(p->ImprimirNumero->x(), 8);
+  EXPECT_LT(derecha(p->Renumerar), p->TotalesPorTrimestre->x());
+  EXPECT_EQ(derecha(p->TotalesPorTrimestre), fin);
   p->TotalesPorTrimestre->setText(QStringLiteral("*"));
   p->Ordenacion->setValor(2);
   p->AjustarOrdenacion();
   EXPECT_TRUE(p->TotalesPorTrimestre->isHidden());
   EXPECT_EQ(p->TotalesPorTrimestre->Text(), "");
-  EXPECT_EQ(QList<int>({p->ImprimirNumero->x(), p->SoloResumen->x(), p->NoResumen->x(), p->Renumerar->x()}),
-            QList<int>({8, 207, 408, 609}));
+  EXPECT_EQ(p->ImprimirNumero->x(), 8);
+  EXPECT_LT(derecha(p->ImprimirNumero), p->SoloResumen->x());
+  EXPECT_LT(derecha(p->SoloResumen), p->NoResumen->x());
+  EXPECT_LT(derecha(p->NoResumen), p->Renumerar->x());
+  EXPECT_EQ(derecha(p->Renumerar), fin);
 }
 
 TEST_F(F22LibroIVA, ElLibroDeExpedidasSeRellenaYSeLista) {
