@@ -539,6 +539,9 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
       for (int i = 0; i < n; ++i) fila.append(q.value(i));
       r.Filas.append(fila);
     }
+    // A fetch the engine could not answer (a server gone after the
+    // statement ran) ends the rows too: it is an error, not the last row.
+    if (q.lastError().type() != QSqlError::NoError) throw EDatabaseError(q.lastError().text());
   } else if (p.Escritura) {
     r.Afectadas = q.numRowsAffected();
   }
@@ -664,7 +667,11 @@ bool TLectorFilas::Siguiente() {
     sqlite3_reset(directa.get());
     throw EDatabaseError(error + QStringLiteral(" Unable to fetch row"));
   }
-  if (consulta) return consulta->next();
+  if (consulta) {
+    if (consulta->next()) return true;
+    if (consulta->lastError().type() != QSqlError::NoError) throw EDatabaseError(consulta->lastError().text());
+    return false;
+  }
   if (siguiente >= leidas.Filas.size()) return false;
   actual = siguiente++;
   return true;
