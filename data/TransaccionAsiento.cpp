@@ -390,6 +390,13 @@ void TurnoAsientoOcupado(bool Actual) {
 }
 
 namespace {
+// The longest pause of a run that met another workstation's turn, and how
+// much of it each workstation waiting adds and each turn met takes away,
+// microseconds.
+constexpr int kPausaTurno = 120000;
+constexpr int kPausaPorPuesto = 600;
+constexpr int kPausaPorTurno = 200;
+
 // The runs of GrabarAsientoEntero and GrabarRegistroEntero: Abrir opens the
 // guard; ClavesRepetidas runs the whole again on a key taken meanwhile too.
 bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>()>& Abrir, bool ClavesRepetidas,
@@ -399,12 +406,14 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
   // run itself waits in the engine for as long as the holder keeps it.
   // The workstation that has just committed, awake while the others wake
   // from that wait, would take the turn again at once: after an entry that
-  // waited for its turn, the next one leaves it to those waiting.
-  static bool ceder = false;
-  if (ClavesRepetidas && ceder) {
-    ceder = false;
-    Pausa(5000, 20000);
-  }
+  // met others' turns, the next one leaves the turn to those waiting, for
+  // a while that grows with how many they were (the most turns the last
+  // entries met, fading by a quarter an entry; the longest while before
+  // the first entry) and stays short when few post at once; the same while
+  // is the longest pause of a run that met a turn.
+  static int cola = -1;
+  const int pausa = cola < 0 ? kPausaTurno : std::min(kPausaTurno, kPausaPorPuesto * cola);
+  if (ClavesRepetidas && cola > 0) Pausa(pausa - pausa / 10, pausa);
   int turnos = 0;
   IntentosUltimo() = 0;
   for (int intento = 1;;) {
@@ -442,7 +451,7 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
       soltar();
       if (!hecho) return false;
       guarda->Confirmar();
-      ceder = turnos > 0;
+      if (ClavesRepetidas) cola = std::max(turnos, cola - cola / 4);
       return true;
     } catch (const ErrorPrograma& e) {
       soltar();
@@ -458,10 +467,13 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
     }
     if (turno) {
       // The holder's commit releases every workstation waiting for the
-      // turn at once; the one that has waited longest goes first.
+      // turn at once; the one that has waited longest goes first: the
+      // pause shortens with every turn met, by steps wider than the spread
+      // of the workstations' waking, so that the turns go roughly in the
+      // order of arrival rather than to the quickest to wake.
       ++turnos;
-      const int tope = std::max(200, 3000 - 30 * turnos);
-      Pausa(tope / 2, tope);
+      const int tope = std::max(200, std::max(pausa, kPausaPorPuesto) - kPausaPorTurno * turnos);
+      Pausa(tope - tope / 10, tope);
       continue;
     }
     // The other workstation's commit comes first; random waits that double

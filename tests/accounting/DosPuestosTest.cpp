@@ -131,24 +131,27 @@ class DosPuestosServidor : public DosPuestos {
   // entry allowed Intentos runs (0: the program's own number): every
   // workstation finishes, every entry is there once with both its lines,
   // numbered 1 to the total, and no entry needed every run it was allowed.
-  // The most runs and the longest entry are kept as the test's properties.
+  // The most runs, the longest entry and the median of the workstations'
+  // longest entries are kept as the test's properties.
   void GrabarEnUnaSerie(int Puestos, int Asientos, int Intentos) {
     const int tope = Intentos > 0 ? Intentos : IntentosAsientoDefecto;
     const QStringList mas = Intentos > 0 ? QStringList{QString::number(Intentos)} : QStringList();
     std::vector<std::unique_ptr<QProcess>> puestos;
     for (int k = 0; k < Puestos; ++k) puestos.push_back(PuestoServidor(Asientos, QStringLiteral("P%1-").arg(k), mas));
     int intentos = 0;
-    qint64 espera = 0;
+    QList<qint64> esperas;
     for (auto& p : puestos) {
       Esperar(*p);
       const TSalidaPuesto s = Salida(*p);
       EXPECT_GE(s.Intentos, 1);
       EXPECT_LT(s.Intentos, tope);
       intentos = std::max(intentos, s.Intentos);
-      espera = std::max(espera, s.Espera);
+      esperas << s.Espera;
     }
+    std::sort(esperas.begin(), esperas.end());
     RecordProperty("intentos", intentos);
-    RecordProperty("espera_ms", static_cast<int>(espera));
+    RecordProperty("espera_ms", static_cast<int>(esperas.last()));
+    RecordProperty("espera_mediana_ms", static_cast<int>(esperas.at(esperas.size() / 2)));
     ConectarPorServidor();
     QList<int> numeros;
     QSet<QString> conceptos;
