@@ -443,6 +443,18 @@ bool TSentenciaSQLite::EjecutarFilas(const QVariantList* Filas, int Cuantas) {
   return true;
 }
 
+namespace {
+// The end of a statement's rows: a fetch the engine could not answer (a
+// server gone after the statement ran) is an error, not the last row; one
+// refused for the statement's own values (Firebird's -802: a value wider
+// than the column it is compared with) matches no row, as always.
+void ComprobarLectura(const QSqlQuery& q) {
+  const QSqlError e = q.lastError();
+  if (e.type() == QSqlError::NoError || e.nativeErrorCode() == QLatin1String("-802")) return;
+  throw EDatabaseError(e.text());
+}
+}  // namespace
+
 TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valores) {
   if (!Connected()) throw EDatabaseError(QStringLiteral("The database is not connected"));
   ++SentenciasEjecutadas;
@@ -539,9 +551,7 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
       for (int i = 0; i < n; ++i) fila.append(q.value(i));
       r.Filas.append(fila);
     }
-    // A fetch the engine could not answer (a server gone after the
-    // statement ran) ends the rows too: it is an error, not the last row.
-    if (q.lastError().type() != QSqlError::NoError) throw EDatabaseError(q.lastError().text());
+    ComprobarLectura(q);
   } else if (p.Escritura) {
     r.Afectadas = q.numRowsAffected();
   }
@@ -669,7 +679,7 @@ bool TLectorFilas::Siguiente() {
   }
   if (consulta) {
     if (consulta->next()) return true;
-    if (consulta->lastError().type() != QSqlError::NoError) throw EDatabaseError(consulta->lastError().text());
+    ComprobarLectura(*consulta);
     return false;
   }
   if (siguiente >= leidas.Filas.size()) return false;
