@@ -9,6 +9,7 @@
 #include "app/DatosPrincipal.h"
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
+#include "data/AccesoRegistros.h"
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
@@ -161,10 +162,16 @@ QList<TAvisoAsiento> TAsiento::Comprobar(const TDatosPantallaAsiento& Datos) con
 }
 
 std::optional<TAvisoAsiento> TAsiento::ComprobarEstado(bool EsFactura) const {
-  const TFilaDatos fila = LeerFilasFicheroCampos(20 + Desplazamiento(), QStringLiteral("COD"),
-                                                 QStringLiteral("COD,CER,MES"), 0,
-                                                 Igual(QStringLiteral("COD"), Cabecera.Periodo))
-                              .value(0);
+  // A read the engine could not answer is a connection lost, never a
+  // period missing.
+  TFilaDatos fila;
+  try {
+    fila = LeerFilasFicheroCampos(20 + Desplazamiento(), QStringLiteral("COD"), QStringLiteral("COD,CER,MES"), 0,
+                                  Igual(QStringLiteral("COD"), Cabecera.Periodo))
+               .value(0);
+  } catch (const ErrorBaseDatos& e) {
+    throw ErrorBaseDatos(TextoSinConexion(e.Mensaje()));
+  }
   if (fila.isEmpty())
     return Aviso(TReglaAsiento::PeriodoInexistente, TClaseAviso::Rechazo, QString::fromUtf8(kPeriodoInexistente));
   if (fila.value(QStringLiteral("CER")).toString().trimmed() == QLatin1String("*"))

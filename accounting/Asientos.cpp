@@ -12,6 +12,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
 #include "common/NormalizacionCampos.h"
+#include "data/AccesoRegistros.h"
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
@@ -43,9 +44,19 @@ QString Marca(bool Doble) { return Doble ? QStringLiteral("*") : QStringLiteral(
 // The columns of a period that a posting checks.
 const char* const kColumnasPeriodo = "COD,INI,FIN,CER,MES";
 
+// The periods' rows read fresh; a read the engine could not answer is a
+// connection lost, never a period missing.
+QList<TFilaDatos> LeerPeriodos(bool Actual, const TCadenaFiltro& Filtro) {
+  try {
+    return LeerFilasFicheroCampos(20 + Desplazamiento(Actual), QStringLiteral("COD"), QLatin1String(kColumnasPeriodo), 0,
+                                  Filtro);
+  } catch (const ErrorBaseDatos& e) {
+    throw ErrorBaseDatos(TextoSinConexion(e.Mensaje()));
+  }
+}
+
 QList<TFilaDatos> FilasPeriodo(bool Actual, const QString& Periodo) {
-  return LeerFilasFicheroCampos(20 + Desplazamiento(Actual), QStringLiteral("COD"), QLatin1String(kColumnasPeriodo), 0,
-                                Igual(QStringLiteral("COD"), Periodo));
+  return LeerPeriodos(Actual, Igual(QStringLiteral("COD"), Periodo));
 }
 
 }  // namespace
@@ -122,8 +133,7 @@ void TValoresAsiento::GrabarConClave(int Fichero, const QStringList& Clave, bool
     if (InsertarRegistroConCampos(Fichero, Clave, columnas, valores, SoloNuevo)) return;
   } catch (const ErrorBaseDatos& e) {
     // The engine's reason goes with it.
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero) +
-                         QLatin1Char('\n') + e.Mensaje());
+    throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, e.Mensaje()));
   }
   // A file that takes no single statement: the key, then its columns.
   if (SoloNuevo && LocalizarRegistroClaves(Fichero, QVariantList(Clave.begin(), Clave.end())))
@@ -141,12 +151,7 @@ QString TextoClaveAsiento(const QStringList& Clave) {
 
 namespace {
 // The refusal of a record, with the engine's reason when it gave one.
-[[noreturn]] void NoGrabado(int Fichero) {
-  QString texto = QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero);
-  const QString motivo = UltimoErrorInsercion().trimmed();
-  if (!motivo.isEmpty()) texto += QLatin1Char('\n') + motivo;
-  throw ErrorBaseDatos(texto);
-}
+[[noreturn]] void NoGrabado(int Fichero) { throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, UltimoErrorInsercion())); }
 
 qint64& EsperaNumero() {
   static qint64 espera = EsperaNumeroAsientoDefectoMs;
@@ -182,8 +187,11 @@ void RetenerNumeracion(bool Actual, const QString& Periodo) {
   try {
     RetenerRegistro(fichero, {Periodo});
     retenidos.insert(retenido);
-  } catch (const ErrorBaseDatos&) {
-    if (ReintentoAsientoEnCurso(Actual)) throw;
+  } catch (const ErrorBaseDatos& e) {
+    // Another workstation's turn: the entry waits for it from the start.
+    if (!ReintentoAsientoEnCurso(Actual)) return;
+    if (EsConflictoConcurrencia(e.Mensaje())) TurnoAsientoOcupado(Actual);
+    throw;
   }
 }
 
@@ -230,8 +238,7 @@ int ObtenerNumeroDocumento(bool Actual, const QString& Periodo, const QString& S
 namespace {
 // The first period by code whose dates hold the date (empty row: none).
 TFilaDatos PeriodoDeFecha(bool Actual, int Fecha) {
-  const QList<TFilaDatos> filas = LeerFilasFicheroCampos(20 + Desplazamiento(Actual), QStringLiteral("COD"),
-                                                         QLatin1String(kColumnasPeriodo), 0, TCadenaFiltro());
+  const QList<TFilaDatos> filas = LeerPeriodos(Actual, TCadenaFiltro());
   for (const TFilaDatos& f : filas) {
     if (EnteroDe(f.value(QStringLiteral("INI"))) <= Fecha && Fecha <= EnteroDe(f.value(QStringLiteral("FIN"))))
       return f;

@@ -19,8 +19,8 @@ const QChar kSeparador(0x00FF);
 // A record of a level file inserted and completed; a refusal raises.
 void EscribirNivel(int Fichero, qint64 Codigo, const QString& Campos, const QString& Valores) {
   const QString clave = QString::number(Codigo);
-  if (!InsertarRegistro(Fichero, clave) || !ModificarRegistro(Fichero, clave, Campos, Valores))
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+  if (!InsertarRegistro(Fichero, clave)) throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, UltimoErrorInsercion()));
+  if (!ModificarRegistro(Fichero, clave, Campos, Valores)) throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero));
 }
 
 // The name of a level of the 1990 chart in its file, else in the official

@@ -26,8 +26,7 @@ namespace {
 const QChar kSep(0x00FF);
 
 void Insertar(int Fichero, const QString& Clave) {
-  if (!InsertarRegistro(Fichero, Clave))
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+  if (!InsertarRegistro(Fichero, Clave)) throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, UltimoErrorInsercion()));
 }
 
 void Modificar(int Fichero, const QString& Clave, const QString& Campos, const QStringList& Valores) {

@@ -33,8 +33,7 @@ qint64 Potencia10(int Exponente) {
 void EscribirNivel(int Fichero, qint64 Codigo, const QString& Nombre, const QString& Campos,
                    const QString& Valores) {
   const QString clave = QString::number(Codigo);
-  if (!InsertarRegistro(Fichero, clave))
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+  if (!InsertarRegistro(Fichero, clave)) throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, UltimoErrorInsercion()));
   if (!ModificarRegistro(Fichero, clave, QStringLiteral("NOM"), Nombre) ||
       (!Campos.isEmpty() && !ModificarRegistro(Fichero, clave, Campos, Valores)))
     throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
@@ -157,8 +156,7 @@ void GenerarCuentasAuxiliares(int DigitosPlan, int DigitosAuxiliar,
     ModificarRegistroExistente(415, codigo, QStringLiteral("CTAAUX"), QString::number(auxiliar));
     const QString clave = QString::number(auxiliar);
     if (!InsertarRegistro(FicheroAuxiliares2008, clave))
-      throw ErrorBaseDatos(
-          QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(FicheroAuxiliares2008));
+      throw ErrorBaseDatos(TextoRegistroNoGrabado(FicheroAuxiliares2008, UltimoErrorInsercion()));
     ModificarRegistroExistente(FicheroAuxiliares2008, clave, QStringLiteral("GRU,SUB,CTA"), Enteros({gru, sub, cta}));
     if (!LocalizarRegistro(FicheroAuxiliares2008, auxiliar)) continue;
     QVariant nombre;

@@ -132,10 +132,11 @@ namespace {
 const QChar kSeparador(0x00FF);
 
 // Inserts the row keyed by Clave (nothing when it exists); a row the
-// engine refused raises, so that a posting around it rolls back whole.
+// engine refused raises with the engine's reason, so that a posting around
+// it rolls back whole, and is run again when another workstation inserted
+// the same row meanwhile.
 void InsertarFila(int Fichero, const QString& Clave) {
-  if (!InsertarRegistro(Fichero, Clave))
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+  if (!InsertarRegistro(Fichero, Clave)) throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, UltimoErrorInsercion()));
 }
 
 // Group, subgroup or account: inserted when missing, named from the

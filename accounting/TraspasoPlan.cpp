@@ -35,8 +35,8 @@ qint64 Entero(TClientDataSet* q, const char* Campo) {
 
 QString Unir(const QStringList& Valores) { return Valores.join(kSeparador); }
 
-[[noreturn]] void FalloGrabacion(int Fichero) {
-  throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+[[noreturn]] void FalloGrabacion(int Fichero, const QString& Motivo = QString()) {
+  throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, Motivo));
 }
 
 void Modificar(int Fichero, const QString& Clave, const QString& Campos, const QString& Valores) {
@@ -48,7 +48,7 @@ void Modificar(int Fichero, const QString& Clave, const QString& Campos, const Q
 bool InsertarNuevo(int Fichero, qint64 Codigo, const QString& Campos, const QString& Valores) {
   if (LocalizarRegistro(Fichero, Codigo)) return false;
   const QString clave = QString::number(Codigo);
-  if (!InsertarRegistro(Fichero, clave)) FalloGrabacion(Fichero);
+  if (!InsertarRegistro(Fichero, clave)) FalloGrabacion(Fichero, UltimoErrorInsercion());
   Modificar(Fichero, clave, Campos, Valores);
   return true;
 }
@@ -150,7 +150,7 @@ void GrabarAsignacion(const TPropuestaTraspaso& Propuesta, const TAvisoTraspaso&
   for (const QList<TFilaTraspaso>* t : {&Propuesta.Asignadas, &Propuesta.Recomendadas, &Propuesta.NoAsignadas})
     for (const TFilaTraspaso& f : Ordenadas(*t)) {
       const QString asignada = f.NoCrear ? QString() : f.Cuenta.trimmed();
-      if (!InsertarRegistro(FicheroAsignacion, f.Subcuenta)) FalloGrabacion(FicheroAsignacion);
+      if (!InsertarRegistro(FicheroAsignacion, f.Subcuenta)) FalloGrabacion(FicheroAsignacion, UltimoErrorInsercion());
       Modificar(FicheroAsignacion, f.Subcuenta, QStringLiteral("ASIG,NOCRE"),
                 Unir({asignada, f.NoCrear ? QStringLiteral("*") : QString()}));
     }
@@ -187,7 +187,7 @@ void CrearSubcuentasNuevoPlan(const TAvisoTraspaso& Aviso) {
     const qint64 m = TextoAEntero(auxiliar);
     if (LocalizarRegistro(FicheroAuxiliares2008, m)) continue;
     CopiarRegistro(FicheroAuxiliares1990, FicheroAuxiliares2008, QString::number(auxiliar1990), auxiliar);
-    if (!InsertarRegistro(FicheroAuxiliares2008, auxiliar)) FalloGrabacion(FicheroAuxiliares2008);
+    if (!InsertarRegistro(FicheroAuxiliares2008, auxiliar)) FalloGrabacion(FicheroAuxiliares2008, UltimoErrorInsercion());
     Modificar(FicheroAuxiliares2008, auxiliar, QStringLiteral("GRU,SUB,CTA"),
               Unir({QString::number(e / 100), QString::number(e / 10), cuenta}));
   }
@@ -275,7 +275,7 @@ void CrearGrupos8y9(int DigitosPlan, int DigitosAuxiliar, const TAvisoTraspaso& 
     }
     const QString subcuenta = Ceros(c, DigitosPlan);
     if (LocalizarRegistro(415, subcuenta)) continue;
-    if (!InsertarRegistro(415, subcuenta)) FalloGrabacion(415);
+    if (!InsertarRegistro(415, subcuenta)) FalloGrabacion(415, UltimoErrorInsercion());
     Modificar(415, subcuenta, QStringLiteral("NOM,GRU,SUB,CTA,CTAAUX"),
               Unir({nombre, QString::number(gru), QString::number(sub), QString::number(c), auxiliar}));
   }

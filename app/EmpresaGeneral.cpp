@@ -116,8 +116,7 @@ bool BuscarEmpresaGeneral(const QString& NIF) {
 void GrabarEmpresaGeneral(const TEmpresaGeneral& Empresa) {
   if (!hayComun()) return;
   const QString clave = sinSeparador(Empresa.NIF);
-  if (!InsertarRegistro(kFichero, clave))
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(kFichero));
+  if (!InsertarRegistro(kFichero, clave)) throw ErrorBaseDatos(TextoRegistroNoGrabado(kFichero, UltimoErrorInsercion()));
   QStringList campos;
   QStringList valores;
   for (const TColumna& c : kColumnas) {

@@ -152,8 +152,17 @@ TConexionBD* ConexionDeFichero(TAplicacion& a, int NumeroFichero, TMotorFichero 
   return c;
 }
 
+QString TextoSinConexion(const QString& Motivo) {
+  QString texto = QStringLiteral("No hay conexión con la base de datos");
+  const QString motivo = Motivo.trimmed();
+  // A reason that says so already is not said twice.
+  if (motivo.startsWith(texto)) return motivo;
+  if (!motivo.isEmpty()) texto += QLatin1Char('\n') + motivo;
+  return texto;
+}
+
 TConexionBD* ConexionDeTabla(TTablaSQL* Tabla) {
-  if (!Tabla) throw ErrorBaseDatos(QStringLiteral("No hay conexión con la base de datos"));
+  if (!Tabla) throw ErrorBaseDatos(TextoSinConexion());
   try {
     return Tabla->Conexion();
   } catch (const EDatabaseError& e) {
@@ -379,7 +388,7 @@ bool ConsultaLectura(TAplicacion& a, int Slot, TMotorFichero Via, TConexionBD* C
 }
 
 void EjecutarSentencia(TConexionBD* Conexion, const QString& SQL, const QVariantList& Valores) {
-  if (!Conexion) throw ErrorBaseDatos(QStringLiteral("No hay conexión con la base de datos"));
+  if (!Conexion) throw ErrorBaseDatos(TextoSinConexion());
   try {
     Conexion->Ejecutar(SQL, Valores);
   } catch (const EDatabaseError& e) {

@@ -90,6 +90,13 @@ QString& ultimoError() {
 
 QString UltimoErrorInsercion() { return ultimoError(); }
 
+QString TextoRegistroNoGrabado(int NumeroFichero, const QString& Motivo) {
+  QString texto = QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(NumeroFichero);
+  const QString motivo = Motivo.trimmed();
+  if (!motivo.isEmpty()) texto += QLatin1Char('\n') + motivo;
+  return texto;
+}
+
 namespace {
 bool Insertar(int NumeroFichero, const QString& Valores, bool SoloNuevo) {
   ultimoError().clear();

@@ -29,6 +29,11 @@ bool InsertarRegistroNuevo(int NumeroFichero, const QString& Valores);
 // it had none to give), for the callers that tell why a record was not
 // written.
 QString UltimoErrorInsercion();
+// The refusal of a record of file N: "No se ha podido grabar el registro
+// del fichero N", with the engine's reason on a second line when there is
+// one (Motivo, trimmed; for a record InsertarRegistro did not write, its
+// UltimoErrorInsercion).
+QString TextoRegistroNoGrabado(int NumeroFichero, const QString& Motivo = QString());
 
 // The working tables' form: False when a record with the key exists or the
 // insert failed. A trailing "ÿ" here adds an empty last value.

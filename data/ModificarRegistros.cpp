@@ -8,6 +8,7 @@
 #include "common/FuncionesComunes.h"
 #include "data/AccesoRegistros.h"
 #include "data/Condiciones.h"
+#include "data/InsertarRegistros.h"
 #include "data/LocalizarCampos.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/TablaSQL.h"
@@ -97,7 +98,7 @@ QVariant ValorTemporal(const TCampo& c, const QString& texto) {
 void ModificarRegistroExistente(int NumeroFichero, const QString& ValoresClave, const QString& Campos,
                                 const QString& Valores) {
   if (!ModificarRegistro(NumeroFichero, ValoresClave, Campos, Valores))
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(NumeroFichero));
+    throw ErrorBaseDatos(TextoRegistroNoGrabado(NumeroFichero));
 }
 
 bool ModificarRegistro(int NumeroFichero, const QString& ValoresClave, const QString& Campos, const QString& Valores) {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringList>
 #include <chrono>
 #include <thread>
@@ -338,9 +339,21 @@ QHash<QString, int>& Reintentables() {
   static QHash<QString, int> r;
   return r;
 }
+// The connections whose run was refused its turn (another workstation held
+// the numbers it went for).
+QSet<QString>& TurnosOcupados() {
+  static QSet<QString> t;
+  return t;
+}
+int& IntentosUltimo() {
+  static int intentos = 0;
+  return intentos;
+}
 }  // namespace
 
 void FijarIntentosAsiento(int Intentos) { IntentosAsiento() = Intentos > 0 ? Intentos : IntentosAsientoDefecto; }
+
+int IntentosUltimoAsiento() { return IntentosUltimo(); }
 
 bool EsConflictoConcurrencia(const QString& Mensaje) {
   static const char* const kTextos[] = {"deadlock", "update conflicts with concurrent update",
@@ -366,35 +379,79 @@ bool ReintentoAsientoEnCurso(bool Actual) {
   return c && Reintentables().value(c->NombreConexion()) > 0;
 }
 
+void TurnoAsientoOcupado(bool Actual) {
+  TConexionBD* c = nullptr;
+  try {
+    c = ConexionLibro(Actual);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (c && Reintentables().value(c->NombreConexion()) > 0) TurnosOcupados().insert(c->NombreConexion());
+}
+
 namespace {
+// The longest pause of a run that met another workstation's turn, and how
+// much of it each workstation waiting adds and each turn met takes away,
+// microseconds.
+constexpr int kPausaTurno = 120000;
+constexpr int kPausaPorPuesto = 600;
+constexpr int kPausaPorTurno = 200;
+
 // The runs of GrabarAsientoEntero and GrabarRegistroEntero: Abrir opens the
 // guard; ClavesRepetidas runs the whole again on a key taken meanwhile too.
 bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>()>& Abrir, bool ClavesRepetidas,
                          const std::function<bool()>& Grabacion) {
-  for (int intento = 1;; ++intento) {
+  // A run refused its turn wrote nothing and is not one of the entry's
+  // runs: each refusal is another workstation's entry committed, and the
+  // run itself waits in the engine for as long as the holder keeps it.
+  // The workstation that has just committed, awake while the others wake
+  // from that wait, would take the turn again at once: after an entry that
+  // met others' turns, the next one leaves the turn to those waiting, for
+  // a while that grows with how many they were (the most turns the last
+  // entries met, fading by a quarter an entry; the longest while before
+  // the first entry) and stays short when few post at once; the same while
+  // is the longest pause of a run that met a turn.
+  static int cola = -1;
+  const int pausa = cola < 0 ? kPausaTurno : std::min(kPausaTurno, kPausaPorPuesto * cola);
+  if (ClavesRepetidas && cola > 0) Pausa(pausa - pausa / 10, pausa);
+  int turnos = 0;
+  IntentosUltimo() = 0;
+  for (int intento = 1;;) {
+    IntentosUltimo() = intento;
     bool reintentable = false;
+    bool turno = false;
     QString nombre;
     // Only a whole transaction of its own on a server is run again.
     const auto repetir = [&](const QString& Mensaje) {
-      return reintentable && intento < IntentosAsiento() &&
-             (EsConflictoConcurrencia(Mensaje) || (ClavesRepetidas && EsClaveRepetida(Mensaje)));
+      if (!reintentable || !(EsConflictoConcurrencia(Mensaje) || (ClavesRepetidas && EsClaveRepetida(Mensaje))))
+        return false;
+      if (turno && IntentosAsiento() > 1) return true;
+      turno = false;
+      return intento < IntentosAsiento();
     };
     const auto soltar = [&] {
-      if (!nombre.isEmpty() && --Reintentables()[nombre] <= 0) Reintentables().remove(nombre);
+      if (nombre.isEmpty()) return;
+      turno = TurnosOcupados().remove(nombre);
+      if (--Reintentables()[nombre] <= 0) Reintentables().remove(nombre);
       nombre.clear();
     };
     try {
       const std::unique_ptr<TransaccionAsiento> guarda = Abrir();
       TConexionBD* c = guarda->Conexion();
       reintentable = guarda->Principal() && c && c->Motor() != mbLocal;
-      if (ClavesRepetidas && reintentable && intento < IntentosAsiento()) {
+      // Every run, the last too, ends at the first clash with another
+      // workstation: the last one is refused with the clash's reason
+      // rather than go on without its turn.
+      if (ClavesRepetidas && reintentable) {
         nombre = c->NombreConexion();
         ++Reintentables()[nombre];
+        TurnosOcupados().remove(nombre);
       }
       const bool hecho = Grabacion();
       soltar();
       if (!hecho) return false;
       guarda->Confirmar();
+      if (ClavesRepetidas) cola = std::max(turnos, cola - cola / 4);
       return true;
     } catch (const ErrorPrograma& e) {
       soltar();
@@ -408,11 +465,23 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
       soltar();
       throw;
     }
+    if (turno) {
+      // The holder's commit releases every workstation waiting for the
+      // turn at once; the one that has waited longest goes first: the
+      // pause shortens with every turn met, by steps wider than the spread
+      // of the workstations' waking, so that the turns go roughly in the
+      // order of arrival rather than to the quickest to wake.
+      ++turnos;
+      const int tope = std::max(200, std::max(pausa, kPausaPorPuesto) - kPausaPorTurno * turnos);
+      Pausa(tope - tope / 10, tope);
+      continue;
+    }
     // The other workstation's commit comes first; random waits that double
     // with each try (up to 64 ms) spread the workstations that clashed, so
     // that none keeps losing to the others.
     const int tope = 1000 << std::min(intento, 6);
     Pausa(tope / 8, tope);
+    ++intento;
   }
 }
 }  // namespace

@@ -70,12 +70,15 @@ qint64 TransaccionDeConexion(const TConexionBD* Conexion);
 // One whole entry (header, lines, balances) posted by Grabacion under a
 // posting guard on the ledger of Actual, the guard confirmed when
 // Grabacion returns. On a server engine a lock or update conflict with
-// another workstation, or its entry number taken meanwhile (Grabacion
-// throwing an error whose text says so), rolls the whole entry back and
-// runs Grabacion again from the start, in a transaction that sees what the
-// others committed, after a short random pause that grows with each try, at most IntentosAsiento
-// times in all; an entry that still fails throws its last error, which
-// carries the engine's reason. Inside an outer guard the entry belongs to
+// another workstation, or a key taken meanwhile (its entry number, or a
+// subaccount or level of the chart that another workstation created at
+// once; Grabacion throwing an error whose text says so), rolls the whole
+// entry back and runs Grabacion again from the start, in a transaction
+// that sees what the others committed, after a short random pause that
+// grows with each try, at most IntentosAsiento times in all (the runs
+// that waited for their turn not counted, see TurnoAsientoOcupado); an
+// entry that still fails throws its last error, which carries the
+// engine's reason. Inside an outer guard the entry belongs to
 // that guard's transaction and runs once. Grabacion must build everything
 // it writes afresh on each run.
 void GrabarAsientoEntero(bool Actual, const std::function<void()>& Grabacion);
@@ -86,19 +89,28 @@ void GrabarAsientoEntero(bool Actual, const std::function<void()>& Grabacion);
 // meanwhile is the caller's to tell.
 bool GrabarRegistroEntero(TFicheroTransaccion Fichero, const std::function<bool()>& Grabacion);
 constexpr int IntentosAsientoDefecto = 200;
-// The tries of GrabarAsientoEntero (1: no retry, so that a test sees the
-// conflicts); 0 or less puts back the default.
+// The tries of GrabarAsientoEntero (1: no retry, not even for the turn,
+// so that a test sees the conflicts); 0 or less puts back the default.
 void FijarIntentosAsiento(int Intentos);
 // Whether an engine's error text is a lock or update conflict with
 // another transaction (Firebird's and SQL Server's wording).
 bool EsConflictoConcurrencia(const QString& Mensaje);
 // Whether an engine's error text is a key taken by another row.
 bool EsClaveRepetida(const QString& Mensaje);
-// True while GrabarAsientoEntero runs an entry it will run again on a
-// conflict: a clash on a new entry number is then left to that retry
+// True while GrabarAsientoEntero runs an entry whose conflicts end the run
+// (run again while runs remain, the last refused with the engine's
+// reason): a clash on a new entry number is then left to that retry
 // rather than tried number after number in a transaction that cannot see
 // the numbers the others took.
 bool ReintentoAsientoEnCurso(bool Actual);
+// Said by a run of GrabarAsientoEntero refused its turn (another
+// workstation held the numbers it went for, and has committed) before it
+// wrote anything: the run that follows waits for the turn and is not
+// counted among the IntentosAsiento.
+void TurnoAsientoOcupado(bool Actual);
+// The runs the last GrabarAsientoEntero or GrabarRegistroEntero counted
+// (1 when its first run went through; waits for the turn not counted).
+int IntentosUltimoAsiento();
 
 // A write that follows a record of file Fichero on another database (the
 // web outbox). While a posting guard holds a transaction on that file's

@@ -43,8 +43,7 @@ void CrearNivelOficial(int Nivel, int Codigo) {
   QString nombre;
   if (LocalizarRegistro(fichero, Codigo) || !NombreOficial1990(Nivel, Codigo, nombre)) return;
   const QString clave = QString::number(Codigo);
-  if (!InsertarRegistro(fichero, clave))
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(fichero));
+  if (!InsertarRegistro(fichero, clave)) throw ErrorBaseDatos(TextoRegistroNoGrabado(fichero, UltimoErrorInsercion()));
   if (Nivel == 1) ModificarRegistro(fichero, clave, QStringLiteral("NOM"), nombre);
   if (Nivel == 2)
     ModificarRegistroExistente(fichero, clave, QStringLiteral("GRU,NOM"), QString::number(Codigo / 10) + kSep + nombre);

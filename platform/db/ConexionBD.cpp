@@ -443,6 +443,18 @@ bool TSentenciaSQLite::EjecutarFilas(const QVariantList* Filas, int Cuantas) {
   return true;
 }
 
+namespace {
+// The end of a statement's rows: a fetch the engine could not answer (a
+// server gone after the statement ran) is an error, not the last row; one
+// refused for the statement's own values (Firebird's -802: a value wider
+// than the column it is compared with) matches no row, as always.
+void ComprobarLectura(const QSqlQuery& q) {
+  const QSqlError e = q.lastError();
+  if (e.type() == QSqlError::NoError || e.nativeErrorCode() == QLatin1String("-802")) return;
+  throw EDatabaseError(e.text());
+}
+}  // namespace
+
 TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valores) {
   if (!Connected()) throw EDatabaseError(QStringLiteral("The database is not connected"));
   ++SentenciasEjecutadas;
@@ -539,6 +551,7 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
       for (int i = 0; i < n; ++i) fila.append(q.value(i));
       r.Filas.append(fila);
     }
+    ComprobarLectura(q);
   } else if (p.Escritura) {
     r.Afectadas = q.numRowsAffected();
   }
@@ -664,7 +677,11 @@ bool TLectorFilas::Siguiente() {
     sqlite3_reset(directa.get());
     throw EDatabaseError(error + QStringLiteral(" Unable to fetch row"));
   }
-  if (consulta) return consulta->next();
+  if (consulta) {
+    if (consulta->next()) return true;
+    ComprobarLectura(*consulta);
+    return false;
+  }
   if (siguiente >= leidas.Filas.size()) return false;
   actual = siguiente++;
   return true;

@@ -749,6 +749,36 @@ TEST_P(Contabilizacion, FalloDelMotorDeshaceLaFactura) {
   EXPECT_EQ(Cuenta(7), 4);
 }
 
+// A level or subaccount of the chart that the engine refuses to insert
+// while an entry creates it: the refusal keeps its words and gives the
+// engine's own reason on its second line, and nothing of the entry stays.
+TEST_P(Contabilizacion, UnaCuentaRechazadaDiceElMotivoDelMotor) {
+  struct TCaso {
+    int fichero;
+    const char* condicion;
+  } casos[] = {{411, "NEW.COD = 5"}, {412, "NEW.COD = 57"}, {413, "NEW.COD = 572"}, {415, "NEW.COD = '572000001'"}};
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    Rechazar(c.fichero, QString::fromUtf8(c.condicion));
+    QString mensaje;
+    try {
+      TransaccionAsiento guarda(true);
+      RegistroMaestro m = Cabecera(20150610);
+      ASSERT_EQ(GrabarAsiento(true, m), 0);
+      GrabarApunte(true, m, Linea(m, 1, QStringLiteral("572000001"), 100, 0));
+      guarda.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+      mensaje = e.Mensaje();
+    }
+    const QStringList lineas = mensaje.split(QLatin1Char('\n'));
+    ASSERT_EQ(lineas.size(), 2) << mensaje.toStdString();
+    EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(c.fichero));
+    EXPECT_TRUE(lineas[1].contains(QLatin1String("rechazado"))) << mensaje.toStdString();
+    EXPECT_TRUE(Todo().isEmpty());
+    bd->Conexion()->Ejecutar(QStringLiteral("DROP TRIGGER RECHAZO%1").arg(c.fichero));
+  }
+}
+
 // The same for an entry written by its caller under the guard.
 TEST_P(Contabilizacion, FalloDelMotorDeshaceElAsiento) {
   Rechazar(7, QStringLiteral("NEW.LIN = 2"));

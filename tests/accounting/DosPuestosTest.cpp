@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QSet>
+#include <algorithm>
 #include <vector>
 
 #include "ContabilizacionPrueba.h"
@@ -23,12 +24,13 @@ class DosPuestos : public Contabilizacion {
     const TTemporalesEnMemoria memoria;
     Contabilizacion::SetUp();
   }
-  // Starts a workstation posting Asientos entries tagged Marca.
+  // Starts a workstation posting Asientos entries tagged Marca (Opciones
+  // go first).
   std::unique_ptr<QProcess> Puesto(const QStringList& conexion, int Asientos, const QString& Marca,
-                                   const QStringList& mas = {}) {
+                                   const QStringList& mas = {}, const QStringList& Opciones = {}) {
     auto p = std::make_unique<QProcess>();
     p->setProgram(QStringLiteral(PUESTO_ASIENTOS));
-    p->setArguments(conexion + QStringList{QString::number(Asientos), Marca} + mas);
+    p->setArguments(Opciones + conexion + QStringList{QString::number(Asientos), Marca} + mas);
     p->setProcessChannelMode(QProcess::SeparateChannels);
     p->start();
     return p;
@@ -38,6 +40,23 @@ class DosPuestos : public Contabilizacion {
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   }
+  // What a finished workstation said at its end: the most runs one entry
+  // took ("intentos n") and the longest one entry took ("espera ms"); -1
+  // for what it did not say.
+  struct TSalidaPuesto {
+    int Intentos = -1;
+    qint64 Espera = -1;
+  };
+  static TSalidaPuesto Salida(QProcess& p) {
+    TSalidaPuesto s;
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+      const QString linea = l.trimmed();
+      if (linea.startsWith(QLatin1String("intentos "))) s.Intentos = linea.mid(9).toInt();
+      if (linea.startsWith(QLatin1String("espera "))) s.Espera = linea.mid(7).toLongLong();
+    }
+    return s;
+  }
+  static int Intentos(QProcess& p) { return Salida(p).Intentos; }
   // Every entry of both workstations once, numbered 1 to the total.
   void ComprobarAsientos(int PorPuesto) {
     QMap<QString, int> conceptos;
@@ -89,9 +108,10 @@ class DosPuestosServidor : public DosPuestos {
     ASSERT_EQ(TServidorFirebirdPrueba::SinEscrituraForzada(bd->FicheroFirebird()), QString());
   }
   // Starts a workstation on the server, its password on its input.
-  std::unique_ptr<QProcess> PuestoServidor(int Asientos, const QString& Marca, const QStringList& mas = {}) {
+  std::unique_ptr<QProcess> PuestoServidor(int Asientos, const QString& Marca, const QStringList& mas = {},
+                                           const QStringList& Opciones = {}) {
     auto p = Puesto({QStringLiteral("firebird"), servidor->Direccion(bd->FicheroFirebird()), servidor->Usuario()},
-                    Asientos, Marca, mas);
+                    Asientos, Marca, mas, Opciones);
     if (p->waitForStarted(30000)) {
       p->write((servidor->Clave() + QLatin1Char('\n')).toUtf8());
       p->waitForBytesWritten(30000);
@@ -106,6 +126,44 @@ class DosPuestosServidor : public DosPuestos {
     c->setUsuario(servidor->Usuario());
     c->setClave(servidor->Clave());
     c->Open();
+  }
+  // Puestos workstations post Asientos entries each on one series, every
+  // entry allowed Intentos runs (0: the program's own number): every
+  // workstation finishes, every entry is there once with both its lines,
+  // numbered 1 to the total, and no entry needed every run it was allowed.
+  // The most runs, the longest entry and the median of the workstations'
+  // longest entries are kept as the test's properties.
+  void GrabarEnUnaSerie(int Puestos, int Asientos, int Intentos) {
+    const int tope = Intentos > 0 ? Intentos : IntentosAsientoDefecto;
+    const QStringList mas = Intentos > 0 ? QStringList{QString::number(Intentos)} : QStringList();
+    std::vector<std::unique_ptr<QProcess>> puestos;
+    for (int k = 0; k < Puestos; ++k) puestos.push_back(PuestoServidor(Asientos, QStringLiteral("P%1-").arg(k), mas));
+    int intentos = 0;
+    QList<qint64> esperas;
+    for (auto& p : puestos) {
+      Esperar(*p);
+      const TSalidaPuesto s = Salida(*p);
+      EXPECT_GE(s.Intentos, 1);
+      EXPECT_LT(s.Intentos, tope);
+      intentos = std::max(intentos, s.Intentos);
+      esperas << s.Espera;
+    }
+    std::sort(esperas.begin(), esperas.end());
+    RecordProperty("intentos", intentos);
+    RecordProperty("espera_ms", static_cast<int>(esperas.last()));
+    RecordProperty("espera_mediana_ms", static_cast<int>(esperas.at(esperas.size() / 2)));
+    ConectarPorServidor();
+    QList<int> numeros;
+    QSet<QString> conceptos;
+    for (const QVariantList& c : Filas(6, "COD,DES", "COD")) {
+      numeros << c[0].toInt();
+      conceptos.insert(c[1].toString().trimmed());
+    }
+    ASSERT_EQ(numeros.size(), Puestos * Asientos);
+    for (int i = 0; i < numeros.size(); ++i) ASSERT_EQ(numeros[i], i + 1);
+    EXPECT_EQ(conceptos.size(), Puestos * Asientos);
+    EXPECT_EQ(Cuenta(7), 2 * Puestos * Asientos);
+    ComprobarCuadre();
   }
   // TearDown closes the company's connections before the server goes.
   std::unique_ptr<TServidorFirebirdPrueba> servidor;
@@ -130,7 +188,13 @@ TEST_P(DosPuestosServidor, CincuentaPuestosNoRechazanNingunAsiento) {
   constexpr int kAsientos = 40;
   std::vector<std::unique_ptr<QProcess>> puestos;
   for (int k = 0; k < kPuestos; ++k) puestos.push_back(PuestoServidor(kAsientos, QStringLiteral("P%1-").arg(k)));
-  for (auto& p : puestos) Esperar(*p);
+  for (auto& p : puestos) {
+    Esperar(*p);
+    // No entry needed every run the retry allows.
+    const int intentos = Intentos(*p);
+    EXPECT_GE(intentos, 1);
+    EXPECT_LT(intentos, IntentosAsientoDefecto);
+  }
   ConectarPorServidor();
   QSet<int> numeros;
   QSet<QString> conceptos;
@@ -143,6 +207,22 @@ TEST_P(DosPuestosServidor, CincuentaPuestosNoRechazanNingunAsiento) {
   EXPECT_EQ(Cuenta(6), kPuestos * kAsientos);
   EXPECT_EQ(Cuenta(7), 2 * kPuestos * kAsientos);
   ComprobarCuadre();
+}
+
+// Workstations on one series wait for one another's turn on the period's
+// numbers: a run that met another's turn wrote nothing and is not one of
+// the entry's runs, and the last run allowed ends at its first clash like
+// every other. With more workstations than runs allowed, no entry is at
+// the runs' limit and every entry is posted.
+TEST_P(DosPuestosServidor, MasPuestosQueIntentosGrabanTodoSinLlegarAlTope) {
+  GrabarEnUnaSerie(20, 10, 10);
+}
+
+// The same at the program's own limit of runs, with as many workstations
+// as runs: a long load, run by hand
+// (--gtest_also_run_disabled_tests --gtest_filter='*DoscientosPuestos*').
+TEST_P(DosPuestosServidor, DISABLED_DoscientosPuestosGrabanDiezAsientosCadaUno) {
+  GrabarEnUnaSerie(IntentosAsientoDefecto, 10, 0);
 }
 
 // The same with the retry taken away: the clashes are there to be seen,
@@ -170,6 +250,67 @@ TEST_P(DosPuestosServidor, SinReintentarSeVenLosRechazos) {
   ConectarPorServidor();
   EXPECT_EQ(Cuenta(7), 2 * Cuenta(6));
   ComprobarCuadre();
+}
+
+// Workstations posting in two years at once, every entry on a subaccount
+// that is new and that the workstations of the other year create at the
+// same time (the year's turn for its numbers does not order them): an
+// insert refused because another workstation created the same row is
+// posted again whole. Every entry is there once, each subaccount once, and
+// no entry needed every run the retry allows.
+TEST_P(DosPuestosServidor, PuestosDeDosEjerciciosCreanLasMismasSubcuentasYGrabanTodo) {
+  constexpr int kPuestos = 12;
+  constexpr int kAsientos = 10;
+  std::vector<std::unique_ptr<QProcess>> puestos;
+  for (int k = 0; k < kPuestos; ++k)
+    puestos.push_back(PuestoServidor(kAsientos, QStringLiteral("P%1-").arg(k), {},
+                                     {k % 2 == 0 ? QStringLiteral("--fecha=20150601") : QStringLiteral("--fecha=20160601"),
+                                      QStringLiteral("--cuentas-nuevas")}));
+  for (auto& p : puestos) {
+    Esperar(*p);
+    const int intentos = Intentos(*p);
+    EXPECT_GE(intentos, 1);
+    EXPECT_LT(intentos, IntentosAsientoDefecto);
+  }
+  ConectarPorServidor();
+  EXPECT_EQ(Cuenta(6), kPuestos * kAsientos);
+  EXPECT_EQ(Cuenta(7), 2 * kPuestos * kAsientos);
+  QList<QVariantList> subcuentas;
+  for (int i = 1; i <= kAsientos; ++i) subcuentas << QVariantList{QStringLiteral("572%1").arg(i, 6, 10, QLatin1Char('0'))};
+  subcuentas << QVariantList{QStringLiteral("430000000")};
+  std::sort(subcuentas.begin(), subcuentas.end(),
+            [](const QVariantList& x, const QVariantList& y) { return x[0].toString() < y[0].toString(); });
+  QList<QVariantList> leidas;
+  for (const QVariantList& f : Filas(415, "COD", "COD")) leidas << QVariantList{f[0].toString().trimmed()};
+  EXPECT_EQ(leidas, subcuentas);
+  EXPECT_EQ(Filas(413, "COD", "COD"), (QList<QVariantList>{{430}, {572}}));
+  ComprobarCuadre();
+}
+
+// The server stops while a workstation posts: the posting says that the
+// connection is gone, with the engine's reason, and never that the date
+// falls in no period.
+TEST_P(DosPuestosServidor, UnServidorQueSeParaAlGrabarDiceQueNoHayConexion) {
+  ConectarPorServidor();
+  QString mensaje;
+  try {
+    GrabarAsientoEntero(true, [&] {
+      servidor->Parar();
+      RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
+      if (GrabarAsiento(true, m) != 0) {
+        mensaje = m.TextoIncidencias;
+        return;
+      }
+      GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
+      GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, 100));
+    });
+  } catch (const ErrorBaseDatos& e) {
+    mensaje = e.Mensaje();
+  }
+  const QStringList lineas = mensaje.split('\n');
+  ASSERT_GE(lineas.size(), 2) << mensaje.toStdString();
+  EXPECT_EQ(lineas[0], "No hay conexión con la base de datos") << mensaje.toStdString();
+  EXPECT_FALSE(lineas[1].trimmed().isEmpty());
 }
 
 // A commit the server refuses (a commit trigger): nothing is left written,
@@ -250,6 +391,50 @@ TEST_P(NumerosDeOtroPuesto, UnPuestoQueTomoNumeroEnElPeriodoHaceEsperarAlSiguien
   EXPECT_EQ(pasadas, 2);
   EXPECT_EQ(Filas(6, "COD,DES", "COD"), (QList<QVariantList>{{1, QStringLiteral("B1")}, {2, QStringLiteral("A1")}}));
   EXPECT_EQ(Filas(7, "DISTINCT COD", "1"), (QList<QVariantList>{{2}}));
+}
+
+// Another workstation creates, and commits, the subaccount our entry is
+// creating (with its group, subgroup and account, or alone) while our
+// posting's transaction is open: our insert meets the other's row. The
+// entry runs whole again, takes the other's subaccount and is posted; the
+// chart holds each row once.
+TEST_P(NumerosDeOtroPuesto, UnaSubcuentaQueOtroPuestoCreaALaVezSeTomaYElAsientoSeGraba) {
+  struct TCaso {
+    const char* subcuenta;
+    bool niveles;  // the other creates the group, subgroup and account too
+  } casos[] = {{"572000001", true}, {"572000002", false}};
+  TConexionBD* otro = bd->OtroPuesto();
+  int documento = 0;
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.subcuenta);
+    int pasadas = 0;
+    RegistroMaestro m;
+    GrabarAsientoEntero(true, [&] {
+      if (++pasadas == 1) {
+        TTransaccionBD t(otro);
+        ASSERT_TRUE(t.Activa()) << t.Error().toStdString();
+        if (c.niveles)
+          for (const auto& [fichero, codigo] : {std::pair{411, 5}, {412, 57}, {413, 572}})
+            otro->Ejecutar(QStringLiteral("INSERT INTO \"%1\" (COD) VALUES (?)").arg(Tabla(fichero)), {codigo});
+        otro->Ejecutar(QStringLiteral("INSERT INTO \"%1\" (COD, NOM) VALUES (?, 'Caja')").arg(Tabla(415)),
+                       {QString::fromLatin1(c.subcuenta)});
+        ASSERT_TRUE(t.Confirmar()) << t.Error().toStdString();
+      }
+      m = Cabecera(20150601, QStringLiteral("TR"));
+      ASSERT_EQ(GrabarAsiento(true, m), 0) << m.TextoIncidencias.toStdString();
+      GrabarApunte(true, m, Linea(m, 1, QString::fromLatin1(c.subcuenta), 100, 0));
+      GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, 100));
+    });
+    EXPECT_EQ(pasadas, 2);
+    EXPECT_EQ(m.Documento, ++documento);
+  }
+  EXPECT_EQ(Cuenta(6), 2);
+  EXPECT_EQ(Cuenta(7), 4);
+  EXPECT_EQ(Filas(411, "COD", "COD"), (QList<QVariantList>{{4}, {5}}));
+  EXPECT_EQ(Filas(413, "COD", "COD"), (QList<QVariantList>{{430}, {572}}));
+  QStringList subcuentas;
+  for (const QVariantList& f : Filas(415, "COD", "COD")) subcuentas << f[0].toString().trimmed();
+  EXPECT_EQ(subcuentas, (QStringList{"430000000", "572000001", "572000002"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, NumerosDeOtroPuesto, ::testing::Values(mbFirebird),

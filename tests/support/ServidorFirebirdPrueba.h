@@ -34,11 +34,13 @@ class TServidorFirebirdPrueba {
   // commit. Empty when done, otherwise why not.
   static QString SinEscrituraForzada(const QString& Fichero);
 
+  // Stops the server, as one that goes away while workstations use it.
+  void Parar();
+
  private:
   bool Preparar();
   bool EscribirConfiguracion(quint16 Puerto);
   bool Arrancar();
-  void Parar();
 
   QTemporaryDir carpeta;
   QProcess proceso;

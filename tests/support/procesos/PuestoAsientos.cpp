@@ -2,8 +2,8 @@
 // its own that posts entries on a company, each one header and two lines
 // under one posting guard, and says how it went by its exit code.
 //
-//   puesto_asientos local <data folder> <entries> <tag> [<wait ms>]
-//   puesto_asientos firebird <database> <user> <entries> <tag> [<tries> [<number ms>]]
+//   puesto_asientos [<options>] local <data folder> <entries> <tag> [<wait ms>]
+//   puesto_asientos [<options>] firebird <database> <user> <entries> <tag> [<tries> [<number ms>]]
 //
 // <wait ms> is how long a posting waits for the other's turn; <tries> how
 // many times an entry refused for a conflict with another workstation is
@@ -13,11 +13,20 @@
 // (127.0.0.1/<port>:<file>); the password is the first line of the
 // standard input, so that it shows on no command line.
 // Entry i is dated 1 June 2015, series "TR", concept <tag><i>, each posted
-// whole by the program's posting of an entry. Exit code 0 when every entry
-// was written; 1 with the reason on the error output otherwise.
+// whole by the program's posting of an entry. Options before the others:
+// --fecha=<yyyymmdd> dates the entries on that day; --cuentas-nuevas posts
+// entry i's first line on subaccount 572 number i and its second on
+// 430000000, each created in the chart when missing (workstations given
+// this option create the same subaccounts at once). Exit code 0 when every
+// entry was written; 1 with the reason on the error output otherwise. The
+// standard output ends with "espera <ms>", the longest one entry took from
+// its first run to its commit, and "intentos <n>", the most runs one entry
+// took.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -26,6 +35,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "data/TransaccionAsiento.h"
+#include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "support/Entorno.h"
 #include "support/LineaAsiento.h"
@@ -48,7 +58,18 @@ int Fallo(const QString& texto) {
 
 int main(int argc, char** argv) {
   QCoreApplication programa(argc, argv);
-  const QStringList args = programa.arguments().mid(1);
+  QStringList args = programa.arguments().mid(1);
+  int fecha = 20150601;
+  bool cuentasNuevas = false;
+  while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+    const QString opcion = args.takeFirst();
+    if (opcion.startsWith(QLatin1String("--fecha=")))
+      fecha = opcion.mid(8).toInt();
+    else if (opcion == QLatin1String("--cuentas-nuevas"))
+      cuentasNuevas = true;
+    else
+      return Fallo(QStringLiteral("opción desconocida: ") + opcion);
+  }
   const bool local = args.value(0) == QLatin1String("local");
   if (!(local ? args.size() == 4 || args.size() == 5
               : args.size() >= 5 && args.size() <= 7 && args.value(0) == QLatin1String("firebird")))
@@ -66,6 +87,18 @@ int main(int argc, char** argv) {
   a.BDatos = QStringLiteral("EMP1");
   a.Moneda = MoEuros;
   a.RutaRaiz = QStringLiteral("/VZK");
+  // The official names of the chart's levels: none, so that a level
+  // created goes unnamed.
+  a.CrearFichero900 = [&a](int n) {
+    if (n != 907) return;
+    auto* t = new TClientDataSet;
+    t->AddFieldDef(QStringLiteral("TIP"), ftInteger);
+    t->AddFieldDef(QStringLiteral("COD"), ftInteger);
+    t->AddFieldDef(QStringLiteral("NOM"), ftString, 60);
+    t->AddPrimaryIndex(QStringLiteral("TIP;COD"));
+    t->CreateDataSet();
+    a.Fichero900[n] = t;
+  };
   std::unique_ptr<TIBDatabase> firebird;
   try {
     if (local) {
@@ -87,20 +120,32 @@ int main(int argc, char** argv) {
     return Fallo(QStringLiteral("No se puede conectar: ") + e.Mensaje);
   }
 
+  int intentos = 0;
+  qint64 espera = 0;
   for (int i = 1; i <= asientos; ++i) {
+    QElapsedTimer reloj;
+    reloj.start();
     const QString concepto = marca + QString::number(i);
+    const QString caja = cuentasNuevas ? QStringLiteral("572%1").arg(i, 6, 10, QLatin1Char('0')) : QStringLiteral("570000000");
     try {
       GrabarAsientoEntero(true, [&] {
         RegistroMaestro m;
         InicializarRegistroMaestro(m);
-        m.Fecha = 20150601;
+        m.Fecha = fecha;
         m.Serie = QStringLiteral("TR");
         m.Concepto = concepto;
         m.Importe = 10.0 + i / 100.0;
         if (GrabarAsiento(true, m) != 0) throw ErrorBaseDatos(m.TextoIncidencias);
-        GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), m.Importe, 0));
-        GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, m.Importe));
+        RegistroDetalle debe = Linea(m, 1, caja, m.Importe, 0);
+        RegistroDetalle haber = Linea(m, 2, QStringLiteral("430000000"), 0, m.Importe);
+        debe.CrearCuenta = haber.CrearCuenta = cuentasNuevas;
+        debe.NombreCuenta = QStringLiteral("Caja ") + QString::number(i);
+        haber.NombreCuenta = QStringLiteral("Clientes");
+        GrabarApunte(true, m, debe);
+        GrabarApunte(true, m, haber);
       });
+      intentos = std::max(intentos, IntentosUltimoAsiento());
+      espera = std::max(espera, reloj.elapsed());
     } catch (const EDatabaseError& e) {
       return Fallo(concepto + QStringLiteral(": ") + e.Mensaje);
     } catch (const std::exception& e) {
@@ -108,6 +153,7 @@ int main(int argc, char** argv) {
       return Fallo(concepto + QStringLiteral(": ") + (p ? p->Mensaje() : QString::fromUtf8(e.what())));
     }
   }
+  QTextStream(stdout) << "espera " << espera << "\nintentos " << intentos << Qt::endl;
   if (!Mensajes().Textos().isEmpty()) return Fallo(Mensajes().Textos().join(QLatin1Char('\n')));
   return 0;
 }
