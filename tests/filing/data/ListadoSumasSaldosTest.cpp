@@ -321,6 +321,34 @@ INSTANTIATE_TEST_SUITE_P(ListadoSumasSaldos, SumasSaldosConHuerfanas,
                                   "Nivel" + std::to_string(i.param.Nivel);
                          });
 
+// A 60-character subaccount name, wider than its column: its row holds
+// its first words, and no word of the book stands over another.
+TEST_F(ListadoSumasSaldosImpreso, UnNombreLargoNoPisaLaFilaSiguiente) {
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext is not installed";
+  const QString largo = Q("Bancos e instituciones de crédito c/c vista, euros, en la UE");
+  ASSERT_EQ(largo.size(), 60);
+  TValores()
+      .Texto("NOM", largo)
+      .Texto("GRU", Q("4"))
+      .Texto("SUB", Q("43"))
+      .Texto("CTA", Q("430"))
+      .GrabarConClave(415, {Q("43000001")});
+  ASSERT_FALSE(GenerarBalanceSumasySaldos(l, 0, 4));
+  ASSERT_EQ(l.LDocumentosC.size(), 1);
+  const QList<TPalabraPdf> palabras = PalabrasPdf(l.LDocumentosC[0]);
+  ASSERT_FALSE(palabras.isEmpty());
+  EXPECT_EQ(PalabrasSobrepuestas(palabras), QStringList());
+  // The name's first words on the subaccount's line.
+  double arriba = -1;
+  QStringList nombre;
+  for (const TPalabraPdf& p : palabras)
+    if (p.Texto == Q("43000001")) arriba = p.Arriba;
+  for (const TPalabraPdf& p : palabras)
+    if (std::fabs(p.Arriba - arriba) < 1.5 && p.Izquierda > 85 && p.Izquierda < 300) nombre << p.Texto;
+  EXPECT_TRUE(nombre.size() >= 2 && largo.startsWith(nombre.join(QLatin1Char(' ')))) << nombre.join('|').toStdString();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+}
+
 // The books' steps by name: the four quarters in turn, each cumulative.
 TEST_F(ListadoSumasSaldosImpreso, TrimestresComoPasoDeLosLibros) {
   l.NivelSumasySaldos = 3;
