@@ -450,7 +450,7 @@ class TMotor {
       ajustar = false;
     if (ajustar) {
       const double paso = MetricasReport(b.Fuente, puntos, c.Negrita, c.Cursiva).Metricas.lineSpacing();
-      const QStringList lineas = LineasAjustadas(FuenteReport(b.Fuente, puntos, c.Negrita, c.Cursiva), texto, ancho);
+      const QList<TLineaAjustada> lineas = LineasAjustadas(FuenteReport(b.Fuente, puntos, c.Negrita, c.Cursiva), texto, ancho);
       const int caben = qMax(1, int(std::floor((hueco + 1e-6) / paso)));
       if (lineas.size() > caben) {
         TMarcaPagina* ultima = nullptr;
@@ -458,7 +458,8 @@ class TMotor {
           const double arriba = c.Arriba + k * paso;
           TMarcaPagina& m = marca(TMarcaPagina::Texto, QRectF(x0 + c.Izquierda, y + arriba, ancho,
                                                              caben == 1 ? alto : qMin(paso, b.Alto - arriba)));
-          ponerTexto(m, lineas[k], false);
+          // The last line kept holds the text up to its cell's edge.
+          ponerTexto(m, k + 1 < caben ? lineas[k].Texto : LineaCortada(b, c, puntos, texto, lineas[k], ancho), false);
           ultima = &m;
         }
         // Several marks are not one fixed cell's mark.
@@ -471,26 +472,48 @@ class TMotor {
     return &m;
   }
 
+  // A line of a wrapped text: where it starts in the text, and its text.
+  struct TLineaAjustada {
+    qsizetype Inicio = 0;
+    QString Texto;
+  };
+
   // The lines a text wraps into at a width, as the painter breaks them
   // (at blanks; a word longer than the line stands alone on it).
-  static QStringList LineasAjustadas(const QFont& Fuente, const QString& Texto, double Ancho) {
+  static QList<TLineaAjustada> LineasAjustadas(const QFont& Fuente, const QString& Texto, double Ancho) {
     QString t = Texto;
     t.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout maqueta(t, Fuente);
     QTextOption opcion;
     opcion.setWrapMode(QTextOption::WordWrap);
     maqueta.setTextOption(opcion);
-    QStringList r;
+    QList<TLineaAjustada> r;
     maqueta.beginLayout();
     for (QTextLine l = maqueta.createLine(); l.isValid(); l = maqueta.createLine()) {
       l.setLineWidth(Ancho);
       QString linea = t.mid(l.textStart(), l.textLength());
       linea.remove(QChar::LineSeparator);
       while (!linea.isEmpty() && linea.back().isSpace()) linea.chop(1);
-      r << linea;
+      r << TLineaAjustada{l.textStart(), linea};
     }
     maqueta.endLayout();
     return r;
+  }
+
+  // The text from a line's start to its own break, as many of its
+  // characters as fit the width (at least the line's own).
+  static QString LineaCortada(const TBandaReport& b, const TCeldaReport& c, double Puntos, const QString& Texto,
+                              const TLineaAjustada& Linea, double Ancho) {
+    QString resto = Texto.mid(Linea.Inicio);
+    const qsizetype salto = resto.indexOf(QLatin1Char('\n'));
+    if (salto >= 0) resto.truncate(salto);
+    qsizetype n = Linea.Texto.size();
+    while (n < resto.size() &&
+           AnchoTextoReport(b.Fuente, Puntos, c.Negrita, c.Cursiva, resto.left(n + 1).trimmed()) <= Ancho)
+      ++n;
+    QString r = resto.left(qMax(n, Linea.Texto.size()));
+    while (!r.isEmpty() && r.back().isSpace()) r.chop(1);
+    return r.size() >= Linea.Texto.size() ? r : Linea.Texto;
   }
 
   // The line height of a font, kept for the fonts asked for last (the

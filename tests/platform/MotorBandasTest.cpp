@@ -119,6 +119,16 @@ TEST_P(AjusteCelda, ElTextoCabeEnSuFilaYNuncaPisaLaSiguiente) {
     EXPECT_TRUE(texto.startsWith(partes.join(QLatin1Char(' ')))) << c.Nombre << " " << partes.join('|').toStdString();
     EXPECT_LT(partes.join(QLatin1Char(' ')).size(), texto.size()) << c.Nombre;
     for (const TMarcaPagina* m : primeras) EXPECT_FALSE(m->Ajustar) << c.Nombre;
+    // The last line kept reaches its cell's edge: with the next letter
+    // (but at the text's own break) it would not fit.
+    const qsizetype fin = partes.join(QLatin1Char(' ')).size();
+    if (fin < texto.size() && texto.at(fin) != QLatin1Char('\n')) {
+      qsizetype siguiente = fin;
+      while (siguiente < texto.size() && texto.at(siguiente).isSpace()) ++siguiente;
+      const QString mas = texto.mid(fin - partes.last().size(), siguiente + 1 - (fin - partes.last().size()));
+      EXPECT_GT(AnchoTextoReport(QStringLiteral("Arial"), 7, false, false, mas.trimmed()), c.Ancho)
+          << c.Nombre << " " << mas.toStdString();
+    }
   }
   // The next row's name stands whole.
   EXPECT_NE(p.Marca(QStringLiteral("Ventas de mercaderías")), nullptr) << c.Nombre;
