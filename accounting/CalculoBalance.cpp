@@ -504,14 +504,19 @@ TClientDataSet* SubcuentasConHuerfanas(const TSeleccionBalance& s, int FicheroSu
     huerfanas << c;
   }
   if (huerfanas.isEmpty()) return nullptr;
-  const TConsultaAbierta consulta(AbrirConsulta(FicheroSubcuentas, QStringLiteral("COD"), QStringLiteral("*"), 0, Rango));
+  return FicheroConCodigosAnadidos(FicheroSubcuentas, Rango, huerfanas, qMax(s.DigitosAuxiliar, 4));
+}
+
+TClientDataSet* FicheroConCodigosAnadidos(int Fichero, const TCadenaFiltro& Rango, const QStringList& Codigos,
+                                          int DigitosAuxiliar) {
+  const TConsultaAbierta consulta(AbrirConsulta(Fichero, QStringLiteral("COD"), QStringLiteral("*"), 0, Rango));
   if (!consulta) return nullptr;
   // A copy the missing ones can be added to.
   const TConsultaAbierta copia(CopiarConsultaFiltrada(consulta.get(), TCadenaFiltro()));
   if (!copia) return nullptr;
   TClientDataSet* d = copia.get();
-  const int auxiliar = qMax(s.DigitosAuxiliar, 4);
-  for (const QString& c : huerfanas) {
+  const int auxiliar = DigitosAuxiliar;
+  for (const QString& c : Codigos) {
     d->Append();
     const auto poner = [d](const char* Columna, const QVariant& v) {
       if (TField* f = d->FindField(QString::fromLatin1(Columna))) f->setValue(v);

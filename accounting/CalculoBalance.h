@@ -90,6 +90,12 @@ class TClientDataSet;
 // itself. So the balance always agrees with the journal.
 TClientDataSet* SubcuentasConHuerfanas(const TSeleccionBalance& Seleccion, int FicheroSubcuentas,
                                        const TCadenaFiltro& Rango);
+// The records of file Fichero within Rango and a record for each of
+// Codigos (empty name; GRU, SUB, CTA and CTAAUX, where the file has them,
+// from the code, CTAAUX of DigitosAuxiliar digits), in code order, as a
+// dataset the caller frees; null when the file cannot be read.
+TClientDataSet* FicheroConCodigosAnadidos(int Fichero, const TCadenaFiltro& Rango, const QStringList& Codigos,
+                                          int DigitosAuxiliar);
 
 // One movement of the ordered read.
 struct TMovimientoBalance {

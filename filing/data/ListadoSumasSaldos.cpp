@@ -1,14 +1,18 @@
 #include "filing/data/ListadoSumasSaldos.h"
 
 #include <QDir>
+#include <QSet>
 #include <algorithm>
 #include <memory>
 
+#include "accounting/CalculoBalance.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "common/FuncionesNumeros.h"
+#include "data/Consultas.h"
 #include "data/Importes.h"
 #include "listings/data/Informe.h"
+#include "platform/db/ClientDataSet.h"
 
 namespace {
 
@@ -63,6 +67,30 @@ void Saldar(TLineaSumasSaldos& l) {
 }
 
 bool Cero(double v) { return std::llround(v * 100) == 0; }
+
+// The codes of a level (the subaccounts at level 4, their first 1 to 3
+// digits above) of the lines that count (kinds 4 and 5 add nothing) that
+// have no record in the level's chart file, in code order.
+QStringList CodigosSinFicha(const QList<TApunteSumasSaldos>& Apuntes, int Fichero, int Nivel) {
+  QSet<QString> codigos;
+  for (const TApunteSumasSaldos& a : Apuntes) {
+    if (a.Tipo == 4 || a.Tipo == 5) continue;
+    const QString c = Nivel >= 4 ? a.Cuenta : a.Cuenta.left(Nivel);
+    if (!c.isEmpty()) codigos.insert(c);
+  }
+  if (codigos.isEmpty()) return {};
+  for (const TFilaDatos& r : LeerFilasFicheroCampos(Fichero, QStringLiteral("COD"), QStringLiteral("COD"), 0, {}))
+    codigos.remove(r.value(QStringLiteral("COD")).toString().trimmed());
+  QStringList r(codigos.begin(), codigos.end());
+  r.sort();
+  return r;
+}
+
+// The chart file with those codes added, or none when there are none.
+TClientDataSet* CodigosConAnadidos(int Fichero, const QStringList& Codigos, int DigitosAuxiliar) {
+  if (Codigos.isEmpty()) return nullptr;
+  return FicheroConCodigosAnadidos(Fichero, TCadenaFiltro(), Codigos, DigitosAuxiliar);
+}
 
 }  // namespace
 
@@ -152,15 +180,21 @@ bool GenerarBalanceSumasySaldos(TPaginasLibros& L, int Trimestre, int NivelSumas
   const QString fichero = QDir(L.RutaPDF).filePath(FicheroSumasSaldos(Trimestre) + QStringLiteral(".PDF"));
   informe->RutaPDF = fichero;
 
-  QList<TApunteSumasSaldos> apuntes;
+  QList<TApunteSumasSaldos> apuntes = LeerApuntesSumasSaldos(L.Periodo, RangoSumasSaldos(L.AnoInicio, Trimestre));
+  std::stable_sort(apuntes.begin(), apuntes.end(),
+                   [](const TApunteSumasSaldos& a, const TApunteSumasSaldos& b) { return a.Cuenta < b.Cuenta; });
+  // The codes of the level that the lines reach and the year's chart
+  // lacks are listed too, with an empty name, so that the lines add up to
+  // the headings and the book agrees with the journal.
+  const TConsultaAbierta conAnadidos(
+      CodigosConAnadidos(informe->Fichero, CodigosSinFicha(apuntes, informe->Fichero, nivel),
+                         qMax(ParametrosActual().DigitosAuxiliar, 4)));
+  informe->FicheroDataSet = conAnadidos.get();
   TLineaSumasSaldos linea;
   std::array<TLineaSumasSaldos, 4> cabecera{};
   double totales[4] = {0, 0, 0, 0};
   TInforme* i = informe.get();
   i->OnInicioInforme = [&](bool&) {
-    apuntes = LeerApuntesSumasSaldos(L.Periodo, RangoSumasSaldos(L.AnoInicio, Trimestre));
-    std::stable_sort(apuntes.begin(), apuntes.end(),
-                     [](const TApunteSumasSaldos& a, const TApunteSumasSaldos& b) { return a.Cuenta < b.Cuenta; });
     for (double& t : totales) t = 0;
   };
   i->OnChequeoLinea = [&](bool& Si) {
@@ -213,8 +247,9 @@ bool GenerarBalanceSumasySaldos(TPaginasLibros& L, int Trimestre, int NivelSumas
     }
   };
   i->OnListaTotales = [&](QObject* Emisor, QString& Valor) {
+    // The first amount column is empty on every line, and so on the total.
     const int k = EtiquetaEmisor(Emisor) - 100 - EtiquetaLineaSumasSaldos(nivel);
-    if (k == 0) Valor = QStringLiteral("0");
+    if (k == 0) Valor = QString();
     else if (k >= 1 && k <= 4) Valor = TextoGeneral(totales[k - 1], 15);
   };
   if (!i->Listar(26, QStringLiteral("COD"))) return false;

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVarLengthArray>
 #include <cmath>
 #include <algorithm>
@@ -363,10 +365,11 @@ class TMotor {
         }
         continue;
       }
+      cortada = false;
       const TMarcaPagina* m = DibujarCelda(b, c, pagina);
       if (f) {
         f->Celda = c;
-        f->Valida = true;
+        f->Valida = !cortada;
         f->ConMarca = m != nullptr;
         if (m) f->Marca = *m;
       }
@@ -423,17 +426,94 @@ class TMotor {
     if (ancho <= 0) return nullptr;
     double alto = qMax(c.Alto, Alto(b.Fuente, puntos, c.Negrita, c.Cursiva));
     // Cells are clipped to their band: bands do not stretch.
-    alto = qMin(alto, b.Alto - c.Arriba);
+    const double hueco = b.Alto - c.Arriba;
+    alto = qMin(alto, hueco);
     if (alto <= 0) return nullptr;
+    auto ponerTexto = [&](TMarcaPagina& m, QString Cadena, bool Ajustar) {
+      m.Cadena = std::move(Cadena);
+      m.Fuente = b.Fuente;
+      m.Puntos = puntos;
+      m.Negrita = c.Negrita;
+      m.Cursiva = c.Cursiva;
+      m.Alineacion = c.Alineacion;
+      m.Ajustar = Ajustar;
+    };
+    // A text drawn on one line is drawn as laid out: a cell whose width
+    // follows its text, or a text that fits its cell's width, never wraps
+    // (the device's measure may be a hair wider than this one's, and a
+    // wrapped word would fall on the next row). A wrapping text keeps the
+    // lines its band holds, each drawn as it is on its own line of the
+    // cell: what does not fit is cut, never drawn over the next row.
+    bool ajustar = c.Ajustar && !c.AutoAjuste;
+    if (ajustar && !texto.contains(QLatin1Char('\n')) &&
+        AnchoTextoReport(b.Fuente, puntos, c.Negrita, c.Cursiva, texto) <= ancho)
+      ajustar = false;
+    if (ajustar) {
+      const double paso = MetricasReport(b.Fuente, puntos, c.Negrita, c.Cursiva).Metricas.lineSpacing();
+      const QList<TLineaAjustada> lineas = LineasAjustadas(FuenteReport(b.Fuente, puntos, c.Negrita, c.Cursiva), texto, ancho);
+      const int caben = qMax(1, int(std::floor((hueco + 1e-6) / paso)));
+      if (lineas.size() > caben) {
+        TMarcaPagina* ultima = nullptr;
+        for (int k = 0; k < caben; ++k) {
+          const double arriba = c.Arriba + k * paso;
+          TMarcaPagina& m = marca(TMarcaPagina::Texto, QRectF(x0 + c.Izquierda, y + arriba, ancho,
+                                                             caben == 1 ? alto : qMin(paso, b.Alto - arriba)));
+          // The last line kept holds the text up to its cell's edge.
+          ponerTexto(m, k + 1 < caben ? lineas[k].Texto : LineaCortada(b, c, puntos, texto, lineas[k], ancho), false);
+          ultima = &m;
+        }
+        // Several marks are not one fixed cell's mark.
+        cortada = caben > 1;
+        return ultima;
+      }
+    }
     TMarcaPagina& m = marca(TMarcaPagina::Texto, QRectF(x0 + c.Izquierda, y + c.Arriba, ancho, alto));
-    m.Cadena = std::move(texto);
-    m.Fuente = b.Fuente;
-    m.Puntos = puntos;
-    m.Negrita = c.Negrita;
-    m.Cursiva = c.Cursiva;
-    m.Alineacion = c.Alineacion;
-    m.Ajustar = c.Ajustar;
+    ponerTexto(m, std::move(texto), ajustar);
     return &m;
+  }
+
+  // A line of a wrapped text: where it starts in the text, and its text.
+  struct TLineaAjustada {
+    qsizetype Inicio = 0;
+    QString Texto;
+  };
+
+  // The lines a text wraps into at a width, as the painter breaks them
+  // (at blanks; a word longer than the line stands alone on it).
+  static QList<TLineaAjustada> LineasAjustadas(const QFont& Fuente, const QString& Texto, double Ancho) {
+    QString t = Texto;
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout maqueta(t, Fuente);
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WordWrap);
+    maqueta.setTextOption(opcion);
+    QList<TLineaAjustada> r;
+    maqueta.beginLayout();
+    for (QTextLine l = maqueta.createLine(); l.isValid(); l = maqueta.createLine()) {
+      l.setLineWidth(Ancho);
+      QString linea = t.mid(l.textStart(), l.textLength());
+      linea.remove(QChar::LineSeparator);
+      while (!linea.isEmpty() && linea.back().isSpace()) linea.chop(1);
+      r << TLineaAjustada{l.textStart(), linea};
+    }
+    maqueta.endLayout();
+    return r;
+  }
+
+  // The text from a line's start to its own break, as many of its
+  // characters as fit the width (at least the line's own).
+  static QString LineaCortada(const TBandaReport& b, const TCeldaReport& c, double Puntos, const QString& Texto,
+                              const TLineaAjustada& Linea, double Ancho) {
+    QString resto = Texto.mid(Linea.Inicio);
+    const qsizetype salto = resto.indexOf(QLatin1Char('\n'));
+    if (salto >= 0) resto.truncate(salto);
+    qsizetype n = Linea.Texto.size();
+    while (n < resto.size() &&
+           AnchoTextoReport(b.Fuente, Puntos, c.Negrita, c.Cursiva, resto.left(n + 1).trimmed()) <= Ancho)
+      ++n;
+    QString r = resto.left(qMax(n, Linea.Texto.size()));
+    while (!r.isEmpty() && r.back().isSpace()) r.chop(1);
+    return r.size() >= Linea.Texto.size() ? r : Linea.Texto;
   }
 
   // The line height of a font, kept for the fonts asked for last (the
@@ -542,6 +622,7 @@ class TMotor {
   TBandaFija fijas[4];
   double x0 = 0;
   double y = 0;
+  bool cortada = false;  // the cell just laid out gave several lines' marks
   bool contenido = false;  // a body band printed on this page
 };
 

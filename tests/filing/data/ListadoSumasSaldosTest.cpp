@@ -1,7 +1,8 @@
 // The trial balances of the inventory book as listings: the column design
 // and its tags per level, the sums of a line and of a heading, and on the
 // local engine the listing of the year at the subaccount level and of a
-// quarter at the group level written as the books' parts.
+// quarter at the group level written as the books' parts; with lines on
+// codes the chart lacks, the totals of the five listings in their columns.
 
 #include "filing/data/ListadoSumasSaldos.h"
 
@@ -22,6 +23,7 @@
 #include "platform/db/ConexionBD.h"
 #include "support/AplicacionInstalada.h"
 #include "support/MensajesGuionados.h"
+#include "support/PalabrasPdf.h"
 #include "support/PdfPrueba.h"
 
 namespace {
@@ -210,6 +212,141 @@ TEST_F(ListadoSumasSaldosImpreso, CadaTotalSumaSusLineas) {
       EXPECT_EQ(total[0], total[1]) << caso;
       EXPECT_EQ(total[2], total[3]) << caso;
     }
+}
+
+// Lines on subaccounts the year's chart lacks (and on a group it lacks),
+// in January: in each of the five listings (the year's, each quarter's),
+// at the subaccount and at the group level, those codes are listed, and
+// the total row, four figures under the four amount titles, is the sum of
+// the code rows and of the group rows alike.
+struct TCasoHuerfanas {
+  int Trimestre;
+  int Nivel;
+};
+
+class SumasSaldosConHuerfanas : public ListadoSumasSaldosImpreso,
+                                public ::testing::WithParamInterface<TCasoHuerfanas> {};
+
+TEST_P(SumasSaldosConHuerfanas, ElTotalSumaLasFilasEnSusCuatroColumnas) {
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext is not installed";
+  const TCasoHuerfanas& c = GetParam();
+  Linea(6, "43000009", 20140120, 4625, 0, 0);
+  Linea(7, "62900001", 20140120, 0, 4625, 0);
+  ASSERT_FALSE(GenerarBalanceSumasySaldos(l, c.Trimestre, c.Nivel));
+  ASSERT_EQ(l.LDocumentosC.size(), 1);
+  const QList<TPalabraPdf> palabras = PalabrasPdf(l.LDocumentosC[0]);
+  ASSERT_FALSE(palabras.isEmpty());
+  // No word is printed over another (a name's second line over the next row).
+  EXPECT_EQ(PalabrasSobrepuestas(palabras), QStringList());
+  // The right edges of the amount titles.
+  QList<double> columnas;
+  for (const char* t : {"Debe", "Haber", "deudor", "acreedor"})
+    for (const TPalabraPdf& p : palabras)
+      if (p.Texto == Q(t)) {
+        columnas << p.Derecha;
+        break;
+      }
+  ASSERT_EQ(columnas.size(), 4);
+  // The rows, by the top of their words.
+  QList<QList<TPalabraPdf>> filas;
+  for (const TPalabraPdf& p : palabras) {
+    auto f = std::find_if(filas.begin(), filas.end(), [&](const QList<TPalabraPdf>& x) {
+      return x.first().Pagina == p.Pagina && std::fabs(x.first().Arriba - p.Arriba) < 1.5;
+    });
+    if (f == filas.end()) filas << QList<TPalabraPdf>{p};
+    else *f << p;
+  }
+  // Each row left to right, the rows top down, as they are printed.
+  for (QList<TPalabraPdf>& f : filas)
+    std::sort(f.begin(), f.end(), [](const TPalabraPdf& a, const TPalabraPdf& b) { return a.Izquierda < b.Izquierda; });
+  std::sort(filas.begin(), filas.end(), [](const QList<TPalabraPdf>& a, const QList<TPalabraPdf>& b) {
+    return std::pair(a.first().Pagina, a.first().Arriba) < std::pair(b.first().Pagina, b.first().Arriba);
+  });
+  const QRegularExpression importe(Q("^-?[0-9.]+,[0-9]{2}$"));
+  const auto centimos = [](QString t) {
+    return std::llround(t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+  };
+  // A row's figures by column (right-aligned under its title, or
+  // left-aligned in the column's 99 units); false when one stands under no
+  // title.
+  const auto figuras = [&](const QList<TPalabraPdf>& fila, std::array<qint64, 4>& Sumas, int& Numero) {
+    Numero = 0;
+    for (const TPalabraPdf& p : fila) {
+      if (!importe.match(p.Texto).hasMatch()) continue;
+      ++Numero;
+      int k = 0;
+      while (k < 4 && !(p.Derecha <= columnas[k] + 2 && p.Izquierda >= columnas[k] - 99 / 2.0 - 2)) ++k;
+      if (k == 4) return false;
+      Sumas[k] += centimos(p.Texto);
+    }
+    return true;
+  };
+  const QRegularExpression codigo(c.Nivel == 4 ? Q("^[0-9]{8}$") : Q("^[0-9]$"));
+  std::array<qint64, 4> lineas{}, grupos{}, total{};
+  int figurasTotal = -1;
+  QStringList codigos;
+  std::string texto;
+  for (const QList<TPalabraPdf>& f : filas) {
+    for (const TPalabraPdf& p : f) texto += p.Texto.toStdString() + " ";
+    texto += "\n";
+    int n = 0;
+    const QString primera = f.first().Texto;
+    if (primera == Q("Total")) {
+      EXPECT_TRUE(figuras(f, total, figurasTotal)) << texto;
+    } else if (codigo.match(primera).hasMatch()) {
+      codigos << primera;
+      EXPECT_TRUE(figuras(f, lineas, n)) << texto;
+    }
+    if (QRegularExpression(Q("^[0-9]$")).match(primera).hasMatch() && c.Nivel != 1) {
+      EXPECT_TRUE(figuras(f, grupos, n)) << texto;
+    }
+  }
+  if (c.Nivel == 1) grupos = lineas;
+  EXPECT_TRUE(codigos.contains(c.Nivel == 4 ? Q("43000009") : Q("6"))) << texto;
+  EXPECT_TRUE(codigos.contains(c.Nivel == 4 ? Q("62900001") : Q("4"))) << texto;
+  EXPECT_EQ(figurasTotal, 4) << texto;
+  EXPECT_EQ(total, lineas) << texto;
+  EXPECT_EQ(total, grupos) << texto;
+  EXPECT_EQ(total[0], total[1]) << texto;
+  EXPECT_GE(total[0], 462500) << texto;
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ListadoSumasSaldos, SumasSaldosConHuerfanas,
+                         ::testing::Values(TCasoHuerfanas{0, 4}, TCasoHuerfanas{1, 4}, TCasoHuerfanas{2, 4},
+                                           TCasoHuerfanas{3, 4}, TCasoHuerfanas{4, 4}, TCasoHuerfanas{0, 1},
+                                           TCasoHuerfanas{1, 1}),
+                         [](const ::testing::TestParamInfo<TCasoHuerfanas>& i) {
+                           return (i.param.Trimestre == 0 ? std::string("Ano") : "Trimestre" + std::to_string(i.param.Trimestre)) +
+                                  "Nivel" + std::to_string(i.param.Nivel);
+                         });
+
+// A 60-character subaccount name, wider than its column: its row holds
+// its first words, and no word of the book stands over another.
+TEST_F(ListadoSumasSaldosImpreso, UnNombreLargoNoPisaLaFilaSiguiente) {
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext is not installed";
+  const QString largo = Q("Bancos e instituciones de crédito c/c vista, euros, en la UE");
+  ASSERT_EQ(largo.size(), 60);
+  TValores()
+      .Texto("NOM", largo)
+      .Texto("GRU", Q("4"))
+      .Texto("SUB", Q("43"))
+      .Texto("CTA", Q("430"))
+      .GrabarConClave(415, {Q("43000001")});
+  ASSERT_FALSE(GenerarBalanceSumasySaldos(l, 0, 4));
+  ASSERT_EQ(l.LDocumentosC.size(), 1);
+  const QList<TPalabraPdf> palabras = PalabrasPdf(l.LDocumentosC[0]);
+  ASSERT_FALSE(palabras.isEmpty());
+  EXPECT_EQ(PalabrasSobrepuestas(palabras), QStringList());
+  // The name's first words on the subaccount's line.
+  double arriba = -1;
+  QStringList nombre;
+  for (const TPalabraPdf& p : palabras)
+    if (p.Texto == Q("43000001")) arriba = p.Arriba;
+  for (const TPalabraPdf& p : palabras)
+    if (std::fabs(p.Arriba - arriba) < 1.5 && p.Izquierda > 85 && p.Izquierda < 300) nombre << p.Texto;
+  EXPECT_TRUE(nombre.size() >= 2 && largo.startsWith(nombre.join(QLatin1Char(' ')))) << nombre.join('|').toStdString();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
 }
 
 // The books' steps by name: the four quarters in turn, each cumulative.

@@ -1,11 +1,13 @@
 // The trial balance screen on the tiny ledger: the defaults of its first
 // activation, the boxes and heights it arranges, the range fields of each
 // level, the completion of auxiliary accounts, and the listings previewed
-// with their cells and totals, group bands included.
+// with their cells and totals, group bands included; a long name is cut
+// to its row.
 
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <algorithm>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -18,6 +20,7 @@
 #include "recordbar/EntradaConsulta.h"
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
+#include "support/TextosSobrepuestos.h"
 #include "support/widgets/PantallaLibroPrueba.h"
 #include "support/widgets/DialogoModal.h"
 
@@ -160,6 +163,34 @@ TEST_F(F107Balance, ElPeriodoYElAcumuladoLadoALado) {
   const QString todo = Textos().join('|');
   for (const char* s : {"Debe Periodo", "Saldo Acum.", "-71,00", "-1.000,00", "1.192,00"})
     EXPECT_TRUE(todo.contains(QString::fromUtf8(s))) << s << " in " << todo.toStdString();
+}
+
+// A 60-character name wraps past its column: what its row holds is
+// printed, and nothing of it stands over the next row's name.
+TEST_F(F107Balance, UnNombreLargoNoPisaLaFilaSiguiente) {
+  const QString largo = QString::fromUtf8("Bancos e instituciones de crédito c/c vista, euros, en la UE");
+  ASSERT_EQ(largo.size(), 60);
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE \"%1\" SET NOM = '%2' WHERE COD = '57000001'")
+                              .arg(TEmpresaPantalla::Tabla(415), largo));
+  for (int nivel : {5, 4}) {
+    p->Nivel->setValor(nivel);
+    p->NivelSalidaconCambio();
+    p->CampoGrupo->setText(nivel == 4 ? QStringLiteral("*") : QString());
+    p->Barra1Funcion(1);
+    ASSERT_FALSE(previews.isEmpty());
+    ASSERT_FALSE(previews.last().Paginas.isEmpty());
+    for (const TPaginaBandas& pagina : previews.last().Paginas)
+      EXPECT_EQ(TextosSobrepuestos(pagina), QStringList()) << nivel;
+    const QStringList t = Textos();
+    if (nivel == 5) {
+      EXPECT_TRUE(t.contains(QStringLiteral("Ventas de mercaderías"))) << t.join('|').toStdString();
+      // The name's first line stands in its row.
+      const auto primera = std::find_if(t.begin(), t.end(), [](const QString& x) { return x.startsWith("Bancos e "); });
+      ASSERT_NE(primera, t.end()) << t.join('|').toStdString();
+      EXPECT_TRUE(largo.startsWith(*primera)) << primera->toStdString();
+    }
+  }
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
 }
 
 }  // namespace

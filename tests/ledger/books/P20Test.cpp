@@ -250,8 +250,11 @@ TEST_F(F20Volumen, ElDiarioDeDosMilApuntesSeMaquetaComoAntes) {
   const QString maqueta = MaquetaPaginas(paginas);
   const QByteArray huella = QCryptographicHash::hash(maqueta.toUtf8(), QCryptographicHash::Sha256).toHex();
   EXPECT_EQ(paginas.size(), 64);
-  // The digest of the layout as the slower layout made it.
-  const QByteArray antes = "c3673600391fa78567e2f0f4883971ce0d2e6a7fd519eeee4a3a34957969f538";
+  // The digest of the layout as the slower layout made it, but for the
+  // texts that fit their cells on one line, now marked not to wrap (the
+  // device's measure, a hair wider, broke "A.4" into "A." over "4" on the
+  // next row).
+  const QByteArray antes = "f80ca0cbb7baa48883382bad87d644f87e791a9b0afbe7111b06d4c93ce3d09a";
   EXPECT_EQ(huella.toStdString(), antes.toStdString());
   if (huella != antes) {
     QFile f(QStringLiteral("MaquetaDiario2000.txt"));
@@ -267,7 +270,7 @@ TEST_F(F20Volumen, ElDiarioDeDosMilApuntesSeMaquetaComoAntes) {
   ASSERT_EQ(lector.exitCode(), 0);
   const QByteArray texto = lector.readAllStandardOutput();
   EXPECT_EQ(QCryptographicHash::hash(texto, QCryptographicHash::Sha256).toHex().toStdString(),
-            "65f64693640903063f999543350845fb7049777a8cdd9547f1c348b379f3d2f2");
+            "f455af6b2775d3538aef3f818ff1a709017524fc5fd46dc7c8a0151c3eb34cfe");
   p.reset();
   e.reset();
   ReiniciarEstado();

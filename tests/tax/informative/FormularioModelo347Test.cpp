@@ -419,7 +419,14 @@ TEST_F(FModelo347Salidas, LosErroresSeListanConNIFYNombreYElNoBorraFicheroYDia) 
   QStringList textos;
   for (const TPaginaBandas& pg : listados[0].Paginas) textos << pg.Textos();
   const QString todo = textos.join(QLatin1Char('|'));
-  for (const char* t : {"B99999999", "SIN TRIMESTRES", "Desglose trimestral del importe de las operaciones obligatorio",
+  // The name after its NIF, cut to its narrow column rather than printed
+  // over the rows below.
+  const qsizetype nif = textos.indexOf(QStringLiteral("B99999999"));
+  ASSERT_GE(nif, 0) << todo.toStdString();
+  ASSERT_LT(nif + 1, textos.size());
+  EXPECT_TRUE(!textos[nif + 1].isEmpty() && QStringLiteral("SIN TRIMESTRES").startsWith(textos[nif + 1]))
+      << todo.toStdString();
+  for (const char* t : {"B99999999", "Desglose trimestral del importe de las operaciones obligatorio",
                         "B88888888", "Código de Provincia obligatorio", "B77777777", "País obligatorio con provincia 99",
                         "Teléfono de contacto sin contenido"})
     EXPECT_TRUE(todo.contains(QString::fromUtf8(t))) << t << "\n" << todo.toStdString();
