@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "accounting/ExtractoNorma43.h"
+#include "common/CodigosPagina.h"
 
 namespace {
 
@@ -278,8 +279,11 @@ INSTANTIATE_TEST_SUITE_P(Nombres, PaginaExtracto,
                                            CasoPagina{" 1252 ", true, TCodigoPagina::Windows1252},
                                            CasoPagina{"ISO-8859-1", true, TCodigoPagina::Iso88591},
                                            CasoPagina{"latin1", true, TCodigoPagina::Iso88591},
+                                           CasoPagina{"850", true, TCodigoPagina::Ibm850},
+                                           CasoPagina{"cp850", true, TCodigoPagina::Ibm850},
+                                           CasoPagina{" IBM850 ", true, TCodigoPagina::Ibm850},
                                            CasoPagina{"UTF-8", false, TCodigoPagina::Windows1252},
-                                           CasoPagina{"850", false, TCodigoPagina::Windows1252}));
+                                           CasoPagina{"437", false, TCodigoPagina::Windows1252}));
 
 // Bytes that only Windows-1252 defines (0x80 to 0x9F) are where the two
 // pages differ; accented vowels and Ñ read alike in both.
@@ -294,5 +298,34 @@ TEST(ExtractoNorma43, TheConceptIsDecodedInThePageGiven) {
   EXPECT_EQ(e.Cuentas[0].Movimientos[0].Descripcion,
             QString::fromUtf8("ACCIÓN Ñ áéíóú ") + QChar(0x80) + QChar(0x93));
 }
+
+class PaginaDelExtracto : public ::testing::TestWithParam<TCodigoPagina> {};
+
+// The same statement written in each page the setting can name, read in
+// that page: the concepts keep their Ñ and accented capitals (in IBM 850 Ñ
+// is byte 165, Í 214 and Ó 224, which the other two pages read as ¥, Ö and à).
+TEST_P(PaginaDelExtracto, LosConceptosSeLeenConSusLetras) {
+  const QString ingreso = QString::fromUtf8("INGRESO CHEQUE PEÑÍSCOLA");
+  const QString comision = QString::fromUtf8("COMISIÓN EXENTA");
+  QList<QByteArray> r = Registros();
+  r[3] = R23("02", CodificarTexto(ingreso, GetParam()));
+  r.insert(5, R23("01", CodificarTexto(comision, GetParam())));
+  r.last() = R88("000007");
+  TExtractoNorma43 e;
+  TErrorExtracto error;
+  ASSERT_TRUE(LeerExtractoNorma43(Fichero(r), e, error, GetParam())) << error.Mensaje2.toStdString();
+  const QList<TMovimientoExtracto>& m = e.Cuentas[0].Movimientos;
+  ASSERT_EQ(m.size(), 2);
+  EXPECT_EQ(m[0].Descripcion, ingreso);
+  EXPECT_EQ(m[1].Descripcion, comision);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, PaginaDelExtracto,
+                         ::testing::Values(TCodigoPagina::Windows1252, TCodigoPagina::Iso88591, TCodigoPagina::Ibm850),
+                         [](const auto& i) {
+                           return std::string(i.param == TCodigoPagina::Ibm850       ? "Ibm850"
+                                              : i.param == TCodigoPagina::Iso88591 ? "Iso88591"
+                                                                                     : "Windows1252");
+                         });
 
 }  // namespace
