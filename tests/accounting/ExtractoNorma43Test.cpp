@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "accounting/ExtractoNorma43.h"
 #include "common/CodigosPagina.h"
 
@@ -299,21 +301,29 @@ TEST(ExtractoNorma43, TheConceptIsDecodedInThePageGiven) {
             QString::fromUtf8("ACCIÓN Ñ áéíóú ") + QChar(0x80) + QChar(0x93));
 }
 
-class PaginaDelExtracto : public ::testing::TestWithParam<TCodigoPagina> {};
+struct CasoEscrito {
+  const char* Nombre;         // as the setting names the page
+  TCodigoPagina EscritoEn;    // the page the bank wrote the file in
+};
 
-// The same statement written in each page the setting can name, read in
-// that page: the concepts keep their Ñ and accented capitals (in IBM 850 Ñ
-// is byte 165, Í 214 and Ó 224, which the other two pages read as ¥, Ö and à).
+class PaginaDelExtracto : public ::testing::TestWithParam<CasoEscrito> {};
+
+// The same statement written in each page the setting can name, read in the
+// page the name gives: the concepts keep their Ñ and accented capitals (in
+// IBM 850 Ñ is byte 165, Í 214 and Ó 224, which the other two pages read as
+// ¥, Ö and à).
 TEST_P(PaginaDelExtracto, LosConceptosSeLeenConSusLetras) {
+  TCodigoPagina pagina = TCodigoPagina::Windows1252;
+  ASSERT_TRUE(CodigoPaginaExtracto(QString::fromUtf8(GetParam().Nombre), pagina)) << GetParam().Nombre;
   const QString ingreso = QString::fromUtf8("INGRESO CHEQUE PEÑÍSCOLA");
   const QString comision = QString::fromUtf8("COMISIÓN EXENTA");
   QList<QByteArray> r = Registros();
-  r[3] = R23("02", CodificarTexto(ingreso, GetParam()));
-  r.insert(5, R23("01", CodificarTexto(comision, GetParam())));
+  r[3] = R23("02", CodificarTexto(ingreso, GetParam().EscritoEn));
+  r.insert(5, R23("01", CodificarTexto(comision, GetParam().EscritoEn)));
   r.last() = R88("000007");
   TExtractoNorma43 e;
   TErrorExtracto error;
-  ASSERT_TRUE(LeerExtractoNorma43(Fichero(r), e, error, GetParam())) << error.Mensaje2.toStdString();
+  ASSERT_TRUE(LeerExtractoNorma43(Fichero(r), e, error, pagina)) << error.Mensaje2.toStdString();
   const QList<TMovimientoExtracto>& m = e.Cuentas[0].Movimientos;
   ASSERT_EQ(m.size(), 2);
   EXPECT_EQ(m[0].Descripcion, ingreso);
@@ -321,11 +331,16 @@ TEST_P(PaginaDelExtracto, LosConceptosSeLeenConSusLetras) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, PaginaDelExtracto,
-                         ::testing::Values(TCodigoPagina::Windows1252, TCodigoPagina::Iso88591, TCodigoPagina::Ibm850),
+                         ::testing::Values(CasoEscrito{"WINDOWS-1252", TCodigoPagina::Windows1252},
+                                           CasoEscrito{"ISO-8859-1", TCodigoPagina::Iso88591},
+                                           CasoEscrito{"IBM850", TCodigoPagina::Ibm850},
+                                           CasoEscrito{"CP850", TCodigoPagina::Ibm850},
+                                           CasoEscrito{"850", TCodigoPagina::Ibm850}),
                          [](const auto& i) {
-                           return std::string(i.param == TCodigoPagina::Ibm850       ? "Ibm850"
-                                              : i.param == TCodigoPagina::Iso88591 ? "Iso88591"
-                                                                                     : "Windows1252");
+                           std::string n;
+                           for (const char* c = i.param.Nombre; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+                           return n;
                          });
 
 }  // namespace
