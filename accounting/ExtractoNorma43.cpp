@@ -268,6 +268,10 @@ bool CodigoPaginaExtracto(const QString& Nombre, TCodigoPagina& Pagina) {
     Pagina = TCodigoPagina::Iso88591;
     return true;
   }
+  if (n == QLatin1String("IBM850") || n == QLatin1String("CP850") || n == QLatin1String("850")) {
+    Pagina = TCodigoPagina::Ibm850;
+    return true;
+  }
   return false;
 }
 

@@ -53,8 +53,9 @@ bool LeerExtractoNorma43(const QByteArray& Contenido, TExtractoNorma43& Extracto
 
 // The code page that a setting names for the bank statement files:
 // "WINDOWS-1252" (also "CP1252", "1252"), the banks' usual page and the one
-// taken when the setting is empty, or "ISO-8859-1" (also "LATIN1",
-// "8859-1"), case and blanks aside. False for any other name, with Pagina
+// taken when the setting is empty, "ISO-8859-1" (also "LATIN1", "8859-1"),
+// or "IBM850" (also "CP850", "850"), the DOS page of the bank files written
+// for it, case and blanks aside. False for any other name, with Pagina
 // unchanged: a file read in a page it was not written in would carry wrong
 // letters into the concepts.
 bool CodigoPaginaExtracto(const QString& Nombre, TCodigoPagina& Pagina);

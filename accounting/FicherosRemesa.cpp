@@ -184,12 +184,10 @@ TLectorCampo ajustado(QString TLineaRemesaBanco::*campo, int ancho) {
 }
 
 // Names and addresses in capitals without accents (Ñ and Ç kept), as the
-// other bank files write them.
-TLectorCampo mayusculas(QString TLineaRemesaBanco::*campo, int ancho) {
-  return [campo, ancho](const void* p) {
-    const R& r = *static_cast<const R*>(p);
-    return TValorCampo(Ajuste(NormalizarTexto(r.Linea->*campo, 1, 0), ancho, QLatin1Char(' '), false));
-  };
+// other bank files write them: kind 1 text fields of the line.
+TCampoDiseno mayusculas(int posicion, int ancho, const QString& contenido, QString TLineaRemesaBanco::*campo) {
+  return CampoTexto(posicion, ancho, contenido, 1,
+                    [campo](const void* p) { return TValorCampo(static_cast<const R*>(p)->Linea->*campo); });
 }
 
 const TDiseno& norma68_cabecera() {
@@ -222,7 +220,7 @@ const TDiseno& norma68_cabecera() {
 const TDiseno& norma68_010() {
   static const TDiseno d = [] {
     std::vector<TCampoDiseno> c = pago68("010");
-    c.push_back(CampoMarca(32, 40, QStringLiteral("Nombre"), mayusculas(&TLineaRemesaBanco::NombreProveedor, 40)));
+    c.push_back(mayusculas(32, 40, QStringLiteral("Nombre"), &TLineaRemesaBanco::NombreProveedor));
     c.push_back(CampoBlancos(72, 29));
     return diseno(QStringLiteral("010"), 100, std::move(c));
   }();
@@ -232,7 +230,7 @@ const TDiseno& norma68_010() {
 const TDiseno& norma68_011() {
   static const TDiseno d = [] {
     std::vector<TCampoDiseno> c = pago68("011");
-    c.push_back(CampoMarca(32, 45, QStringLiteral("Dirección"), mayusculas(&TLineaRemesaBanco::DireccionProveedor, 45)));
+    c.push_back(mayusculas(32, 45, QStringLiteral("Dirección"), &TLineaRemesaBanco::DireccionProveedor));
     c.push_back(CampoBlancos(77, 24));
     return diseno(QStringLiteral("011"), 100, std::move(c));
   }();
@@ -244,7 +242,7 @@ const TDiseno& norma68_012() {
     std::vector<TCampoDiseno> c = pago68("012");
     c.push_back(CampoEntero(32, 5, QStringLiteral("Código postal"),
                             LeerDe<R>([](const R& r) { return r.Linea->PostalProveedor; })));
-    c.push_back(CampoMarca(37, 40, QStringLiteral("Población"), mayusculas(&TLineaRemesaBanco::PoblacionProveedor, 40)));
+    c.push_back(mayusculas(37, 40, QStringLiteral("Población"), &TLineaRemesaBanco::PoblacionProveedor));
     c.push_back(CampoBlancos(77, 24));
     return diseno(QStringLiteral("012"), 100, std::move(c));
   }();
@@ -255,7 +253,7 @@ const TDiseno& norma68_013() {
   static const TDiseno d = [] {
     std::vector<TCampoDiseno> c = pago68("013");
     c.push_back(CampoBlancos(32, 9));
-    c.push_back(CampoMarca(41, 30, QStringLiteral("Provincia"), mayusculas(&TLineaRemesaBanco::ProvinciaProveedor, 30)));
+    c.push_back(mayusculas(41, 30, QStringLiteral("Provincia"), &TLineaRemesaBanco::ProvinciaProveedor));
     c.push_back(CampoBlancos(71, 30));
     return diseno(QStringLiteral("013"), 100, std::move(c));
   }();

@@ -8,6 +8,7 @@
 #include "common/DisenoRegistro.h"
 #include "common/FicheroAgencia.h"
 #include "common/FuncionesComunes.h"
+#include "common/NormalizacionCampos.h"
 #include "data/Configuracion.h"
 #include "platform/rtl/Reloj.h"
 
@@ -31,31 +32,48 @@ bool enConjuntoSEPA(char16_t c) {
   }
 }
 
-char16_t sinAcentoSEPA(char16_t c, bool cedilla) {
-  switch (c) {
-    case u'Ñ': return u'N';
-    case u'ñ': return u'n';
-    case u'á': return u'a';
-    case u'é': return u'e';
-    case u'í': return u'i';
-    case u'ó': return u'o';
-    case u'ú': return u'u';
-    case u'Á': return u'A';
-    case u'É': return u'E';
-    case u'Í': return u'I';
-    case u'Ó': return u'O';
-    case u'Ú': return u'U';
-    case u'Ç': return cedilla ? u'C' : c;
-    case u'ç': return cedilla ? u'c' : c;
-    case u'Ø': return u'O';
-    case u'ø': return u'o';
-    default: {
-      // Every other accented letter of ISO-8859-1 as its plain letter, as
-      // the Latin character set of the SEPA rules asks ("ü" "u", "ã" "a").
-      if (c < 0xC0 || c > 0xFF) return c;
-      const QString d = QChar(c).decomposition();
-      return d.isEmpty() ? c : d.at(0).unicode();
+// The character as the SEPA set writes it: a letter the set lacks by its
+// plain letters ("ñ" "n", "Ç" "C", "ł" "l", "Æ" "AE"), as the Latin
+// character set of the SEPA rules asks; any other character as it is.
+QString enLetrasSEPA(QChar c) {
+  if (enConjuntoSEPA(c.unicode())) return QString(c);
+  const QString base = LetrasBase(c);
+  return base.isEmpty() ? QString(c) : base;
+}
+
+// Each letter of the text that the SEPA set cannot write even by its plain
+// letters (a Greek or Cyrillic letter), once, in order.
+QString letrasSinCabidaSEPA(const QString& texto) {
+  QString perdidas;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto.at(i);
+    if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
+      if (QChar::isLetter(QChar::surrogateToUcs4(c, texto.at(i + 1)))) perdidas += texto.mid(i, 2);
+      ++i;
+      continue;
     }
+    if (!EsLetraDeNombre(c) || perdidas.contains(c)) continue;
+    for (QChar l : enLetrasSEPA(c)) {
+      if (!enConjuntoSEPA(l.unicode())) {
+        perdidas.append(c);
+        break;
+      }
+    }
+  }
+  return perdidas;
+}
+
+// The names of the XML file are never written short of a letter: the field
+// and the party are named with the letters it cannot hold.
+void comprobarNombresXML(const RNorma34SEPA& orden, QStringList& errores) {
+  const QString texto = QStringLiteral(" tiene letras que no se pueden escribir en el fichero: ");
+  if (const QString l = letrasSinCabidaSEPA(orden.Ordenante.Nombre); !l.isEmpty())
+    errores.append(QStringLiteral("El campo Nm del ordenante") + texto + l);
+  int n = 0;
+  for (const RBeneficiariosNorma34SEPA& b : orden.Beneficiarios) {
+    ++n;
+    if (const QString l = letrasSinCabidaSEPA(b.Nombre); !l.isEmpty())
+      errores.append(QStringLiteral("El campo Nm del beneficiario Nº %1").arg(n) + texto + l);
   }
 }
 
@@ -369,6 +387,7 @@ bool ConstruirXMLTransferenciasSEPA(RNorma34SEPA& Orden, QByteArray& Bytes) {
   Bytes.clear();
   const qsizetype antes = Orden.Errores.size();
   comprobarOrden(Orden, Orden.Errores);
+  comprobarNombresXML(Orden, Orden.Errores);
   if (Orden.Errores.size() > antes) return false;
   const double total = totalOrden(Orden);
   const QString numero = QString::number(Orden.Beneficiarios.size());
@@ -509,10 +528,12 @@ QString ImporteSEPA(int Decimales, double Importe) {
 QString TextoXMLSEPA(const QString& Texto, int Limite) {
   QString resultado;
   for (QChar qc : Texto) {
-    if (Limite > 0 && resultado.size() >= Limite) break;
-    const char16_t c = sinAcentoSEPA(qc.unicode(), true);
-    if (enConjuntoSEPA(c) || c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'')
-      resultado.append(QChar(c));
+    for (QChar l : enLetrasSEPA(qc)) {
+      if (Limite > 0 && resultado.size() >= Limite) return resultado;
+      const char16_t c = l.unicode();
+      if (enConjuntoSEPA(c) || c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'')
+        resultado.append(l);
+    }
   }
   return resultado;
 }
@@ -520,8 +541,8 @@ QString TextoXMLSEPA(const QString& Texto, int Limite) {
 QString TextoFicheroSEPA(const QString& Texto, int Ancho) {
   QString resultado;
   for (QChar qc : Texto) {
-    const char16_t c = sinAcentoSEPA(qc.unicode(), false);
-    if (enConjuntoSEPA(c)) resultado.append(QChar(c));
+    for (QChar l : enLetrasSEPA(qc))
+      if (enConjuntoSEPA(l.unicode())) resultado.append(l);
   }
   return AjustarLongitud(resultado, Ancho);
 }

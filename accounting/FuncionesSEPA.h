@@ -75,7 +75,8 @@ void AnadirBeneficiarioSEPA(RNorma34SEPA& Orden, const RBeneficiariosNorma34SEPA
 // with the reasons in Orden.Errores, when the order cannot make a sound
 // file; Bytes is then empty.
 bool ConstruirFicheroNorma34SEPA(RNorma34SEPA& Orden, QByteArray& Bytes);
-// The XML document as bytes (UTF-8, indent 2); false as above.
+// The XML document as bytes (UTF-8, indent 2); false as above, also when a
+// name has a letter the SEPA set cannot write even as a plain letter.
 bool ConstruirXMLTransferenciasSEPA(RNorma34SEPA& Orden, QByteArray& Bytes);
 
 // Build and save as Orden.NombreFichero; true when Errores stays empty.
@@ -86,6 +87,8 @@ bool GenerarXMLTransferenciasSEPA(RNorma34SEPA& Orden);
 QString FechaSEPA(int Fecha);        // "yyyy-mm-dd"; 0 gives ""
 QString HoraSEPA(int Minutos);       // "Thh:mm:00"
 QString ImporteSEPA(int Decimales, double Importe);
+// Texts in the SEPA set, every Latin letter it lacks by its plain letters
+// ("Ayşe" "Ayse", "Łódź" "Lodz", "Œuvre" "OEuvre").
 QString TextoXMLSEPA(const QString& Texto, int Limite);    // 0: no limit
 QString TextoFicheroSEPA(const QString& Texto, int Ancho);
 // 1 a private person, 2 an organisation, 0 no identification.

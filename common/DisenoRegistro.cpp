@@ -20,6 +20,30 @@ QString noSeEscribe(const TDiseno& diseno, const TCampoDiseno& campo) {
       .arg(campo.Contenido, diseno.Nombre);
 }
 
+// A name that would lose letters, or come out blank, is never written
+// silently: the letters that have no place in the kind, even as plain
+// letters, are named.
+QString pierdeLetras(const TDiseno& diseno, const TCampoDiseno& campo, const QString& letras) {
+  return QStringLiteral("El campo %1 del registro %2 tiene letras que no se pueden escribir en el fichero: %3")
+      .arg(campo.Contenido, diseno.Nombre, letras);
+}
+
+QString quedaEnBlanco(const TDiseno& diseno, const TCampoDiseno& campo) {
+  return QStringLiteral("El campo %1 del registro %2 queda en blanco: sus caracteres no se pueden escribir en el "
+                        "fichero")
+      .arg(campo.Contenido, diseno.Nombre);
+}
+
+// The refusal of a text field whose name would lose letters or come out
+// blank; empty when it has none.
+QString rechazoTexto(const TDiseno& diseno, const TCampoDiseno& campo, const TValorCampo& valor) {
+  if (campo.Forma != TFormaCampo::Texto || valor.EnBlanco) return QString();
+  const QString letras = LetrasSinCabida(valor.Texto, campo.Tipo);
+  if (!letras.isEmpty()) return pierdeLetras(diseno, campo, letras);
+  if (QuedaEnBlanco(valor.Texto, campo.Tipo)) return quedaEnBlanco(diseno, campo);
+  return QString();
+}
+
 // The field's text; empty with Cabe false when the value does not fit.
 QString textoCampo(const TCampoDiseno& campo, const TValorCampo& valor, bool& cabe) {
   cabe = true;
@@ -131,6 +155,8 @@ QString ConstruirLinea(const TDiseno& Diseno, const void* Registro, QStringList&
     if (!cabe) {
       Rechazos.append(noCabe(Diseno, c));
       texto = Espacios(c.Ancho);
+    } else if (const QString rechazo = rechazoTexto(Diseno, c, valor); !rechazo.isEmpty()) {
+      Rechazos.append(rechazo);
     } else {
       int perdidos = 0;
       CodificarTexto(texto, Diseno.Pagina, &perdidos);

@@ -81,9 +81,10 @@ struct TDiseno {
 };
 
 // The line of the record by the design. A value that does not fit its field
-// (digits beyond the width, a character the code page cannot hold) adds a
-// refusal to Rechazos, naming the field and the record; the line is then
-// not to be written.
+// (digits beyond the width, a character the code page cannot hold, a letter
+// of a text that its kind cannot write even as a plain letter, a text that
+// would come out blank) adds a refusal to Rechazos, naming the field and the
+// record; the line is then not to be written.
 QString ConstruirLinea(const TDiseno& Diseno, const void* Registro, QStringList& Rechazos);
 
 template <typename R>

@@ -108,6 +108,132 @@ char16_t sinAcento(char16_t c) {
   }
 }
 
+// Whether every character is one of A-Z and a-z.
+bool soloLetrasLatinas(const QString& texto) {
+  if (texto.isEmpty()) return false;
+  for (QChar c : texto)
+    if (!esMayuscula(c.unicode()) && !esMinuscula(c.unicode())) return false;
+  return true;
+}
+
+// What NormalizarTexto appends of one character: the character as the
+// kind writes it when the kind keeps it, else its plain letters; Perdida
+// is set when a letter leaves out all or part of itself.
+void anadirCaracter(QString& resultado, char16_t c, int tipo, bool mayusculas, bool& perdida) {
+  char16_t escrito = mayusculas ? aMayuscula(c) : c;
+  // Kind 15 writes every letter without its accent, before the set is
+  // applied, so that no accented letter is lost.
+  if (tipo == 15) escrito = sinAcento(escrito);
+  if (seConserva(escrito, tipo)) {
+    resultado.append(QChar(escrito));
+    return;
+  }
+  // Only the kinds that write letters take plain letters: the flags of
+  // kind 12 and the digits of kinds 3, 8, 9 and 11 take none.
+  if (!seConserva(u'A', tipo)) return;
+  const QString base = LetrasBase(QChar(c));
+  if (base.isEmpty()) {
+    if (EsLetraDeNombre(QChar(c))) perdida = true;
+    return;
+  }
+  for (QChar b : base) {
+    const char16_t l = mayusculas ? aMayuscula(b.unicode()) : b.unicode();
+    if (seConserva(l, tipo))
+      resultado.append(QChar(l));
+    else
+      perdida = true;
+  }
+}
+
+// The text through the kind's set, before blanks are joined and the width
+// applied; Perdidas gets each letter that has no place in it.
+QString aplicarTipo(const QString& texto, int tipo, QString* perdidas) {
+  QString resultado;
+  resultado.reserve(texto.size());
+  const bool mayusculas = tipoEnMayusculas(tipo);
+  // ß has no single plain letter: it is written "ss".
+  const QString entrada = texto.contains(QChar(0xDF)) ? QString(texto).replace(QChar(0xDF), QStringLiteral("ss")) : texto;
+  for (qsizetype i = 0; i < entrada.size(); ++i) {
+    const QChar qc = entrada.at(i);
+    // A character beyond the 16-bit range is never kept: a letter among
+    // them is lost whole.
+    if (qc.isHighSurrogate() && i + 1 < entrada.size() && entrada.at(i + 1).isLowSurrogate()) {
+      const char32_t punto = QChar::surrogateToUcs4(qc, entrada.at(i + 1));
+      if (perdidas && QChar::isLetter(punto)) perdidas->append(entrada.mid(i, 2));
+      ++i;
+      continue;
+    }
+    bool perdida = false;
+    anadirCaracter(resultado, qc.unicode(), tipo, mayusculas, perdida);
+    if (perdida && perdidas && !perdidas->contains(qc)) perdidas->append(qc);
+  }
+  return resultado;
+}
+
+// Kinds that write letters and blanks: the names, addresses and texts.
+bool tipoDeNombre(int tipo) { return seConserva(u' ', tipo) && seConserva(u'A', tipo); }
+
+}  // namespace
+
+QString LetrasBase(QChar Letra) {
+  switch (Letra.unicode()) {
+    case u'Æ': return QStringLiteral("AE");
+    case u'æ': return QStringLiteral("ae");
+    case u'Œ': return QStringLiteral("OE");
+    case u'œ': return QStringLiteral("oe");
+    case u'Ø': return QStringLiteral("O");
+    case u'ø': return QStringLiteral("o");
+    case u'Ł': return QStringLiteral("L");
+    case u'ł': return QStringLiteral("l");
+    case u'Đ': case u'Ð': return QStringLiteral("D");
+    case u'đ': case u'ð': return QStringLiteral("d");
+    case u'Ħ': return QStringLiteral("H");
+    case u'ħ': return QStringLiteral("h");
+    case u'ı': return QStringLiteral("i");
+    case u'Ŀ': return QStringLiteral("L");
+    case u'ŀ': return QStringLiteral("l");
+    case u'Þ': return QStringLiteral("TH");
+    case u'þ': return QStringLiteral("th");
+    case u'ß': return QStringLiteral("ss");
+    case u'ẞ': return QStringLiteral("SS");
+    case u'Ĳ': return QStringLiteral("IJ");
+    case u'ĳ': return QStringLiteral("ij");
+    case u'Ŋ': return QStringLiteral("N");
+    case u'ŋ': return QStringLiteral("n");
+    case u'Ŧ': return QStringLiteral("T");
+    case u'ŧ': return QStringLiteral("t");
+    case u'ſ': return QStringLiteral("s");
+    case u'ƒ': return QStringLiteral("f");
+    default:
+      break;
+  }
+  if (!Letra.isLetter()) return QString();
+  // The letter without its marks: "ř" is r and a caron, "Ǻ" A, a ring and
+  // an acute.
+  QString base;
+  for (QChar c : QString(Letra).normalized(QString::NormalizationForm_D))
+    if (!c.isMark()) base.append(c);
+  return soloLetrasLatinas(base) ? base : QString();
+}
+
+bool EsLetraDeNombre(QChar Caracter) {
+  // The ordinal marks of "2ª" and "Nº" are letters to Unicode, not to a name.
+  return Caracter.isLetter() && Caracter != QChar(0xAA) && Caracter != QChar(0xBA);
+}
+
+QString LetrasSinCabida(const QString& Texto, int Tipo) {
+  if (!seConserva(u'A', Tipo)) return QString();
+  QString perdidas;
+  aplicarTipo(Texto, Tipo, &perdidas);
+  return perdidas;
+}
+
+bool QuedaEnBlanco(const QString& Texto, int Tipo) {
+  return tipoDeNombre(Tipo) && !Texto.trimmed().isEmpty() && aplicarTipo(Texto, Tipo, nullptr).trimmed().isEmpty();
+}
+
+namespace {
+
 QString unirBlancos(const QString& texto) {
   QString resultado;
   for (QChar c : texto.trimmed()) {
@@ -124,19 +250,7 @@ QString ceros(qsizetype cantidad) {
 }  // namespace
 
 QString NormalizarTexto(const QString& Texto, int Tipo, int Ancho) {
-  QString resultado;
-  resultado.reserve(Texto.size());
-  const bool mayusculas = tipoEnMayusculas(Tipo);
-  // ß has no single plain letter: it is written "ss".
-  const QString entrada = Texto.contains(QChar(0xDF)) ? QString(Texto).replace(QChar(0xDF), QStringLiteral("ss")) : Texto;
-  for (QChar qc : entrada) {
-    char16_t c = qc.unicode();
-    if (mayusculas) c = aMayuscula(c);
-    // Kind 15 writes every letter without its accent, before the set is
-    // applied, so that no accented letter is lost.
-    if (Tipo == 15) c = sinAcento(c);
-    if (seConserva(c, Tipo)) resultado.append(QChar(c));
-  }
+  QString resultado = aplicarTipo(Texto, Tipo, nullptr);
   // (Blanks here are only the ordinary blank: the sets keep no other.)
   if (Tipo == 6 || Tipo == 7 || Tipo == 16) resultado = unirBlancos(resultado);
   if (Ancho <= 0) return resultado;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "accounting/ExtractoNorma43.h"
+#include "common/CodigosPagina.h"
 
 namespace {
 
@@ -278,8 +281,11 @@ INSTANTIATE_TEST_SUITE_P(Nombres, PaginaExtracto,
                                            CasoPagina{" 1252 ", true, TCodigoPagina::Windows1252},
                                            CasoPagina{"ISO-8859-1", true, TCodigoPagina::Iso88591},
                                            CasoPagina{"latin1", true, TCodigoPagina::Iso88591},
+                                           CasoPagina{"850", true, TCodigoPagina::Ibm850},
+                                           CasoPagina{"cp850", true, TCodigoPagina::Ibm850},
+                                           CasoPagina{" IBM850 ", true, TCodigoPagina::Ibm850},
                                            CasoPagina{"UTF-8", false, TCodigoPagina::Windows1252},
-                                           CasoPagina{"850", false, TCodigoPagina::Windows1252}));
+                                           CasoPagina{"437", false, TCodigoPagina::Windows1252}));
 
 // Bytes that only Windows-1252 defines (0x80 to 0x9F) are where the two
 // pages differ; accented vowels and Ñ read alike in both.
@@ -294,5 +300,47 @@ TEST(ExtractoNorma43, TheConceptIsDecodedInThePageGiven) {
   EXPECT_EQ(e.Cuentas[0].Movimientos[0].Descripcion,
             QString::fromUtf8("ACCIÓN Ñ áéíóú ") + QChar(0x80) + QChar(0x93));
 }
+
+struct CasoEscrito {
+  const char* Nombre;         // as the setting names the page
+  TCodigoPagina EscritoEn;    // the page the bank wrote the file in
+};
+
+class PaginaDelExtracto : public ::testing::TestWithParam<CasoEscrito> {};
+
+// The same statement written in each page the setting can name, read in the
+// page the name gives: the concepts keep their Ñ and accented capitals (in
+// IBM 850 Ñ is byte 165, Í 214 and Ó 224, which the other two pages read as
+// ¥, Ö and à).
+TEST_P(PaginaDelExtracto, LosConceptosSeLeenConSusLetras) {
+  TCodigoPagina pagina = TCodigoPagina::Windows1252;
+  ASSERT_TRUE(CodigoPaginaExtracto(QString::fromUtf8(GetParam().Nombre), pagina)) << GetParam().Nombre;
+  const QString ingreso = QString::fromUtf8("INGRESO CHEQUE PEÑÍSCOLA");
+  const QString comision = QString::fromUtf8("COMISIÓN EXENTA");
+  QList<QByteArray> r = Registros();
+  r[3] = R23("02", CodificarTexto(ingreso, GetParam().EscritoEn));
+  r.insert(5, R23("01", CodificarTexto(comision, GetParam().EscritoEn)));
+  r.last() = R88("000007");
+  TExtractoNorma43 e;
+  TErrorExtracto error;
+  ASSERT_TRUE(LeerExtractoNorma43(Fichero(r), e, error, pagina)) << error.Mensaje2.toStdString();
+  const QList<TMovimientoExtracto>& m = e.Cuentas[0].Movimientos;
+  ASSERT_EQ(m.size(), 2);
+  EXPECT_EQ(m[0].Descripcion, ingreso);
+  EXPECT_EQ(m[1].Descripcion, comision);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, PaginaDelExtracto,
+                         ::testing::Values(CasoEscrito{"WINDOWS-1252", TCodigoPagina::Windows1252},
+                                           CasoEscrito{"ISO-8859-1", TCodigoPagina::Iso88591},
+                                           CasoEscrito{"IBM850", TCodigoPagina::Ibm850},
+                                           CasoEscrito{"CP850", TCodigoPagina::Ibm850},
+                                           CasoEscrito{"850", TCodigoPagina::Ibm850}),
+                         [](const auto& i) {
+                           std::string n;
+                           for (const char* c = i.param.Nombre; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+                           return n;
+                         });
 
 }  // namespace

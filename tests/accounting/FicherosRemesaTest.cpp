@@ -176,9 +176,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "El campo NIF de la empresa del registro cabecera no cabe en sus 9 posiciones"},
         CasoRechazo{"Norma68SufijoLargo", 1, [](TRemesaBanco& r) { r.SufijoCuenta = QStringLiteral("1000"); },
                     "El campo Sufijo del registro cabecera no cabe en sus 3 posiciones"},
+        // A letter no kind can write, even as a plain letter, refuses the
+        // name rather than drop it.
+        CasoRechazo{"Norma34LetraSinCabida", 2, [](TRemesaBanco& r) { r.Lineas[0].Nombre = QStringLiteral("Ωmega SA"); },
+                    "El campo Nombre del registro 011 tiene letras que no se pueden escribir en el fichero: Ω"},
+        CasoRechazo{"Norma68LetraSinCabida", 1,
+                    [](TRemesaBanco& r) { r.Lineas[0].NombreProveedor = QString::fromUtf8("Иван Łódź"); },
+                    "El campo Nombre del registro 010 tiene letras que no se pueden escribir en el fichero: Иван"},
+        CasoRechazo{"Norma68NombreEnBlanco", 1,
+                    [](TRemesaBanco& r) { r.Lineas[0].PoblacionProveedor = QString::fromUtf8("€"); },
+                    "El campo Población del registro 012 queda en blanco: sus caracteres no se pueden escribir en el "
+                    "fichero"},
         CasoRechazo{"Norma68ImporteDeOnceCifras", 1, [](TRemesaBanco& r) { r.Lineas[0].Total = 12345678901.0; },
                     "El campo Importe del registro 015 no cabe en sus 12 posiciones"}),
     [](const auto& i) { return std::string(i.param.Nombre); });
+
+namespace {
+
+struct CasoNombre {
+  const char* Nombre;
+  const char* Escrito;  // in the name field, without its padding
+};
+
+class NombresRemesa : public ::testing::TestWithParam<CasoNombre> {};
+
+}  // namespace
+
+// The beneficiary's name keeps every letter, each as its plain capital,
+// in both files; a sign the kind drops (€) is left out as ever.
+TEST_P(NombresRemesa, CadaLetraSeEscribePlegada) {
+  TRemesaBanco r = Remesa7();
+  r.Lineas[0].Nombre = QString::fromUtf8(GetParam().Nombre);
+  r.Lineas[0].NombreProveedor = r.Lineas[0].Nombre;
+  QByteArray bytes;
+  QStringList errores;
+  ASSERT_TRUE(ConstruirNorma34(r, 20240315, bytes, errores)) << errores.join('\n').toStdString();
+  EXPECT_EQ(Registros(bytes)[5].mid(29, 36), CodificarTexto(A(GetParam().Escrito, 36), TCodigoPagina::Ibm850));
+  ASSERT_TRUE(ConstruirNorma68(r, 20240315, bytes, errores)) << errores.join('\n').toStdString();
+  EXPECT_EQ(Registros(bytes)[1].mid(31, 40), CodificarTexto(A(GetParam().Escrito, 40), TCodigoPagina::Ibm850));
+}
+
+INSTANTIATE_TEST_SUITE_P(FicherosRemesa, NombresRemesa,
+                         ::testing::Values(CasoNombre{"Łódź", "LODZ"}, CasoNombre{"Dvořák", "DVORAK"},
+                                           CasoNombre{"Ærø", "AERO"}, CasoNombre{"Œuvre", "OEUVRE"},
+                                           CasoNombre{"Ayşe", "AYSE"},
+                                           CasoNombre{"Łukasz Wałęsa & Dvořák \"Œuvre\" 5€",
+                                                      "LUKASZ WALESA & DVORAK \"OEUVRE\" 5"},
+                                           CasoNombre{"Peña Çelik", "PEÑA ÇELIK"}));
 
 TEST(Norma68, LaRemesaTrabajadaDaSusOchoRegistrosConLosNombresEnMayusculas) {
   QByteArray bytes;

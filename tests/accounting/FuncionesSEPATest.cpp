@@ -485,3 +485,71 @@ TEST(InicializacionSEPA, LosValoresPorDefectoYLaEtiquetaBICDelPuesto) {
   EXPECT_EQ(b.Pais, QStringLiteral("ES"));
   EXPECT_EQ(b.TipoTransferencia, TTransferencia::TtNomina);
 }
+
+namespace {
+
+struct CasoNombreSEPA {
+  const char* Nombre;
+  const char* Plano;  // the flat file's capitals
+  const char* XML;    // the Latin set of the XML file
+};
+
+class NombresSEPA : public ::testing::TestWithParam<CasoNombreSEPA> {};
+
+// The text of the first element Etiqueta inside the first element Bloque.
+QString Elemento(const QByteArray& xml, const char* Bloque, const char* Etiqueta) {
+  const QRegularExpression re(QStringLiteral("<%1>\\s*<%2>([^<]*)</%2>").arg(QLatin1String(Bloque), QLatin1String(Etiqueta)));
+  return re.match(QString::fromUtf8(xml)).captured(1);
+}
+
+}  // namespace
+
+// The beneficiary's name keeps every letter in both files: the flat file in
+// capitals, the XML file in the SEPA set with its case.
+TEST_P(NombresSEPA, CadaLetraSeEscribePlegada) {
+  RNorma34SEPA o = OrdenTrabajada();
+  o.Beneficiarios[0].Nombre = QString::fromUtf8(GetParam().Nombre);
+  QByteArray bytes;
+  ASSERT_TRUE(ConstruirFicheroNorma34SEPA(o, bytes)) << o.Errores.join(QLatin1Char('\n')).toStdString();
+  const QString plano = QString::fromUtf8(GetParam().Plano);
+  EXPECT_EQ(Registros(bytes)[2].mid(106, 70),
+            CodificarTexto(plano + QString(70 - plano.size(), QLatin1Char(' ')), TCodigoPagina::Windows1252));
+  ASSERT_TRUE(ConstruirXMLTransferenciasSEPA(o, bytes)) << o.Errores.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(Elemento(bytes, "Cdtr", "Nm"), QString::fromUtf8(GetParam().XML));
+}
+
+INSTANTIATE_TEST_SUITE_P(FicheroSEPA, NombresSEPA,
+                         ::testing::Values(CasoNombreSEPA{"Łódź", "LODZ", "Lodz"},
+                                           CasoNombreSEPA{"Dvořák", "DVORAK", "Dvorak"},
+                                           CasoNombreSEPA{"Ærø", "AERO", "AEro"},
+                                           CasoNombreSEPA{"Œuvre", "OEUVRE", "OEuvre"},
+                                           CasoNombreSEPA{"Ayşe", "AYSE", "Ayse"},
+                                           CasoNombreSEPA{"Straße Çelik", "STRASSE ÇELIK", "Strasse Celik"}));
+
+// A letter that neither file can write, even as a plain letter, refuses the
+// name, naming its field and party, rather than drop it.
+TEST_F(FicheroSEPA, UnNombreConLetrasSinCabidaNoSeEscribe) {
+  const QString texto = QStringLiteral(" tiene letras que no se pueden escribir en el fichero: ");
+  struct {
+    std::function<void(RNorma34SEPA&)> Cambio;
+    QString Plano, XML;
+  } const casos[] = {
+      {[](RNorma34SEPA& o) { o.Beneficiarios[0].Nombre = QStringLiteral("Ωmega SA"); },
+       QStringLiteral("Error al generar Beneficiario Ωmega SA: El campo Nombre del beneficiario del registro 03") +
+           texto + QStringLiteral("Ω"),
+       QStringLiteral("El campo Nm del beneficiario Nº 1") + texto + QStringLiteral("Ω")},
+      {[](RNorma34SEPA& o) { o.Ordenante.Nombre = QStringLiteral("Σοφία Trading"); },
+       QStringLiteral("Error al generar la cabecera Ordenante: El campo Nombre del ordenante del registro 01") + texto +
+           QStringLiteral("Σοφία"),
+       QStringLiteral("El campo Nm del ordenante") + texto + QStringLiteral("Σοφία")}};
+  for (const auto& c : casos) {
+    for (const bool xml : {false, true}) {
+      RNorma34SEPA o = OrdenTrabajada();
+      c.Cambio(o);
+      o.NombreFichero = Ruta(xml ? QStringLiteral("orden.xml") : QStringLiteral("orden.txt"));
+      EXPECT_FALSE(xml ? GenerarXMLTransferenciasSEPA(o) : GenerarFicheroNorma34SEPA(o));
+      EXPECT_EQ(o.Errores, QStringList{xml ? c.XML : c.Plano});
+      EXPECT_FALSE(QFile::exists(o.NombreFichero));
+    }
+  }
+}

@@ -89,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
                    txt("B123456749"), "B12345674"},
         TCasoForma{"AcentosPlegadosEneConservada", CampoTexto(1, 20, QStringLiteral("nombre"), 7, leer()),
                    txt("Peña Ibáñez, José"), "PE\xD1" "A IBA\xD1" "EZ, JOSE   "},
+        TCasoForma{"LetrasLatinasPlegadas", CampoTexto(1, 40, QStringLiteral("nombre"), 16, leer()),
+                   txt("Łódzkie Zakłady Włókiennicze Sp. z o.o."), "LODZKIE ZAKLADY WLOKIENNICZE SP. Z O.O. "},
+        // What the kind drops that is no letter (€) is left out, as ever.
+        TCasoForma{"SignoNoLetraOmitido", CampoTexto(1, 12, QStringLiteral("nombre"), 16, leer()),
+                   txt("Ærø 5€ ApS"), "AERO 5 APS  "},
         TCasoForma{"FechaDeFirma", CampoFechaFirma(1, QStringLiteral("fecha"), leer()), num(20130420),
                    "20ABRIL     2013"},
         TCasoForma{"FechaDiaMesAno", CampoFechaDMA(1, QStringLiteral("fecha"), leer()), num(20140305), "05032014"},
@@ -133,8 +138,33 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoRechazo{"PorcentajeDeMil", CampoPorcentaje(1, QStringLiteral("tipo"), leer()), num(1000)},
         TCasoRechazo{"CaracterFueraDeLaPagina", CampoMarca(1, 1, QStringLiteral("indicador"), leer()),
                      txt("\u20AC")},
-        TCasoRechazo{"MarcaDeOtroAncho", CampoMarca(1, 2, QStringLiteral("periodo"), leer()), txt("10T")}),
+        TCasoRechazo{"MarcaDeOtroAncho", CampoMarca(1, 2, QStringLiteral("periodo"), leer()), txt("10T")},
+        TCasoRechazo{"LetraSinCabida", CampoTexto(1, 20, QStringLiteral("nombre"), 16, leer()),
+                     txt("Σοφία Papadopoulou")},
+        TCasoRechazo{"NombreQueQuedaEnBlanco", CampoTexto(1, 10, QStringLiteral("nombre"), 6, leer()), txt("5€")}),
     [](const testing::TestParamInfo<TCasoRechazo>& info) { return std::string(info.param.nombre); });
+
+// A name is never written short of a letter without a word: the refusal
+// names the letters the kind cannot write even as plain letters.
+TEST(DisenoRegistro, UnNombreQuePierdeLetrasLasNombra) {
+  TDiseno d = disenoDe(CampoTexto(1, 30, QStringLiteral("nombre del operador"), 16, leer()));
+  d.Nombre = QStringLiteral("de operador del modelo 349");
+  QStringList rechazos;
+  ConstruirLinea(d, txt("Σοφία Łódź Σ"), rechazos);
+  EXPECT_EQ(rechazos, QStringList{QStringLiteral("El campo nombre del operador del registro de operador del modelo 349 "
+                                                 "tiene letras que no se pueden escribir en el fichero: Σοφία")});
+  rechazos.clear();
+  d.Campos = {CampoTexto(1, 30, QStringLiteral("nombre"), 6, leer())};
+  ConstruirLinea(d, txt("1€ 2"), rechazos);
+  EXPECT_EQ(rechazos, QStringList{QStringLiteral("El campo nombre del registro de operador del modelo 349 queda en "
+                                                 "blanco: sus caracteres no se pueden escribir en el fichero")});
+  // A blank name and a code that keeps no letters refuse nothing.
+  rechazos.clear();
+  ConstruirLinea(d, txt("   "), rechazos);
+  d.Campos = {CampoTexto(1, 30, QStringLiteral("código postal"), 3, leer())};
+  ConstruirLinea(d, txt("E-28001 Łódź"), rechazos);
+  EXPECT_TRUE(rechazos.isEmpty()) << rechazos.join('\n').toStdString();
+}
 
 TEST(DisenoRegistro, ComprobarDisenoVeHuecosLongitudYEtiquetas) {
   TDiseno d;

@@ -44,7 +44,7 @@ TEST(NormalizacionCampos, TextoPorTipo) {
       {"*p*", 12, 12, "**          "},
       {"s-n p", 12, 0, "- "},
       {"ñç", 1, 0, "\xD1\xC7"},
-      {"éá", 10, 0, "\xE9"},
+      {"éá", 10, 0, "\xE9" "a"},  // é is kept as it is, á as its plain letter
       {"abc", 17, 4, "    "},
       {"abc", 17, 0, ""},
       // Kind 16, the names of the informative returns, keeps the digits.
@@ -62,7 +62,7 @@ TEST(NormalizacionCampos, TextoPorTipo) {
       // Accented vowels become plain capitals where the kind upper-cases.
       {"Álvaro", 6, 0, "ALVARO"},
       {"García Muñoz", 7, 0, "GARCIA MU\xD1OZ"},
-      {"Pérez Ibáñez, Ángel", 0, 0, "PEREZ IBAEZ, ANGEL"},  // no Ñ in kind 0
+      {"Pérez Ibáñez, Ángel", 0, 0, "PEREZ IBANEZ, ANGEL"},  // no Ñ in kind 0: its plain N
       {"àèìòù äëïöü ÄËÏÖÜ", 2, 0, "AEIOUAEIOUAEIOU"},
       {"Müller Çelik", 1, 0, "MULLER \xC7""ELIK"},
       {"Logroño, Çelik", 1, 0, "LOGRO\xD1O, \xC7""ELIK"},
@@ -72,7 +72,7 @@ TEST(NormalizacionCampos, TextoPorTipo) {
       {"Irmãos", 15, 0, "Irmaos"},
       {"Hauptstraße", 1, 0, "HAUPTSTRASSE"},
       {"Vidal i Barraquer´", 6, 0, "VIDAL I BARRAQUER\xB4"},
-      {"Œuvre", 7, 0, "UVRE"},  // beyond 255: never kept
+      {"Œuvre", 7, 0, "OEUVRE"},  // beyond 255: never kept as it is, written by its letters
   };
   for (const TCasoCampo& c : casos) {
     const QString texto = QString::fromUtf8(c.texto);
@@ -81,30 +81,104 @@ TEST(NormalizacionCampos, TextoPorTipo) {
   }
 }
 
-// Every letter of ISO-8859-1 with an accent comes out as its plain capital
-// in every kind that upper-cases (never dropped), and as its plain letter
-// in kind 15; Ñ and Ç stay where the kind keeps them.
+// Every letter of ISO-8859-1 comes out as its plain capitals in every kind
+// that upper-cases (never dropped), and as its plain letter in kind 15;
+// Ñ and Ç stay where the kind keeps them and are N and C elsewhere.
 TEST(NormalizacionCampos, CadaLetraAcentuadaSePliega) {
   for (char16_t c = 0xC0; c <= 0xFF; ++c) {
-    if (c == 0xD7 || c == 0xF7 || c == 0xC6 || c == 0xE6 || c == 0xD0 || c == 0xF0 || c == 0xDE || c == 0xFE ||
-        c == 0xDF)
-      continue;  // ×, ÷, Æ, Ð, Þ, ß: no plain letter
+    if (c == 0xD7 || c == 0xF7) continue;  // ×, ÷: no letters
     const QString letra(QChar{c});
     const bool enie = c == 0xD1 || c == 0xF1, cedilla = c == 0xC7 || c == 0xE7;
+    const bool dos = c == 0xC6 || c == 0xE6 || c == 0xDE || c == 0xFE || c == 0xDF;  // Æ AE, Þ TH, ß SS
     for (int tipo : {0, 1, 2, 4, 5, 6, 7, 14, 16}) {
       const QString r = NormalizarTexto(letra, tipo, 0);
+      EXPECT_TRUE(LetrasSinCabida(letra, tipo).isEmpty()) << int(c) << " tipo " << tipo;
       if (enie || cedilla) {
         const bool guarda = tipo == 1 || tipo == 6 || tipo == 7 || tipo == 14 || tipo == 16;
-        EXPECT_EQ(r, guarda ? QString(QChar(enie ? 0xD1 : 0xC7)) : QString()) << int(c) << " tipo " << tipo;
+        EXPECT_EQ(r, guarda ? QString(QChar(enie ? 0xD1 : 0xC7)) : QString(enie ? "N" : "C"))
+            << int(c) << " tipo " << tipo;
         continue;
       }
-      ASSERT_EQ(r.size(), 1) << int(c) << " tipo " << tipo;
-      EXPECT_TRUE(r.at(0) >= QLatin1Char('A') && r.at(0) <= QLatin1Char('Z')) << int(c) << " tipo " << tipo;
+      ASSERT_EQ(r.size(), dos ? 2 : 1) << int(c) << " tipo " << tipo;
+      for (QChar l : r)
+        EXPECT_TRUE(l >= QLatin1Char('A') && l <= QLatin1Char('Z')) << int(c) << " tipo " << tipo;
     }
+    if (c == 0xC6 || c == 0xE6 || c == 0xD0 || c == 0xF0 || c == 0xDE || c == 0xFE) continue;  // kept by kind 15
     const QString quince = NormalizarTexto(letra, 15, 0);
-    ASSERT_EQ(quince.size(), 1) << int(c);
+    ASSERT_EQ(quince.size(), c == 0xDF ? 2 : 1) << int(c);
     EXPECT_LT(quince.at(0).unicode(), 128) << int(c);
   }
+}
+
+// Letters beyond ISO-8859-1 are written with their plain letters, through
+// their decomposition or, for those that have none, the table of their
+// letters: no letter of a Polish, Czech, Danish, French or Turkish name is
+// dropped.
+struct TCasoPliegue {
+  const char* texto;  // UTF-8
+  int tipo;
+  const char* escrito;  // UTF-8
+};
+
+class PliegueLetras : public testing::TestWithParam<TCasoPliegue> {};
+
+TEST_P(PliegueLetras, CadaLetraSeEscribePlegada) {
+  const QString texto = QString::fromUtf8(GetParam().texto);
+  EXPECT_EQ(NormalizarTexto(texto, GetParam().tipo, 0), QString::fromUtf8(GetParam().escrito));
+  EXPECT_TRUE(LetrasSinCabida(texto, GetParam().tipo).isEmpty());
+  EXPECT_FALSE(QuedaEnBlanco(texto, GetParam().tipo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nombres, PliegueLetras,
+    testing::Values(TCasoPliegue{"Łódź", 16, "LODZ"}, TCasoPliegue{"Dvořák", 16, "DVORAK"},
+                    TCasoPliegue{"Ærø", 16, "AERO"}, TCasoPliegue{"Œuvre", 16, "OEUVRE"},
+                    TCasoPliegue{"Ayşe", 16, "AYSE"}, TCasoPliegue{"Ayşe Dvořák", 1, "AYSE DVORAK"},
+                    TCasoPliegue{"Łódzkie Zakłady Włókiennicze Sp. z o.o.", 16,
+                                 "LODZKIE ZAKLADY WLOKIENNICZE SP. Z O.O."},
+                    TCasoPliegue{"Škoda Dvořák s.r.o.", 16, "SKODA DVORAK S.R.O."},
+                    TCasoPliegue{"Ærø Smørrebrød ApS", 16, "AERO SMORREBROD APS"},
+                    // What the kind drops that is no letter (€) stays dropped.
+                    TCasoPliegue{"Łukasz Wałęsa & Dvořák \"Œuvre\" 5€", 1, "LUKASZ WALESA & DVORAK \"OEUVRE\" 5"},
+                    TCasoPliegue{"Đorđe Ħal Þór Ĳssel ıç ŀl Straße", 7, "DORDE HAL THOR IJSSEL I\u00C7 LL STRASSE"},
+                    TCasoPliegue{"Núñez Ørsted", 0, "NUNEZ ORSTED"},
+                    TCasoPliegue{"ŁÓDŹ-1", 2, "LODZ1"},
+                    TCasoPliegue{"Łódź Ærø", 15, "Lodz \u00C6ro"},  // kind 15 keeps Æ as it is
+                    TCasoPliegue{"Łódź Żéro", 13, "Lodz Z\u00E9ro"},  // kind 13 keeps é as it is
+                    TCasoPliegue{"Œuvre", 10, "OEuvre"}));
+
+// A letter of another alphabet has no place in any kind: it is left out of
+// the text, and named, once, to the writer that refuses the name.
+struct TCasoPerdida {
+  const char* texto;
+  int tipo;
+  const char* escrito;
+  const char* perdidas;
+};
+
+class LetrasPerdidas : public testing::TestWithParam<TCasoPerdida> {};
+
+TEST_P(LetrasPerdidas, SeNombranLasQueNoCaben) {
+  const QString texto = QString::fromUtf8(GetParam().texto);
+  EXPECT_EQ(NormalizarTexto(texto, GetParam().tipo, 0), QString::fromUtf8(GetParam().escrito));
+  EXPECT_EQ(LetrasSinCabida(texto, GetParam().tipo), QString::fromUtf8(GetParam().perdidas));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LetrasPerdidas,
+    testing::Values(TCasoPerdida{"Σοφία Łódź Σ", 16, "LODZ", "Σοφία"}, TCasoPerdida{"Ωmega", 1, "MEGA", "Ω"},
+                    TCasoPerdida{"Иван", 2, "", "Иван"}, TCasoPerdida{"\xF0\x9D\x90\x80" "bc", 16, "BC", "\xF0\x9D\x90\x80"},
+                    // The ordinal marks are no letters; kinds without letters lose none.
+                    TCasoPerdida{"2ª fase, Nº 3", 16, "2 FASE, N 3", ""}, TCasoPerdida{"Иван 12", 3, "12", ""},
+                    TCasoPerdida{"ÑP*", 12, "P*", ""}));
+
+TEST(NormalizacionCampos, UnNombreQueQuedaEnBlanco) {
+  EXPECT_TRUE(QuedaEnBlanco(QString::fromUtf8("5€"), 6));
+  EXPECT_TRUE(QuedaEnBlanco(QString::fromUtf8(" € "), 1));
+  EXPECT_FALSE(QuedaEnBlanco(QString::fromUtf8("5€"), 16));  // the digit stays
+  EXPECT_FALSE(QuedaEnBlanco(QStringLiteral("   "), 6));     // nothing was there
+  EXPECT_FALSE(QuedaEnBlanco(QStringLiteral("-"), 2));       // a code, not a name
+  EXPECT_FALSE(QuedaEnBlanco(QString::fromUtf8("Œ"), 0));
 }
 
 TEST(NormalizacionCampos, Importes) {

@@ -19,6 +19,7 @@
 #include "support/TablasCatalogo.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "common/CodigosPagina.h"
 #include "data/Tablas.h"
 #include "ledger/entries/P117.h"
 #include "platform/win/Rutas.h"
@@ -270,6 +271,54 @@ TEST_P(P117Test, TheConceptsAreReadInTheCodePageTheSettingNames) {
                                                             "bancarios|PAGINAEXTRACTOS=EBCDIC")});
   EXPECT_TRUE(Buffer().isEmpty());
   EXPECT_TRUE(p->NombreFichero->Text().isEmpty());
+}
+
+// The same statement written by banks in each page the setting can name
+// (IBM 850 among them, the DOS page of the bank books, with Ñ at 165): each
+// read in the page named keeps its letters, in the lines and in the
+// entries saved from them.
+TEST_P(P117Test, AStatementInEachPageNamedKeepsItsLetters) {
+  DividirRaiz(e->Raiz(), e->App().DiscoPrograma, e->App().RutaRaiz);
+  const QString ingreso = QString::fromUtf8("INGRESO CHEQUE PEÑÍSCOLA");
+  const QString comision = QString::fromUtf8("COMISIÓN EXENTA");
+  struct {
+    const char* ajuste;
+    TCodigoPagina pagina;
+  } const casos[] = {{"PAGINAEXTRACTOS=WINDOWS-1252", TCodigoPagina::Windows1252},
+                     {"PAGINAEXTRACTOS=ISO-8859-1", TCodigoPagina::Iso88591},
+                     {"PAGINAEXTRACTOS=CP850", TCodigoPagina::Ibm850},
+                     {"PAGINAEXTRACTOS=850", TCodigoPagina::Ibm850}};
+  for (const auto& c : casos) {
+    {
+      QFile f(RutaPlataforma(e->App().DiscoPrograma + e->App().RutaRaiz + QStringLiteral("\\SERVICIOS.VZK")));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QByteArray(c.ajuste) + "\r\n");
+    }
+    QList<QByteArray> r = Extracto();
+    r[3] = R23("02", CodificarTexto(ingreso, c.pagina));
+    r.insert(5, R23("01", CodificarTexto(comision, c.pagina)));
+    r.last() = R88("000008");
+    Escribir(r);
+    Abrir();
+    Cabecera();
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    Importar();
+    ASSERT_EQ(Buffer().size(), 2) << c.ajuste << Vistos();
+    EXPECT_EQ(Buffer()[0], QStringLiteral("1 42 20150115 %1 12345 0 ").arg(ingreso)) << c.ajuste;
+    EXPECT_EQ(Buffer()[1], QStringLiteral("2 43 20150131 %1 0 50000 ").arg(comision)) << c.ajuste;
+    if (c.pagina == TCodigoPagina::Ibm850 && QByteArray(c.ajuste).endsWith("=850")) {
+      AsignarSubcuenta(1, "628000001");
+      AsignarSubcuenta(2, "430000001");
+      Mensajes().Limpiar();
+      ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
+      QStringList conceptos;
+      for (const QVariantMap& a : e->Filas(6, QStringLiteral("EJE,SER,COD")))
+        if (a.value("COD").toInt() != 41) conceptos << a.value("DES").toString().trimmed();
+      EXPECT_EQ(conceptos, (QStringList{ingreso, comision}));
+    }
+    p.reset();
+  }
 }
 
 TEST_P(P117Test, APostingRefusedRollsTheWholeSaveBack) {

@@ -781,3 +781,29 @@ TEST_F(Modelo347, UnEjercicioSinDisenoSeRechazaSinFichero) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TCasoNombre347 {
+  const char* nombre;
+  const char* escrito;
+};
+
+class Nombres347 : public testing::TestWithParam<TCasoNombre347> {};
+
+}  // namespace
+
+// The party's name keeps every letter, each as its plain capital.
+TEST_P(Nombres347, CadaLetraDelDeclaradoSeEscribePlegada) {
+  RegistroDetalle347 d = parte2014();
+  d.Nombre = QString::fromUtf8(GetParam().nombre);
+  QStringList rechazos;
+  const QString l = LineaDetalle347(maestro(2014), d, rechazos);
+  EXPECT_TRUE(rechazos.isEmpty()) << rechazos.join('\n').toStdString();
+  EXPECT_EQ(l.mid(35, 40), QString::fromUtf8(GetParam().escrito).leftJustified(40, QLatin1Char(' ')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Nombres347,
+                         testing::Values(TCasoNombre347{"Łódź", "LODZ"}, TCasoNombre347{"Dvořák", "DVORAK"},
+                                         TCasoNombre347{"Ærø", "AERO"}, TCasoNombre347{"Œuvre", "OEUVRE"},
+                                         TCasoNombre347{"Ayşe", "AYSE"}));

@@ -206,3 +206,45 @@ TEST(Modelo349Disenos, Hasta2009De250) {
 }
 
 }  // namespace
+
+struct CasoNombre349 {
+  const char* Nombre;
+  const char* Escrito;
+};
+
+class Nombres349 : public testing::TestWithParam<CasoNombre349> {};
+
+// The operator's name keeps every letter, each as its plain capital.
+TEST_P(Nombres349, CadaLetraDelOperadorSeEscribePlegada) {
+  RegistroMaestro349 m;
+  InicializarMaestro349(m);
+  m.Ejercicio = 2013;
+  m.NIFDeclarante = QStringLiteral("B12345674");
+  RegistroDetalle349 d = Operador(2, "PL", "PL1234567890", 100);
+  d.OpNombre = QString::fromUtf8(GetParam().Nombre);
+  QStringList rechazos;
+  const QString l = LineaDetalle349(m, d, rechazos);
+  EXPECT_TRUE(rechazos.isEmpty()) << rechazos.join('\n').toStdString();
+  EXPECT_EQ(Tramo(l, 93, 132), QString::fromUtf8(GetParam().Escrito).leftJustified(40, QLatin1Char(' ')));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Nombres349,
+    testing::Values(CasoNombre349{"Łódź", "LODZ"}, CasoNombre349{"Dvořák", "DVORAK"}, CasoNombre349{"Ærø", "AERO"},
+                    CasoNombre349{"Œuvre", "OEUVRE"}, CasoNombre349{"Ayşe", "AYSE"},
+                    CasoNombre349{"Łódzkie Zakłady Włókiennicze Sp. z o.o.", "LODZKIE ZAKLADY WLOKIENNICZE SP. Z O.O."},
+                    CasoNombre349{"Škoda Dvořák s.r.o.", "SKODA DVORAK S.R.O."},
+                    CasoNombre349{"Ærø Smørrebrød ApS", "AERO SMORREBROD APS"}));
+
+// A letter the kind cannot write even as a plain letter refuses the file,
+// with the field and the record in the list of errors, and no file is
+// left half written.
+TEST_F(Modelo349, UnOperadorConLetrasSinCabidaSeRechaza) {
+  RegistroMaestro349 m = Abierto(2013);
+  RegistroDetalle349 d = Operador(2, "EL", "EL123456789", 100);
+  d.OpNombre = QString::fromUtf8("Σοφία Papadopoulou");
+  GrabarDetalle349(m, d);
+  EXPECT_EQ(Errores(m), QStringList{QString::fromUtf8("El campo nombre del operador del registro de operador del modelo "
+                                                      "349 tiene letras que no se pueden escribir en el fichero: Σοφία")});
+  EXPECT_EQ(m.NumeroRechazos, 1);
+}

@@ -482,3 +482,29 @@ TEST_F(Fichero340Escritor, UnEjercicioSinDisenoNoEscribeElFichero) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TCasoNombre340 {
+  const char* nombre;
+  const char* escrito;
+};
+
+class Nombres340 : public testing::TestWithParam<TCasoNombre340> {};
+
+}  // namespace
+
+// The party's name keeps every letter, each as its plain capital.
+TEST_P(Nombres340, CadaLetraDelDeclaradoSeEscribePlegada) {
+  RegistroDetalle340 d = FE1();
+  d.Nombre = QString::fromUtf8(GetParam().nombre);
+  QStringList rechazos;
+  const QString l = LineaDetalle340(Maestro(), d, rechazos);
+  EXPECT_TRUE(rechazos.isEmpty()) << rechazos.join('\n').toStdString();
+  EXPECT_EQ(l.mid(35, 40), Rellena(QString::fromUtf8(GetParam().escrito), 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Nombres340,
+                         testing::Values(TCasoNombre340{"Łódź", "LODZ"}, TCasoNombre340{"Dvořák", "DVORAK"},
+                                         TCasoNombre340{"Ærø", "AERO"}, TCasoNombre340{"Œuvre", "OEUVRE"},
+                                         TCasoNombre340{"Ayşe", "AYSE"}));
