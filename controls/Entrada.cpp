@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QValidator>
 
@@ -48,6 +49,28 @@ class TValidadorEntrada : public TValidadorCampo {
     if (Longitud > 0 && Entrada.size() > Longitud) Entrada.truncate(Longitud);
   }
 };
+
+// The option list a key is browsing: a choice made with the arrows or a
+// letter on the closed list keeps the focus there until Tab or Enter
+// leaves it; a choice from the opened list moves on.
+const QComboBox* ListaConTecla = nullptr;
+
+// A key that browses a closed option list: the arrows, the page keys,
+// Home and End, or a letter that looks for an option.
+bool RecorreLaLista(const QKeyEvent* Tecla) {
+  if (Tecla->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+  switch (Tecla->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return !Tecla->text().trimmed().isEmpty() && Tecla->text().at(0).isPrint();
+  }
+}
 
 bool EsDeNumero(TEntradaTipo t) {
   return t == Numero || t == NumeroCorto || t == EnteroLargo || t == Importe || t == Cientifico;
@@ -90,6 +113,10 @@ int LetraTamano(TTamano t) { return t == TaNormal ? 8 : t == TaGrande ? 12 : 7; 
 
 TEntrada::TEntrada(TFormulario* Owner, QWidget* Parent, const PropiedadesEntrada& Propiedades)
     : TCampoTitulado(Owner, Parent) {
+  // An amount shows the decimals of the open company's currency: two in
+  // euros. The record bar and the screens that follow a period's currency
+  // set it again.
+  if (const TAplicacion* a = ObtenerAplicacion(); a && a->Moneda == MoEuros) Moneda = MEEuros;
   CrearEdicion();
   PintarEtiqueta(false);
   ConfigurarTipo();
@@ -777,6 +804,11 @@ bool TEntrada::eventFilter(QObject* Objeto, QEvent* Evento) {
       ElegirOpcion(0);
       return true;
     }
+    if (Evento->type() == QEvent::KeyPress && RecorreLaLista(static_cast<QKeyEvent*>(Evento))) {
+      const QScopedValueRollback<const QComboBox*> quieta(ListaConTecla, ComboBox);
+      ComboBox->event(Evento);
+      return true;
+    }
   }
   return QWidget::eventFilter(Objeto, Evento);
 }
@@ -828,7 +860,7 @@ void TEntrada::ElegirOpcion(int Indice) {
     FCambiado = true;
     MarcarModificacion();
   }
-  SiguienteControl();
+  if (ListaConTecla != ComboBox) SiguienteControl();
   if (yo && OnChange) OnChange(this);
 }
 

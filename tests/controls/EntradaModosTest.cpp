@@ -165,7 +165,11 @@ TEST_F(ListaOpciones, LaPaginaElegidaEnLaListaAbiertaConUnAvisoConservaLasFilas)
   EXPECT_EQ(Opciones(c->ComboBox), esperadas);
 }
 
-TEST_F(ListaOpciones, ElegirConLasTeclasGuardaAvanzaYMarcaLaBarra) {
+// On the closed list the arrows and a letter browse the options, each
+// choice stored at once, and the focus stays there until Tab leaves it (a
+// choice that moved on made a second step down the list and the next Tab
+// skip a field).
+TEST_F(ListaOpciones, ElegirConLasTeclasGuardaYMarcaLaBarraYElTabuladorAvanza) {
   auto* barra = new TBarraPrueba(form.get(), 1);
   TEntrada* c = Campo({.Barra = 1, .TipoEntrada = TeOpciones, .Tipo = Entero, .TabladeOpciones = 5});
   c->NumerodeClave = 2;
@@ -178,10 +182,19 @@ TEST_F(ListaOpciones, ElegirConLasTeclasGuardaAvanzaYMarcaLaBarra) {
   Teclado::Pulsar(Qt::Key_Down);
   EXPECT_EQ(c->Valor().toInt(), 2);
   EXPECT_EQ(c->Text(), "2");
-  EXPECT_EQ(QApplication::focusWidget(), salida);
+  EXPECT_EQ(QApplication::focusWidget(), c->ComboBox);
   EXPECT_TRUE(barra->hayModificacion);
-  // The exit of the move runs before the choice's OnChange.
-  EXPECT_EQ(eventos, QStringList({"OnExit", "OnSalida", "OnSalidaModificada(2)", "OnSalidaconCambio", "OnChange"}));
+  EXPECT_EQ(eventos, QStringList({"OnChange"}));
+  Teclado::Pulsar(Qt::Key_Down);
+  EXPECT_EQ(c->Valor().toInt(), 3);
+  // "E" looks for "Efectivo".
+  Teclado::Teclear(QStringLiteral("E"));
+  EXPECT_EQ(c->Valor().toInt(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), c->ComboBox);
+  eventos.clear();
+  Teclado::Salir();
+  EXPECT_EQ(QApplication::focusWidget(), salida);
+  EXPECT_EQ(eventos, QStringList({"OnExit", "OnSalida", "OnSalidaModificada(2)", "OnSalidaconCambio"}));
   EXPECT_EQ(c->ComboBox->palette().color(QPalette::Button), c->ColorNormal());
 }
 

@@ -34,6 +34,7 @@
 #include "shell/Programa.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/ConfiguracionUsuarioTemporal.h"
+#include "support/ImprimirQt.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/DialogoModal.h"
@@ -251,6 +252,68 @@ TEST(ProgramaEmpresasSocios, UnSocioTecleadoSeGrabaConLaEmpresa) {
   EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(filas, QStringList{"1|12345678Z|GARCIA LOPEZ, JUAN"}) << Mensajes().Textos().join('\n').toStdString();
+  Limpiar();
+}
+
+// The company's data typed as a newcomer types them, from the code on, each
+// value followed by Tab and the type of company chosen with the arrow key
+// on its closed list: every value lands in its own field and is saved into
+// its own column.
+TEST(ProgramaEmpresasTeclado, CadaDatoTecleadoConTabulacionVaASuColumna) {
+  TEntornoPrograma entorno(mbLocal);
+  bool abierta = false;
+  bool enTipo = false;
+  QStringList campos;
+  QVariantList fila;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    QAction* accion = AccionEmpresas(principal);
+    if (accion && accion->isEnabled()) accion->trigger();
+    TF91* p = PantallaAbierta();
+    abierta = p && p->Codigo->Text() == QStringLiteral("DEMO");
+    if (!abierta) {
+      principal.close();
+      return;
+    }
+    p->Codigo->Foco();
+    for (const char* t : {"DEMO", "B12345674", "EMPRESA DEMO SL"}) {
+      Teclado::Teclear(QString::fromUtf8(t));
+      Teclado::Salir();
+    }
+    enTipo = Teclado::Foco() && p->TipoEmpresa->isAncestorOf(Teclado::Foco());
+    // The company read is a "Sociedad Limitada"; the newcomer makes it the
+    // next type, "Sociedad Anónima".
+    p->TipoEmpresa->setVe(1);
+    Teclado::Pulsar(Qt::Key_Down);
+    Teclado::Salir();
+    for (const char* t : {"CL", "COLON", "12", "A", "3", "B", "46001", "VALENCIA"}) {
+      Teclado::Teclear(QString::fromUtf8(t));
+      Teclado::Salir();
+    }
+    for (TEntrada* e : {p->TipodeVia, p->Domicilio, p->DirNumero, p->DirEscalera, p->DirPiso, p->DirPuerta,
+                        p->Postal, p->Poblacion})
+      campos << e->objectName() + QLatin1Char('=') + e->Text();
+    Teclado::Pulsar(Qt::Key_F1);
+    // The company's file keeps the address in its record 1 and the type
+    // in column MODREC of its record 2.
+    const auto conexion = ConexionLocal(entorno.Raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO")));
+    for (const char* consulta :
+         {"SELECT CIFEMP, NOMEMP FROM DEMO012 WHERE COD = 1", "SELECT MODREC FROM DEMO012 WHERE COD = 2",
+          "SELECT VIAEMP, DOMEMP, NUMEMP, ESCEMP, PISEMP, PUEEMP, POSEMP, POBEMP FROM DEMO012 WHERE COD = 1"}) {
+      const auto r = conexion->Ejecutar(QString::fromLatin1(consulta));
+      if (!r.Filas.isEmpty()) fila << r.Filas.first();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta);
+  EXPECT_TRUE(enTipo);
+  EXPECT_EQ(campos, (QStringList{"TipodeVia=CL", "Domicilio=COLON", "DirNumero=12", "DirEscalera=A", "DirPiso=3",
+                                 "DirPuerta=B", "Postal=46001", "Poblacion=VALENCIA"}));
+  QStringList columnas;
+  for (const QVariant& v : fila) columnas << v.toString().trimmed();
+  EXPECT_EQ(columnas, (QStringList{"B12345674", "EMPRESA DEMO SL", "2", "CL", "COLON", "12", "A", "3", "B", "46001",
+                                   "VALENCIA"}))
+      << Mensajes().Textos().join('\n').toStdString();
   Limpiar();
 }
 

@@ -33,6 +33,7 @@
 #include "shell/Pantallas.h"
 #include "shell/Programa.h"
 #include "shell/RibbonVZK.h"
+#include "support/ImprimirQt.h"
 #include "support/MensajesGuionados.h"
 #include "support/ValidacionXML.h"
 #include "support/programa/EntornoPrograma.h"
@@ -45,8 +46,9 @@ QString Cuenta(const char* s) { return ExpandirCuenta(QString::fromLatin1(s), Pa
 
 // On the company's open period 2024: the automatic series, the payment bank, the supplier
 // with its bank account and address, invoice F-2024/015 and its pending
-// payment of 1.234,56 due on 31/03/2024; the company's tax id.
-void Preparar() {
+// payment of 1.234,56 due on 31/03/2024 (or the payments Importes, one a
+// line); the company's tax id.
+void Preparar(const QList<double>& Importes = {1234.56}) {
   ParametrosActual().CIF = QStringLiteral("B-12.345.674");
   if (!LocalizarRegistro(4, QStringLiteral("AUT")))
     InsertarRegistroConCampos(4, {QStringLiteral("AUT")}, {"NOM"}, {QStringLiteral("Automática")});
@@ -62,9 +64,11 @@ void Preparar() {
                              QStringLiteral("Barcelona")});
   InsertarRegistroConCampos(6, {QStringLiteral("2024"), QStringLiteral("A"), QStringLiteral("15")},
                             {"FEC", "FAC", "FECFAC"}, {20240301, QStringLiteral("F-2024/015"), 20240301});
-  InsertarRegistroConCampos(27, {QStringLiteral("2024"), QStringLiteral("A"), QStringLiteral("15"), QStringLiteral("1")},
-                            {"TIP", "CLIPRO", "VEN", "IMP", "FEC", "FAC"},
-                            {2, prov, 20240331, 1234.56, 20240301, QStringLiteral("F-2024/015")});
+  for (int i = 0; i < Importes.size(); ++i)
+    InsertarRegistroConCampos(27,
+                              {QStringLiteral("2024"), QStringLiteral("A"), QStringLiteral("15"), QString::number(i + 1)},
+                              {"TIP", "CLIPRO", "VEN", "IMP", "FEC", "FAC"},
+                              {2, prov, 20240331, Importes[i], 20240301, QStringLiteral("F-2024/015")});
 }
 
 // "CON|CONTA|VAL|NREM|SERCON" of the pending payment.
@@ -179,6 +183,32 @@ TEST_P(ProgramaRemesasPagosTest, LaRemesaSeGrabaContabilizaYEscribeSuFicheroDesd
   EXPECT_EQ(avisos, (QStringList{QStringLiteral("Remesa generada correctamente|") + fichero}));
   // The screen is cleared for the next number.
   EXPECT_EQ(siguiente, 8);
+}
+
+// The remittance's total shows its decimals, as the books print it: two
+// payments of 2.420,00 and 550,00 loaded with F5 make "2.970,00".
+TEST(ProgramaRemesasPagosTotal, ElTotalDeLaRemesaMuestraSusDecimales) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString total;
+  int recibos = -1;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar({2420.0, 550.0});
+    principal.Cinta()->ClickenOpcion(146);
+    if (auto* f = qobject_cast<TF146*>(principal.Pantalla(146))) {
+      Escribir(f->Remesa, QStringLiteral("7"));
+      Cabecera146(f);
+      Tecla(f, Qt::Key_F5);
+      recibos = f->TotalRecibos->Ve();
+      total = f->Total->Text();
+      f->Barra1->setHayModificacion(false);
+      f->close();
+      QCoreApplication::processEvents();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(recibos, 2) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(total, QStringLiteral("2.970,00"));
 }
 
 TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorrado) {

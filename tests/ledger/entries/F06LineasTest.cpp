@@ -128,14 +128,15 @@ TEST_P(Teclado06, UnaFacturaRecibidaSeCompletaEnSuPaginaDesdeLaLineaDeIVAYSeGrab
   ASSERT_EQ(Teclado::Foco(), p->Tipo->ComboBox);
   ASSERT_TRUE(De(6, 6).isEmpty());
 
-  // "Factura Recibida": its initial picks the first invoice type and moves
-  // on, as every choice does; back on the list, the arrow takes the next.
+  // "Factura Recibida": its initial picks the first invoice type and the
+  // arrow the next, the focus staying on the list until Enter.
   Teclado::Teclear(QStringLiteral("F"));
   EXPECT_EQ(p->Tipo->Ve(), 1);
-  Teclado::Pulsar(Qt::Key_Tab, Qt::ShiftModifier);
   ASSERT_EQ(Teclado::Foco(), p->Tipo->ComboBox);
   Teclado::Pulsar(Qt::Key_Down);
   EXPECT_EQ(p->Tipo->Ve(), 2);
+  ASSERT_EQ(Teclado::Foco(), p->Tipo->ComboBox);
+  Intro();
   ASSERT_EQ(Teclado::Foco(), p->ClienteProveedor->Edicion);
   Intro(QStringLiteral("4001"));
   EXPECT_EQ(p->NombreClienteProveedor->Text(), QStringLiteral("SUMINISTROS SL"));

@@ -1,0 +1,266 @@
+// Every registered screen, opened from the menu on the demonstration
+// company and walked by keyboard: Tab, pressed from the first field of the
+// page shown, reaches each enabled field of the page once and in reading
+// order, and every amount the screen shows (its amount fields and the
+// amount columns of its grids) has its two decimals and its thousands
+// points. A new screen joins by being registered.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QHash>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTimer>
+#include <vector>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "controls/Entrada.h"
+#include "controls/Formulario.h"
+#include "controls/Tabla.h"
+#include "data/InsertarRegistros.h"
+#include "shell/CrearFormulario.h"
+#include "shell/P00.h"
+#include "shell/RibbonVZK.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/widgets/Teclado.h"
+
+namespace {
+
+// The screens whose Tab goes another way on purpose, and why. A screen
+// leaves the table when its Tab follows the layout.
+struct TOrdenPropio {
+  int Numero;
+  const char* Motivo;
+};
+// The walk types nothing, so that a field whose exit checks what was typed
+// sends the focus where that check sends it.
+const std::vector<TOrdenPropio> kOrdenPropio = {
+    {6, "the entry's description goes on to its first line's account, and a line's last amount commits the "
+        "line and goes to the next line's account"},
+    {7, "the invoice's number goes on to the concept, the third party coming from the account, and the "
+        "classification of an invoice with nothing typed takes the focus back to its header"},
+    {8, "the invoice's number goes on to the concept, the third party coming from the account, and the "
+        "classification of an invoice with nothing typed takes the focus back to its header"},
+    {47, "each document number goes on to its date, the due date's text coming from the document"},
+    {95, "Tab from the list of assets goes back to the asset's fields; the filter buttons are clicked"},
+    {250, "the liabilities' fields follow the assets' fields, on the statement's next page drawn further up"},
+};
+
+const char* MotivoOrdenPropio(int Numero) {
+  for (const TOrdenPropio& o : kOrdenPropio)
+    if (o.Numero == Numero) return o.Motivo;
+  return nullptr;
+}
+
+// A field Tab stops at: a visible, enabled control of the screen's window
+// that takes the focus by Tab (a field's inner edit or list, not the field
+// that hands the focus on to it).
+bool EsParada(const QWidget* w, const QWidget* Pantalla) {
+  return w && Pantalla->isAncestorOf(w) && w->window() == Pantalla->window() && !w->focusProxy() &&
+         w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The fields of the page shown, in the order the focus chain holds them.
+QList<QWidget*> Paradas(QWidget* Pantalla) {
+  QList<QWidget*> paradas;
+  for (QWidget* w = Pantalla->nextInFocusChain(); w && w != Pantalla; w = w->nextInFocusChain())
+    if (EsParada(w, Pantalla) && !paradas.contains(w)) paradas << w;
+  return paradas;
+}
+
+// A field by its own name or that of the named control it is part of.
+QString NombreCampo(const QWidget* w) {
+  for (const QWidget* c = w; c; c = c->parentWidget())
+    if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_"))) return c->objectName();
+  return QString::fromLatin1(w->metaObject()->className());
+}
+
+// The page a field lies on: the nearest page of a notebook above it; the
+// screen itself for a field on no page.
+const QWidget* PaginaDe(const QWidget* Campo, const QWidget* Pantalla) {
+  for (const QWidget* w = Campo; w && w != Pantalla; w = w->parentWidget())
+    if (qobject_cast<const QStackedWidget*>(w->parentWidget())) return w;
+  return Pantalla;
+}
+
+// Where a control lies on the screen as it is laid out: the content of a
+// scroll area counted from the top of its view, however far Tab has
+// scrolled it.
+QRect Lugar(const QWidget* w, const QWidget* Pantalla) {
+  QPoint p;
+  for (const QWidget* c = w; c && c != Pantalla; c = c->parentWidget()) {
+    const QWidget* vista = c->parentWidget();
+    const auto* area = vista ? qobject_cast<const QScrollArea*>(vista->parentWidget()) : nullptr;
+    if (!area || area->viewport() != vista) p += c->pos();
+  }
+  return QRect(p, w->size());
+}
+
+// A step of Tab from a to b against the layout: to a field further left
+// on the same row, or to one above that does not start a column to the
+// right (a screen laid out in columns is read down each column in turn).
+// Fields of different pages are read apart.
+bool Atras(const QWidget* a, const QWidget* b, const QWidget* Pantalla) {
+  if (PaginaDe(a, Pantalla) != PaginaDe(b, Pantalla)) return false;
+  const QRect ra = Lugar(a, Pantalla), rb = Lugar(b, Pantalla);
+  const bool mismaFila = rb.top() < ra.bottom() && ra.top() < rb.bottom();
+  return mismaFila ? rb.left() < ra.left() : rb.bottom() < ra.top() && rb.left() <= ra.right();
+}
+
+// Presses Tab from the first field of the page shown until the focus comes
+// back to a field it reached or leaves the screen; the faults: a field Tab
+// never reaches and a step against the layout.
+void RecorrerTabulacion(const QPointer<QWidget>& Pantalla, const QString& Ruta, QStringList& Faltas) {
+  // A grid is one stop: Tab leaves it rather than going through its cells.
+  for (QAbstractItemView* v : Pantalla->findChildren<QAbstractItemView*>()) v->setTabKeyNavigation(false);
+  const QList<QWidget*> paradas = Paradas(Pantalla);
+  if (paradas.size() < 2) return;
+  QList<QPointer<QWidget>> recorrido{paradas.first()};
+  paradas.first()->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  if (!Pantalla) return;
+  for (int i = 0; i <= paradas.size(); ++i) {
+    Teclado::Salir();
+    QCoreApplication::processEvents();
+    if (!Pantalla) {
+      Faltas << Ruta + QStringLiteral(": Tab closes the screen");
+      return;
+    }
+    QWidget* w = QApplication::focusWidget();
+    if (!EsParada(w, Pantalla) || w == recorrido.first()) break;
+    // Round the page once: from its last field Tab may come back to any
+    // field before (the screen's first field that takes it again).
+    if (recorrido.contains(w)) break;
+    recorrido << w;
+  }
+  for (int i = 1; i < recorrido.size(); ++i)
+    if (recorrido[i - 1] && recorrido[i] && Atras(recorrido[i - 1], recorrido[i], Pantalla))
+      Faltas << QStringLiteral("%1: Tab goes back from %2 to %3")
+                    .arg(Ruta, NombreCampo(recorrido[i - 1]), NombreCampo(recorrido[i]));
+  for (QWidget* p : paradas)
+    if (!recorrido.contains(p))
+      Faltas << QStringLiteral("%1: Tab never reaches %2").arg(Ruta, NombreCampo(p));
+}
+
+// An amount as the books print it: thousands points and two decimals.
+bool ImporteConDecimales(const QString& Texto) {
+  static const QRegularExpression importe(QStringLiteral(R"(^-?\d{1,3}(\.\d{3})*,\d\d$)"));
+  return importe.match(Texto).hasMatch();
+}
+
+// The amounts the screen shows without their decimals: its amount fields
+// and the cells of its grids' amount columns (those formatted as amounts,
+// or of the catalogue's amount type).
+void RevisarImportes(QWidget* Pantalla, const QString& Ruta, QStringList& Faltas) {
+  for (TEntrada* e : Pantalla->findChildren<TEntrada*>()) {
+    const QString t = e->Text().trimmed();
+    if (e->isVisible() && e->Tipo() == Importe && !t.isEmpty() && !ImporteConDecimales(t))
+      Faltas << QStringLiteral("%1: %2 shows \"%3\"").arg(Ruta, NombreCampo(e), t);
+  }
+  for (TTabla* g : Pantalla->findChildren<TTabla*>()) {
+    if (!g->isVisible() || !g->model()) continue;
+    const TFormatosColumnas& f = g->Formatos();
+    for (int c = 0; c < g->model()->columnCount(); ++c) {
+      const auto i = static_cast<std::size_t>(c);
+      const bool importe = c < kColumnasFormato && f.NumCol[i] ? f.TipCol[i] == QLatin1Char('M')
+                                                               : g->CampoCatalogo(c).Tipo == 14;
+      if (!importe) continue;
+      for (int r = 0; r < std::min(g->model()->rowCount(), 20); ++r) {
+        const QString t = g->model()->data(g->model()->index(r, c)).toString().trimmed();
+        if (!t.isEmpty() && !ImporteConDecimales(t)) {
+          Faltas << QStringLiteral("%1: %2 column %3 shows \"%4\"").arg(Ruta, NombreCampo(g)).arg(c).arg(t);
+          break;
+        }
+      }
+    }
+  }
+}
+
+TEST(TabulacionPantallas, TabRecorreCadaPantallaComoSeLeeYLosImportesMuestranSusDecimales) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QStringList faltas, ventanas;
+  QSet<int> conFaltas;
+  int abiertas = 0;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    // A window opened on the way (a look-up, a message) is told and closed,
+    // so that the walk goes on.
+    int actual = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ventanas << QStringLiteral("%1: %2").arg(actual).arg(modal->windowTitle());
+        modal->close();
+      }
+    });
+    vigia.start(0);
+    // A work area larger than any screen, so that each is walked at its own
+    // size.
+    principal.showNormal();
+    principal.resize(1600, 1200);
+    QCoreApplication::processEvents();
+    // What the screens that close at opening on a company without it need:
+    // the import screen, an import layout; the transfer to the new chart, a
+    // period of 2008; the 2013 corporate-tax return, a period of 2013; the
+    // digitisation board, a document store folder.
+    InsertarRegistroConCampos(58, {QStringLiteral("1")}, {"FIC"}, {QStringLiteral("facturas.txt")});
+    InsertarRegistroConCampos(20, {QStringLiteral("2008")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2008"), 20080101, 20081231, 2});
+    InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2013"), 20130101, 20131231, 2});
+    ParametrosActual().RutaGestionDocumental = entorno.Raiz.Ruta(QStringLiteral("GESTION"));
+    QDir().mkpath(ParametrosActual().RutaGestionDocumental);
+    QSet<int> numeros;
+    for (const TEntradaPantalla& e : entorno.Registro.Entradas()) {
+      if (numeros.contains(e.Numero)) continue;
+      numeros.insert(e.Numero);
+      actual = e.Numero;
+      // A screen of an earlier program version is opened at a version that
+      // opens it.
+      int& version = principal.Aplicacion1->VersionPrograma;
+      int abre = version;
+      for (int v : {version, 15200, 15100})
+        if (ClaseDePantalla(e.Numero, v) == e.Clase) {
+          abre = v;
+          break;
+        }
+      const QScopedValueRollback<int> anterior(version, abre);
+      // The Modelo 390 screens of 2010-2011 and 2012-2013 hand any other
+      // year over and close: each is given a year it serves.
+      if (e.Numero == 136) DatosPrincipal().Modelo390Paso = 2010;
+      if (e.Numero == 138) DatosPrincipal().Modelo390Paso = 2012;
+      principal.Cinta()->ClickenOpcion(e.Numero);
+      QCoreApplication::processEvents();
+      QPointer<TFormulario> f = principal.Pantalla(e.Numero);
+      if (!f) continue;
+      ++abiertas;
+      const QString ruta = QStringLiteral("%1:%2").arg(e.Numero).arg(e.Clase);
+      QStringList propias;
+      RevisarImportes(f, ruta, faltas);
+      RecorrerTabulacion(QPointer<QWidget>(f.data()), ruta, propias);
+      if (!propias.isEmpty()) conFaltas.insert(e.Numero);
+      if (!MotivoOrdenPropio(e.Numero)) faltas << propias;
+      if (!f) continue;
+      f->close();
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    vigia.stop();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_GT(abiertas, 0);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString() << "\nwindows on the way: "
+                                << ventanas.join(", ").toStdString();
+  // A screen of the table whose Tab follows the layout leaves the table.
+  for (const TOrdenPropio& o : kOrdenPropio)
+    EXPECT_TRUE(conFaltas.contains(o.Numero)) << o.Numero << " follows the layout: take it off the table";
+}
+
+}  // namespace
