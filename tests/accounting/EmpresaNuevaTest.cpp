@@ -52,6 +52,24 @@ QStringList Textos(const QList<QVariantList>& filas) {
   return r;
 }
 
+// A professional's invoice received: 1.000,00 of expense, 21 % VAT and
+// 15 % withholding.
+RegistroFactura FacturaProfesional() {
+  RegistroFactura r = NuevaFactura(tfRecibida, gfInterior, QStringLiteral("A"), 20250320, QStringLiteral("P-1"),
+                                   QStringLiteral("410000001"), QStringLiteral("Profesional uno"));
+  r.SubcuentaGI[1] = QStringLiteral("623000000");
+  r.ImporteGI[1] = 1000;
+  r.BaseIVA[1] = 1000;
+  r.PorcentajeIVA[1] = 21;
+  r.CuotaIVA[1] = 210;
+  r.TipoRetencion = trProfesionales;
+  r.BaseRetencion = 1000;
+  r.PorcentajeRetencion = 15;
+  r.CuotaRetencion = 150;
+  r.Total = 1060;
+  return r;
+}
+
 class EmpresaNueva : public ::testing::TestWithParam<TMotorBD> {
  protected:
   void SetUp() override {
@@ -348,18 +366,7 @@ TEST_P(EmpresaNueva, CadaPlanContabilizaFacturasATodosLosTiposInstalados) {
       f.Total = 100 + iva + recargo;
       ASSERT_EQ(ContabilizarFactura(true, f), 0) << f.TextoIncidencias.toStdString();
     }
-    RegistroFactura r = NuevaFactura(tfRecibida, gfInterior, QStringLiteral("A"), 20250320, QStringLiteral("P-1"),
-                                     QStringLiteral("410000001"), QStringLiteral("Profesional uno"));
-    r.SubcuentaGI[1] = QStringLiteral("623000000");
-    r.ImporteGI[1] = 1000;
-    r.BaseIVA[1] = 1000;
-    r.PorcentajeIVA[1] = 21;
-    r.CuotaIVA[1] = 210;
-    r.TipoRetencion = trProfesionales;
-    r.BaseRetencion = 1000;
-    r.PorcentajeRetencion = 15;
-    r.CuotaRetencion = 150;
-    r.Total = 1060;
+    RegistroFactura r = FacturaProfesional();
     ASSERT_EQ(ContabilizarFactura(true, r), 0) << r.TextoIncidencias.toStdString();
 
     QStringList sinNombre;
@@ -394,18 +401,7 @@ TEST_P(EmpresaNueva, LaSubcuentaCreadaTomaElTituloDeSuCuenta) {
   ParametrosConActual().CuentaRetenProfesionalesRec = retenciones[0][0].toString().trimmed();
   CargarCuentasIVA(true);
   ASSERT_TRUE(Donde(415, "COD", "COD='475100000' OR COD='472000021'").isEmpty());
-  RegistroFactura r = NuevaFactura(tfRecibida, gfInterior, QStringLiteral("A"), 20250320, QStringLiteral("P-1"),
-                                   QStringLiteral("410000001"), QStringLiteral("Profesional uno"));
-  r.SubcuentaGI[1] = QStringLiteral("623000000");
-  r.ImporteGI[1] = 1000;
-  r.BaseIVA[1] = 1000;
-  r.PorcentajeIVA[1] = 21;
-  r.CuotaIVA[1] = 210;
-  r.TipoRetencion = trProfesionales;
-  r.BaseRetencion = 1000;
-  r.PorcentajeRetencion = 15;
-  r.CuotaRetencion = 150;
-  r.Total = 1060;
+  RegistroFactura r = FacturaProfesional();
   ASSERT_EQ(ContabilizarFactura(true, r), 0) << r.TextoIncidencias.toStdString();
   EXPECT_LISTA(Textos(Donde(415, "COD,NOM,CTA", "COD IN ('472000021', '475100000') ORDER BY COD")),
                (QStringList{"472000021|Hacienda Pública, IVA soportado|472",

@@ -60,6 +60,18 @@ void CrearEmpresa2(TRaizTemporal& Raiz, const QStringList& Otras = {}) {
   for (const QString& o : Otras) c->Ejecutar(o);
 }
 
+// F3 on the screen lists the differences; the PDF is handed to the
+// desktop's reader rather than shown in the preview, and its text read.
+void ListarConF3(TF34* f, QStringList& Documentos, QString& Texto) {
+  ObtenerAplicacion()->PDFReader = true;
+  Escritorio().Limpiar();
+  f->Origen->Foco();
+  Teclado::Pulsar(Qt::Key_F3);
+  QCoreApplication::processEvents();
+  Documentos = Escritorio().documentos;
+  if (!Documentos.isEmpty() && HayPdfATexto()) Texto = TextoPdf(Documentos.value(0));
+}
+
 // The open company's period 2024 and entries A/1 (50,00 on 570000001
 // against 700000001) and A/2 (100,00 on 570000001).
 void EscribirAsientos() {
@@ -109,15 +121,7 @@ TEST(ProgramaDiferencias, ComparaConOtraBaseYListaEnPdf) {
         inicial = f->SubcuentaInicial->Valor().toString();
         final_ = f->SubcuentaFinal->Valor().toString();
         CapturarArtefacto(f, QStringLiteral("Pantalla34.png"));
-        // The PDF handed to the desktop's reader rather than shown in the
-        // preview.
-        ObtenerAplicacion()->PDFReader = true;
-        Escritorio().Limpiar();
-        f->Origen->Foco();
-        Teclado::Pulsar(Qt::Key_F3);
-        QCoreApplication::processEvents();
-        documentos = Escritorio().documentos;
-        if (!documentos.isEmpty() && HayPdfATexto()) texto = TextoPdf(documentos.value(0));
+        ListarConF3(f, documentos, texto);
       }
     Mensajes().Responder(true);
     principal.close();
@@ -171,13 +175,7 @@ TEST(ProgramaDiferencias, UnaFechaOUnDebeSinValorSeListanComoIlegibles) {
         Escribir(f->Periodo, QStringLiteral("2024"));
         inicial = f->FechaInicial->Valor().toInt();
         final_ = f->FechaFinal->Valor().toInt();
-        ObtenerAplicacion()->PDFReader = true;
-        Escritorio().Limpiar();
-        f->Origen->Foco();
-        Teclado::Pulsar(Qt::Key_F3);
-        QCoreApplication::processEvents();
-        documentos = Escritorio().documentos;
-        if (!documentos.isEmpty() && HayPdfATexto()) texto = TextoPdf(documentos.value(0));
+        ListarConF3(f, documentos, texto);
       }
     Mensajes().Responder(true);
     principal.close();

@@ -61,6 +61,15 @@ TF91* PantallaAbierta() {
   return nullptr;
 }
 
+// "Mantenimiento de empresas" opened from the menu on the open company
+// DEMO; nullptr when it does not open there.
+TF91* AbrirEmpresaDemo(TF00& Principal) {
+  QAction* accion = AccionEmpresas(Principal);
+  if (accion && accion->isEnabled()) accion->trigger();
+  TF91* p = PantallaAbierta();
+  return p && p->Codigo->Text() == QStringLiteral("DEMO") ? p : nullptr;
+}
+
 void Limpiar() {
   CerrarConexionesLocales();
   ReiniciarPeriodos();
@@ -226,10 +235,8 @@ TEST(ProgramaEmpresasSocios, UnSocioTecleadoSeGrabaConLaEmpresa) {
   bool abierta = false;
   QStringList filas;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    QAction* accion = AccionEmpresas(principal);
-    if (accion && accion->isEnabled()) accion->trigger();
-    TF91* p = PantallaAbierta();
-    abierta = p && p->Codigo->Text() == QStringLiteral("DEMO");
+    TF91* p = AbrirEmpresaDemo(principal);
+    abierta = p != nullptr;
     if (!abierta) {
       principal.close();
       return;
@@ -266,10 +273,8 @@ TEST(ProgramaEmpresasTeclado, CadaDatoTecleadoConTabulacionVaASuColumna) {
   QStringList campos;
   QVariantList fila;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    QAction* accion = AccionEmpresas(principal);
-    if (accion && accion->isEnabled()) accion->trigger();
-    TF91* p = PantallaAbierta();
-    abierta = p && p->Codigo->Text() == QStringLiteral("DEMO");
+    TF91* p = AbrirEmpresaDemo(principal);
+    abierta = p != nullptr;
     if (!abierta) {
       principal.close();
       return;

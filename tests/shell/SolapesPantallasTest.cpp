@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AperturaPantallas.h"
 #include "app/Aplicacion.h"
 
 #include <QAbstractButton>
@@ -425,37 +426,14 @@ TEST_P(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
     principal.showNormal();
     principal.resize(sistema.Principal);
     QCoreApplication::processEvents();
-    // What the screens that close at opening on a company without it need:
-    // the import screen, an import layout; the transfer to the new chart, a
-    // period of 2008.
-    InsertarRegistroConCampos(58, {QStringLiteral("1")}, {"FIC"}, {QStringLiteral("facturas.txt")});
-    InsertarRegistroConCampos(20, {QStringLiteral("2008")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Año 2008"), 20080101, 20081231, 2});
-    // The 2013 corporate-tax return, a period of 2013.
-    InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Año 2013"), 20130101, 20131231, 2});
-    // The digitisation board, a document store folder.
-    ParametrosActual().RutaGestionDocumental = entorno.Raiz.Ruta(QStringLiteral("GESTION"));
-    QDir().mkpath(ParametrosActual().RutaGestionDocumental);
+    PrepararAperturaPantallas(entorno);
     QSet<int> numeros;
     for (const TEntradaPantalla& e : entorno.Registro.Entradas()) {
       if (numeros.contains(e.Numero)) continue;
       numeros.insert(e.Numero);
       actual = e.Numero;
-      // A screen of an earlier program version is walked at a version that
-      // opens it.
       int& version = principal.Aplicacion1->VersionPrograma;
-      int abre = version;
-      for (int v : {version, 15200, 15100})
-        if (ClaseDePantalla(e.Numero, v) == e.Clase) {
-          abre = v;
-          break;
-        }
-      const QScopedValueRollback<int> anterior(version, abre);
-      // The Modelo 390 screens of 2010-2011 and 2012-2013 hand any other
-      // year over and close: each is given a year it serves.
-      if (e.Numero == 136) DatosPrincipal().Modelo390Paso = 2010;
-      if (e.Numero == 138) DatosPrincipal().Modelo390Paso = 2012;
+      const QScopedValueRollback<int> anterior(version, PrepararPantalla(e, version));
       principal.CrearFormulario(e.Numero, QStringLiteral("Pantalla %1").arg(e.Numero), 0);
       QCoreApplication::processEvents();
       QPointer<TFormulario> f = principal.Pantalla(e.Numero);

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "AperturaPantallas.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
@@ -205,36 +206,14 @@ TEST(TabulacionPantallas, TabRecorreCadaPantallaComoSeLeeYLosImportesMuestranSus
     principal.showNormal();
     principal.resize(1600, 1200);
     QCoreApplication::processEvents();
-    // What the screens that close at opening on a company without it need:
-    // the import screen, an import layout; the transfer to the new chart, a
-    // period of 2008; the 2013 corporate-tax return, a period of 2013; the
-    // digitisation board, a document store folder.
-    InsertarRegistroConCampos(58, {QStringLiteral("1")}, {"FIC"}, {QStringLiteral("facturas.txt")});
-    InsertarRegistroConCampos(20, {QStringLiteral("2008")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Año 2008"), 20080101, 20081231, 2});
-    InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Año 2013"), 20130101, 20131231, 2});
-    ParametrosActual().RutaGestionDocumental = entorno.Raiz.Ruta(QStringLiteral("GESTION"));
-    QDir().mkpath(ParametrosActual().RutaGestionDocumental);
+    PrepararAperturaPantallas(entorno);
     QSet<int> numeros;
     for (const TEntradaPantalla& e : entorno.Registro.Entradas()) {
       if (numeros.contains(e.Numero)) continue;
       numeros.insert(e.Numero);
       actual = e.Numero;
-      // A screen of an earlier program version is opened at a version that
-      // opens it.
       int& version = principal.Aplicacion1->VersionPrograma;
-      int abre = version;
-      for (int v : {version, 15200, 15100})
-        if (ClaseDePantalla(e.Numero, v) == e.Clase) {
-          abre = v;
-          break;
-        }
-      const QScopedValueRollback<int> anterior(version, abre);
-      // The Modelo 390 screens of 2010-2011 and 2012-2013 hand any other
-      // year over and close: each is given a year it serves.
-      if (e.Numero == 136) DatosPrincipal().Modelo390Paso = 2010;
-      if (e.Numero == 138) DatosPrincipal().Modelo390Paso = 2012;
+      const QScopedValueRollback<int> anterior(version, PrepararPantalla(e, version));
       principal.Cinta()->ClickenOpcion(e.Numero);
       QCoreApplication::processEvents();
       QPointer<TFormulario> f = principal.Pantalla(e.Numero);
