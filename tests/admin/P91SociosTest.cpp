@@ -421,8 +421,9 @@ TEST_P(F91ActividadesTest, LaLineaSeGuardaEnteraDesdeSuUltimoCampo) {
   s->CodigoActividad->Foco();
   Teclado::Teclear(QStringLiteral("1"));
   Teclado::Salir();
-  // The type's initial chooses it and goes on to the epigraph.
+  // The type's initial chooses it; Tab goes on to the epigraph, left empty.
   Teclado::Teclear(QStringLiteral("E"));
+  Teclado::Salir();
   Teclado::Salir();
   Teclado::Teclear(QStringLiteral("4752"));
   Teclado::Salir();

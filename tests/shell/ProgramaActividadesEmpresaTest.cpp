@@ -99,9 +99,10 @@ TEST_P(ProgramaActividadesEmpresaTest, DosActividadesTecleadasSeGrabanEnterasCon
           TActividadTecleada{"2", "A", "6920", "7412", "ASESORIA FISCAL", Qt::Key_Return}}) {
       Teclado::Teclear(QString::fromLatin1(a.Numero));
       Teclado::Salir();
-      // The type's initial chooses it in its list and goes on to the
+      // The type's initial chooses it in its list; Tab goes on to the
       // epigraph, which is left empty.
       Teclado::Teclear(QString::fromLatin1(a.Tipo));
+      Teclado::Salir();
       Teclado::Salir();
       Teclado::Teclear(QString::fromLatin1(a.CNAE));
       Teclado::Salir();

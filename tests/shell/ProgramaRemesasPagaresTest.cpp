@@ -224,7 +224,10 @@ TEST_P(ProgramaRemesasPagaresTest, LaRemesaSeCreaGrabaContabilizaEImprimeDesdeEl
   EXPECT_TRUE(vistas[0].contains(QStringLiteral("2024.00003.1.1"))) << vistas[0].join('\n').toStdString();
   EXPECT_TRUE(vistas[0].contains(QStringLiteral("2024.00003.2.1"))) << vistas[0].join('\n').toStdString();
   EXPECT_TRUE(vistas[0].contains(QStringLiteral("A.16"))) << vistas[0].join('\n').toStdString();
-  EXPECT_TRUE(vistas[1].contains(QStringLiteral("Suministros Ñandú, S.A."))) << vistas[1].join('\n').toStdString();
+  // The supplier's name is cut to its column ("Suministros Ñandú, S." in
+  // the summary, "Suministros Ñandú," on the remittance), never wrapped over
+  // the next row.
+  EXPECT_TRUE(vistas[1].contains(QStringLiteral("Suministros Ñandú,"))) << vistas[1].join('\n').toStdString();
   EXPECT_TRUE(vistas[1].contains(QStringLiteral("Banco de pagos"))) << vistas[1].join('\n').toStdString();
   // A remittance issued before the range prints no line.
   EXPECT_FALSE(vistas[2].contains(QStringLiteral("Suministros Ñandú, S.A."))) << vistas[2].join('\n').toStdString();
@@ -251,7 +254,7 @@ TEST_P(ProgramaRemesasPagaresTest, LaRemesaSeCreaGrabaContabilizaEImprimeDesdeEl
   // Bank and supplier named from the period's subaccount file (415), not
   // from the 1990 chart's file 5, which holds neither.
   EXPECT_TRUE(impreso.contains(QStringLiteral("Banco de pagos"))) << impreso.join('\n').toStdString();
-  EXPECT_TRUE(impreso.contains(QStringLiteral("Suministros Ñandú, S.A."))) << impreso.join('\n').toStdString();
+  EXPECT_TRUE(impreso.contains(QStringLiteral("Suministros Ñandú,"))) << impreso.join('\n').toStdString();
 }
 
 // The rows of one payment: a due date of another supplier is refused and
