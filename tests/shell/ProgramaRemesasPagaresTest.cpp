@@ -227,7 +227,7 @@ TEST_P(ProgramaRemesasPagaresTest, LaRemesaSeCreaGrabaContabilizaEImprimeDesdeEl
   // The supplier's name is cut to its column ("Suministros Ñandú, S." in
   // the summary, "Suministros Ñandú," on the remittance), never wrapped over
   // the next row.
-  EXPECT_TRUE(vistas[1].contains(QStringLiteral("Suministros Ñandú,"))) << vistas[1].join('\n').toStdString();
+  EXPECT_TRUE(vistas[1].contains(QStringLiteral("Suministros Ñandú, S."))) << vistas[1].join('\n').toStdString();
   EXPECT_TRUE(vistas[1].contains(QStringLiteral("Banco de pagos"))) << vistas[1].join('\n').toStdString();
   // A remittance issued before the range prints no line.
   EXPECT_FALSE(vistas[2].contains(QStringLiteral("Suministros Ñandú, S.A."))) << vistas[2].join('\n').toStdString();
