@@ -230,7 +230,7 @@ TEST_P(ProgramaRemesasPagaresTest, LaRemesaSeCreaGrabaContabilizaEImprimeDesdeEl
   EXPECT_TRUE(vistas[1].contains(QStringLiteral("Suministros Ñandú, S."))) << vistas[1].join('\n').toStdString();
   EXPECT_TRUE(vistas[1].contains(QStringLiteral("Banco de pagos"))) << vistas[1].join('\n').toStdString();
   // A remittance issued before the range prints no line.
-  EXPECT_FALSE(vistas[2].contains(QStringLiteral("Suministros Ñandú, S.A."))) << vistas[2].join('\n').toStdString();
+  EXPECT_FALSE(vistas[2].contains(QStringLiteral("Suministros Ñandú, S."))) << vistas[2].join('\n').toStdString();
   EXPECT_TRUE(pdf114);
   ASSERT_TRUE(abierta);
   EXPECT_EQ(primerPago, QStringLiteral("1|%1|%2|1|1").arg(Cuenta("4001"), Cuenta("5721")));
