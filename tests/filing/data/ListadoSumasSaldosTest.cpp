@@ -87,6 +87,37 @@ TEST(ListadoSumasSaldos, SumasDeLineaYDeCabecera) {
   EXPECT_FALSE(SumasCodigoSumasSaldos(a, Q("6"), 1, 7, false).Imprimir);
 }
 
+// The rows in the chart's order, walked forward only: an account of four
+// digits after the three-digit ones (4000 after 400 ... 475) and the group
+// heading above it a second time find their lines taken; each line counts
+// once, and the rows add up to the lines.
+TEST(ListadoSumasSaldos, CadaLineaCuentaUnaVezEnElOrdenDelPlan) {
+  TAplicacion app;
+  app.Moneda = MoEuros;
+  const QList<TApunteSumasSaldos> a{{"40000001", 0, 20140210, 0.0, 1210.0}, {"40000001", 0, 20140505, 1210.0, 0.0},
+                                    {"43000001", 0, 20140812, 1815.0, 0.0}, {"47510001", 0, 20140620, 0.0, 75.0},
+                                    {"57200000", 0, 20140505, 0.0, 1210.0}};
+  int lineas = 0;
+  qint64 debe = 0, haber = 0;
+  QStringList impresas;
+  for (const char* c : {"400", "430", "475", "572", "4000", "4300", "4751"}) {
+    const TLineaSumasSaldos l = SumasCodigoSumasSaldos(a, Q(c), 3, 8, false, lineas);
+    if (!l.Imprimir) continue;
+    impresas << Q(c);
+    debe += std::llround(l.Debe * 100);
+    haber += std::llround(l.Haber * 100);
+  }
+  EXPECT_EQ(impresas, (QStringList{"400", "430", "475", "572"}));
+  EXPECT_EQ(debe, 302500);
+  EXPECT_EQ(haber, 249500);
+  int grupos = 0;
+  EXPECT_TRUE(SumasCodigoSumasSaldos(a, Q("4"), 1, 8, true, grupos).Imprimir);
+  EXPECT_TRUE(SumasCodigoSumasSaldos(a, Q("5"), 1, 8, true, grupos).Imprimir);
+  EXPECT_FALSE(SumasCodigoSumasSaldos(a, Q("4"), 1, 8, true, grupos).Imprimir);
+  // Without a place of its own, each code looks its range up anew.
+  EXPECT_TRUE(SumasCodigoSumasSaldos(a, Q("4000"), 3, 8, false).Imprimir);
+}
+
 class ListadoSumasSaldosImpreso : public ::testing::Test, public TAplicacionInstalada {
  protected:
   void SetUp() override {
