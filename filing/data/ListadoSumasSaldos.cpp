@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "accounting/CalculoBalance.h"
@@ -47,11 +48,13 @@ QStringList Importes(const QString& Marca, bool Lineas) {
   return r;
 }
 
-// The lines of a range of accounts, found by bisection in the ordered list.
-QPair<int, int> Tramo(const QList<TApunteSumasSaldos>& Apuntes, const QString& Desde, const QString& Hasta) {
+// The lines of a range of accounts from line Inicio on, found by bisection
+// in the ordered list.
+QPair<int, int> Tramo(const QList<TApunteSumasSaldos>& Apuntes, int Inicio, const QString& Desde, const QString& Hasta) {
   const auto menor = [](const TApunteSumasSaldos& a, const QString& c) { return a.Cuenta < c; };
   const auto mayor = [](const QString& c, const TApunteSumasSaldos& a) { return c < a.Cuenta; };
-  const auto i = std::lower_bound(Apuntes.cbegin(), Apuntes.cend(), Desde, menor);
+  const auto i = std::lower_bound(Apuntes.cbegin() + std::clamp<qsizetype>(Inicio, 0, Apuntes.size()), Apuntes.cend(),
+                                  Desde, menor);
   const auto f = std::upper_bound(i, Apuntes.cend(), Hasta, mayor);
   return {static_cast<int>(i - Apuntes.cbegin()), static_cast<int>(f - Apuntes.cbegin())};
 }
@@ -132,12 +135,19 @@ int FicheroNivelSumasSaldos(int Nivel, int AnoInicio) {
 
 TLineaSumasSaldos SumasCodigoSumasSaldos(const QList<TApunteSumasSaldos>& Apuntes, const QString& Codigo, int Nivel,
                                          int DigitosPlan, bool Cabecera) {
+  int posicion = 0;
+  return SumasCodigoSumasSaldos(Apuntes, Codigo, Nivel, DigitosPlan, Cabecera, posicion);
+}
+
+TLineaSumasSaldos SumasCodigoSumasSaldos(const QList<TApunteSumasSaldos>& Apuntes, const QString& Codigo, int Nivel,
+                                         int DigitosPlan, bool Cabecera, int& Posicion) {
   TLineaSumasSaldos l;
   l.Codigo = Codigo.trimmed();
   const bool subcuenta = Nivel >= 4;
   const QString desde = subcuenta ? l.Codigo : l.Codigo.leftJustified(DigitosPlan, QLatin1Char('0'));
   const QString hasta = subcuenta ? l.Codigo : l.Codigo.leftJustified(DigitosPlan, QLatin1Char('9'));
-  const QPair<int, int> t = Tramo(Apuntes, desde, hasta);
+  const QPair<int, int> t = Tramo(Apuntes, Posicion, desde, hasta);
+  Posicion = std::max(Posicion, t.second);
   bool alguno = false;
   for (int i = t.first; i < t.second; ++i) {
     const TApunteSumasSaldos& a = Apuntes[i];
@@ -193,12 +203,19 @@ bool GenerarBalanceSumasySaldos(TPaginasLibros& L, int Trimestre, int NivelSumas
   TLineaSumasSaldos linea;
   std::array<TLineaSumasSaldos, 4> cabecera{};
   double totales[4] = {0, 0, 0, 0};
+  // Where the rows and each heading level have got to in the lines: the
+  // walk goes forward only, as the rows come in code order.
+  int posicionLineas = 0;
+  std::array<int, 3> posicionCabeceras{};
   TInforme* i = informe.get();
   i->OnInicioInforme = [&](bool&) {
     for (double& t : totales) t = 0;
+    posicionLineas = 0;
+    posicionCabeceras.fill(0);
   };
   i->OnChequeoLinea = [&](bool& Si) {
-    linea = SumasCodigoSumasSaldos(apuntes, i->CampoInforme(QStringLiteral("COD")).toString(), nivel, digitos, false);
+    linea = SumasCodigoSumasSaldos(apuntes, i->CampoInforme(QStringLiteral("COD")).toString(), nivel, digitos, false,
+                                   posicionLineas);
     Si = linea.Imprimir;
     if (!Si) return;
     totales[0] = RedondearImporte(totales[0] + linea.Debe);
@@ -215,7 +232,7 @@ bool GenerarBalanceSumasySaldos(TPaginasLibros& L, int Trimestre, int NivelSumas
     }
     static const char* const campos[3] = {"GRU", "SUB", "CTA"};
     cabecera[n - 1] = SumasCodigoSumasSaldos(apuntes, i->CampoInforme(QLatin1String(campos[n - 1])).toString(), n,
-                                              digitos, true);
+                                              digitos, true, posicionCabeceras[n - 1]);
     Si = cabecera[n - 1].Imprimir;
   };
   i->OnChequeoCabecera1 = chequeoCabecera;

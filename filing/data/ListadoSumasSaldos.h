@@ -31,6 +31,15 @@ int FicheroNivelSumasSaldos(int Nivel, int AnoInicio);
 // and prints when one was added.
 TLineaSumasSaldos SumasCodigoSumasSaldos(const QList<TApunteSumasSaldos>& Apuntes, const QString& Codigo, int Nivel,
                                          int DigitosPlan, bool Cabecera);
+// The same as the listing walks its rows in code order, forward only:
+// Posicion is the first line no earlier code of this row or heading level
+// has counted (0 at the listing's start), and moves past the code's range.
+// The lines before it are not counted again, so a chart account of four or
+// five digits listed after the three-digit account that holds it (4000
+// after 400) finds its lines taken and is not printed, nor are the group
+// and subgroup headings above it a second time: each line counts once.
+TLineaSumasSaldos SumasCodigoSumasSaldos(const QList<TApunteSumasSaldos>& Apuntes, const QString& Codigo, int Nivel,
+                                         int DigitosPlan, bool Cabecera, int& Posicion);
 
 // The step of the books' run: "Generando balances" in the progress window
 // (true, nothing written, when cancel was pressed), the listing of

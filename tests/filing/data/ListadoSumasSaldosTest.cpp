@@ -13,15 +13,18 @@
 #include <cmath>
 
 #include <QDir>
+#include <QMap>
 #include <QRegularExpression>
 #include <QFileInfo>
 
 #include "accounting/Asientos.h"
+#include "accounting/EmpresaNueva.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "listings/data/DisenoListado.h"
 #include "platform/db/ConexionBD.h"
 #include "support/AplicacionInstalada.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/PalabrasPdf.h"
 #include "support/PdfPrueba.h"
@@ -82,6 +85,37 @@ TEST(ListadoSumasSaldos, SumasDeLineaYDeCabecera) {
   const TLineaSumasSaldos c = SumasCodigoSumasSaldos(a, Q("5720000"), 4, 7, false);
   EXPECT_DOUBLE_EQ(c.Debe, 1.01);
   EXPECT_FALSE(SumasCodigoSumasSaldos(a, Q("6"), 1, 7, false).Imprimir);
+}
+
+// The rows in the chart's order, walked forward only: an account of four
+// digits after the three-digit ones (4000 after 400 ... 475) and the group
+// heading above it a second time find their lines taken; each line counts
+// once, and the rows add up to the lines.
+TEST(ListadoSumasSaldos, CadaLineaCuentaUnaVezEnElOrdenDelPlan) {
+  TAplicacion app;
+  app.Moneda = MoEuros;
+  const QList<TApunteSumasSaldos> a{{"40000001", 0, 20140210, 0.0, 1210.0}, {"40000001", 0, 20140505, 1210.0, 0.0},
+                                    {"43000001", 0, 20140812, 1815.0, 0.0}, {"47510001", 0, 20140620, 0.0, 75.0},
+                                    {"57200000", 0, 20140505, 0.0, 1210.0}};
+  int lineas = 0;
+  qint64 debe = 0, haber = 0;
+  QStringList impresas;
+  for (const char* c : {"400", "430", "475", "572", "4000", "4300", "4751"}) {
+    const TLineaSumasSaldos l = SumasCodigoSumasSaldos(a, Q(c), 3, 8, false, lineas);
+    if (!l.Imprimir) continue;
+    impresas << Q(c);
+    debe += std::llround(l.Debe * 100);
+    haber += std::llround(l.Haber * 100);
+  }
+  EXPECT_EQ(impresas, (QStringList{"400", "430", "475", "572"}));
+  EXPECT_EQ(debe, 302500);
+  EXPECT_EQ(haber, 249500);
+  int grupos = 0;
+  EXPECT_TRUE(SumasCodigoSumasSaldos(a, Q("4"), 1, 8, true, grupos).Imprimir);
+  EXPECT_TRUE(SumasCodigoSumasSaldos(a, Q("5"), 1, 8, true, grupos).Imprimir);
+  EXPECT_FALSE(SumasCodigoSumasSaldos(a, Q("4"), 1, 8, true, grupos).Imprimir);
+  // Without a place of its own, each code looks its range up anew.
+  EXPECT_TRUE(SumasCodigoSumasSaldos(a, Q("4000"), 3, 8, false).Imprimir);
 }
 
 class ListadoSumasSaldosImpreso : public ::testing::Test, public TAplicacionInstalada {
@@ -390,6 +424,173 @@ TEST_F(ListadoSumasSaldosImpreso, SentenciasNoCrecenConCuentasNiLineas) {
   }
   EXPECT_EQ(sentencias(), pocas);
 }
+
+// A company made with a shipped chart: its accounts file holds the
+// chart's four-digit accounts (4000, 4300, 4751...) beside the three-digit
+// ones. With lines on subaccounts under 4000, 4300 and 4751, the book at
+// the group, subgroup and account level, for the year and each quarter:
+// every code row once, each code of the level's width or a heading above
+// it, each heading the sum of its lines, and the total the sum of the
+// lines and the journal's sums, debit equal to credit.
+struct TCasoPlanInstalado {
+  TMotorBD Motor;
+  int Plan;  // 1 SME, 2 general
+  int Nivel;
+  int Trimestre;
+};
+
+class SumasSaldosPlanInstalado : public ::testing::TestWithParam<TCasoPlanInstalado>, public TAplicacionInstalada {
+ protected:
+  void SetUp() override {
+    raiz.CopiarInstalacion();
+    if (GetParam().Motor == mbFirebird) {
+      PrepararFirebirdPruebas();
+      raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+    }
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
+    a->Moneda = MoEuros;
+    TConexionBD* c = GetParam().Motor == mbFirebird ? static_cast<TConexionBD*>(a->BasedeDatosIB)
+                                                    : a->BasedeDatos->Conexion();
+    for (int f : {411, 412, 413, 415, 449}) {
+      const QString t = a->BDatos + QString::number(f);
+      c->Ejecutar(QStringLiteral("DELETE FROM ") + (GetParam().Motor == mbLocal ? QLatin1Char('"') + t + QLatin1Char('"') : t));
+    }
+    CrearPlanContable(GetParam().Plan, 8, 0, true);
+    ParametrosActual().DigitosPlan = 8;
+    l.Periodo = Q("2014");
+    l.AnoInicio = 2014;
+    l.Papel = false;
+    TEmisionCuentas e;
+    PrepararRutasCuentas(e);
+    l.RutaPDF = e.RutaPDF;
+    QDir(l.RutaPDF).removeRecursively();
+    QDir().mkpath(l.RutaPDF);
+    int n = 0;
+    for (const TApunte& p : Apuntes())
+      TValoresAsiento()
+          .Entero("FEC", p.Fecha)
+          .Texto("CTA", Q(p.Cuenta))
+          .Importe("DEB", p.Debe)
+          .Importe("HAB", p.Haber)
+          .Entero("ASITIP", 0)
+          .GrabarConClave(7, {Q("2014"), Q("A"), QString::number(p.Fecha), QString::number(++n)});
+    Mensajes().Limpiar();
+  }
+  void TearDown() override { CerrarAplicacion(); }
+  struct TApunte {
+    const char* Cuenta;
+    int Fecha;
+    double Debe, Haber;
+  };
+  // A purchase, its payment, a professional's invoice with withholding, a
+  // sale and its collection, one or two a quarter.
+  static QList<TApunte> Apuntes() {
+    return {{"60000000", 20140210, 1000, 0},  {"47200000", 20140210, 210, 0},   {"40000001", 20140210, 0, 1210},
+            {"40000001", 20140505, 1210, 0},  {"57200000", 20140505, 0, 1210},  {"62300000", 20140620, 500, 0},
+            {"47510001", 20140620, 0, 75},    {"40000002", 20140620, 0, 425},   {"43000001", 20140812, 1815, 0},
+            {"70000000", 20140812, 0, 1500},  {"47700000", 20140812, 0, 315},   {"57200000", 20141115, 1000, 0},
+            {"43000001", 20141115, 0, 1000}};
+  }
+  TPaginasLibros l;
+};
+
+TEST_P(SumasSaldosPlanInstalado, CadaLineaUnaVezYElTotalDelDiario) {
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext is not installed";
+  const TCasoPlanInstalado& c = GetParam();
+  ASSERT_FALSE(GenerarBalanceSumasySaldos(l, c.Trimestre, c.Nivel));
+  ASSERT_EQ(l.LDocumentosC.size(), 1);
+  const QString texto = TextoPdf(l.LDocumentosC[0]);
+  const std::string caso = texto.toStdString();
+  const auto centimos = [](QString t) {
+    return std::llround(t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+  };
+  // The journal's sums up to the run's last day.
+  const int hasta = RangoSumasSaldos(2014, c.Trimestre).FechaFinal;
+  qint64 debe = 0, haber = 0;
+  for (const auto& p : Apuntes())
+    if (p.Fecha <= hasta) {
+      debe += std::llround(p.Debe * 100);
+      haber += std::llround(p.Haber * 100);
+    }
+  const QRegularExpression importe(Q("^-?[0-9.]+,[0-9]{2}$"));
+  const QRegularExpression codigo(Q("^[0-9]+$"));
+  QStringList codigos;
+  QMap<QString, std::array<qint64, 4>> filas;
+  std::array<qint64, 4> total{};
+  bool hayTotal = false;
+  for (const QString& fila : texto.split(QLatin1Char('\n'))) {
+    const QStringList p = fila.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (p.size() < 5) continue;
+    const QStringList ultimos = p.mid(p.size() - 4);
+    if (!std::all_of(ultimos.begin(), ultimos.end(), [&](const QString& x) { return importe.match(x).hasMatch(); }))
+      continue;
+    std::array<qint64, 4> f{};
+    for (int k = 0; k < 4; ++k) f[k] = centimos(ultimos[k]);
+    if (p.first() == Q("Total")) {
+      hayTotal = true;
+      total = f;
+    } else if (codigo.match(p.first()).hasMatch()) {
+      codigos << p.first();
+      filas[p.first()] = f;
+    }
+  }
+  ASSERT_TRUE(hayTotal) << caso;
+  // No code row twice, none wider than the level.
+  EXPECT_EQ(codigos.size(), filas.size()) << codigos.join(' ').toStdString() << "\n" << caso;
+  std::array<qint64, 4> lineas{};
+  for (auto i = filas.cbegin(); i != filas.cend(); ++i) {
+    EXPECT_LE(i.key().size(), c.Nivel) << i.key().toStdString() << "\n" << caso;
+    if (i.key().size() == c.Nivel)
+      for (int k = 0; k < 4; ++k) lineas[k] += i.value()[k];
+  }
+  // A heading adds the debit and credit of the lines beneath it.
+  for (auto i = filas.cbegin(); i != filas.cend(); ++i) {
+    if (i.key().size() >= c.Nivel) continue;
+    qint64 d = 0, h = 0;
+    for (auto j = filas.cbegin(); j != filas.cend(); ++j)
+      if (j.key().size() == c.Nivel && j.key().startsWith(i.key())) {
+        d += j.value()[0];
+        h += j.value()[1];
+      }
+    EXPECT_EQ(i.value()[0], d) << i.key().toStdString() << "\n" << caso;
+    EXPECT_EQ(i.value()[1], h) << i.key().toStdString() << "\n" << caso;
+  }
+  // The lines reached: 4 at every level, 40 and 43 from the subgroup, 400,
+  // 430 and 475 at the account level.
+  const QStringList alcanzados = c.Nivel == 1   ? QStringList{"4"}
+                                 : c.Nivel == 2 ? QStringList{"4", "40"}
+                                                : QStringList{"4", "40", "400"};
+  for (const QString& k : alcanzados) EXPECT_TRUE(filas.contains(k)) << k.toStdString() << "\n" << caso;
+  if (c.Nivel == 3 && c.Trimestre != 1) {
+    EXPECT_TRUE(filas.contains(Q("475"))) << caso;
+  }
+  EXPECT_EQ(total, lineas) << caso;
+  EXPECT_EQ(total[0], debe) << caso;
+  EXPECT_EQ(total[1], haber) << caso;
+  EXPECT_EQ(total[0], total[1]) << caso;
+  EXPECT_EQ(total[2], total[3]) << caso;
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+}
+
+std::vector<TCasoPlanInstalado> CasosPlanInstalado() {
+  std::vector<TCasoPlanInstalado> r;
+  for (int plan : {1, 2})
+    for (int nivel : {1, 2, 3})
+      for (int trimestre = 0; trimestre <= 4; ++trimestre) r.push_back({mbLocal, plan, nivel, trimestre});
+  // Firebird: the year at the account level.
+  for (int plan : {1, 2}) r.push_back({mbFirebird, plan, 3, 0});
+  return r;
+}
+
+std::string NombrePlanInstalado(const ::testing::TestParamInfo<TCasoPlanInstalado>& i) {
+  static const char* const niveles[3] = {"Grupo", "Subgrupo", "Cuenta"};
+  return std::string(i.param.Motor == mbLocal ? "Local" : "Firebird") + (i.param.Plan == 1 ? "Pymes" : "General") +
+         niveles[i.param.Nivel - 1] +
+         (i.param.Trimestre == 0 ? std::string("Ano") : "Trimestre" + std::to_string(i.param.Trimestre));
+}
+
+INSTANTIATE_TEST_SUITE_P(ListadoSumasSaldos, SumasSaldosPlanInstalado, ::testing::ValuesIn(CasosPlanInstalado()),
+                         NombrePlanInstalado);
 
 TEST_F(ListadoSumasSaldosImpreso, CancelarNoEscribeNada) {
   Mensajes().CancelarProceso();
