@@ -111,11 +111,12 @@ void BorrarRestosUnion(const QString& Carpeta) {
     if (f.lastModified().toUTC() < limite) QFile::remove(f.absoluteFilePath());
 }
 
-// Joins Rutas (absolute paths) into Destino: the toolkit writes a work
-// file beside it, which then replaces it in one rename, so that the old
-// book stays whole until the new one is. False, the old one as it was and
-// no work file left, when it fails.
-bool Unir(QStringList orden, const QStringList& Rutas, const QFileInfo& Destino) {
+// Joins the pages of Paginas (the toolkit's page selection: absolute paths,
+// each one followed by its pages when not whole) into Destino: the toolkit
+// writes a work file beside it, which then replaces it in one rename, so
+// that the old book stays whole until the new one is. False, the old one as
+// it was and no work file left, when it fails.
+bool Unir(QStringList orden, const QStringList& Paginas, const QFileInfo& Destino) {
   BorrarRestosUnion(Destino.absolutePath());
   QString temporal;
   {
@@ -125,7 +126,7 @@ bool Unir(QStringList orden, const QStringList& Rutas, const QFileInfo& Destino)
     temporal = reserva.fileName();
   }
   const QString programa = orden.takeFirst();
-  orden << QStringLiteral("--empty") << QStringLiteral("--pages") << Rutas << QStringLiteral("--") << temporal;
+  orden << QStringLiteral("--empty") << QStringLiteral("--pages") << Paginas << QStringLiteral("--") << temporal;
   const int codigo = EjecutarProgramaExterno(programa, orden, kLimiteMs);
   if (TerminoBien(codigo) && Producido(temporal) &&
       std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(Destino.absoluteFilePath()).constData()) ==
@@ -175,4 +176,16 @@ bool UnirListaFicherosPDF(const QStringList& Ficheros, const QString& Destino) {
   // Absolute paths: a name starting with "-" is never read as an option.
   for (const QString& f : Ficheros) rutas << QFileInfo(f).absoluteFilePath();
   return Unir(orden, rutas, destino);
+}
+
+bool ExtraerPaginasPDF(const QString& Origen, const QList<std::pair<int, int>>& Tramos, const QString& Destino) {
+  QStringList paginas;
+  for (const auto& [desde, hasta] : Tramos)
+    if (desde >= 1 && hasta >= desde)
+      paginas << (desde == hasta ? QString::number(desde) : QStringLiteral("%1-%2").arg(desde).arg(hasta));
+  if (paginas.isEmpty()) return false;
+  QStringList orden = OrdenQpdf();
+  if (orden.isEmpty()) return false;
+  // Absolute path: a name starting with "-" is never read as an option.
+  return Unir(orden, {QFileInfo(Origen).absoluteFilePath(), paginas.join(QLatin1Char(','))}, QFileInfo(Destino));
 }

@@ -5,8 +5,10 @@
 // seconds; its exit code and its output are checked. A password is handed
 // to it on its standard input, never on its command line.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Lets UnirFicherosPDF show its progress window (true at start); the
 // report drivers clear it around their own calls.
@@ -29,3 +31,8 @@ bool UnirFicherosPDF(const QString& Mascara, const QString& Destino);
 // own. False when the list is empty, the toolkit is not available, or it
 // did not produce Destino.
 bool UnirListaFicherosPDF(const QStringList& Ficheros, const QString& Destino);
+// Writes the pages of Origen in Tramos (each a first and a last page, from
+// 1, in the order given) as Destino, written beside it under a temporary
+// name and renamed once whole. False when there is no page to write, the
+// toolkit is not available, or it did not produce Destino.
+bool ExtraerPaginasPDF(const QString& Origen, const QList<std::pair<int, int>>& Tramos, const QString& Destino);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPageRanges>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
@@ -24,6 +25,7 @@
 
 #include "app/Aplicacion.h"
 #include "app/EnvioCorreo.h"
+#include "app/FuncionesPDF.h"
 #include "app/VisorPDF.h"
 #include "controls/CarpetaGrabarPDF.h"
 #include "controls/Iconos.h"
@@ -442,10 +444,22 @@ void TVentanaVisorFicherosPDF::ImprimirEn(QPrinter& Impresora) {
   if (!cargado) return;
   Impresora.setPageOrientation(ImprimirVertical(DocumentoPDF->pagePointSize(0)) ? QPageLayout::Portrait
                                                                                : QPageLayout::Landscape);
-  // Printed to a PDF file, the document itself is written: its pages as
-  // they are, text and fonts kept, rather than pictures of them.
+  // Printed to a PDF file, the document itself is written (the pages asked
+  // for): its pages as they are, text and fonts kept, rather than pictures
+  // of them.
   if (Impresora.outputFormat() == QPrinter::PdfFormat && !Impresora.outputFileName().isEmpty()) {
-    const QString error = CopiarDocumento(opciones.FicheroPDF, Impresora.outputFileName());
+    const QString destino = Impresora.outputFileName();
+    // The pages asked for, within the document's; all of them as one run
+    // is the document itself.
+    QList<std::pair<int, int>> tramos;
+    if (Impresora.printRange() == QPrinter::PageRange)
+      for (const QPageRanges::Range& r : Impresora.pageRanges().toRangeList())
+        if (r.from <= Paginas()) tramos.append({std::max(r.from, 1), std::min(r.to, Paginas())});
+    const bool entero = Impresora.printRange() != QPrinter::PageRange || Impresora.pageRanges().isEmpty() ||
+                        (tramos.size() == 1 && tramos[0] == std::pair{1, Paginas()});
+    QString error;
+    if (entero) error = CopiarDocumento(opciones.FicheroPDF, destino);
+    else if (!ExtraerPaginasPDF(opciones.FicheroPDF, tramos, destino)) error = TextoFalloGrabacion(destino);
     if (!error.isEmpty()) MensajeAviso(error);
     return;
   }

@@ -26,6 +26,14 @@ bool Presente(const QString& Linea, int Numero) {
   return Linea.contains(QLatin1Char('{') + QString::number(Numero) + QLatin1Char('}'));
 }
 
+// The group level (0 to 3) whose band a design line's cell goes into, or -1
+// for the detail band.
+int NivelGrupo(const QString& Linea) {
+  for (int n = 0; n < 4; ++n)
+    if (Presente(Linea, kMarcasGrupo[n])) return n;
+  return -1;
+}
+
 // Width and alignment of a total by the column's kind.
 void MedirTotal(TCeldaReport& c, int Tipo, const TMedidasLetra& m) {
   if (Tipo == 1 || Tipo == 8) {
@@ -187,21 +195,16 @@ void TReportListado::Columnas() {
     }
 
     // 4: group members move into their group band.
-    int nivel = -1;
-    for (int n = 0; n < 4; ++n) {
-      if (!Presente(linea, kMarcasGrupo[n])) continue;
-      nivel = n;
-      miembroVisto[n] = true;
-      TBandaReport& g = p.Grupo[n];
+    const int nivel = NivelGrupo(linea);
+    if (nivel >= 0) {
+      miembroVisto[nivel] = true;
+      TBandaReport& g = p.Grupo[nivel];
       g.Habilitada = true;
-      const int orden = MarcaEntera(linea, kMarcasGrupo[n]);
+      const int orden = MarcaEntera(linea, kMarcasGrupo[nivel]);
       if (orden == 1)
         g.Expresion = QStringList{campo};
       else if (orden >= 2 && orden <= 5)
         g.Expresion << campo;
-      break;
-    }
-    if (nivel >= 0) {
       titulo.Visible = false;
       dato.Arriba = 3;
       dato.AutoAjuste = true;
@@ -209,6 +212,10 @@ void TReportListado::Columnas() {
       dato.Cursiva = nivel == 1;
     }
     TBandaReport& bandaDato = nivel >= 0 ? p.Grupo[nivel] : p.BandadeDetalle;
+    // A code's description in a group heading stops before the next cell of
+    // its heading, as a row's texts stop before the next column.
+    const bool nombreAcotado =
+        conEnlace && nivel >= 0 && !ultima && NivelGrupo(diseno.at(i)) == nivel && izquierdaSiguiente > izquierda;
 
     // 5: a description the query brings gets a cell of its own.
     const bool enConsulta = informe.EnlazadoEnConsulta(i - 1);
@@ -221,7 +228,7 @@ void TReportListado::Columnas() {
       descripcion.Ajustar = true;
       descripcion.Ancho = kAnchoDefecto;
       if (nivel >= 0) {
-        descripcion.AutoAjuste = true;
+        descripcion.AutoAjuste = !nombreAcotado;
         descripcion.Negrita = dato.Negrita;
         descripcion.Cursiva = dato.Cursiva;
       }
@@ -310,6 +317,10 @@ void TReportListado::Columnas() {
         case 15: dato.Ancho = Medidas.AnchoNumeroCorto; break;
         default: break;
       }
+    }
+    if (nombreAcotado && !enConsulta) {
+      dato.AutoAjuste = false;
+      dato.Ancho = izquierdaSiguiente - izquierda - 10;
     }
     // A centred title stands over its cell when the cell has a width.
     if (titulo.Alineacion == TAlineacionCelda::Centro && !dato.AutoAjuste) {

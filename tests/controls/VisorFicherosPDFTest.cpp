@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPageRanges>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPdfWriter>
@@ -281,6 +282,55 @@ TEST_F(VisorPDF, ImprimirAArchivoPdfConservaElTexto) {
     for (const QString& l : lineas) EXPECT_TRUE(texto.contains(l)) << texto.toStdString();
   }
 }
+
+// Printed to a PDF file with pages chosen, the file holds those pages
+// only, in their order, their text kept; every page chosen, or none, is the
+// document itself, byte for byte.
+struct TCasoPaginas {
+  const char* Nombre;
+  QPrinter::PrintRange Rango;
+  QList<std::pair<int, int>> Tramos;  // pages chosen, from 1
+  QList<int> Paginas;                 // the document's pages written; empty: the document itself
+};
+
+class PaginasAArchivo : public VisorPDF, public ::testing::WithParamInterface<TCasoPaginas> {};
+
+TEST_P(PaginasAArchivo, ElArchivoLlevaLasPaginasPedidas) {
+  const TCasoPaginas& c = GetParam();
+  const QString original = raiz.Ruta("DIARIO.PDF");
+  QStringList lineas;
+  for (int i = 1; i <= 24; ++i) lineas << QStringLiteral("Libro Diario hoja %1").arg(i);
+  EscribirPdfConTexto(original, lineas);
+  auto v = Abrir(original);
+  const QString impreso = raiz.Ruta("IMPRESO.PDF");
+  QPrinter impresora(QPrinter::ScreenResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(impreso);
+  QPageRanges rangos;
+  for (const auto& [desde, hasta] : c.Tramos) rangos.addRange(desde, hasta);
+  impresora.setPageRanges(rangos);
+  impresora.setPrintRange(c.Rango);
+  v->ImprimirEn(impresora);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+  if (c.Paginas.isEmpty()) {
+    EXPECT_EQ(raiz.Bytes("IMPRESO.PDF"), raiz.Bytes("DIARIO.PDF"));
+    return;
+  }
+  QStringList esperadas;
+  for (int n : c.Paginas) esperadas << lineas[n - 1];
+  EXPECT_EQ(PaginasPdf(impreso), c.Paginas.size());
+  EXPECT_EQ(TextoPaginas(impreso), esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VisorPDF, PaginasAArchivo,
+    ::testing::Values(TCasoPaginas{"DesdeTreceACatorce", QPrinter::PageRange, {{13, 14}}, {13, 14}},
+                      TCasoPaginas{"SoloLaPrimera", QPrinter::PageRange, {{1, 1}}, {1}},
+                      TCasoPaginas{"DosTramos", QPrinter::PageRange, {{2, 3}, {20, 21}}, {2, 3, 20, 21}},
+                      TCasoPaginas{"HastaPasadoElFinal", QPrinter::PageRange, {{23, 30}}, {23, 24}},
+                      TCasoPaginas{"TodasPorRango", QPrinter::PageRange, {{1, 24}}, {}},
+                      TCasoPaginas{"TodasSinRango", QPrinter::AllPages, {{13, 14}}, {}}),
+    [](const ::testing::TestParamInfo<TCasoPaginas>& i) { return std::string(i.param.Nombre); });
 
 // A PDF file that cannot be written is told, with its name and the reason.
 TEST_F(VisorPDF, ImprimirAUnArchivoQueNoSePuedeGrabarLoDice) {

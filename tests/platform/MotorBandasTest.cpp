@@ -154,4 +154,51 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoAjuste{"CabeAjustado", 50, 150, "Bancos e instituciones de crédito", 1, true, true}),
     [](const ::testing::TestParamInfo<TCasoAjuste>& i) { return std::string(i.param.Nombre); });
 
+// A page band's fixed label cut to the two lines its band holds keeps both
+// lines, in their places, on every page, as on the first.
+TEST(MotorBandas, UnRotuloCortadoADosLineasLasConservaEnCadaPagina) {
+  TInformeBandas r;
+  for (TBandaReport* b : r.Bandas())
+    if (b != &r.BandadeCabecera && b != &r.BandadeDetalle) b->Habilitada = false;
+  r.BandadeCabecera.Nombre = QStringLiteral("BandadeCabecera");
+  r.BandadeDetalle.Nombre = QStringLiteral("BandadeDetalle");
+  for (TBandaReport* b : {&r.BandadeCabecera, &r.BandadeDetalle}) {
+    b->Fuente = QStringLiteral("Arial");
+    b->Puntos = 7;
+  }
+  r.BandadeCabecera.Alto = 38;
+  r.BandadeDetalle.Alto = 25;
+  TCeldaReport rotulo = NuevaCelda(TClaseCelda::Etiqueta, QStringLiteral("Rotulo"), 0, 0, 3);
+  rotulo.Texto = QString::fromUtf8("Saldos de las cuentas de crédito a la fecha del ejercicio anterior");
+  rotulo.Ajustar = true;
+  rotulo.Ancho = 100;
+  r.BandadeCabecera.Celdas << rotulo;
+  TCeldaReport codigo = NuevaCelda(TClaseCelda::Dato, QStringLiteral("Codigo"), 1, 0, 3);
+  codigo.Campo = QStringLiteral("COD");
+  codigo.AutoAjuste = true;
+  r.BandadeDetalle.Celdas << codigo;
+  int fila = 0;
+  TEventosReport e;
+  e.Primera = [&] { fila = 0; };
+  e.Fin = [&] { return fila >= 200; };
+  e.Siguiente = [&] { ++fila; };
+  e.Valor = [&](const QString&) { return QVariant(QString::number(70000000 + fila)); };
+  const QList<TPaginaBandas> paginas = PrepararInformeBandas(r, e);
+  ASSERT_GE(paginas.size(), 3);
+  // The label's lines on a page, with their places from the page's top.
+  const auto lineas = [](const TPaginaBandas& p) {
+    QStringList r;
+    for (const TMarcaPagina& m : p.Marcas)
+      if (m.Nombre == QLatin1String("Rotulo")) r << QStringLiteral("%1@%2").arg(m.Cadena).arg(m.Caja.top());
+    return r;
+  };
+  const QStringList primera = lineas(paginas[0]);
+  ASSERT_EQ(primera.size(), 2) << primera.join('|').toStdString();
+  EXPECT_TRUE(rotulo.Texto.startsWith(primera[0].section(QLatin1Char('@'), 0, 0))) << primera[0].toStdString();
+  for (const TPaginaBandas& p : paginas) {
+    EXPECT_EQ(lineas(p).join('|').toStdString(), primera.join('|').toStdString()) << p.Numero;
+    EXPECT_EQ(TextosSobrepuestos(p), QStringList()) << p.Numero;
+  }
+}
+
 }  // namespace

@@ -284,7 +284,7 @@ TEST(BarraConjunto, AsignarTemporalaBarraLaDejaSobreElConjuntoEnSuHueco) {
 // A screen that writes the dataset's rows itself and then asks the bar for
 // its grid: the grid lists every row, in key order, and the dataset stays
 // on the row written last; a row still being edited is neither posted nor
-// blanks the grid.
+// blanks the grid; once the dataset is closed the grid lists no row.
 TEST(BarraConjunto, ActualizarGridListaLasFilasDelConjunto) {
   TEmpresaPantalla e(mbLocal);
   auto* cds = new TClientDataSet(&e.App());
@@ -325,6 +325,9 @@ TEST(BarraConjunto, ActualizarGridListaLasFilasDelConjunto) {
   EXPECT_EQ(cds->State(), dsEdit);
   EXPECT_EQ(filas(), (QStringList{"1|PRIMERA", "2|SEGUNDA"}));
   cds->Cancel();
+  cds->Close();
+  b->ActualizarGrid();
+  EXPECT_EQ(filas().join(',').toStdString(), "");
 }
 
 // ---- The subaccount look-up switch ----

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include "controls/Entrada.h"
 #include "ledger/books/P20.h"
 #include "ledger/books/P21.h"
 #include "ledger/books/P50.h"
@@ -85,5 +86,64 @@ TYPED_TEST(NombreLargo, NingunaFilaPisaLaSiguiente) {
   EXPECT_EQ(PalabrasSobrepuestas(palabras), QStringList());
   EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
 }
+
+// The account statement's heading line of the cash subaccount, with its
+// 60-character name, at each letter size and layout: the name is cut
+// before the balance brought forward, which stands whole, and no word of
+// the line stands over another.
+struct TCasoCabecera {
+  const char* Nombre;
+  int Tipo;   // 1 abbreviated, 2 extended
+  int Letra;  // 1 to 4: 5 to 8 px
+};
+
+class CabeceraExtracto : public NombreLargo<TF21>, public ::testing::WithParamInterface<TCasoCabecera> {};
+
+TEST_P(CabeceraExtracto, ElNombreSeCortaAntesDelSaldo) {
+  const TCasoCabecera& c = GetParam();
+  const QString largo = QString::fromUtf8(kLargo);
+  p->SubcuentaInicial->setValor(QStringLiteral("57000001"));
+  p->SubcuentaFinal->setValor(QStringLiteral("57000001"));
+  p->Tipo->setValor(c.Tipo);
+  p->Letra->setValor(c.Letra);
+  p->Barra1Funcion(1);
+  ASSERT_FALSE(previews.isEmpty()) << Mensajes().Textos().join('|').toStdString();
+  const QList<TPaginaBandas>& paginas = previews.last().Paginas;
+  ASSERT_FALSE(paginas.isEmpty());
+  const TPaginaBandas& pagina = paginas[0];
+  const TMarcaPagina* saldo = nullptr;
+  for (const TMarcaPagina& m : pagina.Marcas)
+    if (m.Clase == TMarcaPagina::Texto && m.Cadena.startsWith(QStringLiteral("Saldo a "))) saldo = &m;
+  ASSERT_NE(saldo, nullptr) << pagina.Textos().join('|').toStdString();
+  EXPECT_EQ(saldo->Cadena, QStringLiteral("Saldo a 01/01/2015 ....."));
+  // The name's marks on the heading line: its first words, ending before
+  // the balance's box.
+  QStringList nombre;
+  for (const TMarcaPagina& m : pagina.Marcas) {
+    if (m.Clase != TMarcaPagina::Texto || m.Banda != saldo->Banda || qAbs(m.Caja.top() - saldo->Caja.top()) > 1 ||
+        !m.Cadena.contains(QStringLiteral("Bancos")))
+      continue;
+    nombre << m.Cadena;
+    EXPECT_LE(ZonaDibujada(m).right(), saldo->Caja.left() + 0.5) << m.Cadena.toStdString();
+  }
+  ASSERT_EQ(nombre.size(), 1) << pagina.Textos().join('|').toStdString();
+  const QString inicio = nombre[0].mid(nombre[0].indexOf(QStringLiteral("Bancos")));
+  EXPECT_TRUE(largo.startsWith(inicio)) << inicio.toStdString();
+  EXPECT_GE(inicio.size(), 10) << inicio.toStdString();
+  // As drawn: no word of the PDF stands over another.
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext is not installed";
+  QTemporaryDir carpeta;
+  const QString pdf = carpeta.filePath(QStringLiteral("Extracto.pdf"));
+  ASSERT_TRUE(EscribirPdfListado(paginas, pdf));
+  const QList<TPalabraPdf> palabras = PalabrasPdf(pdf);
+  ASSERT_FALSE(palabras.isEmpty());
+  EXPECT_EQ(PalabrasSobrepuestas(palabras), QStringList());
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(NombreLargo, CabeceraExtracto,
+                         ::testing::Values(TCasoCabecera{"Abreviado8px", 1, 4}, TCasoCabecera{"Abreviado7px", 1, 3},
+                                           TCasoCabecera{"Abreviado5px", 1, 1}, TCasoCabecera{"Extendido8px", 2, 4}),
+                         [](const ::testing::TestParamInfo<TCasoCabecera>& i) { return std::string(i.param.Nombre); });
 
 }  // namespace

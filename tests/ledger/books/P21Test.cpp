@@ -242,8 +242,11 @@ TEST(F21Volumen, ElExtractoDeTrescientasPaginasSeMaquetaComoAntes) {
   const QString maqueta = MaquetaPaginas(paginas);
   const QByteArray huella = QCryptographicHash::hash(maqueta.toUtf8(), QCryptographicHash::Sha256).toHex();
   // The digest of the layout as the slower layout made it, but for the
-  // texts that fit their cells on one line, now marked not to wrap.
-  const QByteArray antes = "2fe94c2763ce6805ea6bdb64e6b73ed9dc2db929f4597085679c5c37b9cb39e0";
+  // texts that fit their cells on one line, now marked not to wrap, and
+  // for the box of each heading's subaccount name, which now reaches the
+  // balance brought forward rather than following its text (the same
+  // texts in the same places).
+  const QByteArray antes = "d910305048839c402a3783fe2c40710c936c178effb2ae9954637a8b0770bd98";
   EXPECT_EQ(paginas.size(), 299) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(huella.toStdString(), antes.toStdString());
   if (huella != antes) {
