@@ -96,7 +96,8 @@ void EscribirRegistros(const QList<TRegistroFicha>& Registros) {
         throw ErrorConversion(QStringLiteral("El valor del campo ") + r.Columnas.value(i) +
                               QStringLiteral(" no es válido"));
   for (const TRegistroFicha& r : Registros)
-    GrabarRegistro(kFicha, QString::number(r.Numero), r.Columnas.join(QLatin1Char(',')), r.Valores.join(kSep), 12);
+    InsertarYModificarRegistro(kFicha, QString::number(r.Numero), r.Columnas.join(QLatin1Char(',')),
+                               r.Valores.join(kSep), 12);
 }
 
 // Every file of a folder (a symbolic link as the link itself) deleted, then
@@ -407,7 +408,7 @@ void MarcarVersiones(bool Actual) {
     bool numero = false;
     const int registro = linea.split(QLatin1Char(',')).value(3).trimmed().toInt(&numero);
     if (!numero || registro <= 0 || registro == 512) continue;
-    GrabarRegistro(fichero, QString::number(registro), QStringLiteral("DIG"), hoy, 12);
+    InsertarYModificarRegistro(fichero, QString::number(registro), QStringLiteral("DIG"), hoy, 12);
   }
 }
 

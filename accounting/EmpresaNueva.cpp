@@ -25,10 +25,10 @@ namespace {
 
 const QChar kSep(0x00FF);
 
-void Insertar(int Fichero, const QString& Clave) { GrabarRegistro(Fichero, Clave, QString(), QString()); }
+void Insertar(int Fichero, const QString& Clave) { InsertarYModificarRegistro(Fichero, Clave, QString(), QString()); }
 
 void Grabar(int Fichero, const QString& Clave, const QString& Campos, const QStringList& Valores) {
-  GrabarRegistro(Fichero, Clave, Campos, Valores.join(kSep));
+  InsertarYModificarRegistro(Fichero, Clave, Campos, Valores.join(kSep));
 }
 
 // One line of CONN001.TXT: item k of the record, "" beyond its end.

@@ -184,10 +184,10 @@ void TF91B::Devolver() {
   const QString hoja = Hoja->Text().trimmed();
   try {
     if (hoja.contains(kSep)) throw ErrorConversion(QStringLiteral("El valor del campo SOPIV1 no es válido"));
-    GrabarRegistro(12, QStringLiteral("40"), QStringLiteral("EMP1,EMP2,EMP3,SOPIV1"),
-                   QStringList{entero(RegistroMercantil->Valor()), entero(Tomo->Valor()), entero(Folio->Valor()), hoja}
-                       .join(kSep));
-    GrabarRegistro(12, QStringLiteral("13"), QStringLiteral("DIG"), QString::number(FormaAdministracion->Ve()));
+    const QStringList mercantil{entero(RegistroMercantil->Valor()), entero(Tomo->Valor()), entero(Folio->Valor()), hoja};
+    InsertarYModificarRegistro(12, QStringLiteral("40"), QStringLiteral("EMP1,EMP2,EMP3,SOPIV1"), mercantil.join(kSep));
+    InsertarYModificarRegistro(12, QStringLiteral("13"), QStringLiteral("DIG"),
+                               QString::number(FormaAdministracion->Ve()));
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

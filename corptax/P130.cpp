@@ -384,7 +384,7 @@ void TF130::Barra2Funcion(int Funcion) {
   if (Funcion != 1) return;
   const QString texto = TextoCaracteristicas();
   try {
-    GrabarRegistro(12, QStringLiteral("12"), QStringLiteral("PERCON"), texto);
+    InsertarYModificarRegistro(12, QStringLiteral("12"), QStringLiteral("PERCON"), texto);
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
     return;

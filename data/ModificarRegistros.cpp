@@ -101,8 +101,8 @@ void ModificarRegistroExistente(int NumeroFichero, const QString& ValoresClave, 
     throw ErrorBaseDatos(TextoRegistroNoGrabado(NumeroFichero));
 }
 
-void GrabarRegistro(int NumeroFichero, const QString& ValoresClave, const QString& Campos, const QString& Valores,
-                    int Aviso) {
+void InsertarYModificarRegistro(int NumeroFichero, const QString& ValoresClave, const QString& Campos,
+                                const QString& Valores, int Aviso) {
   const int mostrado = Aviso != 0 ? Aviso : NumeroFichero;
   if (!InsertarRegistro(NumeroFichero, ValoresClave))
     throw ErrorBaseDatos(TextoRegistroNoGrabado(mostrado, UltimoErrorInsercion()));

@@ -40,8 +40,8 @@ void ModificarRegistroExistente(int NumeroFichero, const QString& ValoresClave, 
 // NumeroFichero), with the engine's reason on its second line when the
 // engine refused the insert or the change, in one line when the record was
 // not there to be written. Conversion errors reach the caller as they are.
-void GrabarRegistro(int NumeroFichero, const QString& ValoresClave, const QString& Campos, const QString& Valores,
-                    int Aviso = 0);
+void InsertarYModificarRegistro(int NumeroFichero, const QString& ValoresClave, const QString& Campos,
+                                const QString& Valores, int Aviso = 0);
 // Writes one memo column of the record with the key. True; False when the
 // file cannot be opened or is a working table (nothing is written then).
 bool ModificarRegistroMemo(int NumeroFichero, const QString& ValoresClave, const QString& Campo, const QString& Texto);
