@@ -95,12 +95,9 @@ void EscribirRegistros(const QList<TRegistroFicha>& Registros) {
       if (r.Valores.at(i).contains(kSep))
         throw ErrorConversion(QStringLiteral("El valor del campo ") + r.Columnas.value(i) +
                               QStringLiteral(" no es válido"));
-  for (const TRegistroFicha& r : Registros) {
-    const QString clave = QString::number(r.Numero);
-    if (!InsertarRegistro(kFicha, clave) ||
-        (!r.Columnas.isEmpty() && !ModificarRegistro(kFicha, clave, r.Columnas.join(QLatin1Char(',')), r.Valores.join(kSep))))
-      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero 12"));
-  }
+  for (const TRegistroFicha& r : Registros)
+    InsertarYModificarRegistro(kFicha, QString::number(r.Numero), r.Columnas.join(QLatin1Char(',')),
+                               r.Valores.join(kSep), 12);
 }
 
 // Every file of a folder (a symbolic link as the link itself) deleted, then
@@ -384,12 +381,19 @@ void GrabarFichaEmpresa(const TFichaEmpresa& f, const TEleccionCreacion& e, bool
   });
   // The corporate-tax link switched on with its database.
   if (EnlaceSociedadesNuevo(f)) EscribirRegistros({{20, {"SOPIV4"}, {QStringLiteral("*")}}});
-  // The memos, when the record carries them.
-  for (const auto& [registro, campo] : {std::pair{1, "OBJSOC"}, std::pair{2, "OBS"}})
-    if (f.contains(QLatin1String(campo)) &&
-        !ModificarRegistroMemo(kFicha, QString::number(registro), QStringLiteral("OBJSOC"),
-                               f.value(QLatin1String(campo)).toString()))
-      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero 12"));
+  // The memos, when the record carries them; the engine's refusal gives
+  // its reason beneath.
+  for (const auto& [registro, campo] : {std::pair{1, "OBJSOC"}, std::pair{2, "OBS"}}) {
+    if (!f.contains(QLatin1String(campo))) continue;
+    bool escrito = false;
+    try {
+      escrito = ModificarRegistroMemo(kFicha, QString::number(registro), QStringLiteral("OBJSOC"),
+                                      f.value(QLatin1String(campo)).toString());
+    } catch (const ErrorBaseDatos& e) {
+      throw ErrorBaseDatos(TextoRegistroNoGrabado(12, e.Mensaje()));
+    }
+    if (!escrito) throw ErrorBaseDatos(TextoRegistroNoGrabado(12));
+  }
 }
 
 void MarcarVersiones(bool Actual) {
@@ -404,9 +408,7 @@ void MarcarVersiones(bool Actual) {
     bool numero = false;
     const int registro = linea.split(QLatin1Char(',')).value(3).trimmed().toInt(&numero);
     if (!numero || registro <= 0 || registro == 512) continue;
-    const QString clave = QString::number(registro);
-    if (!InsertarRegistro(fichero, clave) || !ModificarRegistro(fichero, clave, QStringLiteral("DIG"), hoy))
-      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero 12"));
+    InsertarYModificarRegistro(fichero, QString::number(registro), QStringLiteral("DIG"), hoy, 12);
   }
 }
 

@@ -25,18 +25,10 @@ namespace {
 
 const QChar kSep(0x00FF);
 
-void Insertar(int Fichero, const QString& Clave) {
-  if (!InsertarRegistro(Fichero, Clave)) throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, UltimoErrorInsercion()));
-}
-
-void Modificar(int Fichero, const QString& Clave, const QString& Campos, const QStringList& Valores) {
-  if (!ModificarRegistro(Fichero, Clave, Campos, Valores.join(kSep)))
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
-}
+void Insertar(int Fichero, const QString& Clave) { InsertarYModificarRegistro(Fichero, Clave, QString(), QString()); }
 
 void Grabar(int Fichero, const QString& Clave, const QString& Campos, const QStringList& Valores) {
-  Insertar(Fichero, Clave);
-  if (!Campos.isEmpty()) Modificar(Fichero, Clave, Campos, Valores);
+  InsertarYModificarRegistro(Fichero, Clave, Campos, Valores.join(kSep));
 }
 
 // One line of CONN001.TXT: item k of the record, "" beyond its end.

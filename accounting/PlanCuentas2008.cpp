@@ -28,15 +28,21 @@ qint64 Potencia10(int Exponente) {
   return p;
 }
 
-// A record of a level file inserted and completed; a refusal raises, so
-// that the save around it rolls back.
+// A record of a level file inserted and completed; a refusal raises, with
+// the engine's reason when it gave one, so that the save around it rolls
+// back.
 void EscribirNivel(int Fichero, qint64 Codigo, const QString& Nombre, const QString& Campos,
                    const QString& Valores) {
   const QString clave = QString::number(Codigo);
   if (!InsertarRegistro(Fichero, clave)) throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, UltimoErrorInsercion()));
-  if (!ModificarRegistro(Fichero, clave, QStringLiteral("NOM"), Nombre) ||
-      (!Campos.isEmpty() && !ModificarRegistro(Fichero, clave, Campos, Valores)))
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+  bool escrito = false;
+  try {
+    escrito = ModificarRegistro(Fichero, clave, QStringLiteral("NOM"), Nombre) &&
+              (Campos.isEmpty() || ModificarRegistro(Fichero, clave, Campos, Valores));
+  } catch (const ErrorBaseDatos& e) {
+    throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, e.Mensaje()));
+  }
+  if (!escrito) throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero));
 }
 
 // A level missing from its file and present in the official list is

@@ -184,15 +184,10 @@ void TF91B::Devolver() {
   const QString hoja = Hoja->Text().trimmed();
   try {
     if (hoja.contains(kSep)) throw ErrorConversion(QStringLiteral("El valor del campo SOPIV1 no es válido"));
-    const bool bien =
-        InsertarRegistro(12, QStringLiteral("40")) &&
-        ModificarRegistro(12, QStringLiteral("40"), QStringLiteral("EMP1,EMP2,EMP3,SOPIV1"),
-                          QStringList{entero(RegistroMercantil->Valor()), entero(Tomo->Valor()),
-                                      entero(Folio->Valor()), hoja}
-                              .join(kSep)) &&
-        InsertarRegistro(12, QStringLiteral("13")) &&
-        ModificarRegistro(12, QStringLiteral("13"), QStringLiteral("DIG"), QString::number(FormaAdministracion->Ve()));
-    if (!bien) throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero 12"));
+    const QStringList mercantil{entero(RegistroMercantil->Valor()), entero(Tomo->Valor()), entero(Folio->Valor()), hoja};
+    InsertarYModificarRegistro(12, QStringLiteral("40"), QStringLiteral("EMP1,EMP2,EMP3,SOPIV1"), mercantil.join(kSep));
+    InsertarYModificarRegistro(12, QStringLiteral("13"), QStringLiteral("DIG"),
+                               QString::number(FormaAdministracion->Ve()));
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

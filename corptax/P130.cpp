@@ -384,9 +384,7 @@ void TF130::Barra2Funcion(int Funcion) {
   if (Funcion != 1) return;
   const QString texto = TextoCaracteristicas();
   try {
-    if (!InsertarRegistro(12, QStringLiteral("12")) ||
-        !ModificarRegistro(12, QStringLiteral("12"), QStringLiteral("PERCON"), texto))
-      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero 12"));
+    InsertarYModificarRegistro(12, QStringLiteral("12"), QStringLiteral("PERCON"), texto);
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
     return;

@@ -33,6 +33,15 @@ bool ModificarRegistro(int NumeroFichero, const QString& ValoresClave, const QSt
 // so that the save around it stops and says so.
 void ModificarRegistroExistente(int NumeroFichero, const QString& ValoresClave, const QString& Campos,
                                 const QString& Valores);
+// The record with the key added when missing (as InsertarRegistro does)
+// and the named columns written (none when Campos is empty). A refusal
+// raises ErrorBaseDatos "No se ha podido grabar el registro del fichero N"
+// (N: Aviso when given, the number the user knows the file by, else
+// NumeroFichero), with the engine's reason on its second line when the
+// engine refused the insert or the change, in one line when the record was
+// not there to be written. Conversion errors reach the caller as they are.
+void InsertarYModificarRegistro(int NumeroFichero, const QString& ValoresClave, const QString& Campos,
+                                const QString& Valores, int Aviso = 0);
 // Writes one memo column of the record with the key. True; False when the
 // file cannot be opened or is a working table (nothing is written then).
 bool ModificarRegistroMemo(int NumeroFichero, const QString& ValoresClave, const QString& Campo, const QString& Texto);

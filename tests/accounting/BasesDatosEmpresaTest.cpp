@@ -21,6 +21,7 @@
 #include "support/AplicacionInstalada.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/DialogosGuionados.h"
+#include "support/EscrituraRechazada.h"
 #include "support/FicheroQueFalla.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -387,6 +388,47 @@ TEST_P(BasesDatosEmpresaTestLocal, BorrarConUnRegistroQueNoSePuedeGrabarNoMueveN
   EXPECT_EQ(raiz.Bytes(QStringLiteral("DUVURO/DUVURO.VZK")), registro);
   EXPECT_TRUE(QFileInfo::exists(raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEF/DEF.db3"))));
   EXPECT_FALSE(QFileInfo::exists(raiz.Ruta(QStringLiteral("DUVURO/BORRADAS/DEF"))));
+}
+
+// A record of the company's parameters that the engine refuses to add or
+// to complete while the company is made: the refusal names file 12 and
+// gives the engine's own reason on its second line.
+TEST_P(BasesDatosEmpresaTest, UnParametroRechazadoDiceElMotivoDelMotor) {
+  raiz.Escribir(QStringLiteral("DUVURO/CONFIG/DUVURO_P.VZK"), {QStringLiteral("1,Conversion,x,503")});
+  bool creada = false;
+  ASSERT_TRUE(CrearBaseDatosEmpresa(*a, Registro(QStringLiteral("FICHA")), Ficha(),
+                                    EleccionCreacion(3, 1, 9, 0, {}, false, false), false, creada))
+      << Mensajes().Textos().join('\n').toStdString();
+  TConexionBD* conexion = EsMotorBD(a->TipoBD, mbLocal)
+                              ? ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/FICHA")))
+                              : a->BasedeDatosIB;
+  ASSERT_NE(conexion, nullptr);
+  struct TCaso {
+    const char* accion;
+    int registro;
+  } casos[] = {{"INSERT", 40}, {"UPDATE", 13}, {"UPDATE", 503}};
+  bool excepcion = false;
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.registro);
+    // A record to add is not there yet.
+    if (QLatin1String(c.accion) == QLatin1String("INSERT"))
+      conexion->Ejecutar(QStringLiteral("DELETE FROM FICHA012 WHERE COD = %1").arg(c.registro));
+    const QString nombre = QString::number(c.registro);
+    RechazarEscrituraTabla(conexion, QStringLiteral("FICHA012"), nombre, c.accion,
+                           QStringLiteral("NEW.COD = %1").arg(c.registro), excepcion);
+    QString mensaje;
+    try {
+      CrearBaseDatosEmpresa(*a, Registro(QStringLiteral("FICHA")), Ficha(), EleccionCreacion(3, 1, 9, 0, {}, false, false),
+                            false, creada);
+    } catch (const ErrorBaseDatos& e) {
+      mensaje = e.Mensaje();
+    }
+    const QStringList lineas = mensaje.split(QLatin1Char('\n'));
+    ASSERT_EQ(lineas.size(), 2) << mensaje.toStdString();
+    EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido grabar el registro del fichero 12"));
+    EXPECT_TRUE(lineas[1].contains(QLatin1String(GetParam() == mbLocal ? "fallo" : "rechazado"))) << mensaje.toStdString();
+    conexion->Ejecutar(QStringLiteral("DROP TRIGGER FALLO%1%2").arg(nombre, QLatin1String(c.accion)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, BasesDatosEmpresaTest, ::testing::Values(mbLocal, mbFirebird),

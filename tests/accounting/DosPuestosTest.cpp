@@ -440,6 +440,51 @@ TEST_P(NumerosDeOtroPuesto, UnaSubcuentaQueOtroPuestoCreaALaVezSeTomaYElAsientoS
 INSTANTIATE_TEST_SUITE_P(Motores, NumerosDeOtroPuesto, ::testing::Values(mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Firebird"); });
 
+// ---- The last run that meets another workstation's turn ----
+
+// A posting with one run allowed, the last: another workstation takes the
+// turn on the period's numbers and commits while our transaction is open.
+// Our run meets that turn when it goes for the numbers and is refused with
+// the engine's reason, nothing of the entry written, rather than go on
+// without its turn.
+class UltimaPasadaConTurnoAjeno : public NumerosDeOtroPuesto {
+ protected:
+  void TearDown() override {
+    FijarIntentosAsiento(0);
+    NumerosDeOtroPuesto::TearDown();
+  }
+};
+
+TEST_P(UltimaPasadaConTurnoAjeno, SeRechazaSinGrabarNada) {
+  FijarIntentosAsiento(1);
+  TConexionBD* otro = bd->OtroPuesto();
+  int pasadas = 0;
+  QString mensaje;
+  try {
+    GrabarAsientoEntero(true, [&] {
+      if (++pasadas == 1) {
+        TTransaccionBD t(otro);
+        ASSERT_TRUE(t.Activa()) << t.Error().toStdString();
+        otro->Ejecutar(QStringLiteral("UPDATE \"%1\" SET COD=COD WHERE COD='2015'").arg(Tabla(20)));
+        ASSERT_TRUE(t.Confirmar()) << t.Error().toStdString();
+      }
+      GrabarA1();
+    });
+    ADD_FAILURE() << "the entry was posted without its turn";
+  } catch (const ErrorPrograma& e) {
+    mensaje = e.Mensaje();
+  } catch (const EDatabaseError& e) {
+    mensaje = e.Mensaje;
+  }
+  EXPECT_EQ(pasadas, 1);
+  EXPECT_TRUE(EsConflictoConcurrencia(mensaje)) << mensaje.toStdString();
+  EXPECT_EQ(Cuenta(6), 0);
+  EXPECT_EQ(Cuenta(7), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, UltimaPasadaConTurnoAjeno, ::testing::Values(mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Firebird"); });
+
 // A commit that the server refuses (here the connection is cut from
 // another one just before it): the entry is rolled back, the window says
 // why, and the next posting goes through on a connection made again.

@@ -27,6 +27,7 @@
 #include "platform/rtl/Reloj.h"
 #include "support/AplicacionPrueba.h"
 #include "support/BaseDatosPrueba.h"
+#include "support/EscrituraRechazada.h"
 #include "support/FacturasPrueba.h"
 #include "support/RaizTemporal.h"
 
@@ -455,6 +456,43 @@ TEST_P(EmpresaNueva, UnErrorNoDejaMedioPlan) {
   bd->Conexion()->Ejecutar(QStringLiteral("DROP TABLE %1").arg(Tabla(415)));
   EXPECT_THROW(CrearPlanContable(1, 8, 0, true), ErrorBaseDatos);
   for (int f : {411, 412, 413}) EXPECT_EQ(Cuenta(f), 0) << f;
+}
+
+// A record of the new company's chart or defaults that the engine refuses
+// to add or to complete: the refusal names its file and gives the engine's
+// own reason on its second line.
+TEST_P(EmpresaNueva, UnRegistroRechazadoDiceElMotivoDelMotor) {
+  struct TCaso {
+    int fichero;
+    const char* accion;
+    const char* condicion;
+    bool plan;
+  } casos[] = {{411, "UPDATE", "NEW.COD = 5", true},
+               {415, "UPDATE", "NEW.COD = '430000000'", true},
+               {413, "INSERT", "NEW.COD = 572", true},
+               {12, "UPDATE", "NEW.COD = 30", false}};
+  bool excepcion = false;
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    for (int f : {12, 411, 412, 413, 415}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM %1").arg(Tabla(f)));
+    const QString nombre = QString::number(c.fichero);
+    RechazarEscrituraTabla(bd->Conexion(), Tabla(c.fichero), nombre, c.accion, QString::fromUtf8(c.condicion),
+                           excepcion);
+    QString mensaje;
+    try {
+      if (c.plan)
+        CrearPlanContable(1, 9, 0, true);
+      else
+        InicializarDatosEmpresa(true, false, 9, 0);
+    } catch (const ErrorBaseDatos& e) {
+      mensaje = e.Mensaje();
+    }
+    const QStringList lineas = mensaje.split(QLatin1Char('\n'));
+    ASSERT_EQ(lineas.size(), 2) << mensaje.toStdString();
+    EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(c.fichero));
+    EXPECT_TRUE(lineas[1].contains(QLatin1String(GetParam() == mbLocal ? "fallo" : "rechazado"))) << mensaje.toStdString();
+    bd->Conexion()->Ejecutar(QStringLiteral("DROP TRIGGER FALLO%1%2").arg(nombre, QLatin1String(c.accion)));
+  }
 }
 
 TEST_P(EmpresaNueva, NombresDeLosPlanesDeEntidadesYCooperativas) {

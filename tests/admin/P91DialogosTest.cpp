@@ -34,6 +34,7 @@
 #include "support/DialogosGuionados.h"
 #include "support/EjecutorGuionado.h"
 #include "support/EmpresaPantalla.h"
+#include "support/EscrituraRechazada.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
@@ -224,6 +225,40 @@ TEST_F(F91DialogosTest, ElRegistroSeEligeYSeAceptaOCancela) {
   EXPECT_EQ(Fila(QStringLiteral("SELECT EMP2 FROM DEMO012 WHERE COD = 40")).value(0).toInt(), 7);
   EXPECT_EQ(ParametrosActual().Tomo, 7);
   EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+}
+
+// A record of the registry's data or the form of administration that the
+// engine refuses to add or to change: the warning names file 12 and gives
+// the engine's own reason on its second line.
+TEST_F(F91DialogosTest, UnRegistroRechazadoDiceElMotivoDelMotor) {
+  struct TCaso {
+    const char* accion;
+    int registro;
+  } casos[] = {{"INSERT", 40}, {"UPDATE", 40}, {"UPDATE", 13}};
+  bool excepcion = false;
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(std::string(c.accion) + " " + std::to_string(c.registro));
+    Demo()->Ejecutar(QStringLiteral("DELETE FROM DEMO012 WHERE COD IN (13, 40)"));
+    if (QLatin1String(c.accion) == QLatin1String("UPDATE"))
+      Demo()->Ejecutar(QStringLiteral("INSERT INTO DEMO012 (COD) VALUES (%1)").arg(c.registro));
+    const QString nombre = QString::number(c.registro);
+    RechazarEscrituraTabla(Demo(), QStringLiteral("DEMO012"), nombre, c.accion,
+                           QStringLiteral("NEW.COD = %1").arg(c.registro), excepcion);
+    Mensajes().Limpiar();
+    TF91B d;
+    AlMostrarseModal([&](QWidget*) {
+      d.Tomo->Foco();
+      Teclado::Teclear(QStringLiteral("7"));
+      Teclado::Pulsar(Qt::Key_F1);
+    });
+    d.Ejecutar();
+    ASSERT_EQ(Mensajes().mostrados.size(), 1) << Mensajes().Textos().join('\n').toStdString();
+    const QStringList lineas = Mensajes().mostrados[0].linea1.split(QLatin1Char('\n'));
+    ASSERT_EQ(lineas.size(), 2) << Mensajes().Textos().join('\n').toStdString();
+    EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido grabar el registro del fichero 12"));
+    EXPECT_TRUE(lineas[1].startsWith(QLatin1String("fallo"))) << lineas[1].toStdString();
+    Demo()->Ejecutar(QStringLiteral("DROP TRIGGER FALLO%1%2").arg(nombre, QLatin1String(c.accion)));
+  }
 }
 
 // The notes template: a new name, confirmed, is a copy of the SME default

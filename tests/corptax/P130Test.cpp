@@ -24,6 +24,7 @@
 #include "recordbar/EntradaConsulta.h"
 #include "support/AplicacionInstalada.h"
 #include "support/DialogosGuionados.h"
+#include "support/EscrituraRechazada.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
@@ -137,6 +138,32 @@ TEST_F(F130Test, CaracteristicasExcluyentesYSuTexto) {
   EXPECT_TRUE(Marcada(4));
   EXPECT_FALSE(Marcada(6));
   EXPECT_EQ(p->Tipo->Text(), QStringLiteral("25%"));
+}
+
+// The characteristics' record that the engine refuses to add or to change:
+// the warning names file 12 and gives the engine's own reason on its
+// second line.
+TEST_F(F130Test, CaracteristicasRechazadasDicenElMotivoDelMotor) {
+  bool excepcion = false;
+  for (const char* accion : {"INSERT", "UPDATE"}) {
+    SCOPED_TRACE(accion);
+    Demo()->Ejecutar(QStringLiteral("DELETE FROM DEMO012 WHERE COD = 12"));
+    if (QLatin1String(accion) == QLatin1String("UPDATE"))
+      Demo()->Ejecutar(QStringLiteral("INSERT INTO DEMO012 (COD) VALUES (12)"));
+    RechazarEscrituraTabla(Demo(), QStringLiteral("DEMO012"), QStringLiteral("12"), accion, QStringLiteral("NEW.COD = 12"),
+                           excepcion);
+    Mensajes().Limpiar();
+    Abrir();
+    Marcar(64);
+    Teclado::Pulsar(Qt::Key_F1);
+    ASSERT_EQ(Mensajes().mostrados.size(), 1) << Mensajes().Textos().join('\n').toStdString();
+    const QStringList lineas = Mensajes().mostrados[0].linea1.split(QLatin1Char('\n'));
+    ASSERT_EQ(lineas.size(), 2) << Mensajes().Textos().join('\n').toStdString();
+    EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido grabar el registro del fichero 12"));
+    EXPECT_TRUE(lineas[1].startsWith(QLatin1String("fallo"))) << lineas[1].toStdString();
+    p.reset();
+    Demo()->Ejecutar(QStringLiteral("DROP TRIGGER FALLO12%1").arg(QLatin1String(accion)));
+  }
 }
 
 // A percentage above 100 is refused and emptied with the focus back on

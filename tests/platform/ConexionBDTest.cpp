@@ -595,6 +595,71 @@ TEST_P(LectorFilasMotor, UnaConsultaQueElMotorRechazaEsUnError) {
   EXPECT_FALSE(vacio.Siguiente());
 }
 
+// ---- Rows that fail while they are fetched; a null after a value ----
+
+// A query whose third row the engine cannot answer (a text that is no
+// number cast to one on Firebird, an integer overflow on the local engine):
+// the fetch's failure is an error on every path, never the end of the rows
+// with the two rows read before it taken for all.
+TEST_P(LectorFilasMotor, UnaFilaQueElMotorNoPuedeLeerEsUnError) {
+  TBaseDatosPrueba bd(GetParam());
+  bd.CrearTabla("EMP1007", {Definicion("COD", ftInteger), Definicion("CTA", ftString, 24)}, {"COD"});
+  TConexionBD* c = bd.Conexion();
+  const QString tabla = c->CitarIdentificador("EMP1007");
+  const QString insertar = "INSERT INTO " + tabla + " (COD, CTA) VALUES (?, ?)";
+  c->Ejecutar(insertar, {1, QString("10")});
+  c->Ejecutar(insertar, {2, QString("20")});
+  c->Ejecutar(insertar, {3, GetParam() == mbLocal ? QString("-9223372036854775808") : QString("abc")});
+  // In the table's own order, with no sort: each row is worked out as it
+  // is fetched.
+  const QString leer = GetParam() == mbLocal ? "SELECT COD, ABS(CAST(CTA AS INTEGER)) FROM " + tabla
+                                             : "SELECT COD, CAST(CTA AS INTEGER) FROM " + tabla;
+  // Every way the connection reads rows: through the driver and, on the
+  // local engine, through the engine's own interface.
+  for (const bool directa : {false, true}) {
+    SCOPED_TRACE(directa ? "directa" : "driver");
+    if (directa && GetParam() != mbLocal) continue;
+    c->LecturaDirecta = directa;
+    EXPECT_THROW(c->Ejecutar(leer), EDatabaseError);
+    EXPECT_THROW(c->EjecutarLectura(leer), EDatabaseError);
+    int leidas = 0;
+    try {
+      TLectorFilas l(*c, leer);
+      while (l.Siguiente()) ++leidas;
+      ADD_FAILURE() << "the rows ended after " << leidas << " with no error";
+    } catch (const EDatabaseError&) {
+    }
+    EXPECT_LE(leidas, 2);
+  }
+  c->LecturaDirecta = true;
+  // The connection reads on afterwards.
+  EXPECT_EQ(c->Ejecutar("SELECT COD FROM " + tabla + " WHERE COD < 3 ORDER BY COD").Filas.size(), 2);
+}
+
+// The local engine's reader keeps one row list for the statement: a null
+// read after a value in the same column is null, not the earlier value.
+TEST(LectorFilasLocal, UnNuloTrasUnValorEsNulo) {
+  TBaseDatosPrueba bd(mbLocal);
+  bd.CrearTabla("EMP1007", {Definicion("COD", ftInteger), Definicion("CTA", ftString, 12), Definicion("DEB", ftFloat)},
+                {"COD"});
+  TConexionBD* c = bd.Conexion();
+  const QString tabla = c->CitarIdentificador("EMP1007");
+  const QString insertar = "INSERT INTO " + tabla + " (COD, CTA, DEB) VALUES (?, ?, ?)";
+  c->Ejecutar(insertar, {1, QString("x"), 2.5});
+  c->Ejecutar(insertar, {2, QVariant(), QVariant()});
+  TLectorFilas l(*c, "SELECT COD, CTA, DEB FROM " + tabla + " ORDER BY COD");
+  ASSERT_TRUE(l.Siguiente());
+  EXPECT_EQ(l.Fila().value(1).toString(), QStringLiteral("x"));
+  EXPECT_EQ(l.Fila().value(2).toDouble(), 2.5);
+  ASSERT_TRUE(l.Siguiente());
+  const QVariantList& fila = l.Fila();
+  ASSERT_EQ(fila.size(), 3);
+  EXPECT_EQ(fila[0].toLongLong(), 2);
+  EXPECT_TRUE(fila[1].isNull()) << fila[1].toString().toStdString();
+  EXPECT_TRUE(fila[2].isNull()) << fila[2].toString().toStdString();
+  EXPECT_FALSE(l.Siguiente());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, LectorFilasMotor, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "EmpresaPlan.h"
+#include "common/Errores.h"
+#include "support/EscrituraRechazada.h"
 #include "data/Consultas.h"
 #include "data/TransaccionAsiento.h"
 #include "accounting/PlanCuentas2008.h"
@@ -101,6 +103,36 @@ TEST_P(PlanCuentas2008Test, NivelesSuperioresDeUnaCuentaAuxiliarConElNombreOfici
   EXPECT_EQ(p.Filas(412, {"GRU"}), QStringList{"57:TESORERIA:5"});
   // The level pages copy NOM whatever the plan kind.
   EXPECT_EQ(p.Filas(413, {"GRU", "SUB"}), QStringList{"572:BANCOS C/C:5,57"});
+}
+
+// A level the engine refuses to add or to complete with its name or its
+// upper levels: the refusal names its file and gives the engine's own
+// reason on its second line.
+TEST_P(PlanCuentas2008Test, UnNivelRechazadoDiceElMotivoDelMotor) {
+  struct TCaso {
+    int fichero;
+    const char* accion;
+    const char* condicion;
+  } casos[] = {{411, "UPDATE", "NEW.COD = 5"}, {413, "UPDATE", "NEW.SUB = 57"}, {412, "INSERT", "NEW.COD = 57"}};
+  bool excepcion = false;
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    EmpresaPlan p(GetParam(), 5);
+    const QString nombre = QString::number(c.fichero);
+    RechazarEscrituraTabla(p.e->Conexion(), TEmpresaPantalla::Tabla(c.fichero), nombre, c.accion,
+                           QString::fromUtf8(c.condicion), excepcion);
+    QString mensaje;
+    try {
+      CrearNivelesSuperiores(5, 57, 572);
+    } catch (const ErrorBaseDatos& e) {
+      mensaje = e.Mensaje();
+    }
+    const QStringList lineas = mensaje.split(QLatin1Char('\n'));
+    ASSERT_EQ(lineas.size(), 2) << mensaje.toStdString();
+    EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(c.fichero));
+    EXPECT_TRUE(lineas[1].contains(QLatin1String(GetParam() == mbLocal ? "fallo" : "rechazado"))) << mensaje.toStdString();
+    excepcion = false;
+  }
 }
 
 TEST_P(PlanCuentas2008Test, MovimientosDesde2008) {
