@@ -365,6 +365,9 @@ class FicheroImpuesto2013 : public F289Test {
     F289Test::SetUp();
     ASSERT_TRUE(carpeta.isValid());
     ParametrosActual().RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
+    // An activity with its CNAE-2009 code (Real Decreto 475/2007), which page 1
+    // carries: the file is written with no warning.
+    ParametrosActual().CNAEActividad = QStringLiteral("6920");
     ParametrosActual().CIF = QStringLiteral("B12345678");
     Sql(QStringLiteral("DELETE FROM \"DEMO033\""));
   }
