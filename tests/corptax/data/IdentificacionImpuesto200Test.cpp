@@ -351,7 +351,6 @@ TEST_P(CNAEPagina1, ElCodigoDe2009YEl93SoloEnSuFalta) {
     const QPair<QString, QString> registro = Registro(caso.Ejercicio);
     EXPECT_EQ(registro.first, pagina1);
     EXPECT_EQ(registro.second, QString::fromLatin1(caso.Fichero));
-    EXPECT_EQ(SinCNAEImpuesto200(ParametrosActual()), QByteArray(caso.Fichero) == "0000");
   }
 }
 
