@@ -681,6 +681,9 @@ bool TFDeclaracion200::EscribirFicheroImpuesto(const TFicheroAgencia200& Fichero
                  QStringLiteral("Calcule la declaración y grábela antes de generar el fichero"));
     return false;
   }
+  // An activity with no CNAE code would file page 1's code as 0: said
+  // before the file is written, in the words of the deposit of accounts.
+  if (SinCNAEImpuesto200(ParametrosActual())) MensajeAviso(QStringLiteral("El código CNAE de la actividad no es válido"));
   AbrirMensajeProceso(QStringLiteral("Generando fichero del impuesto"), false);
   QString linea1, linea2;
   if (!Fichero.Rellenar(linea1, linea2)) {

@@ -100,8 +100,9 @@ class TFDeclaracion200 : public TFormulario, public IRecargaImpuestoSociedades {
     std::function<QString()> Aviso;
     std::function<QString()> FicheroPagina;
   };
-  // Those steps: the folder for the agency's files checked, the record
-  // filled and written under "Generando fichero del impuesto", and with
+  // Those steps: the folder for the agency's files checked, a warning
+  // when the activity has no CNAE code, the record filled and written
+  // under "Generando fichero del impuesto", and with
   // Ofrecer a written file followed by the offer of the agency's page.
   // True when the file was written.
   bool EscribirFicheroImpuesto(const TFicheroAgencia200& Fichero, bool Ofrecer);

@@ -140,7 +140,7 @@ void Pagina1(TEstadoImpuesto200& Estado) {
   Poner("Nombre", p.Nombre);
   Poner("EtiEjercicio", QString::number(Estado.Ejercicio));
   Poner("Telefono1", p.Telefono);
-  Poner("NAE", p.CNAE93Actividad);
+  Poner("NAE", CNAEImpuesto200(p));
   const TPeriodoBorrador periodo = PeriodoBorrador(Estado, existe, r);
   Poner("C1001", periodo.Desde);
   Poner("C1002", periodo.Hasta);

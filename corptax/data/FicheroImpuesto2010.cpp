@@ -242,7 +242,7 @@ TEmpresaFichero2010 EmpresaFichero2010(const TEstadoImpuesto200& Estado) {
   TEmpresaFichero2010 e;
   e.RutaFicherosAEAT = p.RutaFicherosAEAT.trimmed();
   e.CodigoAdministracion = p.CodigoAdministracion;
-  e.CNAE93Actividad = p.CNAE93Actividad;
+  e.CNAE = CNAEImpuesto200(p);
   e.CIF = p.CIF;
   e.Nombre = p.Nombre;
   e.Telefono = p.Telefono;
@@ -307,7 +307,7 @@ void rellenarCasillas(const TCasillasImpuesto& C, const TEmpresaFichero2010& E, 
   R.FechaDesde = FechaCasilla2010(C.Texto(QStringLiteral("C1001")));
   R.FechaHasta = FechaCasilla2010(C.Texto(QStringLiteral("C1002")));
   R.TipoEjercicio = static_cast<int>(TextoAEntero(C.Texto(QStringLiteral("C1003"))));
-  R.CNAE = E.CNAE93Actividad;
+  R.CNAE = E.CNAE;
   R.NIF = E.CIF;
   R.Nombre = E.Nombre;
   R.Telefono = E.Telefono;

@@ -27,7 +27,7 @@ struct TEstadoImpuesto200;
 struct TEmpresaFichero2010 {
   QString RutaFicherosAEAT;
   int CodigoAdministracion = 0;
-  QString CNAE93Actividad;
+  QString CNAE;  // page 1's activity code (CNAEImpuesto200)
   QString CIF;
   QString Nombre;
   QString Telefono;

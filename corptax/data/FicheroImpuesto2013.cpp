@@ -51,7 +51,7 @@ void RellenarIdentificacion2013(const TCasillasImpuesto& Casillas, const TEstado
   Registro.FechaDesde = FechaDeTitulo(Casillas.Texto(QStringLiteral("C1001")));
   Registro.FechaHasta = FechaDeTitulo(Casillas.Texto(QStringLiteral("C1002")));
   Registro.TipoEjercicio = Casillas.Texto(QStringLiteral("C1003")).trimmed().toInt();
-  Registro.CNAE = Parametros.CNAE93Actividad;
+  Registro.CNAE = CNAEImpuesto200(Parametros);
   Registro.NIF = Parametros.CIF;
   Registro.Nombre = Parametros.Nombre;
   Registro.Telefono = Parametros.Telefono;

@@ -42,7 +42,22 @@ void PonerOficina(TCasillasImpuesto& k, int Codigo, const char* Delegacion, cons
   k.PonerTexto(N(CodigoOficina), EnteroATexto(Codigo, 5));
 }
 
+// A code left blank, or read as 0 from an activity that has none.
+bool CodigoVacio(const QString& Codigo) {
+  for (const QChar c : Codigo)
+    if (c != QLatin1Char('0') && c != QLatin1Char(' ')) return false;
+  return true;
+}
+
 }  // namespace
+
+QString CNAEImpuesto200(const TParametrosActual& Parametros) {
+  // Real Decreto 475/2007: the CNAE-2009 code, the 1993 one only in its absence.
+  const QString cnae = Parametros.CNAEActividad.trimmed();
+  return CodigoVacio(cnae) ? Parametros.CNAE93Actividad.trimmed() : cnae;
+}
+
+bool SinCNAEImpuesto200(const TParametrosActual& Parametros) { return CodigoVacio(CNAEImpuesto200(Parametros)); }
 
 QString NombreProvincia200(const QString& Codigo) {
   if (Codigo.trimmed().isEmpty() || !LocalizarRegistro2Claves(920, 5, Codigo.trimmed())) return QString();
@@ -121,7 +136,7 @@ void LeerDatosIdentificacion(TContextoImpuesto200& c) {
   k.PonerTexto(N("Nombre"), p.Nombre);
   k.PonerTexto(N("EtiEjercicio"), QString::number(ano));
   k.PonerTexto(N("Telefono1"), p.Telefono);
-  k.PonerTexto(N("NAE"), p.CNAE93Actividad);
+  k.PonerTexto(N("NAE"), CNAEImpuesto200(p));
   // 5 and 6. The fiscal period.
   k.PonerTexto(N("C1001"), QStringLiteral("01/01/") + anoTexto);
   e.FechaInicial = ano * 10000 + 101;

@@ -14,6 +14,17 @@
 
 class TClientDataSet;
 struct TContextoImpuesto200;
+struct TParametrosActual;
+
+// The activity code of page 1's "Código CNAE" (screen, draft and file):
+// the return asks for the national classification of 2009 (CNAE-2009,
+// Real Decreto 475/2007, in force since 1 January 2009), the activity's
+// "C.N.A.E."; its "C.N.A.E. 93" only when that one is blank or 0. With
+// neither it gives the 1993 code as read (blank or 0).
+QString CNAEImpuesto200(const TParametrosActual& Parametros);
+// True when the activity gives neither code: the file's "Código CNAE"
+// would be 0.
+bool SinCNAEImpuesto200(const TParametrosActual& Parametros);
 
 // The lists of page 2 of year Ano's return, in key order (to be owned by a
 // TConsultaAbierta): the administrators in office at the return's cut-off

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
+#include <QSaveFile>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -364,6 +365,9 @@ class FicheroImpuesto2013 : public F289Test {
     F289Test::SetUp();
     ASSERT_TRUE(carpeta.isValid());
     ParametrosActual().RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
+    // An activity with its CNAE-2009 code (Real Decreto 475/2007), which page 1
+    // carries: the file is written with no warning.
+    ParametrosActual().CNAEActividad = QStringLiteral("6920");
     ParametrosActual().CIF = QStringLiteral("B12345678");
     Sql(QStringLiteral("DELETE FROM \"DEMO033\""));
   }
@@ -497,6 +501,61 @@ TEST_F(FicheroImpuesto2013, SinCarpetaPreguntaYNoEscribe) {
   EXPECT_EQ(ParametrosActual().PasoParametros, 8);
   EXPECT_TRUE(Escritos().isEmpty());
 }
+
+// Page 1's "Código CNAE" on the screen, the draft and the written file:
+// the activity's code of the national classification of 2009 (CNAE-2009,
+// Real Decreto 475/2007, in force since 1 January 2009), "C.N.A.E.", and
+// "C.N.A.E. 93" only when that one is blank or 0; with neither, a warning
+// before the file is written.
+struct TCasoCNAE2013 {
+  const char* CNAE;
+  const char* CNAE93;
+  const char* Pagina1;  // the screen's box and the draft's item
+  const char* Fichero;  // the four digits of the file's page-1 line
+  bool Aviso;
+};
+
+class CNAE2013 : public FicheroImpuesto2013, public ::testing::WithParamInterface<TCasoCNAE2013> {};
+
+TEST_P(CNAE2013, Pagina1BorradorYFichero) {
+  const TCasoCNAE2013& caso = GetParam();
+  ParametrosActual().CNAEActividad = QString::fromLatin1(caso.CNAE);
+  ParametrosActual().CNAE93Actividad = QString::fromLatin1(caso.CNAE93);
+  AbrirGrabada("2013");
+  const QString pagina1 = QString::fromLatin1(caso.Pagina1);
+  EXPECT_EQ(p->Casillas().Texto(QStringLiteral("NAE")), pagina1);
+  ReiniciarInformesRave();
+  TEstadoImpuesto200 estado = p->Estado();
+  EXPECT_EQ(borrador_prueba::Rellenar(estado, 1).value(QStringLiteral("NAE")), pagina1);
+  ReiniciarInformesRave();
+  // The messages shown when the file is opened for writing.
+  QStringList alEscribir{QStringLiteral("(no se ha escrito)")};
+  EstablecerFabricaFicheroAgencia([&alEscribir](const QString& f) {
+    alEscribir = Mensajes().Textos();
+    return std::make_unique<QSaveFile>(f);
+  });
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  Teclado::Pulsar(Qt::Key_F5);
+  const QString aviso = QStringLiteral("El código CNAE de la actividad no es válido|");
+  EXPECT_EQ(alEscribir, caso.Aviso ? QStringList{aviso} : QStringList());
+  ASSERT_EQ(Mensajes().Textos().size(), caso.Aviso ? 2 : 1);
+  EXPECT_TRUE(Mensajes().Textos().last().startsWith(QStringLiteral("Ficheros generados: ")));
+  QFile f(carpeta.filePath(QStringLiteral("DEMO_200_2013.200")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  const qsizetype p1 = bytes.indexOf("<T200010>");
+  ASSERT_GE(p1, 0);
+  EXPECT_EQ(bytes.mid(p1 + 27, 4), QByteArray(caso.Fichero));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CNAE2013,
+                         ::testing::Values(TCasoCNAE2013{"4752", "", "4752", "4752", false},
+                                           TCasoCNAE2013{"", "5211", "5211", "5211", false},
+                                           TCasoCNAE2013{"4752", "5211", "4752", "4752", false},
+                                           TCasoCNAE2013{"0000", "5211", "5211", "5211", false},
+                                           TCasoCNAE2013{"", "", "", "0000", true},
+                                           TCasoCNAE2013{"0000", "0000", "0000", "0000", true}));
 
 // The printed return: the draft's own items of each page, the draft, the
 // summary and the pre-calculation listing from the saved boxes.

@@ -206,6 +206,9 @@ TEST_F(F291Test, LaFuncion5EscribeElFicheroYPreguntaSiempre) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ParametrosActual().RutaFicherosAEAT = dir.path() + QLatin1Char('/');
+  // An activity with its CNAE-2009 code (Real Decreto 475/2007), which page 1
+  // carries: the file is written with no warning.
+  ParametrosActual().CNAEActividad = QStringLiteral("6920");
   ParametrosActual().CIF = QStringLiteral("B-12345678");
   Mensajes().Limpiar();
   Mensajes().Responder(false);

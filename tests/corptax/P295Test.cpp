@@ -124,6 +124,9 @@ TEST_F(F295Test, LaFuncion5SegunLaVersionDelPrograma) {
   ASSERT_TRUE(dir.isValid());
   ASSERT_NO_FATAL_FAILURE(Abrir());
   ParametrosActual().RutaFicherosAEAT = dir.path() + QLatin1Char('/');
+  // An activity with its CNAE-2009 code (Real Decreto 475/2007), which page 1
+  // carries: the file is written with no warning.
+  ParametrosActual().CNAEActividad = QStringLiteral("6920");
   ParametrosActual().CIF = QStringLiteral("B12345674");
   Teclear("C0567", "100");
   Mensajes().Limpiar();

@@ -195,6 +195,9 @@ TEST_F(F296Test, LaFuncion5SegunLaVersionDelPrograma) {
   Fila(1, "C0567", QStringLiteral("50,00"));
   Abrir();
   ParametrosActual().RutaFicherosAEAT = dir.path() + QLatin1Char('/');
+  // An activity with its CNAE-2009 code (Real Decreto 475/2007), which page 1
+  // carries: the file is written with no warning.
+  ParametrosActual().CNAEActividad = QStringLiteral("6920");
   p->MostrarPagina(14);
   Entrada("C0567")->Foco();
   Teclado::Teclear(QStringLiteral("100"));

@@ -234,6 +234,9 @@ class F299Fichero : public F299Test {
     Abrir();
     ASSERT_TRUE(dir.isValid());
     ParametrosActual().RutaFicherosAEAT = dir.path() + QLatin1Char('/');
+    // An activity with its CNAE-2009 code (Real Decreto 475/2007), which page 1
+    // carries: the file is written with no warning.
+    ParametrosActual().CNAEActividad = QStringLiteral("6920");
     ParametrosActual().CIF = QStringLiteral("B-12345678");
     Teclear("C0567", "1250");
     Mensajes().Limpiar();

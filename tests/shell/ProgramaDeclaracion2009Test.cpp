@@ -174,7 +174,10 @@ TEST(ProgramaDeclaracion2009Test, F5EscribeElFicheroDelEjemplo) {
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(grabada);
-  EXPECT_EQ(preguntas, (QStringList{QStringLiteral("Se ha generado el fichero ") + carpeta +
+  // The example's activity has no CNAE code, which page 1 asks for (the
+  // CNAE-2009 code, Real Decreto 475/2007): the warning, then the file.
+  EXPECT_EQ(preguntas, (QStringList{QStringLiteral("El código CNAE de la actividad no es válido|"),
+                                    QStringLiteral("Se ha generado el fichero ") + carpeta +
                                     QStringLiteral("B1234567.200|¿ Desea acceder a la página Web de la Agencia "
                                                    "Tributaria ?")}));
   ASSERT_FALSE(fichero.isEmpty());

@@ -176,7 +176,10 @@ TEST(ProgramaDeclaracion2010Test, F5GrabaYEscribeElFicheroDeLaAgencia) {
   EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_TRUE(escrito);
-  EXPECT_EQ(preguntas, (QStringList{QStringLiteral("Se ha generado el fichero ") + dir.path() +
+  // The example's activity has no CNAE code, which page 1 asks for (the
+  // CNAE-2009 code, Real Decreto 475/2007): the warning, then the file.
+  EXPECT_EQ(preguntas, (QStringList{QStringLiteral("El código CNAE de la actividad no es válido|"),
+                                    QStringLiteral("Se ha generado el fichero ") + dir.path() +
                                     QStringLiteral("/B1234567.200|¿ Desea acceder a la página Web de la Agencia "
                                                    "Tributaria ?")}));
   EXPECT_EQ(grabadas.value(0), QStringLiteral("1/C0567=50,00"));

@@ -115,9 +115,12 @@ TEST(ProgramaDeclaracion2011Test, CalculaTecleaGrabaEscribeElFicheroEImprimeElBo
   EXPECT_EQ(aviso, QStringList{QStringLiteral("No se puede aplicar un importe superior al límite|")});
   EXPECT_EQ(tecleadas.join(' ').toStdString(), "C0644=30000 C0645=0,00 B0547=80.000,00");
   EXPECT_TRUE(grabada);
-  EXPECT_EQ(fichero, QStringList{QStringLiteral("Se ha generado el fichero ") + carpeta +
-                                 QStringLiteral("B1234567_2011.200|¿ Desea acceder a la página Web de la Agencia "
-                                                "Tributaria ?")});
+  // The example's activity has no CNAE code, which page 1 asks for (the
+  // CNAE-2009 code, Real Decreto 475/2007): the warning, then the file.
+  EXPECT_EQ(fichero, (QStringList{QStringLiteral("El código CNAE de la actividad no es válido|"),
+                                  QStringLiteral("Se ha generado el fichero ") + carpeta +
+                                      QStringLiteral("B1234567_2011.200|¿ Desea acceder a la página Web de la "
+                                                     "Agencia Tributaria ?")}));
   // Each line as long as the 2011 design gives its page, CR LF after every
   // line, ISO-8859-1.
   ASSERT_FALSE(datos.isEmpty());

@@ -3,6 +3,8 @@
 // reduced-rate limit; characteristics and accounts format; signatory and
 // date of signature; the administrators, participations and partners of
 // page 2 with their date conditions; the annex tables of pages 18 to 20.
+// Page 1's activity code of every year from 2009 to 2013 on the screen's
+// box, the draft, the record and the file's line.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +12,18 @@
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
+#include "app/InformesRave.h"
+#include "corptax/data/BorradorImpuesto200.h"
 #include "corptax/data/CadenaImpuesto200.h"
 #include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/Diseno200.h"
 #include "corptax/data/EstadoImpuesto200.h"
+#include "corptax/data/FicheroImpuesto2010.h"
+#include "corptax/data/FicheroImpuesto2013.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
+#include "corptax/data/ModelosPDFSociedades.h"
+#include "EmpresaImpuesto200Prueba.h"
+#include "platform/report/ModeloInforme.h"
 #include "data/Tablas.h"
 #include "Impuesto200Prueba.h"
 #include "platform/rtl/Reloj.h"
@@ -218,6 +228,133 @@ TEST_P(Identificacion, TablasDeLosAnexos) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Identificacion, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& i) { return std::string(NombreMotorPantalla(i.param)); });
+
+// Page 1's "Código CNAE" asks for the activity's code of the national
+// classification of 2009 (CNAE-2009, Real Decreto 475/2007, in force
+// since 1 January 2009): the activity's "C.N.A.E.", its "C.N.A.E. 93"
+// only when that one is blank or read as 0.
+struct TCasoCNAE {
+  int Ejercicio;
+  const char* CNAE;
+  const char* CNAE93;
+  const char* Pagina1;  // the screen's box and the draft's item
+  const char* Fichero;  // the file's four digits
+};
+
+const TCasoCNAE kCasosCNAE[] = {
+    {2013, "4752", "", "4752", "4752"},     {2013, "", "5211", "5211", "5211"},
+    {2013, "4752", "5211", "4752", "4752"}, {2013, "0000", "5211", "5211", "5211"},
+    {2013, "", "", "", "0000"},             {2012, "4752", "", "4752", "4752"},
+    {2012, "", "5211", "5211", "5211"},     {2011, "4752", "5211", "4752", "4752"},
+    {2011, "0000", "5211", "5211", "5211"}, {2010, "4752", "", "4752", "4752"},
+    {2010, "", "5211", "5211", "5211"},     {2009, "4752", "0000", "4752", "4752"},
+    {2009, "0000", "5211", "5211", "5211"}};
+
+class CNAEPagina1 : public TEmpresaImpuesto200 {
+ protected:
+  CNAEPagina1() : TEmpresaImpuesto200(kFicheros) {}
+  void SetUp() override {
+    TEmpresaImpuesto200::SetUp();
+    m->App().DiscoPrograma = QString();
+    m->App().RutaRaiz = QStringLiteral(DUVURO_FUENTES "/install");
+    m->App().CrearFichero900 = [](int) {};
+    OlvidarDisenos200();
+    ReiniciarInformesRave();
+  }
+  void TearDown() override {
+    ReiniciarInformesRave();
+    OlvidarDisenos200();
+    TEmpresaImpuesto200::TearDown();
+  }
+  // The activity code on the screen's box of page 1 of year Ano.
+  QString Pantalla(int Ano) {
+    TCasillasImpuesto casillas(DisenoInstalado(Ano));
+    TEstadoImpuesto200 estado;
+    estado.Ejercicio = Ano;
+    estado.Periodo = QString::number(Ano);
+    TContextoImpuesto200 contexto{casillas, estado, {}};
+    LeerDatosIdentificacion(contexto);
+    return casillas.Texto(QStringLiteral("NAE"));
+  }
+  // The item of page 1 of the year's draft.
+  static QString Borrador(int Ano) {
+    TEstadoImpuesto200 estado;
+    estado.Ejercicio = Ano;
+    estado.Periodo = QString::number(Ano);
+    ProcesarInformeRave(0, QStringLiteral("SOCIEDADES%1,Borrador").arg(Ano), QStringLiteral("Pagina1"));
+    RellenarPaginaBorrador200(estado, 1);
+    TProyectoInforme* p = ProyectoRaveActual();
+    TInformeDefinido* r = p ? p->Informe(QStringLiteral("Borrador")) : nullptr;
+    if (TPaginaInforme* pg = r ? r->Pagina(QStringLiteral("Pagina1")) : nullptr)
+      for (const TElementoInforme& x : pg->Elementos)
+        if (x.Tipo == TTipoElemento::Texto && x.Nombre == QLatin1String("NAE")) return x.Texto;
+    return QStringLiteral("(no hay)");
+  }
+  // The record's code and the four digits of the file's page-1 line, as
+  // the year's own filling gives them.
+  static QPair<QString, QString> Registro(int Ano) {
+    const TIdentificacionPrograma programa{QStringLiteral("DUVURO"), 15200, QStringLiteral("A12345678")};
+    TCasillasImpuesto casillas(DisenoInstalado(Ano));
+    TEstadoImpuesto200 estado;
+    estado.Ejercicio = Ano;
+    estado.Periodo = QString::number(Ano);
+    const auto linea = [](const TFicheroModelo& f, const char* Etiqueta, int Posicion) {
+      for (const QString& l : f.Lineas)
+        if (l.startsWith(QLatin1String(Etiqueta))) return l.mid(Posicion - 1, 4);
+      return QStringLiteral("(no hay)");
+    };
+    switch (Ano) {
+      case 2009: {
+        RegistroModelo200_2009 r;
+        InicializarModelo200_2009(r);
+        RellenarCasillasFichero2009(casillas, EmpresaFichero2010(estado), r);
+        return {r.CNAE, linea(ConstruirFicheroModelo200_2009(r, programa), "<T200001>", 33)};
+      }
+      case 2010: {
+        RegistroModelo200_2010 r;
+        InicializarModelo200_2010(r);
+        RellenarCasillasFichero2010(casillas, EmpresaFichero2010(estado), r);
+        return {r.CNAE, linea(ConstruirFicheroModelo200_2010(r, programa), "<T200001>", 33)};
+      }
+      case 2011: {
+        RegistroModelo200_2011 r;
+        InicializarModelo200_2011(r);
+        RellenarCasillasFichero2011(casillas, EmpresaFichero2010(estado), r);
+        return {r.CNAE, linea(ConstruirFicheroModelo200_2011(r, programa), "<T200001>", 28)};
+      }
+      case 2012: {
+        RegistroModelo200_2012 r;
+        InicializarModelo200_2012(r);
+        RellenarIdentificacion2013(casillas, estado, ParametrosActual(), r);
+        return {r.CNAE, linea(ConstruirFicheroModelo200_2012(r, programa), "<T200010>", 28)};
+      }
+      default: {
+        RegistroModelo200_2013 r;
+        InicializarModelo200_2013(r);
+        RellenarIdentificacion2013(casillas, estado, ParametrosActual(), r);
+        return {r.CNAE, linea(ConstruirFicheroModelo200_2013(r, programa), "<T200010>", 28)};
+      }
+    }
+  }
+};
+
+TEST_P(CNAEPagina1, ElCodigoDe2009YEl93SoloEnSuFalta) {
+  for (const TCasoCNAE& caso : kCasosCNAE) {
+    SCOPED_TRACE(::testing::Message() << caso.Ejercicio << " CNAE '" << caso.CNAE << "' CNAE93 '" << caso.CNAE93 << "'");
+    OlvidarDisenos200();
+    ParametrosActual().CNAEActividad = QString::fromLatin1(caso.CNAE);
+    ParametrosActual().CNAE93Actividad = QString::fromLatin1(caso.CNAE93);
+    const QString pagina1 = QString::fromLatin1(caso.Pagina1);
+    EXPECT_EQ(Pantalla(caso.Ejercicio), pagina1);
+    EXPECT_EQ(Borrador(caso.Ejercicio), pagina1);
+    const QPair<QString, QString> registro = Registro(caso.Ejercicio);
+    EXPECT_EQ(registro.first, pagina1);
+    EXPECT_EQ(registro.second, QString::fromLatin1(caso.Fichero));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CNAEPagina1, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(NombreMotorPantalla(i.param)); });
 
 }  // namespace
