@@ -443,8 +443,10 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
     bool turno = false;
     QString nombre;
     // Only a whole transaction of its own on a server is run again.
+    // A connection gone is told as it is, never run again.
     const auto repetir = [&](const QString& Mensaje) {
-      if (!reintentable || !(EsConflictoConcurrencia(Mensaje) || (ClavesRepetidas && EsClaveRepetida(Mensaje))))
+      if (!reintentable || EsConexionPerdida(Mensaje) ||
+          !(EsConflictoConcurrencia(Mensaje) || (ClavesRepetidas && EsClaveRepetida(Mensaje))))
         return false;
       if (turno && IntentosAsiento() > 1) return true;
       turno = false;
@@ -453,7 +455,8 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
     // An entry refused for a clash at its last run says that it is not
     // posted, the engine's reason beneath.
     const auto rechazado = [&](const QString& Mensaje) {
-      return ClavesRepetidas && reintentable && (EsConflictoConcurrencia(Mensaje) || EsClaveRepetida(Mensaje));
+      return ClavesRepetidas && reintentable && !EsConexionPerdida(Mensaje) &&
+             (EsConflictoConcurrencia(Mensaje) || EsClaveRepetida(Mensaje));
     };
     const auto soltar = [&] {
       if (nombre.isEmpty()) return;

@@ -196,9 +196,11 @@ void TConexionBD::AbrirQt(const QString& driver, const QString& baseDatos, const
       const QString texto = TextoErrorBD(db.lastError());
       db = QSqlDatabase();
       QSqlDatabase::removeDatabase(nombre);
+      motivoCierre = texto;
       throw EDatabaseError(texto);
     }
   }
+  motivoCierre.clear();
   nombreQt = nombre;
 }
 
@@ -489,7 +491,9 @@ void ComprobarLectura(const QSqlQuery& q) {
 }  // namespace
 
 TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valores) {
-  if (!Connected()) throw EDatabaseError(TextoSinConexionBD(QStringLiteral("The database is not connected")));
+  if (!Connected())
+    throw EDatabaseError(
+        TextoSinConexionBD(motivoCierre.isEmpty() ? QStringLiteral("The database is not connected") : motivoCierre));
   ++SentenciasEjecutadas;
   TResultadoSQL r;
   // The local engine keeps its statements prepared; a server engine's

@@ -163,6 +163,10 @@ class TConexionBD : public QObject {
   // The queries of EjecutarLectura on the local engine, by text.
   QHash<QString, std::shared_ptr<sqlite3_stmt>> lecturas;
   bool enTransaccion = false;
+  // Why the connection was last found closed: the engine's refusal of the
+  // last opening (a server gone), told by the statements run on it while
+  // it stays closed.
+  QString motivoCierre;
   // Prepared statements (see FijarTransaccion), by text, reused.
   QHash<QString, TPreparada> preparadas;
 };
