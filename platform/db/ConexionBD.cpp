@@ -193,7 +193,8 @@ void TConexionBD::AbrirQt(const QString& driver, const QString& baseDatos, const
     db.setConnectOptions(opciones);
     if (motor == mbFirebird) db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!db.open()) {
-      const QString texto = TextoErrorBD(db.lastError());
+      // The opening's own words, as its callers tell them.
+      const QString texto = db.lastError().text();
       db = QSqlDatabase();
       QSqlDatabase::removeDatabase(nombre);
       motivoCierre = texto;

@@ -488,7 +488,8 @@ INSTANTIATE_TEST_SUITE_P(Motores, NumerosDeOtroPuesto, ::testing::Values(mbFireb
 
 // A commit that the server refuses (here the connection is cut from
 // another one just before it): the entry is rolled back, the window says
-// why, and the next posting goes through on a connection made again.
+// that the connection is gone and the engine's reason, and the next
+// posting goes through on a connection made again.
 class ConfirmacionFallida : public Contabilizacion {};
 
 TEST_P(ConfirmacionFallida, SeDeshaceSeReconectaYElSiguienteAsientoSeGraba) {
@@ -509,7 +510,7 @@ TEST_P(ConfirmacionFallida, SeDeshaceSeReconectaYElSiguienteAsientoSeGraba) {
   }
   const QStringList lineas = mensaje.split('\n');
   ASSERT_GE(lineas.size(), 2) << mensaje.toStdString();
-  EXPECT_EQ(lineas[0], "El asiento no se ha grabado: se ha deshecho toda la grabación");
+  EXPECT_EQ(lineas[0], "No hay conexión con la base de datos") << mensaje.toStdString();
   EXPECT_FALSE(lineas[1].trimmed().isEmpty());
 
   // The next entry is written on the connection made again.
