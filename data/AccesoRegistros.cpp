@@ -152,14 +152,7 @@ TConexionBD* ConexionDeFichero(TAplicacion& a, int NumeroFichero, TMotorFichero 
   return c;
 }
 
-QString TextoSinConexion(const QString& Motivo) {
-  QString texto = QStringLiteral("No hay conexión con la base de datos");
-  const QString motivo = Motivo.trimmed();
-  // A reason that says so already is not said twice.
-  if (motivo.startsWith(texto)) return motivo;
-  if (!motivo.isEmpty()) texto += QLatin1Char('\n') + motivo;
-  return texto;
-}
+QString TextoSinConexion(const QString& Motivo) { return TextoSinConexionBD(Motivo); }
 
 TConexionBD* ConexionDeTabla(TTablaSQL* Tabla) {
   if (!Tabla) throw ErrorBaseDatos(TextoSinConexion());

@@ -7,6 +7,7 @@
 #include "data/AccesoRegistros.h"
 #include "data/LocalizarRegistros.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
 
 #include <QHash>
@@ -91,8 +92,10 @@ QString& ultimoError() {
 QString UltimoErrorInsercion() { return ultimoError(); }
 
 QString TextoRegistroNoGrabado(int NumeroFichero, const QString& Motivo) {
-  QString texto = QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(NumeroFichero);
   const QString motivo = Motivo.trimmed();
+  // A record lost with the connection says that first.
+  if (EsConexionPerdida(motivo)) return TextoSinConexionBD(motivo);
+  QString texto = QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(NumeroFichero);
   if (!motivo.isEmpty()) texto += QLatin1Char('\n') + motivo;
   return texto;
 }

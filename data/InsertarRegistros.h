@@ -32,7 +32,8 @@ QString UltimoErrorInsercion();
 // The refusal of a record of file N: "No se ha podido grabar el registro
 // del fichero N", with the engine's reason on a second line when there is
 // one (Motivo, trimmed; for a record InsertarRegistro did not write, its
-// UltimoErrorInsercion).
+// UltimoErrorInsercion). A reason that is the connection gone is told as
+// the statements tell it ("No hay conexión con la base de datos" first).
 QString TextoRegistroNoGrabado(int NumeroFichero, const QString& Motivo = QString());
 
 // The working tables' form: False when a record with the key exists or the

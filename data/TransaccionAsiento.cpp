@@ -25,6 +25,9 @@
 
 namespace {
 
+// Said when an entry is refused: nothing of it stays written.
+constexpr char kAsientoNoGrabado[] = "El asiento no se ha grabado: se ha deshecho toda la grabación";
+
 struct TEstadoTransaccion {
   int Profundidad = 0;
   bool Fallida = false;
@@ -180,14 +183,16 @@ void Comenzar(TConexionBD* c) {
     return;
   }
   QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
-  if (!db.transaction()) throw ErrorBaseDatos(db.lastError().text());
+  if (!db.transaction()) throw ErrorBaseDatos(TextoErrorBD(db.lastError()));
   c->FijarTransaccion(true);
 }
 
 // A commit that fails is rolled back before the error goes on, so the
 // engine's transaction never stays open behind the next posting; on a
 // server engine the connection is then made again (a failed commit may
-// leave it unusable), and the error says why the entry was not written.
+// leave it unusable), and the error says why the entry was not written;
+// a commit that met the connection gone says that, as nothing tells
+// whether the server wrote the entry before it went.
 void Acabar(TConexionBD* c, bool Confirmando) {
   if (c->Motor() == mbLocal) {
     if (!Confirmando) {
@@ -221,8 +226,16 @@ void Acabar(TConexionBD* c, bool Confirmando) {
   } catch (const EDatabaseError& e) {
     reconexion = e.Mensaje;
   }
-  QString texto = QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación");
-  if (!error.trimmed().isEmpty()) texto += QLatin1Char('\n') + error.trimmed();
+  QString texto;
+  if (EsConexionPerdida(error)) {
+    texto = TextoSinConexionBD(error);
+    // The connection made again meets the same loss: its reason only.
+    const QString cabecera = QString::fromUtf8(kTextoSinConexionBD);
+    if (reconexion.startsWith(cabecera)) reconexion = reconexion.mid(cabecera.size());
+  } else {
+    texto = QString::fromUtf8(kAsientoNoGrabado);
+    if (!error.trimmed().isEmpty()) texto += QLatin1Char('\n') + error.trimmed();
+  }
   if (!reconexion.trimmed().isEmpty()) texto += QLatin1Char('\n') + reconexion.trimmed();
   throw ErrorBaseDatos(texto);
 }
@@ -312,7 +325,7 @@ void TransaccionAsiento::Terminar(bool Confirmando) {
   }
   if (fallida) {
     if (Confirmando)
-      throw ErrorBaseDatos(QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación"));
+      throw ErrorBaseDatos(QString::fromUtf8(kAsientoNoGrabado));
     return;
   }
   // Committed: the writes kept aside follow, every one tried, then the
@@ -397,6 +410,14 @@ constexpr int kPausaTurno = 120000;
 constexpr int kPausaPorPuesto = 600;
 constexpr int kPausaPorTurno = 200;
 
+// The text of an entry refused: kAsientoNoGrabado, the reason beneath.
+QString NoGrabado(const QString& Motivo) {
+  const QString texto = QString::fromUtf8(kAsientoNoGrabado);
+  const QString motivo = Motivo.trimmed();
+  if (motivo.startsWith(texto)) return motivo;
+  return motivo.isEmpty() ? texto : texto + QLatin1Char('\n') + motivo;
+}
+
 // The runs of GrabarAsientoEntero and GrabarRegistroEntero: Abrir opens the
 // guard; ClavesRepetidas runs the whole again on a key taken meanwhile too.
 bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>()>& Abrir, bool ClavesRepetidas,
@@ -422,12 +443,20 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
     bool turno = false;
     QString nombre;
     // Only a whole transaction of its own on a server is run again.
+    // A connection gone is told as it is, never run again.
     const auto repetir = [&](const QString& Mensaje) {
-      if (!reintentable || !(EsConflictoConcurrencia(Mensaje) || (ClavesRepetidas && EsClaveRepetida(Mensaje))))
+      if (!reintentable || EsConexionPerdida(Mensaje) ||
+          !(EsConflictoConcurrencia(Mensaje) || (ClavesRepetidas && EsClaveRepetida(Mensaje))))
         return false;
       if (turno && IntentosAsiento() > 1) return true;
       turno = false;
       return intento < IntentosAsiento();
+    };
+    // An entry refused for a clash at its last run says that it is not
+    // posted, the engine's reason beneath.
+    const auto rechazado = [&](const QString& Mensaje) {
+      return ClavesRepetidas && reintentable && !EsConexionPerdida(Mensaje) &&
+             (EsConflictoConcurrencia(Mensaje) || EsClaveRepetida(Mensaje));
     };
     const auto soltar = [&] {
       if (nombre.isEmpty()) return;
@@ -455,10 +484,17 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
       return true;
     } catch (const ErrorPrograma& e) {
       soltar();
-      if (!repetir(e.Mensaje())) throw;
+      if (!repetir(e.Mensaje())) {
+        if (rechazado(e.Mensaje()) && dynamic_cast<const ErrorBaseDatos*>(&e))
+          throw ErrorBaseDatos(NoGrabado(e.Mensaje()));
+        throw;
+      }
     } catch (const EDatabaseError& e) {
       soltar();
-      if (!repetir(e.Mensaje)) throw;
+      if (!repetir(e.Mensaje)) {
+        if (rechazado(e.Mensaje)) throw EDatabaseError(NoGrabado(e.Mensaje));
+        throw;
+      }
     } catch (...) {
       // Any other exception (a caller's own way of giving the entry up)
       // rolls back and passes through, the try's mark released.

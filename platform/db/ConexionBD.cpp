@@ -106,6 +106,39 @@ class TConexionLocal final : public TConexionBD {
 };
 }  // namespace
 
+bool EsConexionPerdida(const QString& Texto) {
+  // The engines' own words (Firebird's messages of those errors, the
+  // ODBC link failure), and this layer's for a connection closed.
+  static const char* const kTextos[] = {"Error reading data from the connection",
+                                        "Error writing data to the connection",
+                                        "Unable to complete network request",
+                                        "Failed to establish a connection",
+                                        "connection shutdown",
+                                        "connection lost",
+                                        "lost connection",
+                                        "Communication link failure",
+                                        "The database is not connected"};
+  for (const char* t : kTextos)
+    if (Texto.contains(QLatin1String(t), Qt::CaseInsensitive)) return true;
+  // isc_shutdown: "database <name> shutdown".
+  static const QRegularExpression cerrada(QStringLiteral("\\bdatabase\\b.*\\bshutdown\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  return cerrada.match(Texto).hasMatch();
+}
+
+QString TextoSinConexionBD(const QString& Motivo) {
+  QString texto = QString::fromUtf8(kTextoSinConexionBD);
+  const QString motivo = Motivo.trimmed();
+  if (motivo.startsWith(texto)) return motivo;
+  if (!motivo.isEmpty()) texto += QLatin1Char('\n') + motivo;
+  return texto;
+}
+
+QString TextoErrorBD(const QSqlError& Error) {
+  const QString texto = Error.text();
+  return EsConexionPerdida(texto) ? TextoSinConexionBD(texto) : texto;
+}
+
 bool EsIdentificadorSQL(const QString& nombre) {
   if (nombre.isEmpty() || nombre.size() > 128) return false;
   const QChar primero = nombre.at(0);
@@ -160,12 +193,15 @@ void TConexionBD::AbrirQt(const QString& driver, const QString& baseDatos, const
     db.setConnectOptions(opciones);
     if (motor == mbFirebird) db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!db.open()) {
+      // The opening's own words, as its callers tell them.
       const QString texto = db.lastError().text();
       db = QSqlDatabase();
       QSqlDatabase::removeDatabase(nombre);
+      motivoCierre = texto;
       throw EDatabaseError(texto);
     }
   }
+  motivoCierre.clear();
   nombreQt = nombre;
 }
 
@@ -451,12 +487,14 @@ namespace {
 void ComprobarLectura(const QSqlQuery& q) {
   const QSqlError e = q.lastError();
   if (e.type() == QSqlError::NoError || e.nativeErrorCode() == QLatin1String("-802")) return;
-  throw EDatabaseError(e.text());
+  throw EDatabaseError(TextoErrorBD(e));
 }
 }  // namespace
 
 TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valores) {
-  if (!Connected()) throw EDatabaseError(QStringLiteral("The database is not connected"));
+  if (!Connected())
+    throw EDatabaseError(
+        TextoSinConexionBD(motivoCierre.isEmpty() ? QStringLiteral("The database is not connected") : motivoCierre));
   ++SentenciasEjecutadas;
   TResultadoSQL r;
   // The local engine keeps its statements prepared; a server engine's
@@ -488,7 +526,7 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
     if (!propia.Directa && !propia.Lectura) {
       propia.Consulta = std::make_shared<QSqlQuery>(QSqlDatabase::database(nombreQt, false));
       propia.Consulta->setForwardOnly(true);
-      if (!propia.Consulta->prepare(sql)) throw EDatabaseError(propia.Consulta->lastError().text());
+      if (!propia.Consulta->prepare(sql)) throw EDatabaseError(TextoErrorBD(propia.Consulta->lastError()));
     }
     propia.Escritura = EsEscritura(sql);
     if (guardar) {
@@ -527,7 +565,7 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
   if (!p.Consulta) {
     p.Consulta = std::make_shared<QSqlQuery>(QSqlDatabase::database(nombreQt, false));
     p.Consulta->setForwardOnly(true);
-    if (!p.Consulta->prepare(sql)) throw EDatabaseError(p.Consulta->lastError().text());
+    if (!p.Consulta->prepare(sql)) throw EDatabaseError(TextoErrorBD(p.Consulta->lastError()));
   }
   QSqlQuery& q = *p.Consulta;
   // Releases the statement's read of the engine when the call ends.
@@ -536,7 +574,7 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
     ~TFin() { q.finish(); }
   } fin{q};
   for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores.at(i));
-  if (!q.exec()) throw EDatabaseError(q.lastError().text());
+  if (!q.exec()) throw EDatabaseError(TextoErrorBD(q.lastError()));
   if (q.isSelect()) {
     const QSqlRecord rec = q.record();
     const int n = rec.count();
@@ -641,9 +679,9 @@ TLectorFilas::TLectorFilas(TConexionBD& Conexion, const QString& Sql, const QVar
     ++conexion.SentenciasEjecutadas;
     consulta = std::make_unique<QSqlQuery>(db);
     consulta->setForwardOnly(true);
-    if (!consulta->prepare(sql)) throw EDatabaseError(consulta->lastError().text());
+    if (!consulta->prepare(sql)) throw EDatabaseError(TextoErrorBD(consulta->lastError()));
     for (int i = 0; i < Valores.size(); ++i) consulta->bindValue(i, Valores.at(i));
-    if (!consulta->exec()) throw EDatabaseError(consulta->lastError().text());
+    if (!consulta->exec()) throw EDatabaseError(TextoErrorBD(consulta->lastError()));
     const QSqlRecord rec = consulta->record();
     columnas = rec.count();
     for (int i = 0; i < columnas; ++i) Columnas.append(rec.fieldName(i));

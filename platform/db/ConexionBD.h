@@ -15,6 +15,7 @@
 #include "platform/db/ConjuntoDatos.h"
 #include "platform/db/DialectoBD.h"
 
+class QSqlError;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -24,6 +25,22 @@ struct TResultadoSQL {
   QList<QVariantList> Filas;
   int Afectadas = 0;
 };
+
+// The first line of the message of a statement that failed because the
+// connection to the database is gone (the server stopped, killed or out
+// of reach), the engine's reason beneath it.
+inline constexpr char kTextoSinConexionBD[] = "No hay conexión con la base de datos";
+// Whether an engine's error text says that the connection is gone:
+// Firebird's network and shutdown errors (isc_network_error,
+// isc_net_read_err, isc_net_write_err, isc_shutdown, isc_att_shutdown, a
+// connection lost), SQL Server's link failure, or a connection closed.
+bool EsConexionPerdida(const QString& Texto);
+// kTextoSinConexionBD with Motivo (trimmed) on the next line; Motivo as it
+// is when it begins with it already.
+QString TextoSinConexionBD(const QString& Motivo = QString());
+// An engine's error as the statements raise it: its own words, headed by
+// kTextoSinConexionBD when the connection is gone.
+QString TextoErrorBD(const QSqlError& Error);
 
 // A table or column name as the catalogues give it: a letter or "_" first,
 // then letters, digits, "_" or "$". Anything else is refused before it can
@@ -146,6 +163,10 @@ class TConexionBD : public QObject {
   // The queries of EjecutarLectura on the local engine, by text.
   QHash<QString, std::shared_ptr<sqlite3_stmt>> lecturas;
   bool enTransaccion = false;
+  // Why the connection was last found closed: the engine's refusal of the
+  // last opening (a server gone), told by the statements run on it while
+  // it stays closed.
+  QString motivoCierre;
   // Prepared statements (see FijarTransaccion), by text, reused.
   QHash<QString, TPreparada> preparadas;
 };

@@ -11,7 +11,7 @@ TTransaccionBD::TTransaccionBD(TConexionBD* Conexion, bool Iniciar) {
   QSqlDatabase bd = QSqlDatabase::database(nombre, false);
   if (!bd.isValid()) return;
   activa = bd.transaction();
-  if (!activa) error = bd.lastError().text();
+  if (!activa) error = TextoErrorBD(bd.lastError());
 }
 
 TTransaccionBD::~TTransaccionBD() {
@@ -23,7 +23,7 @@ bool TTransaccionBD::Confirmar() {
   activa = false;
   QSqlDatabase bd = QSqlDatabase::database(nombre, false);
   if (bd.commit()) return true;
-  error = bd.lastError().text();
+  error = TextoErrorBD(bd.lastError());
   bd.rollback();
   return false;
 }

@@ -165,6 +165,7 @@ class DosPuestosServidor : public DosPuestos {
     EXPECT_EQ(Cuenta(7), 2 * Puestos * Asientos);
     ComprobarCuadre();
   }
+  QStringList MensajesSinConexion(bool Matar);
   // TearDown closes the company's connections before the server goes.
   std::unique_ptr<TServidorFirebirdPrueba> servidor;
 };
@@ -311,6 +312,51 @@ TEST_P(DosPuestosServidor, UnServidorQueSeParaAlGrabarDiceQueNoHayConexion) {
   ASSERT_GE(lineas.size(), 2) << mensaje.toStdString();
   EXPECT_EQ(lineas[0], "No hay conexión con la base de datos") << mensaje.toStdString();
   EXPECT_FALSE(lineas[1].trimmed().isEmpty());
+}
+
+// Workstations posting when the server goes, stopped (Matar false) or
+// killed: each has written its first entry and goes on posting, so each
+// meets the loss in whichever statement it is running. Every workstation
+// ends at once, its message headed by the lost connection, with the
+// engine's reason beneath; the messages that are not are given back.
+QStringList DosPuestosServidor::MensajesSinConexion(bool Matar) {
+  constexpr int kPuestos = 12;
+  constexpr int kAsientos = 1000000;
+  std::vector<std::unique_ptr<QProcess>> puestos;
+  for (int k = 0; k < kPuestos; ++k) puestos.push_back(PuestoServidor(kAsientos, QStringLiteral("P%1-").arg(k)));
+  for (auto& p : puestos) {
+    QByteArray salida;
+    while (!salida.contains("grabado 1\n") && p->waitForReadyRead(60000)) salida += p->readAllStandardOutput();
+    EXPECT_TRUE(salida.contains("grabado 1\n")) << p->readAllStandardError().toStdString();
+  }
+  if (Matar)
+    servidor->Matar();
+  else
+    servidor->Parar();
+  QStringList otros;
+  for (auto& p : puestos) {
+    EXPECT_TRUE(p->waitForFinished(60000)) << "the workstation did not end";
+    EXPECT_EQ(p->exitCode(), 1);
+    // "<concept>: <message>", the message's first line first.
+    const QString error = QString::fromUtf8(p->readAllStandardError());
+    const QString mensaje = error.mid(error.indexOf(QLatin1String(": ")) + 2);
+    const QStringList lineas = mensaje.split('\n');
+    if (lineas.size() < 2 || lineas[0] != QStringLiteral("No hay conexión con la base de datos") ||
+        lineas[1].trimmed().isEmpty())
+      otros << error;
+  }
+  RecordProperty(Matar ? "sin_encabezado_matado" : "sin_encabezado_parado", static_cast<int>(otros.size()));
+  return otros;
+}
+
+TEST_P(DosPuestosServidor, UnServidorQueSeParaMientrasGrabanVariosPuestosDiceQueNoHayConexion) {
+  const QStringList otros = MensajesSinConexion(false);
+  EXPECT_TRUE(otros.isEmpty()) << otros.join(QLatin1String("\n")).toStdString();
+}
+
+TEST_P(DosPuestosServidor, UnServidorQueMuereMientrasGrabanVariosPuestosDiceQueNoHayConexion) {
+  const QStringList otros = MensajesSinConexion(true);
+  EXPECT_TRUE(otros.isEmpty()) << otros.join(QLatin1String("\n")).toStdString();
 }
 
 // A commit the server refuses (a commit trigger): nothing is left written,
@@ -487,7 +533,8 @@ INSTANTIATE_TEST_SUITE_P(Motores, UltimaPasadaConTurnoAjeno, ::testing::Values(m
 
 // A commit that the server refuses (here the connection is cut from
 // another one just before it): the entry is rolled back, the window says
-// why, and the next posting goes through on a connection made again.
+// that the connection is gone and the engine's reason, and the next
+// posting goes through on a connection made again.
 class ConfirmacionFallida : public Contabilizacion {};
 
 TEST_P(ConfirmacionFallida, SeDeshaceSeReconectaYElSiguienteAsientoSeGraba) {
@@ -508,7 +555,7 @@ TEST_P(ConfirmacionFallida, SeDeshaceSeReconectaYElSiguienteAsientoSeGraba) {
   }
   const QStringList lineas = mensaje.split('\n');
   ASSERT_GE(lineas.size(), 2) << mensaje.toStdString();
-  EXPECT_EQ(lineas[0], "El asiento no se ha grabado: se ha deshecho toda la grabación");
+  EXPECT_EQ(lineas[0], "No hay conexión con la base de datos") << mensaje.toStdString();
   EXPECT_FALSE(lineas[1].trimmed().isEmpty());
 
   // The next entry is written on the connection made again.

@@ -222,3 +222,10 @@ void TServidorFirebirdPrueba::Parar() {
   }
   enMarcha = false;
 }
+
+void TServidorFirebirdPrueba::Matar() {
+  if (proceso.state() == QProcess::NotRunning) return;
+  proceso.kill();
+  proceso.waitForFinished(5000);
+  enMarcha = false;
+}

@@ -36,6 +36,9 @@ class TServidorFirebirdPrueba {
 
   // Stops the server, as one that goes away while workstations use it.
   void Parar();
+  // Kills the server at once, as one whose machine fails: it tells its
+  // clients nothing.
+  void Matar();
 
  private:
   bool Preparar();

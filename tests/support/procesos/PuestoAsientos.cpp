@@ -19,9 +19,9 @@
 // 430000000, each created in the chart when missing (workstations given
 // this option create the same subaccounts at once). Exit code 0 when every
 // entry was written; 1 with the reason on the error output otherwise. The
-// standard output ends with "espera <ms>", the longest one entry took from
-// its first run to its commit, and "intentos <n>", the most runs one entry
-// took.
+// standard output says "grabado 1" once the first entry is written, and
+// ends with "espera <ms>", the longest one entry took from its first run to
+// its commit, and "intentos <n>", the most runs one entry took.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
       });
       intentos = std::max(intentos, IntentosUltimoAsiento());
       espera = std::max(espera, reloj.elapsed());
+      if (i == 1) QTextStream(stdout) << "grabado 1" << Qt::endl;
     } catch (const EDatabaseError& e) {
       return Fallo(concepto + QStringLiteral(": ") + e.Mensaje);
     } catch (const std::exception& e) {
