@@ -151,8 +151,11 @@ QString aplicarTipo(const QString& texto, int tipo, QString* perdidas) {
   QString resultado;
   resultado.reserve(texto.size());
   const bool mayusculas = tipoEnMayusculas(tipo);
+  // A letter pasted with its combining mark ("n" and U+0303) is taken as the
+  // one letter it makes ("ñ"), so that it is kept where the kind keeps it.
+  QString entrada = texto.normalized(QString::NormalizationForm_C);
   // ß has no single plain letter: it is written "ss".
-  const QString entrada = texto.contains(QChar(0xDF)) ? QString(texto).replace(QChar(0xDF), QStringLiteral("ss")) : texto;
+  if (entrada.contains(QChar(0xDF))) entrada.replace(QChar(0xDF), QStringLiteral("ss"));
   for (qsizetype i = 0; i < entrada.size(); ++i) {
     const QChar qc = entrada.at(i);
     // A character beyond the 16-bit range is never kept: a letter among

@@ -15,7 +15,8 @@ int ProvinciaPostal(int Postal);
 // leaves the length alone). Any other kind keeps nothing. A letter the kind
 // does not keep as it is is written with its plain letters ("Ł" L, "ř" R,
 // "Æ" AE, "ß" SS in the kinds of capitals); Ñ and Ç stay where the kind
-// keeps them.
+// keeps them. A letter followed by its combining marks is taken as the one
+// letter they compose ("n" and U+0303 is "ñ").
 QString NormalizarTexto(const QString& Texto, int Tipo, int Ancho);
 
 // The plain letters a Latin letter is written with where its own has no

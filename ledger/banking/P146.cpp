@@ -139,7 +139,7 @@ TF146::TF146(QWidget* Propietario) : TFormulario(Propietario) {
                         QStringLiteral("{1}1{4}PRO{5}Proveedor{7}280{9}1"),
                         QStringLiteral("{1}1{4}NOM{5}Nombre{7}380{9}1"),
                         QStringLiteral("{1}1{4}FVTO{5}Fecha Vto.{7}640{9}4"),
-                        QStringLiteral("{1}1{4}TOT{5}Importe{7}800{9}14{16}*")};
+                        QStringLiteral("{1}1{4}TOT{5}Importe{7}800{9}14{25}*")};
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = FicheroTrabajoRemesa,

@@ -222,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(FicherosRemesa, NombresRemesa,
                                            CasoNombre{"Ayşe", "AYSE"},
                                            CasoNombre{"Łukasz Wałęsa & Dvořák \"Œuvre\" 5€",
                                                       "LUKASZ WALESA & DVORAK \"OEUVRE\" 5"},
-                                           CasoNombre{"Peña Çelik", "PEÑA ÇELIK"}));
+                                           CasoNombre{"Peña Çelik", "PEÑA ÇELIK"},
+                                           // Pasted decomposed: "n" + U+0303, "c" + U+0327.
+                                           CasoNombre{"Iban\xCC\x83""ez Llorenc\xCC\xA7", "IBAÑEZ LLORENÇ"}));
 
 TEST(Norma68, LaRemesaTrabajadaDaSusOchoRegistrosConLosNombresEnMayusculas) {
   QByteArray bytes;

@@ -147,6 +147,48 @@ INSTANTIATE_TEST_SUITE_P(
                     TCasoPliegue{"Łódź Żéro", 13, "Lodz Z\u00E9ro"},  // kind 13 keeps é as it is
                     TCasoPliegue{"Œuvre", 10, "OEuvre"}));
 
+// A name pasted in decomposed form (the letter, then its combining mark)
+// is written as the same name typed precomposed: Ñ and Ç stay where the
+// kind keeps them and fold to N and C where it does not; no mark is lost
+// from a letter the kind keeps accented.
+struct TCasoDescompuesto {
+  const char* descompuesto;  // UTF-8, letters followed by combining marks
+  const char* compuesto;     // UTF-8, the same name precomposed
+  int tipo;
+  QByteArray bytes;  // ISO-8859-1
+};
+
+class TextoDescompuesto : public testing::TestWithParam<TCasoDescompuesto> {};
+
+TEST_P(TextoDescompuesto, SeEscribeComoElCompuesto) {
+  const TCasoDescompuesto& c = GetParam();
+  const QString descompuesto = QString::fromUtf8(c.descompuesto);
+  ASSERT_NE(descompuesto, QString::fromUtf8(c.compuesto));
+  EXPECT_EQ(latin1(NormalizarTexto(descompuesto, c.tipo, 0)), c.bytes) << c.compuesto << " tipo " << c.tipo;
+  EXPECT_EQ(NormalizarTexto(descompuesto, c.tipo, 0), NormalizarTexto(QString::fromUtf8(c.compuesto), c.tipo, 0));
+  EXPECT_EQ(LetrasSinCabida(descompuesto, c.tipo), QString());
+}
+
+// "n" + U+0303 is ñ, "c" + U+0327 is ç, "e" + U+0301 is é.
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TextoDescompuesto,
+    testing::Values(
+        // Kinds that keep Ñ and Ç.
+        TCasoDescompuesto{"Iban\xCC\x83""ez", "Ibañez", 16, "IBA\xD1""EZ"},
+        TCasoDescompuesto{"IBAN\xCC\x83""EZ", "IBAÑEZ", 16, "IBA\xD1""EZ"},
+        TCasoDescompuesto{"Llorenc\xCC\xA7", "Llorenç", 16, "LLOREN\xC7"},
+        TCasoDescompuesto{"Iban\xCC\x83""ez Llorenc\xCC\xA7", "Ibañez Llorenç", 1, "IBA\xD1""EZ LLOREN\xC7"},
+        TCasoDescompuesto{"Iban\xCC\x83""ez Llorenc\xCC\xA7", "Ibañez Llorenç", 6, "IBA\xD1""EZ LLOREN\xC7"},
+        TCasoDescompuesto{"Iban\xCC\x83""ez Llorenc\xCC\xA7", "Ibañez Llorenç", 7, "IBA\xD1""EZ LLOREN\xC7"},
+        TCasoDescompuesto{"Iban\xCC\x83""ez Llorenc\xCC\xA7", "Ibañez Llorenç", 14, "IBA\xD1""EZ LLOREN\xC7"},
+        TCasoDescompuesto{"Pe\xCC\x81rez Iban\xCC\x83""ez", "Pérez Ibañez", 16, "PEREZ IBA\xD1""EZ"},
+        // Kind 13 keeps é as it is.
+        TCasoDescompuesto{"Pe\xCC\x81rez", "Pérez", 13, "P\xE9rez"},
+        // Kinds that fold them.
+        TCasoDescompuesto{"Iban\xCC\x83""ez Llorenc\xCC\xA7", "Ibañez Llorenç", 0, "IBANEZ LLORENC"},
+        TCasoDescompuesto{"Iban\xCC\x83""ez Llorenc\xCC\xA7", "Ibañez Llorenç", 2, "IBANEZLLORENC"},
+        TCasoDescompuesto{"Iban\xCC\x83""ez Llorenc\xCC\xA7", "Ibañez Llorenç", 15, "Ibanez Llorenc"}));
+
 // A letter of another alphabet has no place in any kind: it is left out of
 // the text, and named, once, to the writer that refuses the name.
 struct TCasoPerdida {

@@ -27,6 +27,8 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/banking/P146.h"
 #include "ledger/banking/P185.h"
+#include "listings/data/SalidasListado.h"
+#include "platform/report/MotorBandas.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
@@ -210,6 +212,61 @@ TEST(ProgramaRemesasPagosTotal, ElTotalDeLaRemesaMuestraSusDecimales) {
   EXPECT_EQ(recibos, 2) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(total, QStringLiteral("2.970,00"));
 }
+
+// "Visualizar Remesa" (F6) and "Imprimir Remesa" (F7) close the listing
+// with the remittance's total in the "Importe" column: 2.420,00 + 550,00
+// make 2.970,00 on the line of "Total (2 registros)".
+class ProgramaRemesasPagosListado : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramaRemesasPagosListado, ElListadoDeLaRemesaLlevaSuTotal) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QList<TPaginaBandas> paginas;
+  int salidas = 0;
+  EstablecerPreviewListado([&](const TDatosReport& d) {
+    paginas = d.Paginas;
+    ++salidas;
+  });
+  EstablecerImpresoraListado([&](const TDatosReport& d, const QString&) {
+    paginas = d.Paginas;
+    salidas += 10;
+    return true;
+  });
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar({2420.0, 550.0});
+    principal.Cinta()->ClickenOpcion(146);
+    if (auto* f = qobject_cast<TF146*>(principal.Pantalla(146))) {
+      Escribir(f->Remesa, QStringLiteral("7"));
+      Cabecera146(f);
+      Tecla(f, Qt::Key_F5);
+      Tecla(f, GetParam() == 6 ? Qt::Key_F6 : Qt::Key_F7);
+      f->Barra1->setHayModificacion(false);
+      f->close();
+      QCoreApplication::processEvents();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EstablecerImpresoraListado({});
+  EstablecerPreviewListado({});
+  // F6 previews, F7 prints.
+  EXPECT_EQ(salidas, GetParam() == 6 ? 1 : 10);
+  ASSERT_EQ(paginas.size(), 1) << Mensajes().Textos().join('\n').toStdString();
+  const TPaginaBandas& p = paginas.first();
+  EXPECT_TRUE(p.Textos().contains(QStringLiteral("Remesa Nº 7"))) << p.Textos().join('|').toStdString();
+  const QStringList resumen = p.TextosBanda(QStringLiteral("BandaResumen"));
+  EXPECT_TRUE(resumen.contains(QStringLiteral("Total (2 registros)"))) << resumen.join('|').toStdString();
+  EXPECT_TRUE(resumen.contains(QStringLiteral("2.970,00"))) << resumen.join('|').toStdString();
+  // Under the amounts of the lines, right-aligned with them.
+  const TMarcaPagina* linea = p.Marca(QStringLiteral("2.420,00"));
+  const TMarcaPagina* total = p.Marca(QStringLiteral("2.970,00"));
+  ASSERT_TRUE(linea && total);
+  EXPECT_EQ(total->Banda, QStringLiteral("BandaResumen"));
+  EXPECT_NEAR(total->Caja.right(), linea->Caja.right(), 1.0);
+  EXPECT_GT(total->Caja.top(), linea->Caja.top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Funciones, ProgramaRemesasPagosListado, ::testing::Values(6, 7),
+                         [](const auto& i) { return i.param == 6 ? "Visualizar" : "Imprimir"; });
 
 TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorrado) {
   TEntornoPrograma entorno(GetParam(), 1280, 1024);
