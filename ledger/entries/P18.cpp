@@ -12,6 +12,7 @@
 #include "controls/Entrada.h"
 #include "controls/Pestana.h"
 #include "controls/Tabla.h"
+#include "controls/OrdenTabulacion.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/ListadoLedger.h"
@@ -167,6 +168,8 @@ TF18::TF18(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
   Cuaderno->setCurrentIndex(0);
   GestionarCuaderno();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TF18::PrimeraVez() {

@@ -25,6 +25,7 @@
 #include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
@@ -203,6 +204,8 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
   OnClose = ConfirmarCierreVentana;
   Loaded();
   Desplazamiento->verticalScrollBar()->setValue(0);
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 bool TF70::Mensual() const { return ParametrosActual().ModelosMensuales || DevMensual; }

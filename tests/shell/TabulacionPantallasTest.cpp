@@ -1,9 +1,11 @@
 // Every registered screen, opened from the menu on the demonstration
-// company and walked by keyboard: Tab, pressed from the first field of the
-// page shown, reaches each enabled field of the page once and in reading
-// order, and every amount the screen shows (its amount fields and the
-// amount columns of its grids) has its two decimals and its thousands
-// points. A new screen joins by being registered.
+// company and walked by keyboard: it opens with the focus in it and, on
+// every page of every notebook, Tab pressed from the first field reaches
+// each enabled field once (the check boxes too) and in reading order, a
+// group's fields together and a jump upwards only to the first field of a
+// column the layout has; every amount the screen shows (its amount fields
+// and the amount columns of its grids) has its two decimals and its
+// thousands points. A new screen joins by being registered.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "AperturaPantallas.h"
@@ -126,6 +129,21 @@ QRect Lugar(const QWidget* w, const QWidget* Pantalla) {
   return QRect(p, w->size());
 }
 
+// The part of a field's place its containers show (a field wider than its
+// group is cut at the group's edge).
+QRect LugarVisible(const QWidget* w, const QWidget* Pantalla) {
+  QRect r = Lugar(w, Pantalla);
+  for (const QWidget* c = w->parentWidget(); c && c != Pantalla; c = c->parentWidget()) {
+    // The content of a scroll area is read whole, however little its view
+    // shows.
+    const QWidget* vista = c->parentWidget();
+    const auto* area = vista ? qobject_cast<const QScrollArea*>(vista->parentWidget()) : nullptr;
+    if (area && area->viewport() == vista) break;
+    r &= Lugar(c, Pantalla);
+  }
+  return r;
+}
+
 // The screen as Tab walks it: its fields, and its groups (a group's
 // fields are read together, and no column crosses it).
 struct TVista {
@@ -138,17 +156,22 @@ struct TVista {
 // of B's field, and no field nor group of the page crosses the line where
 // B's field starts between B's top and A's bottom.
 bool IniciaColumna(const QWidget* a, const QWidget* b, const TVista& v) {
-  const QRect ca = Lugar(CampoDe(a), v.Pantalla), cb = Lugar(CampoDe(b), v.Pantalla);
-  const int linea = cb.left();
+  const QRect ca = LugarVisible(CampoDe(a), v.Pantalla), cb = LugarVisible(CampoDe(b), v.Pantalla);
+  // A column of groups starts at the edge of B's group that A is not in.
+  int linea = cb.left();
+  for (const QGroupBox* g : v.Grupos)
+    if (g->isAncestorOf(b) && !g->isAncestorOf(a)) linea = std::min(linea, LugarVisible(g, v.Pantalla).left());
   if (ca.right() >= linea) return false;
   const QWidget* pagina = PaginaDe(b, v.Pantalla);
   const auto cruza = [&](const QRect& r) {
     return r.left() < linea && r.right() > linea && r.bottom() >= cb.top() && r.top() <= ca.bottom();
   };
   for (const QWidget* p : v.Paradas)
-    if (PaginaDe(p, v.Pantalla) == pagina && cruza(Lugar(CampoDe(p), v.Pantalla))) return false;
+    if (PaginaDe(p, v.Pantalla) == pagina && cruza(LugarVisible(CampoDe(p), v.Pantalla))) return false;
   for (const QGroupBox* g : v.Grupos)
-    if (PaginaDe(g, v.Pantalla) == pagina && cruza(Lugar(g, v.Pantalla))) return false;
+    if (PaginaDe(g, v.Pantalla) == pagina && !g->isAncestorOf(a) && !g->isAncestorOf(b) &&
+        cruza(LugarVisible(g, v.Pantalla)))
+      return false;
   return true;
 }
 
