@@ -367,7 +367,8 @@ void TF44::PrimeraVez() {
   Clave340->setVisible(clave340);
   FormActivate();
   // Opened with no subaccount handed over: the typing starts at the code.
-  if (!isAncestorOf(QApplication::focusWidget()) && Subcuenta->isVisible()) Subcuenta->Foco();
+  QWidget* foco = window()->focusWidget();
+  if (!(foco && isAncestorOf(foco)) && Subcuenta->isVisible()) Subcuenta->Foco();
 }
 
 void TF44::FormActivate() {
