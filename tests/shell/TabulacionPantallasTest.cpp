@@ -150,6 +150,8 @@ struct TVista {
   const QWidget* Pantalla;
   QList<QWidget*> Paradas;
   QList<const QGroupBox*> Grupos;
+  // The fields Tab reached before the step being judged.
+  QSet<const QWidget*> Antes;
 };
 
 // B, above A, starts a column the layout has: A lies wholly to the left
@@ -166,8 +168,15 @@ bool IniciaColumna(const QWidget* a, const QWidget* b, const TVista& v) {
   const auto cruza = [&](const QRect& r) {
     return r.left() < linea && r.right() > linea && r.bottom() >= cb.top() && r.top() <= ca.bottom();
   };
+  // A field that holds both (a scroll area) is no field of a column.
   for (const QWidget* p : v.Paradas)
-    if (PaginaDe(p, v.Pantalla) == pagina && cruza(LugarVisible(CampoDe(p), v.Pantalla))) return false;
+    if (PaginaDe(p, v.Pantalla) == pagina && !p->isAncestorOf(a) && !p->isAncestorOf(b)) {
+      const QRect r = LugarVisible(CampoDe(p), v.Pantalla);
+      if (cruza(r)) return false;
+      // B is the column's first field: none of the column below it came
+      // before it.
+      if (r.left() >= linea && r.top() > cb.top() && r.top() <= ca.bottom() && v.Antes.contains(p)) return false;
+    }
   for (const QGroupBox* g : v.Grupos)
     if (PaginaDe(g, v.Pantalla) == pagina && !g->isAncestorOf(a) && !g->isAncestorOf(b) &&
         cruza(LugarVisible(g, v.Pantalla)))
@@ -214,10 +223,12 @@ void RecorrerTabulacion(const QPointer<QWidget>& Pantalla, const QString& Ruta, 
     if (recorrido.contains(w)) break;
     recorrido << w;
   }
-  for (int i = 1; i < recorrido.size(); ++i)
+  for (int i = 1; i < recorrido.size(); ++i) {
+    v.Antes.insert(recorrido[i - 1]);
     if (recorrido[i - 1] && recorrido[i] && Atras(recorrido[i - 1], recorrido[i], v))
       Faltas << QStringLiteral("%1: Tab goes back from %2 to %3")
                     .arg(Ruta, NombreCampo(recorrido[i - 1]), NombreCampo(recorrido[i]));
+  }
   for (const QGroupBox* g : v.Grupos) {
     int entradas = 0;
     for (int i = 0; i < recorrido.size(); ++i)
