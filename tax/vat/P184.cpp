@@ -15,7 +15,6 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Ruta.h"
-#include "controls/OrdenTabulacion.h"
 #include "recordbar/Barra.h"
 #include "recordbar/FormularioCartas.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -107,8 +106,6 @@ TF184::TF184(QWidget* Propietario) : TFormulario(Propietario) {
   OnClose = ConfirmarCierreVentana;
   PrimerPaso = false;
   Loaded();
-  // Its marks are typed as its other fields are: Tab reaches them.
-  CasillasEnTabulacion(this);
 }
 
 void TF184::showEvent(QShowEvent* Evento) {
