@@ -113,6 +113,14 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
                          .Caracteres = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
                          .Field = QStringLiteral("COD"), .LongitudEdit = 6, .Mayusculas = true,
                          .Titulo = QStringLiteral("Código"), .TituloEsp = 100, .EdicionWidth = 60});
+  // Beside the code, on its row: made after it, so that Tab goes from the
+  // code to it and from the bank account on to the contact.
+  Contrasena = new TEntrada(this, this,
+                            {.Name = QStringLiteral("Contrasena"), .Left = 460, .Top = 40, .Barra = 1,
+                             .Field = QStringLiteral("CONTRA"), .LongitudEdit = 6, .Mayusculas = true,
+                             .Titulo = QStringLiteral("Contraseña"), .TituloEsp = 70, .EdicionWidth = 70});
+  Contrasena->setToolTip(QStringLiteral("Sólo se permitirá acceder a los movimientos indicados como de tipo 'D' "
+                                        "indicando esta contraseña opcional"));
   NIF = texto("NIF", 10, 66, "CIFEMP", 10, QStringLiteral("N.I.F."), 100, 100);
   RazonSocial = texto("RazonSocial", 250, 66, "NOMEMP", 40, QStringLiteral("Nombre ó Razón Social"), 130, 263);
   RazonSocial->setObligatorio(true);
@@ -141,7 +149,8 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
   BajaEmpresa = new TEntrada(this, this,
                              {.Name = QStringLiteral("BajaEmpresa"), .Left = 10, .Top = 118, .Barra = 1,
                               .TipoEntrada = TeCheck, .Field = QStringLiteral("BAJ"),
-                              .Titulo = QStringLiteral("Empresa de baja"), .TituloEsp = 100});
+                              .Titulo = QStringLiteral("Empresa de baja"), .TituloEsp = 100,
+                              .StopenCheck = true});
   TipodeVia = texto("TipodeVia", 10, 150, "VIAEMP", 2, QStringLiteral("Tipo de Vía"), 100, 30);
   Domicilio = texto("Domicilio", 150, 150, "DOMEMP", 30, QStringLiteral("Domicilio"), 60, 230);
   DirNumero = texto("DirNumero", 450, 150, "NUMEMP", 4, QStringLiteral(" Número"), 50, 40);
@@ -168,12 +177,6 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
                   {.Name = QStringLiteral("CCC"), .Left = 10, .Top = 332, .Barra = 1, .Field = QStringLiteral("CCC"),
                    .Titulo = QStringLiteral("Datos bancarios (IBAN / CCC)"), .TituloEsp = 170, .LongitudEdit = 24,
                    .EdicionWidth = 250, .SalidaWidth = 150});
-  Contrasena = new TEntrada(this, this,
-                            {.Name = QStringLiteral("Contrasena"), .Left = 460, .Top = 40, .Barra = 1,
-                             .Field = QStringLiteral("CONTRA"), .LongitudEdit = 6, .Mayusculas = true,
-                             .Titulo = QStringLiteral("Contraseña"), .TituloEsp = 70, .EdicionWidth = 70});
-  Contrasena->setToolTip(QStringLiteral("Sólo se permitirá acceder a los movimientos indicados como de tipo 'D' "
-                                        "indicando esta contraseña opcional"));
   auto* contacto = new QLabel(QStringLiteral("Persona de Contacto"), this);
   contacto->move(10, 362);
   PersonaContacto = new TEntrada(this, this,

@@ -1,6 +1,7 @@
 #include "admin/P91Socios.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -162,7 +163,11 @@ TPaginaSociosF91::TPaginaSociosF91(TF91& Formulario, QWidget* p) : QObject(&Form
   BotonOtrosDatosSI = new QPushButton(QStringLiteral("Otros datos"), p);
   BotonOtrosDatosSI->setObjectName(QStringLiteral("BotonOtrosDatosSI"));
   BotonOtrosDatosSI->setGeometry(400, 188, 100, 24);
-  BotonOtrosDatosSI->setFocusPolicy(Qt::NoFocus);
+  // The last stop of the partner's line, beside the bank account: Tab from
+  // it ends the line.
+  BotonOtrosDatosSI->setAutoDefault(false);
+  BotonOtrosDatosSI->setFocusPolicy(Qt::StrongFocus);
+  BotonOtrosDatosSI->installEventFilter(this);
   // Representative, income-tax and administrator data, and the other marks.
   FechaPoder = oculto("FechaPoder", "POD", Fecha, 10, "Fecha poder");
   Notaria = oculto("Notaria", "NOTAR", Texto, 30, "Notaría");
@@ -286,11 +291,6 @@ TPaginaSociosF91::TPaginaSociosF91(TF91& Formulario, QWidget* p) : QObject(&Form
       Dividendo123->setText(ExpandirCuenta(codigo, ParametrosActual().DigitosPlan));
     } catch (const ErrorConversion&) {
     }
-  };
-  Dividendo123->OnExit = [this](QObject*) {
-    GrabarSocios();
-    NuevaLineaSocios();
-    NifSocio->Foco();
   };
 
   // Every activity field keeps its line on leaving it; leaving the last
@@ -453,6 +453,27 @@ void TPaginaSociosF91::TerminarLineaActividad() {
   NuevaLineaActividades();
   // Not when the page has been turned away from.
   if (CodigoActividad->isVisible()) CodigoActividad->Foco();
+}
+
+bool TPaginaSociosF91::TerminarLineaSocio() {
+  GrabarSocios();
+  // A line left empty is no partner: the focus goes on where Tab takes it.
+  if (!FicheroSocios ||
+      !LocalizarCamposConsulta(FicheroSocios, QStringLiteral("NUM"), QString::number(NumeroSocio->Valor().toInt())))
+    return false;
+  NuevaLineaSocios();
+  // Not when the page has been turned away from.
+  if (NifSocio->isVisible()) NifSocio->Foco();
+  return true;
+}
+
+bool TPaginaSociosF91::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Objeto == BotonOtrosDatosSI && Evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(Evento);
+    if (tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+      return TerminarLineaSocio();
+  }
+  return QObject::eventFilter(Objeto, Evento);
 }
 
 void TPaginaSociosF91::ImprimirFichaEmpresa(const TFichaEmpresa& Ficha) {

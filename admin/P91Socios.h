@@ -116,6 +116,10 @@ class TPaginaSociosF91 : public QObject {
   // The last field of the activity line left: the line kept and, when it
   // is an activity, the next line started, its number to be typed.
   void TerminarLineaActividad();
+  // Tab from the partner's last stop ("Otros datos"): the line kept and,
+  // when it is a partner, the next line started at its tax id; true when
+  // the focus was moved there.
+  bool TerminarLineaSocio();
   // The company card of the company shown.
   void ImprimirFichaEmpresa(const TFichaEmpresa& Ficha);
   // The lists released (the screen is closing).
@@ -124,6 +128,9 @@ class TPaginaSociosF91 : public QObject {
   // shows the list as it stands.
   void NuevaLineaSocios();
   void NuevaLineaActividades();
+
+ protected:
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
  private:
   TF91& F;

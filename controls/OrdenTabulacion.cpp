@@ -1,5 +1,7 @@
 #include "controls/OrdenTabulacion.h"
 
+#include "controls/Entrada.h"
+
 #include <QGroupBox>
 #include <QLayout>
 #include <QList>
@@ -108,4 +110,10 @@ void OrdenarTabulacion(QWidget* Raiz) {
   QList<QWidget*> orden;
   Recorrer(Raiz, orden);
   for (int i = 0; i + 1 < orden.size(); ++i) QWidget::setTabOrder(orden[i], orden[i + 1]);
+}
+
+void CasillasEnTabulacion(QWidget* Raiz) {
+  if (!Raiz) return;
+  for (TEntrada* e : Raiz->findChildren<TEntrada*>())
+    if (e->TipoEntrada() == TeCheck) e->setStopenCheck(true);
 }

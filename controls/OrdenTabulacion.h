@@ -13,3 +13,8 @@ class QWidget;
 // Groups laid out in columns whose rows do not line up (a tall group beside
 // several lower ones) are walked down each column, from the left.
 void OrdenarTabulacion(QWidget* Raiz);
+
+// Every check box of a field under Raiz becomes a tab stop (StopenCheck),
+// where its field stands in the order: on a screen whose marks are typed
+// as its other fields are, Tab reaches them.
+void CasillasEnTabulacion(QWidget* Raiz);

@@ -1,6 +1,7 @@
 #include "corptax/P130.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include "controls/Pestana.h"
 #include "controls/Tabla.h"
 #include "controls/Teclas.h"
+#include "controls/OrdenTabulacion.h"
 #include "corptax/CabeceraAnexo.h"
 #include "corptax/P130A.h"
 #include "data/Condiciones.h"
@@ -347,6 +349,8 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
     if (teclasBarra1) teclasBarra1(Sender, Key, Shift);
     if (yo && pagina == 1 && funcion == 3) NuevaLinea(Barra1, Linea);
   };
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TF130::PrimeraVez() {
@@ -409,6 +413,13 @@ void TF130::Barra1Cuaderno(int Pagina) {
   } else if (Pagina == 2) {
     if (LineaValores->Text().trimmed().isEmpty()) NuevaLinea(Barra3, LineaValores);
     TipoValores->Foco();
+  } else {
+    // The characteristics: the first mark shown takes the focus.
+    for (int n = 1; n <= 64; ++n)
+      if (TEntrada* c = Caracteristica[n]; c && c->Casilla() && c->isVisible() && c->isEnabled()) {
+        c->Casilla()->setFocus(Qt::OtherFocusReason);
+        break;
+      }
   }
 }
 

@@ -20,6 +20,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Iconos.h"
+#include "controls/OrdenTabulacion.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/rtl/Reloj.h"
@@ -151,6 +152,8 @@ TF280::TF280(QWidget* Propietario) : TFormulario(Propietario) {
     if (focusWidget() == Calendario && Key != 27) return;
     if (teclasBarra) teclasBarra(Sender, Key, Shift);
   };
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF280::~TF280() = default;

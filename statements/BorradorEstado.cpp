@@ -12,6 +12,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/OpcionesCasilla.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Importes.h"
 #include "listings/data/CeldasListado.h"
 #include "listings/data/Informe.h"
@@ -148,6 +149,8 @@ TFBorrador::TFBorrador(TEstadoBorrador Estado, int Pantalla, QWidget* Propietari
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 bool TFBorrador::event(QEvent* Evento) {

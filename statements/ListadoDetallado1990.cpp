@@ -11,6 +11,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Consultas.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -125,6 +126,8 @@ TFListadoDetallado1990::TFListadoDetallado1990(const TMiembroListado1990& Miembr
     }
   }
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TFListadoDetallado1990::~TFListadoDetallado1990() = default;

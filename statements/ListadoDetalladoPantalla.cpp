@@ -13,6 +13,7 @@
 #include "common/Mensajes.h"
 #include "controls/EjecutarManejador.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
@@ -211,6 +212,8 @@ TFListadoDetallado::TFListadoDetallado(const TMiembroListado& Miembro, QWidget* 
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TFListadoDetallado::~TFListadoDetallado() {

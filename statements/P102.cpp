@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "statements/data/PerdidasGananciasAbreviada1990.h"
+#include "controls/OrdenTabulacion.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ TF102::TF102(QWidget* Propietario)
   CrearGrupo(ingresos, QStringLiteral("Beneficios extraordinarios y resultados "), 4, 1,
              Lineas(108, 112) + QStringList{"IVHaber", "VHaber", "VIHaber"});
   Completar();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF102::~TF102() = default;

@@ -4,6 +4,7 @@
 
 #include "common/Mensajes.h"
 #include "statements/data/BalanceAbreviado1990.h"
+#include "controls/OrdenTabulacion.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ TF108::TF108(QWidget* Propietario)
              {"HaberA", "HaberA1", "HaberA2", "HaberA3", "HaberA4", "HaberA5", "HaberA6", "HaberA7", "HaberA8",
               "HaberB", "HaberC", "HaberD", "HaberE", "TotalPasivo"});
   Completar();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF108::~TF108() = default;

@@ -1,6 +1,7 @@
 #include "statements/P251.h"
 
 #include "controls/BotonGrafico.h"
+#include "controls/OrdenTabulacion.h"
 #include "statements/DesglosePerdidas.h"
 #include "statements/data/PerdidasGananciasPyme.h"
 #include "statements/data/PerdidasGananciasPyme2014.h"
@@ -9,6 +10,8 @@ TF251::TF251(QWidget* Propietario) : TFEstadoPaginas(MiembroPerdidasGananciasPym
   setWindowTitle(QStringLiteral("Pérdidas y ganancias oficial PYME"));
   Botones = CrearBotonesDesglose(*this, DesglosesPerdidasGananciasPyme(), [this](TBotonGrafico* b) { Boton1Click(b); });
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TF251::Boton1Click(QObject* Sender) {

@@ -1,6 +1,7 @@
 #include "statements/P67.h"
 
 #include "controls/BotonGrafico.h"
+#include "controls/OrdenTabulacion.h"
 #include "statements/DesglosePerdidas.h"
 #include "statements/data/PerdidasGananciasPyme.h"
 
@@ -8,6 +9,8 @@ TF67::TF67(QWidget* Propietario) : TFEstadoDocumento(MiembroPerdidasGananciasPym
   setWindowTitle(QStringLiteral("Pérdidas y ganancias oficial PYME"));
   Botones = CrearBotonesDesglose(*this, DesglosesPerdidasGananciasPyme(), [this](TBotonGrafico* b) { Boton1Click(b); });
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TF67::Boton1Click(QObject* Sender) {

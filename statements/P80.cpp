@@ -1,12 +1,15 @@
 #include "statements/P80.h"
 
 #include "controls/BotonGrafico.h"
+#include "controls/OrdenTabulacion.h"
 #include "statements/DesgloseBalance.h"
 #include "statements/data/BalancePyme.h"
 
 TF80::TF80(QWidget* Propietario) : TF80(MiembroBalancePyme(), DesglosesBalancePyme(), Propietario) {
   setWindowTitle(QStringLiteral("Balance de situación oficial PYME"));
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF80::TF80(const TMiembroEstado& Miembro, const QList<TDesgloseMiembro>& Desgloses, QWidget* Propietario)

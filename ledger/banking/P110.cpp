@@ -7,6 +7,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "ledger/CamposLedger.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -62,6 +63,8 @@ TF110::TF110(QWidget* Propietario) : TFormulario(Propietario) {
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF110::~TF110() = default;

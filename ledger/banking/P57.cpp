@@ -22,6 +22,7 @@
 #include "controls/Entrada.h"
 #include "controls/Ruta.h"
 #include "controls/Tabla.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
@@ -173,6 +174,8 @@ TF57::TF57(QWidget* Propietario) : TFormulario(Propietario) {
     ConfirmarCierreVentana(Sender, Action);
   };
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF57::~TF57() {

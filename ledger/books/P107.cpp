@@ -18,6 +18,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/OpcionesCasilla.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -259,6 +260,8 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
   Actividad->setVisible(DatosPrincipal().Actividades);
   ColocarCamposBalance();
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF107::~TF107() = default;

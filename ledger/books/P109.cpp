@@ -8,6 +8,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/TablasMemoria.h"
 #include "ledger/CamposLedger.h"
 #include "listings/data/Informe.h"
@@ -62,6 +63,8 @@ TF109::TF109(QWidget* Propietario) : TFormulario(Propietario) {
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TF109::PrimeraVez() {

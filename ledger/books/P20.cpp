@@ -19,6 +19,7 @@
 #include "platform/xlsx/AutomatizacionExcel.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -145,6 +146,8 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
   OnClose = ConfirmarCierreVentana;
   ColocarCamposDiario();
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF20::~TF20() = default;

@@ -18,6 +18,7 @@
 #include "platform/xlsx/AutomatizacionExcel.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -187,6 +188,8 @@ TF21::TF21(QWidget* Propietario) : TFormulario(Propietario) {
   OnClose = ConfirmarCierreVentana;
   ConfigurarOtrosDatos();
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF21::~TF21() = default;

@@ -16,6 +16,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/OpcionesCasilla.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -176,6 +177,8 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
   AjustarPanelOtros();
   AjustarOrdenacion();
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF22::~TF22() = default;

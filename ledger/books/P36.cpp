@@ -75,6 +75,9 @@ TF36::TF36(QWidget* Propietario) : TFormulario(Propietario) {
   Cuaderno = new QTabWidget(this);
   Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
   Cuaderno->tabBar()->hide();
+  // Its hidden tabs take no focus: Tab goes on from the book's fields to
+  // the page shown.
+  Cuaderno->setFocusPolicy(Qt::NoFocus);
   PaginaRelacion = new QWidget;
   PaginaRelacion->setObjectName(QStringLiteral("PaginaRelacion"));
   PaginaDatos = new QWidget;

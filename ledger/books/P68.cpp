@@ -13,6 +13,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/TablasMemoria.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/books/CamposLibros.h"
@@ -117,6 +118,8 @@ TF68::TF68(QWidget* Propietario) : TFormulario(Propietario) {
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TF68::PrimeraVez() {

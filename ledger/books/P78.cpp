@@ -13,6 +13,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/OpcionesCasilla.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/books/CamposLibros.h"
@@ -61,6 +62,8 @@ TF78::TF78(QWidget* Propietario) : TFormulario(Propietario) {
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF78::~TF78() = default;

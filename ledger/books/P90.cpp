@@ -13,6 +13,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/ConsultasTemporales.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -119,6 +120,8 @@ TF90::TF90(QWidget* Propietario) : TFormulario(Propietario) {
   }
   ColocarPaneles();
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TF90::ColocarPaneles() {

@@ -23,6 +23,7 @@
 #include "app/PasoPantalla.h"
 #include "common/Errores.h"
 #include "controls/Teclas.h"
+#include "controls/OrdenTabulacion.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "data/Condiciones.h"
@@ -396,6 +397,8 @@ TF152::TF152(QWidget* Parent) : TPantallaPaso(Parent) {
     }
     if (teclasBarra1) teclasBarra1(Sender, Key, Shift);
   };
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF152::~TF152() = default;

@@ -11,6 +11,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Consultas.h"
 #include "data/TablasMemoria.h"
 #include "accounting/PlanCuentas2008.h"
@@ -106,6 +107,8 @@ TF153::TF153(QWidget* Parent) : TFormulario(Parent) {
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TF153::PrimeraVez() {

@@ -163,11 +163,11 @@ TF16::TF16(QWidget* Propietario) : TFormulario(Propietario) {
   Defecto = new TEntrada(this, this,
                          {.Name = QStringLiteral("Defecto"), .Left = 10, .Top = 162, .Barra = 1,
                           .TipoEntrada = TeCheck, .Field = QStringLiteral("DEF"),
-                          .Titulo = QStringLiteral("Por defecto"), .TituloEsp = 90});
+                          .Titulo = QStringLiteral("Por defecto"), .TituloEsp = 90, .StopenCheck = true});
   Cerrado = new TEntrada(this, this,
                          {.Name = QStringLiteral("Cerrado"), .Left = 300, .Top = 162, .Barra = 1,
                           .TipoEntrada = TeCheck, .Field = QStringLiteral("CER"),
-                          .Titulo = QStringLiteral("Cerrado"), .TituloEsp = 80});
+                          .Titulo = QStringLiteral("Cerrado"), .TituloEsp = 80, .StopenCheck = true});
 
   GrupoProrrata = new QWidget(this);
   GrupoProrrata->setObjectName(QStringLiteral("GrupoProrrata"));

@@ -1,5 +1,7 @@
 #include "ledger/chart/P44.h"
 
+#include <QApplication>
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
@@ -324,7 +326,9 @@ TF44::TF44(QWidget* Propietario) : TPantallaPaso(Propietario) {
                    .Botones = BotonesF44(),
                    .Grid = Tabla1,
                    .CampoClavePrimera = Subcuenta,
-                   .CampoFoco = NombreFiscal,
+                   // The type stands beside the code: the next field once the
+                   // code is read.
+                   .CampoFoco = Tipo,
                    .Construir = true});
   Barra1->OnAntesdeLeer = [this](QObject*, bool&) { Barra1AntesdeLeer(); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
@@ -362,6 +366,9 @@ void TF44::PrimeraVez() {
   }
   Clave340->setVisible(clave340);
   FormActivate();
+  // Opened with no subaccount handed over: the typing starts at the code.
+  QWidget* foco = window()->focusWidget();
+  if (!(foco && isAncestorOf(foco)) && Subcuenta->isVisible()) Subcuenta->Foco();
 }
 
 void TF44::FormActivate() {

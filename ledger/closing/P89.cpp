@@ -6,6 +6,7 @@
 #include "accounting/ImportacionAsientos.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/closing/CamposOrigen.h"
 #include "recordbar/Barra.h"
@@ -48,6 +49,8 @@ TF89::TF89(QWidget* Propietario) : TFormulario(Propietario) {
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TF89::PrimeraVez() {

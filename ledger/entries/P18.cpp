@@ -12,6 +12,7 @@
 #include "controls/Entrada.h"
 #include "controls/Pestana.h"
 #include "controls/Tabla.h"
+#include "controls/OrdenTabulacion.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/ListadoLedger.h"
@@ -51,6 +52,9 @@ TF18::TF18(QWidget* Propietario) : TFormulario(Propietario) {
   const QList<QWidget*> paginas =
       CuadernoPestanasAsientos(this, Cuaderno, kPaginas, QRect(10, 134, 680, 400), QRect(10, 106, 680, 24), 120,
                                [this](int n) { ClickenPestana(n); }, PestanasON, PestanasOFF);
+  // Its hidden tabs take no focus: Tab goes on from the template's fields
+  // to the page shown.
+  Cuaderno->setFocusPolicy(Qt::NoFocus);
 
   // Page 0: the templates.
   Tabla1 = new TTabla(this, paginas.at(0),
@@ -167,6 +171,8 @@ TF18::TF18(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
   Cuaderno->setCurrentIndex(0);
   GestionarCuaderno();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TF18::PrimeraVez() {

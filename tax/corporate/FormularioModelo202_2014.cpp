@@ -18,6 +18,7 @@
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
@@ -210,6 +211,8 @@ TFModelo202_2014::TFModelo202_2014(QWidget* Propietario) : TFormulario(Propietar
   Loaded();
   TipoDeclaracionSalidaconCambio();
   Desplazamiento->verticalScrollBar()->setValue(0);
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TFModelo202_2014::PrimeraVez() {

@@ -11,6 +11,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Condiciones.h"
 #include "data/LocalizarRegistros.h"
 #include "listings/data/Informe.h"
@@ -217,6 +218,8 @@ TF144::TF144(QWidget* Propietario) : TFormulario(Propietario) {
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF144::~TF144() = default;

@@ -325,6 +325,8 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
   Postal->OnSalidaconCambio = [this](QObject*) { PostalSalidaconCambio(); };
 
   // Tab follows the layout, not the order the controls were made in.
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
   OrdenarTabulacion(this);
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;

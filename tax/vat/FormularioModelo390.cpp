@@ -16,6 +16,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/ModificarRegistros.h"
 #include "listings/PanelBarra.h"
 #include "listings/data/Informe.h"
@@ -289,6 +290,8 @@ TFModelo390::TFModelo390(QWidget* Propietario) : TFormulario(Propietario) {
   OnClose = ConfirmarCierreVentana;
   Loaded();
   MostrarPagina(1);
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TEntrada* TFModelo390::Campo(const QString& Nombre) const { return findChild<TEntrada*>(Nombre); }

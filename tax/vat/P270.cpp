@@ -224,6 +224,8 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
 
   // Tab walks the boxes as they stand on the form, not in the order of the
   // return's boxes.
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
   OrdenarTabulacion(this);
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;

@@ -17,6 +17,7 @@
 #include "controls/Entrada.h"
 #include "controls/Pestana.h"
 #include "controls/Tabla.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Importes.h"
 #include "data/TablasMemoria.h"
 #include "listings/data/Informe.h"
@@ -433,6 +434,8 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF53::~TF53() = default;

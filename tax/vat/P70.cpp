@@ -25,6 +25,7 @@
 #include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
@@ -148,6 +149,15 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
     if (caja.isEmpty()) e->setVisible(false);
     return e;
   };
+  // The mark stands above the boxes: made first, Tab reaches it first.
+  {
+    const QRect caja = Pagina->Caja(QStringLiteral("EtiSinActividad"));
+    SinActividad = new TEntrada(this, Pagina,
+                                {.Name = QStringLiteral("SinActividad"), .Left = caja.left(), .Top = caja.top(),
+                                 .Barra = 1, .TipoEntrada = TeCheck, .Field = QStringLiteral("SINACT"),
+                                 .Titulo = QString(), .TituloEsp = 0});
+    SinActividad->setToolTip(QStringLiteral("Sin Actividad"));
+  }
   for (int i = 1; i <= 48; ++i) {
     const bool porcentaje = std::find(std::begin(kPorcentajes), std::end(kPorcentajes), i) != std::end(kPorcentajes);
     Casilla << campo(QStringLiteral("Casilla%1").arg(i), QStringLiteral("CAS%1").arg(i),
@@ -158,14 +168,6 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
   ADevolver = campo(QStringLiteral("ADevolver"), QStringLiteral("DEV"), QStringLiteral("EtiADevolver"), Importe);
   Justificante = campo(QStringLiteral("Justificante"), QStringLiteral("JUS"), QStringLiteral("EtiJustificante"), Texto);
   Justificante->setLongitudEdit(13);
-  {
-    const QRect caja = Pagina->Caja(QStringLiteral("EtiSinActividad"));
-    SinActividad = new TEntrada(this, Pagina,
-                                {.Name = QStringLiteral("SinActividad"), .Left = caja.left(), .Top = caja.top(),
-                                 .Barra = 1, .TipoEntrada = TeCheck, .Field = QStringLiteral("SINACT"),
-                                 .Titulo = QString(), .TituloEsp = 0});
-    SinActividad->setToolTip(QStringLiteral("Sin Actividad"));
-  }
   std::tie(Nif, Nombre, EtiEjercicio, EtiPeriodo) = RotulosCabeceraModelo(Pagina);
   FechaPie = RotuloModelo(Pagina, QStringLiteral("FechaPie"), Pagina->Caja(QStringLiteral("EtiLugarFecha")));
   CCC = RotuloModelo(Pagina, QStringLiteral("CCC"), Pagina->Caja(QStringLiteral("EtiCCC")));
@@ -203,6 +205,8 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
   OnClose = ConfirmarCierreVentana;
   Loaded();
   Desplazamiento->verticalScrollBar()->setValue(0);
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 bool TF70::Mensual() const { return ParametrosActual().ModelosMensuales || DevMensual; }

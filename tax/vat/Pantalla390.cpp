@@ -22,6 +22,7 @@
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Condiciones.h"
 #include "data/ModificarRegistros.h"
 #include "listings/data/Informe.h"
@@ -260,6 +261,8 @@ TPantalla390::TPantalla390(const TDisenoPantalla390& Diseno, QWidget* Propietari
   OnClose = ConfirmarCierreVentana;
   Loaded();
   MostrarPagina(1);
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TEntrada* TPantalla390::Campo(const QString& Nombre) const { return findChild<TEntrada*>(Nombre); }

@@ -11,6 +11,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/Condiciones.h"
 #include "listings/PanelBarra.h"
 #include "listings/data/Informe.h"
@@ -211,6 +212,8 @@ TF263::TF263(QWidget* Propietario) : TFResumenModelo(Propietario) {
   AnoDevengo->OnSalidaconCambio = [this](QObject*) { AnoDevengoSalidaconCambio(); };
   Loaded();
   AjustarPantallaClave190();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF263::~TF263() = default;

@@ -10,6 +10,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "data/ConsultasTemporales.h"
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
@@ -131,6 +132,8 @@ TF92::TF92(QWidget* Propietario) : TFormulario(Propietario) {
     }
   }
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 TF92::~TF92() = default;

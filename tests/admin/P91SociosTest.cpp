@@ -92,10 +92,18 @@ TEST_F(F91SociosTest, SociosYActividadesSeGrabanConLaEmpresa) {
   s->Socio->Casilla()->setFocus();
   Teclado::Pulsar(Qt::Key_Space);
   Teclado::Salir();
-  // Leaving the dividend account starts the next partner.
+  // Leaving the dividend account keeps the partner's line: Tab goes on to
+  // the label.
   s->Dividendo123->Foco();
   Teclado::Salir();
+  EXPECT_EQ(s->NumeroSocio->Valor().toInt(), 1);
+  EXPECT_TRUE(s->LetrasEtiqueta->isAncestorOf(QApplication::focusWidget()));
+  // Tab from "Otros datos", the line's last stop, starts the next partner
+  // at its tax id.
+  s->BotonOtrosDatosSI->setFocus(Qt::TabFocusReason);
+  Teclado::Salir();
   EXPECT_EQ(s->NumeroSocio->Valor().toInt(), 2);
+  EXPECT_TRUE(s->NifSocio->isAncestorOf(QApplication::focusWidget()));
   Escribir(s->Nombre, QStringLiteral("SIN NIF"));
   EXPECT_EQ(s->FicheroSocios->RecordCount(), 1);
 
@@ -367,7 +375,7 @@ TEST_P(F91SociosFocoTest, ElCampoPulsadoTrasCambiarDePaginaRecibeLoTecleado) {
     p->Cuaderno->setCurrentIndex(1);
     Escribir(s->NifSocio, QStringLiteral("12345678Z"));
     Escribir(s->Nombre, QStringLiteral("GARCIA LOPEZ, JUAN"));
-    s->Dividendo123->Foco();
+    s->BotonOtrosDatosSI->setFocus(Qt::TabFocusReason);
     Teclado::Salir();
     ASSERT_EQ(s->FicheroSocios->RecordCount(), 1);
     p->Cuaderno->setCurrentIndex(0);

@@ -43,7 +43,7 @@ class ProgramaClientesProveedoresTest : public ::testing::TestWithParam<TMotorBD
 TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
   TEntornoPrograma entorno(GetParam());
 
-  bool clientes = false, bancos = false;
+  bool clientes = false, bancos = false, enCodigo = false, enTipo = false;
   QString codigo, nombre, nif, entidad, ccc;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     ParametrosActual().DigitosPlan = 9;
@@ -71,9 +71,18 @@ TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
       clientes = p != nullptr;
       if (p) {
         MostrarActiva(p);
-        p->Subcuenta->Foco();
+        // The screen opens at the code; once read, Tab goes on to the type
+        // beside it, left as it is, and then to the name.
+        enCodigo = Teclado::Foco() && p->Subcuenta->isAncestorOf(Teclado::Foco());
         Escribir(QStringLiteral("4301"));
         codigo = p->Subcuenta->Text();
+        enTipo = Teclado::Foco() && p->Tipo->isAncestorOf(Teclado::Foco());
+        // Typed on elsewhere, the name would land in another field.
+        if (!enTipo) {
+          principal.close();
+          return;
+        }
+        Teclado::Salir();
         Escribir(QStringLiteral("CLIENTE UNO SL"));
         p->NIF->Foco();
         Escribir(QStringLiteral("B12345674"));
@@ -112,6 +121,8 @@ TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
 
   EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(clientes);
+  EXPECT_TRUE(enCodigo);
+  EXPECT_TRUE(enTipo);
   EXPECT_TRUE(bancos);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(codigo, QStringLiteral("430000001"));

@@ -8,6 +8,7 @@
 // is saved (test folder, artefactos/).
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -269,7 +270,7 @@ TEST(ProgramaEmpresasSocios, UnSocioTecleadoSeGrabaConLaEmpresa) {
 TEST(ProgramaEmpresasTeclado, CadaDatoTecleadoConTabulacionVaASuColumna) {
   TEntornoPrograma entorno(mbLocal);
   bool abierta = false;
-  bool enTipo = false;
+  bool enTipo = false, enBaja = false, enActividad = false;
   QStringList campos;
   QVariantList fila;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
@@ -290,20 +291,44 @@ TEST(ProgramaEmpresasTeclado, CadaDatoTecleadoConTabulacionVaASuColumna) {
     p->TipoEmpresa->setVe(1);
     Teclado::Pulsar(Qt::Key_Down);
     Teclado::Salir();
-    for (const char* t : {"CL", "COLON", "12", "A", "3", "B", "46001", "VALENCIA"}) {
+    // "Empresa de baja", left unticked.
+    enBaja = Teclado::Foco() && Teclado::Foco() == p->BajaEmpresa->Casilla();
+    Teclado::Salir();
+    for (const char* t : {"CL", "COLON", "12", "A", "3", "B", "46001", "VALENCIA", "VALENCIA", "963000000",
+                          "963000001", "info@demo.es", "www.demo.es", "ES9121000418450200051332", "ANA PEREZ",
+                          "600000000", "ana@demo.es"}) {
       Teclado::Teclear(QString::fromUtf8(t));
       Teclado::Salir();
     }
     for (TEntrada* e : {p->TipodeVia, p->Domicilio, p->DirNumero, p->DirEscalera, p->DirPiso, p->DirPuerta,
-                        p->Postal, p->Poblacion})
+                        p->Postal, p->Poblacion, p->PersonaContacto, p->TelefonoContacto, p->MailContacto,
+                        p->Contrasena})
       campos << e->objectName() + QLatin1Char('=') + e->Text();
+    // The activity on the partners page, reached by Tab from its first
+    // field across the partner's empty line.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    TPaginaSociosF91* s = p->PaginaSocios;
+    s->NifSocio->Foco();
+    for (int i = 0; i < 40 && !(Teclado::Foco() && s->CodigoActividad->isAncestorOf(Teclado::Foco())); ++i)
+      Teclado::Salir();
+    enActividad = Teclado::Foco() && s->CodigoActividad->isAncestorOf(Teclado::Foco());
+    // Its number and type as proposed.
+    Teclado::Salir();
+    Teclado::Salir();
+    for (const char* t : {"659", "4752", "5248", "COMERCIO AL POR MENOR"}) {
+      Teclado::Teclear(QString::fromUtf8(t));
+      Teclado::Salir();
+    }
     Teclado::Pulsar(Qt::Key_F1);
     // The company's file keeps the address in its record 1 and the type
     // in column MODREC of its record 2.
     const auto conexion = ConexionLocal(entorno.Raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO")));
     for (const char* consulta :
          {"SELECT CIFEMP, NOMEMP FROM DEMO012 WHERE COD = 1", "SELECT MODREC FROM DEMO012 WHERE COD = 2",
-          "SELECT VIAEMP, DOMEMP, NUMEMP, ESCEMP, PISEMP, PUEEMP, POSEMP, POBEMP FROM DEMO012 WHERE COD = 1"}) {
+          "SELECT VIAEMP, DOMEMP, NUMEMP, ESCEMP, PISEMP, PUEEMP, POSEMP, POBEMP FROM DEMO012 WHERE COD = 1",
+          "SELECT PROEMP, TELEMP, FAX, CCC, PERCON FROM DEMO012 WHERE COD = 1",
+          "SELECT PERCON FROM DEMO012 WHERE COD = 16", "SELECT TELEMP, PERCON FROM DEMO012 WHERE COD = 18",
+          "SELECT EPI, CNAE, CNAE93, NOM FROM DEMO049 ORDER BY COD"}) {
       const auto r = conexion->Ejecutar(QString::fromLatin1(consulta));
       if (!r.Filas.isEmpty()) fila << r.Filas.first();
     }
@@ -312,12 +337,19 @@ TEST(ProgramaEmpresasTeclado, CadaDatoTecleadoConTabulacionVaASuColumna) {
   EXPECT_EQ(entorno.Ejecutar(), 0);
   ASSERT_TRUE(abierta);
   EXPECT_TRUE(enTipo);
+  EXPECT_TRUE(enBaja);
+  EXPECT_TRUE(enActividad);
   EXPECT_EQ(campos, (QStringList{"TipodeVia=CL", "Domicilio=COLON", "DirNumero=12", "DirEscalera=A", "DirPiso=3",
-                                 "DirPuerta=B", "Postal=46001", "Poblacion=VALENCIA"}));
+                                 "DirPuerta=B", "Postal=46001", "Poblacion=VALENCIA", "PersonaContacto=ANA PEREZ",
+                                 "TelefonoContacto=600000000", "MailContacto=ana@demo.es", "Contrasena="}));
   QStringList columnas;
   for (const QVariant& v : fila) columnas << v.toString().trimmed();
+  // The contact's name in record 1, its telephone and e-mail in record 18,
+  // the company's e-mail in record 16; then the activity.
   EXPECT_EQ(columnas, (QStringList{"B12345674", "EMPRESA DEMO SL", "2", "CL", "COLON", "12", "A", "3", "B", "46001",
-                                   "VALENCIA"}))
+                                   "VALENCIA", "VALENCIA", "963000000", "963000001", "ES9121000418450200051332",
+                                   "ANA PEREZ", "info@demo.es", "600000000", "ana@demo.es", "659", "4752",
+                                   "5248", "COMERCIO AL POR MENOR"}))
       << Mensajes().Textos().join('\n').toStdString();
   Limpiar();
 }

@@ -1,15 +1,19 @@
 // Every registered screen, opened from the menu on the demonstration
-// company and walked by keyboard: Tab, pressed from the first field of the
-// page shown, reaches each enabled field of the page once and in reading
-// order, and every amount the screen shows (its amount fields and the
-// amount columns of its grids) has its two decimals and its thousands
-// points. A new screen joins by being registered.
+// company and walked by keyboard: it opens with the focus in it and, on
+// every page of every notebook, Tab pressed from the first field reaches
+// each enabled field once (the check boxes too) and in reading order, a
+// group's fields together and a jump upwards only to the first field of a
+// column the layout has; every amount the screen shows (its amount fields
+// and the amount columns of its grids) has its two decimals and its
+// thousands points. A new screen joins by being registered.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
@@ -17,11 +21,14 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "AperturaPantallas.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "controls/CampoTitulado.h"
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
 #include "controls/Tabla.h"
@@ -68,11 +75,22 @@ bool EsParada(const QWidget* w, const QWidget* Pantalla) {
          w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
 
-// The fields of the page shown, in the order the focus chain holds them.
+// A check box of a field, shown and enabled: a field the user fills as any
+// other, so Tab is to reach it.
+bool EsCasilla(const QWidget* w, const QWidget* Pantalla) {
+  const auto* e = qobject_cast<const TEntrada*>(w);
+  return e && Pantalla->isAncestorOf(e) && e->window() == Pantalla->window() && e->TipoEntrada() == TeCheck &&
+         e->Casilla() && e->Casilla()->isVisible() && e->Casilla()->isEnabled() && e->isEnabled();
+}
+
+// The fields of the screen as shown, in the order the focus chain holds
+// them, and then its check boxes that the chain passes by.
 QList<QWidget*> Paradas(QWidget* Pantalla) {
   QList<QWidget*> paradas;
   for (QWidget* w = Pantalla->nextInFocusChain(); w && w != Pantalla; w = w->nextInFocusChain())
     if (EsParada(w, Pantalla) && !paradas.contains(w)) paradas << w;
+  for (TEntrada* e : Pantalla->findChildren<TEntrada*>())
+    if (EsCasilla(e, Pantalla) && !paradas.contains(e->Casilla())) paradas << e->Casilla();
   return paradas;
 }
 
@@ -91,6 +109,13 @@ const QWidget* PaginaDe(const QWidget* Campo, const QWidget* Pantalla) {
   return Pantalla;
 }
 
+// The whole field a stop belongs to, its caption included.
+const QWidget* CampoDe(const QWidget* w) {
+  for (const QWidget* c = w; c; c = c->parentWidget())
+    if (qobject_cast<const TCampoTitulado*>(c)) return c;
+  return w;
+}
+
 // Where a control lies on the screen as it is laid out: the content of a
 // scroll area counted from the top of its view, however far Tab has
 // scrolled it.
@@ -104,30 +129,87 @@ QRect Lugar(const QWidget* w, const QWidget* Pantalla) {
   return QRect(p, w->size());
 }
 
-// A step of Tab from a to b against the layout: to a field further left
-// on the same row, or to one above that does not start a column to the
-// right (a screen laid out in columns is read down each column in turn).
-// Fields of different pages are read apart.
-bool Atras(const QWidget* a, const QWidget* b, const QWidget* Pantalla) {
-  if (PaginaDe(a, Pantalla) != PaginaDe(b, Pantalla)) return false;
-  const QRect ra = Lugar(a, Pantalla), rb = Lugar(b, Pantalla);
-  const bool mismaFila = rb.top() < ra.bottom() && ra.top() < rb.bottom();
-  return mismaFila ? rb.left() < ra.left() : rb.bottom() < ra.top() && rb.left() <= ra.right();
+// The part of a field's place its containers show (a field wider than its
+// group is cut at the group's edge).
+QRect LugarVisible(const QWidget* w, const QWidget* Pantalla) {
+  QRect r = Lugar(w, Pantalla);
+  for (const QWidget* c = w->parentWidget(); c && c != Pantalla; c = c->parentWidget()) {
+    // The content of a scroll area is read whole, however little its view
+    // shows.
+    const QWidget* vista = c->parentWidget();
+    const auto* area = vista ? qobject_cast<const QScrollArea*>(vista->parentWidget()) : nullptr;
+    if (area && area->viewport() == vista) break;
+    r &= Lugar(c, Pantalla);
+  }
+  return r;
 }
 
-// Presses Tab from the first field of the page shown until the focus comes
-// back to a field it reached or leaves the screen; the faults: a field Tab
-// never reaches and a step against the layout.
+// The screen as Tab walks it: its fields, and its groups (a group's
+// fields are read together, and no column crosses it).
+struct TVista {
+  const QWidget* Pantalla;
+  QList<QWidget*> Paradas;
+  QList<const QGroupBox*> Grupos;
+  // The fields Tab reached before the step being judged.
+  QSet<const QWidget*> Antes;
+};
+
+// B, above A, starts a column the layout has: A lies wholly to the left
+// of B's field, and no field nor group of the page crosses the line where
+// B's field starts between B's top and A's bottom.
+bool IniciaColumna(const QWidget* a, const QWidget* b, const TVista& v) {
+  const QRect ca = LugarVisible(CampoDe(a), v.Pantalla), cb = LugarVisible(CampoDe(b), v.Pantalla);
+  // A column of groups starts at the edge of B's group that A is not in.
+  int linea = cb.left();
+  for (const QGroupBox* g : v.Grupos)
+    if (g->isAncestorOf(b) && !g->isAncestorOf(a)) linea = std::min(linea, LugarVisible(g, v.Pantalla).left());
+  if (ca.right() >= linea) return false;
+  const QWidget* pagina = PaginaDe(b, v.Pantalla);
+  const auto cruza = [&](const QRect& r) {
+    return r.left() < linea && r.right() > linea && r.bottom() >= cb.top() && r.top() <= ca.bottom();
+  };
+  // A field that holds both (a scroll area) is no field of a column.
+  for (const QWidget* p : v.Paradas)
+    if (PaginaDe(p, v.Pantalla) == pagina && !p->isAncestorOf(a) && !p->isAncestorOf(b)) {
+      const QRect r = LugarVisible(CampoDe(p), v.Pantalla);
+      if (cruza(r)) return false;
+      // B is the column's first field: none of the column below it came
+      // before it.
+      if (r.left() >= linea && r.top() > cb.top() && r.top() <= ca.bottom() && v.Antes.contains(p)) return false;
+    }
+  for (const QGroupBox* g : v.Grupos)
+    if (PaginaDe(g, v.Pantalla) == pagina && !g->isAncestorOf(a) && !g->isAncestorOf(b) &&
+        cruza(LugarVisible(g, v.Pantalla)))
+      return false;
+  return true;
+}
+
+// A step of Tab from a to b against the layout: to a field further left
+// on the same row, or to one above that does not start a column of the
+// layout (a screen laid out in columns is read down each column in turn).
+// Fields of different pages are read apart.
+bool Atras(const QWidget* a, const QWidget* b, const TVista& v) {
+  if (PaginaDe(a, v.Pantalla) != PaginaDe(b, v.Pantalla)) return false;
+  const QRect ra = Lugar(a, v.Pantalla), rb = Lugar(b, v.Pantalla);
+  const bool mismaFila = rb.top() < ra.bottom() && ra.top() < rb.bottom();
+  if (mismaFila) return rb.left() < ra.left();
+  return rb.bottom() < ra.top() && !IniciaColumna(a, b, v);
+}
+
+// Presses Tab from the first field of the screen as shown until the focus
+// comes back to a field it reached or leaves the screen; the faults: a
+// field Tab never reaches, a step against the layout, and a group Tab
+// leaves and comes back to.
 void RecorrerTabulacion(const QPointer<QWidget>& Pantalla, const QString& Ruta, QStringList& Faltas) {
-  // A grid is one stop: Tab leaves it rather than going through its cells.
-  for (QAbstractItemView* v : Pantalla->findChildren<QAbstractItemView*>()) v->setTabKeyNavigation(false);
-  const QList<QWidget*> paradas = Paradas(Pantalla);
-  if (paradas.size() < 2) return;
-  QList<QPointer<QWidget>> recorrido{paradas.first()};
-  paradas.first()->setFocus(Qt::TabFocusReason);
+  TVista v{Pantalla.data(), Paradas(Pantalla), {}};
+  if (v.Paradas.size() < 2) return;
+  for (const QGroupBox* g : Pantalla->findChildren<QGroupBox*>())
+    if (g->isVisible()) v.Grupos << g;
+  QList<QPointer<QWidget>> recorrido{v.Paradas.first()};
+  v.Paradas.first()->setFocus(Qt::TabFocusReason);
   QCoreApplication::processEvents();
   if (!Pantalla) return;
-  for (int i = 0; i <= paradas.size(); ++i) {
+  for (int i = 0; i <= v.Paradas.size(); ++i) {
     Teclado::Salir();
     QCoreApplication::processEvents();
     if (!Pantalla) {
@@ -141,13 +223,52 @@ void RecorrerTabulacion(const QPointer<QWidget>& Pantalla, const QString& Ruta, 
     if (recorrido.contains(w)) break;
     recorrido << w;
   }
-  for (int i = 1; i < recorrido.size(); ++i)
-    if (recorrido[i - 1] && recorrido[i] && Atras(recorrido[i - 1], recorrido[i], Pantalla))
+  for (int i = 1; i < recorrido.size(); ++i) {
+    v.Antes.insert(recorrido[i - 1]);
+    if (recorrido[i - 1] && recorrido[i] && Atras(recorrido[i - 1], recorrido[i], v))
       Faltas << QStringLiteral("%1: Tab goes back from %2 to %3")
                     .arg(Ruta, NombreCampo(recorrido[i - 1]), NombreCampo(recorrido[i]));
-  for (QWidget* p : paradas)
+  }
+  for (const QGroupBox* g : v.Grupos) {
+    int entradas = 0;
+    for (int i = 0; i < recorrido.size(); ++i)
+      if (recorrido[i] && g->isAncestorOf(recorrido[i]) && (i == 0 || !g->isAncestorOf(recorrido[i - 1])))
+        ++entradas;
+    if (entradas > 1)
+      Faltas << QStringLiteral("%1: Tab leaves group \"%2\" before its last field").arg(Ruta, g->title());
+  }
+  for (QWidget* p : v.Paradas)
     if (!recorrido.contains(p))
-      Faltas << QStringLiteral("%1: Tab never reaches %2").arg(Ruta, NombreCampo(p));
+      Faltas << QStringLiteral("%1: Tab never reaches %2%3")
+                    .arg(Ruta, EsParada(p, Pantalla) ? QString() : QStringLiteral("the check box "), NombreCampo(p));
+}
+
+// The notebooks' pages, each shown in turn (with the pages that hold its
+// notebook) and walked; a screen with no notebook is walked as it opens.
+void RecorrerPaginas(const QPointer<QWidget>& Pantalla, const QString& Ruta, QStringList& Faltas) {
+  // A grid is one stop: Tab leaves it rather than going through its cells.
+  for (QAbstractItemView* v : Pantalla->findChildren<QAbstractItemView*>()) v->setTabKeyNavigation(false);
+  QList<QPointer<QTabWidget>> cuadernos;
+  for (QTabWidget* c : Pantalla->findChildren<QTabWidget*>()) cuadernos << c;
+  if (cuadernos.isEmpty()) {
+    RecorrerTabulacion(Pantalla, Ruta, Faltas);
+    return;
+  }
+  for (const QPointer<QTabWidget>& c : cuadernos) {
+    for (int i = 0; c && i < c->count(); ++i) {
+      if (!c->isTabVisible(i) || !c->isTabEnabled(i)) continue;
+      // The pages above the notebook are shown first.
+      for (QWidget* w = c; w && w != Pantalla; w = w->parentWidget())
+        if (auto* arriba = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+          if (int pagina = arriba->indexOf(w); pagina >= 0) arriba->setCurrentIndex(pagina);
+      c->setCurrentIndex(i);
+      QCoreApplication::processEvents();
+      if (!Pantalla || !c) return;
+      if (!c->isVisible()) continue;
+      RecorrerTabulacion(Pantalla, QStringLiteral("%1 \"%2\"").arg(Ruta, c->tabText(i)), Faltas);
+      if (!Pantalla) return;
+    }
+  }
 }
 
 // An amount as the books print it: thousands points and two decimals.
@@ -221,8 +342,11 @@ TEST(TabulacionPantallas, TabRecorreCadaPantallaComoSeLeeYLosImportesMuestranSus
       ++abiertas;
       const QString ruta = QStringLiteral("%1:%2").arg(e.Numero).arg(e.Clase);
       QStringList propias;
+      // The screen opens with the focus in it, so that what is typed first
+      // is not lost.
+      if (!f->isAncestorOf(QApplication::focusWidget())) faltas << ruta + QStringLiteral(": opens with no field focused");
       RevisarImportes(f, ruta, faltas);
-      RecorrerTabulacion(QPointer<QWidget>(f.data()), ruta, propias);
+      RecorrerPaginas(QPointer<QWidget>(f.data()), ruta, propias);
       if (!propias.isEmpty()) conFaltas.insert(e.Numero);
       if (!MotivoOrdenPropio(e.Numero)) faltas << propias;
       if (!f) continue;

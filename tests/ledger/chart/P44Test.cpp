@@ -102,6 +102,9 @@ TEST_P(P44Test, AbiertaDesdeElPlan1990GrabaEnElFichero5ConSusNiveles) {
   Leer(QStringLiteral("4301"));
   EXPECT_EQ(p->Subcuenta->Text(), QStringLiteral("430000001"));
   ASSERT_TRUE(p->Barra1->Insertar);
+  // The type beside the code comes next, left as it is; then the name.
+  EXPECT_TRUE(TieneFoco(p->Tipo));
+  Teclado::Salir();
   Teclado::Teclear(QStringLiteral("CLIENTE ANTIGUO"));
   Teclado::Salir();
   p->Tipo->setValor(1);
