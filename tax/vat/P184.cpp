@@ -15,6 +15,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Ruta.h"
+#include "controls/OrdenTabulacion.h"
 #include "recordbar/Barra.h"
 #include "recordbar/FormularioCartas.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -106,6 +107,8 @@ TF184::TF184(QWidget* Propietario) : TFormulario(Propietario) {
   OnClose = ConfirmarCierreVentana;
   PrimerPaso = false;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 void TF184::showEvent(QShowEvent* Evento) {

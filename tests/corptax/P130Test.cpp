@@ -157,10 +157,7 @@ TEST_F(F130Test, CaracteristicasRechazadasDicenElMotivoDelMotor) {
     Marcar(64);
     Teclado::Pulsar(Qt::Key_F1);
     ASSERT_EQ(Mensajes().mostrados.size(), 1) << Mensajes().Textos().join('\n').toStdString();
-    const QStringList lineas = Mensajes().mostrados[0].linea1.split(QLatin1Char('\n'));
-    ASSERT_EQ(lineas.size(), 2) << Mensajes().Textos().join('\n').toStdString();
-    EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido grabar el registro del fichero 12"));
-    EXPECT_TRUE(lineas[1].startsWith(QLatin1String("fallo"))) << lineas[1].toStdString();
+    ComprobarRechazoConMotivo(Mensajes().mostrados[0].linea1, 12, true);
     p.reset();
     Demo()->Ejecutar(QStringLiteral("DROP TRIGGER FALLO12%1").arg(QLatin1String(accion)));
   }

@@ -5,6 +5,9 @@
 // on the local engine and on Firebird.
 
 #include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include "platform/db/ConexionBD.h"
 
@@ -25,4 +28,13 @@ inline void RechazarEscrituraTabla(TConexionBD* Conexion, const QString& Tabla, 
                                       "EXCEPTION RECHAZO; END")
                            .arg(Nombre, accion, Tabla, Condicion));
   }
+}
+
+// The message of a write the trigger refused: the file's line, then the
+// engine's reason ("fallo" on the local engine, "rechazado" on Firebird).
+inline void ComprobarRechazoConMotivo(const QString& Mensaje, int Fichero, bool Local) {
+  const QStringList lineas = Mensaje.split(QLatin1Char('\n'));
+  ASSERT_EQ(lineas.size(), 2) << Mensaje.toStdString();
+  EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+  EXPECT_TRUE(lineas[1].contains(QLatin1String(Local ? "fallo" : "rechazado"))) << Mensaje.toStdString();
 }

@@ -33,6 +33,18 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
+// The year 2014 to the accounts' PDF folder, emptied first.
+void PrepararLibros2014(TPaginasLibros& l) {
+  l.Periodo = Q("2014");
+  l.AnoInicio = 2014;
+  l.Papel = false;
+  TEmisionCuentas e;
+  PrepararRutasCuentas(e);
+  l.RutaPDF = e.RutaPDF;
+  QDir(l.RutaPDF).removeRecursively();
+  QDir().mkpath(l.RutaPDF);
+}
+
 TEST(ListadoSumasSaldos, DisenoDelGrupoYEtiquetas) {
   EXPECT_EQ(DisenoSumasSaldos(1),
             (QStringList{"{1}1{4}COD{5}Grupo{7}1{9}2", "{1}1{4}NOM{5}Descripción{7}50{9}1",
@@ -125,14 +137,7 @@ class ListadoSumasSaldosImpreso : public ::testing::Test, public TAplicacionInst
     ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
     a->Moneda = MoEuros;
     ParametrosActual().DigitosPlan = 8;
-    l.Periodo = Q("2014");
-    l.AnoInicio = 2014;
-    l.Papel = false;
-    TEmisionCuentas e;
-    PrepararRutasCuentas(e);
-    l.RutaPDF = e.RutaPDF;
-    QDir(l.RutaPDF).removeRecursively();
-    QDir().mkpath(l.RutaPDF);
+    PrepararLibros2014(l);
     for (const auto& [f, cod, nom] : {std::tuple{411, "4", "ACREEDORES Y DEUDORES"}, std::tuple{411, "5", "CUENTAS FINANCIERAS"},
                                       std::tuple{412, "43", "CLIENTES"}, std::tuple{412, "57", "TESORERIA"},
                                       std::tuple{413, "430", "Clientes"}, std::tuple{413, "572", "Bancos"}}) {
@@ -457,14 +462,7 @@ class SumasSaldosPlanInstalado : public ::testing::TestWithParam<TCasoPlanInstal
     }
     CrearPlanContable(GetParam().Plan, 8, 0, true);
     ParametrosActual().DigitosPlan = 8;
-    l.Periodo = Q("2014");
-    l.AnoInicio = 2014;
-    l.Papel = false;
-    TEmisionCuentas e;
-    PrepararRutasCuentas(e);
-    l.RutaPDF = e.RutaPDF;
-    QDir(l.RutaPDF).removeRecursively();
-    QDir().mkpath(l.RutaPDF);
+    PrepararLibros2014(l);
     int n = 0;
     for (const TApunte& p : Apuntes())
       TValoresAsiento()

@@ -127,10 +127,7 @@ TEST_P(PlanCuentas2008Test, UnNivelRechazadoDiceElMotivoDelMotor) {
     } catch (const ErrorBaseDatos& e) {
       mensaje = e.Mensaje();
     }
-    const QStringList lineas = mensaje.split(QLatin1Char('\n'));
-    ASSERT_EQ(lineas.size(), 2) << mensaje.toStdString();
-    EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(c.fichero));
-    EXPECT_TRUE(lineas[1].contains(QLatin1String(GetParam() == mbLocal ? "fallo" : "rechazado"))) << mensaje.toStdString();
+    ComprobarRechazoConMotivo(mensaje, c.fichero, GetParam() == mbLocal);
     excepcion = false;
   }
 }
