@@ -212,15 +212,24 @@ TEST_F(F184Parametros, ElBotonDeLaCartaSoloConModelosPersonalizados) {
 }
 
 TEST_F(F184Parametros, OtraPantallaLaAbrePorLaCarpeta) {
+  // Asked for after the company's parameters are read, as the return
+  // screens ask for it.
+  ASSERT_TRUE(LeerParametrosEmpresa());
   ParametrosActual().PasoParametros = 8;
-  Abrir();
+  f = std::make_unique<TF184>();
+  ASSERT_TRUE(MostrarActiva(f.get()));
   EXPECT_EQ(ParametrosActual().PasoParametros, 0);
+  // The folder takes the focus once the opening's own steps are over,
+  // though the marks come before it in Tab.
+  QCoreApplication::processEvents();
   EXPECT_TRUE(f->Internet->isAncestorOf(QApplication::focusWidget()));
   // Every activation answers a new request.
-  f->TipoLiquidacion->Foco();
+  f->ModalidadPago->Foco();
+  ASSERT_FALSE(f->Internet->isAncestorOf(QApplication::focusWidget()));
   ParametrosActual().PasoParametros = 8;
   f->FormActivate();
   EXPECT_EQ(ParametrosActual().PasoParametros, 0);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(f->Internet->isAncestorOf(QApplication::focusWidget()));
 }
 
