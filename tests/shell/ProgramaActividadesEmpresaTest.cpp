@@ -7,8 +7,9 @@
 // activities in its grid, as the company's activities file holds them, and
 // no other line.
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QScopeGuard>
+#include <QComboBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -77,12 +78,6 @@ class ProgramaActividadesEmpresaTest : public ::testing::TestWithParam<TMotorBD>
 
 TEST_P(ProgramaActividadesEmpresaTest, DosActividadesTecleadasSeGrabanEnterasConLaEmpresa) {
   TEntornoPrograma entorno(GetParam());
-  // A letter typed into a list starts a new search of its options, as the
-  // pause of a person between two lines makes it: the test types faster
-  // than the list's usual interval.
-  const int intervalo = QApplication::keyboardInputInterval();
-  QApplication::setKeyboardInputInterval(0);
-  const auto restaurar = qScopeGuard([intervalo] { QApplication::setKeyboardInputInterval(intervalo); });
   bool abierta = false, reabierta = false;
   QStringList tecleadas, filasGrid, filasFichero;
   QList<int> numeros;
@@ -100,7 +95,11 @@ TEST_P(ProgramaActividadesEmpresaTest, DosActividadesTecleadasSeGrabanEnterasCon
       Teclado::Teclear(QString::fromLatin1(a.Numero));
       Teclado::Salir();
       // The type's initial chooses it in its list; Tab goes on to the
-      // epigraph, which is left empty.
+      // epigraph, which is left empty. The letter starts a new search of
+      // the list's options, as the pause of a person between two lines
+      // makes it: the test types a whole line within the list's interval,
+      // at times within the same millisecond.
+      s->TipoActividad->ComboBox->view()->keyboardSearch(QString());
       Teclado::Teclear(QString::fromLatin1(a.Tipo));
       Teclado::Salir();
       Teclado::Salir();
