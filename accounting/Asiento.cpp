@@ -15,6 +15,7 @@
 #include "data/Importes.h"
 #include "data/InsertarNumerado.h"
 #include "data/InsertarRegistros.h"
+#include "platform/db/ConexionBD.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TransaccionAsiento.h"
 
@@ -170,7 +171,7 @@ std::optional<TAvisoAsiento> TAsiento::ComprobarEstado(bool EsFactura) const {
                                   Igual(QStringLiteral("COD"), Cabecera.Periodo))
                .value(0);
   } catch (const ErrorBaseDatos& e) {
-    throw ErrorBaseDatos(TextoSinConexion(e.Mensaje()));
+    throw ErrorBaseDatos(TextoSinConexionBD(e.Mensaje()));
   }
   if (fila.isEmpty())
     return Aviso(TReglaAsiento::PeriodoInexistente, TClaseAviso::Rechazo, QString::fromUtf8(kPeriodoInexistente));

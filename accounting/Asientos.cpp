@@ -17,6 +17,7 @@
 #include "data/Condiciones.h"
 #include "data/Importes.h"
 #include "data/InsertarRegistros.h"
+#include "platform/db/ConexionBD.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/ModificarRegistros.h"
@@ -51,7 +52,7 @@ QList<TFilaDatos> LeerPeriodos(bool Actual, const TCadenaFiltro& Filtro) {
     return LeerFilasFicheroCampos(20 + Desplazamiento(Actual), QStringLiteral("COD"), QLatin1String(kColumnasPeriodo), 0,
                                   Filtro);
   } catch (const ErrorBaseDatos& e) {
-    throw ErrorBaseDatos(TextoSinConexion(e.Mensaje()));
+    throw ErrorBaseDatos(TextoSinConexionBD(e.Mensaje()));
   }
 }
 

@@ -383,17 +383,12 @@ void GrabarFichaEmpresa(const TFichaEmpresa& f, const TEleccionCreacion& e, bool
   if (EnlaceSociedadesNuevo(f)) EscribirRegistros({{20, {"SOPIV4"}, {QStringLiteral("*")}}});
   // The memos, when the record carries them; the engine's refusal gives
   // its reason beneath.
-  for (const auto& [registro, campo] : {std::pair{1, "OBJSOC"}, std::pair{2, "OBS"}}) {
-    if (!f.contains(QLatin1String(campo))) continue;
-    bool escrito = false;
-    try {
-      escrito = ModificarRegistroMemo(kFicha, QString::number(registro), QStringLiteral("OBJSOC"),
-                                      f.value(QLatin1String(campo)).toString());
-    } catch (const ErrorBaseDatos& e) {
-      throw ErrorBaseDatos(TextoRegistroNoGrabado(12, e.Mensaje()));
-    }
-    if (!escrito) throw ErrorBaseDatos(TextoRegistroNoGrabado(12));
-  }
+  for (const auto& [registro, campo] : {std::pair{1, "OBJSOC"}, std::pair{2, "OBS"}})
+    if (f.contains(QLatin1String(campo)))
+      EscribirRegistroFichero(12, [&, registro = registro, campo = campo] {
+        return ModificarRegistroMemo(kFicha, QString::number(registro), QStringLiteral("OBJSOC"),
+                                     f.value(QLatin1String(campo)).toString());
+      });
 }
 
 void MarcarVersiones(bool Actual) {

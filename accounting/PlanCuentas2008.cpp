@@ -34,15 +34,9 @@ qint64 Potencia10(int Exponente) {
 void EscribirNivel(int Fichero, qint64 Codigo, const QString& Nombre, const QString& Campos,
                    const QString& Valores) {
   const QString clave = QString::number(Codigo);
-  if (!InsertarRegistro(Fichero, clave)) throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, UltimoErrorInsercion()));
-  bool escrito = false;
-  try {
-    escrito = ModificarRegistro(Fichero, clave, QStringLiteral("NOM"), Nombre) &&
-              (Campos.isEmpty() || ModificarRegistro(Fichero, clave, Campos, Valores));
-  } catch (const ErrorBaseDatos& e) {
-    throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero, e.Mensaje()));
-  }
-  if (!escrito) throw ErrorBaseDatos(TextoRegistroNoGrabado(Fichero));
+  InsertarYModificarRegistro(Fichero, clave, QStringLiteral("NOM"), Nombre);
+  if (!Campos.isEmpty())
+    EscribirRegistroFichero(Fichero, [&] { return ModificarRegistro(Fichero, clave, Campos, Valores); });
 }
 
 // A level missing from its file and present in the official list is

@@ -152,10 +152,8 @@ TConexionBD* ConexionDeFichero(TAplicacion& a, int NumeroFichero, TMotorFichero 
   return c;
 }
 
-QString TextoSinConexion(const QString& Motivo) { return TextoSinConexionBD(Motivo); }
-
 TConexionBD* ConexionDeTabla(TTablaSQL* Tabla) {
-  if (!Tabla) throw ErrorBaseDatos(TextoSinConexion());
+  if (!Tabla) throw ErrorBaseDatos(TextoSinConexionBD());
   try {
     return Tabla->Conexion();
   } catch (const EDatabaseError& e) {
@@ -381,7 +379,7 @@ bool ConsultaLectura(TAplicacion& a, int Slot, TMotorFichero Via, TConexionBD* C
 }
 
 void EjecutarSentencia(TConexionBD* Conexion, const QString& SQL, const QVariantList& Valores) {
-  if (!Conexion) throw ErrorBaseDatos(TextoSinConexion());
+  if (!Conexion) throw ErrorBaseDatos(TextoSinConexionBD());
   try {
     Conexion->Ejecutar(SQL, Valores);
   } catch (const EDatabaseError& e) {

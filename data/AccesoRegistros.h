@@ -151,10 +151,6 @@ bool AccesoFichero(int NumeroFichero, TAccesoFichero& Acceso);
 TConexionBD* ConexionDeFichero(TAplicacion& Aplicacion, int NumeroFichero, TMotorFichero Via, TTablaSQL* Tabla);
 // The table's own connection; ErrorBaseDatos when it has none.
 TConexionBD* ConexionDeTabla(TTablaSQL* Tabla);
-// "No hay conexión con la base de datos", with the engine's reason on a
-// second line when there is one (Motivo, trimmed): a read the engine
-// could not answer, the server gone.
-QString TextoSinConexion(const QString& Motivo = QString());
 
 // The column definition of a dataset by name; raises ErrorBaseDatos when
 // the dataset has none of that name.

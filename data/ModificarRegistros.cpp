@@ -101,19 +101,23 @@ void ModificarRegistroExistente(int NumeroFichero, const QString& ValoresClave, 
     throw ErrorBaseDatos(TextoRegistroNoGrabado(NumeroFichero));
 }
 
+void EscribirRegistroFichero(int NumeroFichero, const std::function<bool()>& Escribir) {
+  bool escrito = false;
+  try {
+    escrito = Escribir();
+  } catch (const ErrorBaseDatos& e) {
+    throw ErrorBaseDatos(TextoRegistroNoGrabado(NumeroFichero, e.Mensaje()));
+  }
+  if (!escrito) throw ErrorBaseDatos(TextoRegistroNoGrabado(NumeroFichero));
+}
+
 void InsertarYModificarRegistro(int NumeroFichero, const QString& ValoresClave, const QString& Campos,
                                 const QString& Valores, int Aviso) {
   const int mostrado = Aviso != 0 ? Aviso : NumeroFichero;
   if (!InsertarRegistro(NumeroFichero, ValoresClave))
     throw ErrorBaseDatos(TextoRegistroNoGrabado(mostrado, UltimoErrorInsercion()));
   if (Campos.isEmpty()) return;
-  bool escrito = false;
-  try {
-    escrito = ModificarRegistro(NumeroFichero, ValoresClave, Campos, Valores);
-  } catch (const ErrorBaseDatos& e) {
-    throw ErrorBaseDatos(TextoRegistroNoGrabado(mostrado, e.Mensaje()));
-  }
-  if (!escrito) throw ErrorBaseDatos(TextoRegistroNoGrabado(mostrado));
+  EscribirRegistroFichero(mostrado, [&] { return ModificarRegistro(NumeroFichero, ValoresClave, Campos, Valores); });
 }
 
 bool ModificarRegistro(int NumeroFichero, const QString& ValoresClave, const QString& Campos, const QString& Valores) {

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 #include "platform/db/ConjuntoDatos.h"
 
@@ -42,6 +43,11 @@ void ModificarRegistroExistente(int NumeroFichero, const QString& ValoresClave, 
 // not there to be written. Conversion errors reach the caller as they are.
 void InsertarYModificarRegistro(int NumeroFichero, const QString& ValoresClave, const QString& Campos,
                                 const QString& Valores, int Aviso = 0);
+// Runs Escribir, a write of a record of file NumeroFichero: its refusal
+// (false, or ErrorBaseDatos from the engine) raises ErrorBaseDatos "No se
+// ha podido grabar el registro del fichero N", with the engine's reason on
+// its second line when it gave one.
+void EscribirRegistroFichero(int NumeroFichero, const std::function<bool()>& Escribir);
 // Writes one memo column of the record with the key. True; False when the
 // file cannot be opened or is a working table (nothing is written then).
 bool ModificarRegistroMemo(int NumeroFichero, const QString& ValoresClave, const QString& Campo, const QString& Texto);

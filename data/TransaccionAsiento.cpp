@@ -28,6 +28,14 @@ namespace {
 // Said when an entry is refused: nothing of it stays written.
 constexpr char kAsientoNoGrabado[] = "El asiento no se ha grabado: se ha deshecho toda la grabación";
 
+// The text of an entry refused: kAsientoNoGrabado, the reason beneath.
+QString NoGrabado(const QString& Motivo) {
+  const QString texto = QString::fromUtf8(kAsientoNoGrabado);
+  const QString motivo = Motivo.trimmed();
+  if (motivo.startsWith(texto)) return motivo;
+  return motivo.isEmpty() ? texto : texto + QLatin1Char('\n') + motivo;
+}
+
 struct TEstadoTransaccion {
   int Profundidad = 0;
   bool Fallida = false;
@@ -233,8 +241,7 @@ void Acabar(TConexionBD* c, bool Confirmando) {
     const QString cabecera = QString::fromUtf8(kTextoSinConexionBD);
     if (reconexion.startsWith(cabecera)) reconexion = reconexion.mid(cabecera.size());
   } else {
-    texto = QString::fromUtf8(kAsientoNoGrabado);
-    if (!error.trimmed().isEmpty()) texto += QLatin1Char('\n') + error.trimmed();
+    texto = NoGrabado(error);
   }
   if (!reconexion.trimmed().isEmpty()) texto += QLatin1Char('\n') + reconexion.trimmed();
   throw ErrorBaseDatos(texto);
@@ -410,14 +417,6 @@ constexpr int kPausaTurno = 120000;
 constexpr int kPausaPorPuesto = 600;
 constexpr int kPausaPorTurno = 200;
 
-// The text of an entry refused: kAsientoNoGrabado, the reason beneath.
-QString NoGrabado(const QString& Motivo) {
-  const QString texto = QString::fromUtf8(kAsientoNoGrabado);
-  const QString motivo = Motivo.trimmed();
-  if (motivo.startsWith(texto)) return motivo;
-  return motivo.isEmpty() ? texto : texto + QLatin1Char('\n') + motivo;
-}
-
 // The runs of GrabarAsientoEntero and GrabarRegistroEntero: Abrir opens the
 // guard; ClavesRepetidas runs the whole again on a key taken meanwhile too.
 bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>()>& Abrir, bool ClavesRepetidas,
@@ -444,20 +443,19 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
     QString nombre;
     // Only a whole transaction of its own on a server is run again.
     // A connection gone is told as it is, never run again.
+    const auto choque = [&](const QString& Mensaje) {
+      return reintentable && !EsConexionPerdida(Mensaje) &&
+             (EsConflictoConcurrencia(Mensaje) || (ClavesRepetidas && EsClaveRepetida(Mensaje)));
+    };
     const auto repetir = [&](const QString& Mensaje) {
-      if (!reintentable || EsConexionPerdida(Mensaje) ||
-          !(EsConflictoConcurrencia(Mensaje) || (ClavesRepetidas && EsClaveRepetida(Mensaje))))
-        return false;
+      if (!choque(Mensaje)) return false;
       if (turno && IntentosAsiento() > 1) return true;
       turno = false;
       return intento < IntentosAsiento();
     };
     // An entry refused for a clash at its last run says that it is not
     // posted, the engine's reason beneath.
-    const auto rechazado = [&](const QString& Mensaje) {
-      return ClavesRepetidas && reintentable && !EsConexionPerdida(Mensaje) &&
-             (EsConflictoConcurrencia(Mensaje) || EsClaveRepetida(Mensaje));
-    };
+    const auto rechazado = [&](const QString& Mensaje) { return ClavesRepetidas && choque(Mensaje); };
     const auto soltar = [&] {
       if (nombre.isEmpty()) return;
       turno = TurnosOcupados().remove(nombre);

@@ -1,7 +1,5 @@
 #include "ledger/chart/P44.h"
 
-#include <QApplication>
-
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
