@@ -28,6 +28,7 @@
 #include "platform/db/ConexionBD.h"
 #include "support/AplicacionInstalada.h"
 #include "support/BaseDatosPrueba.h"
+#include "support/LibrosPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
 
@@ -328,14 +329,7 @@ class DiarioLibros : public ::testing::TestWithParam<TMotorBD>, public TAplicaci
     Asiento("A", 1, 20140101, 3, "", 0, "Apertura banco", 3000);
     Asiento("A", 2, 20140310, 0, "", 0, "Venta contado marzo", 1200.5);
     Asiento("A", 3, 20140311, 0, "D", 0, "Venta fuera de libros", 55.55);
-    l.Periodo = Q("2014");
-    l.AnoInicio = 2014;
-    l.Papel = false;
-    TEmisionCuentas e;
-    PrepararRutasCuentas(e);
-    l.RutaPDF = e.RutaPDF;
-    QDir(l.RutaPDF).removeRecursively();
-    QDir().mkpath(l.RutaPDF);
+    PrepararLibros2014(l);
     Mensajes().Limpiar();
   }
   void TearDown() override { CerrarAplicacion(); }

@@ -25,6 +25,7 @@
 #include "platform/db/ConexionBD.h"
 #include "support/AplicacionInstalada.h"
 #include "support/BaseDatosPrueba.h"
+#include "support/LibrosPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/PalabrasPdf.h"
 #include "support/PdfPrueba.h"
@@ -32,18 +33,6 @@
 namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
-
-// The year 2014 to the accounts' PDF folder, emptied first.
-void PrepararLibros2014(TPaginasLibros& l) {
-  l.Periodo = Q("2014");
-  l.AnoInicio = 2014;
-  l.Papel = false;
-  TEmisionCuentas e;
-  PrepararRutasCuentas(e);
-  l.RutaPDF = e.RutaPDF;
-  QDir(l.RutaPDF).removeRecursively();
-  QDir().mkpath(l.RutaPDF);
-}
 
 TEST(ListadoSumasSaldos, DisenoDelGrupoYEtiquetas) {
   EXPECT_EQ(DisenoSumasSaldos(1),
