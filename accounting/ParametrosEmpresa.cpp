@@ -70,6 +70,20 @@ bool CargarEmpresaActual() {
   return true;
 }
 
+bool CNAEVacio(const QString& Codigo) {
+  for (const QChar c : Codigo)
+    if (c != QLatin1Char('0') && c != QLatin1Char(' ')) return false;
+  return true;
+}
+
+QString CNAEDeclaracion(const QString& CNAE, const QString& CNAE93) {
+  return CNAEVacio(CNAE) ? CNAE93.trimmed() : CNAE.trimmed();
+}
+
+QString CNAEDeclaracion(const TParametrosActual& p) { return CNAEDeclaracion(p.CNAEActividad, p.CNAE93Actividad); }
+
+QString CNAEDeclaracion(const TEmpresaActual& e) { return CNAEDeclaracion(e.CNAEActividad, e.CNAE93Actividad); }
+
 QString ExtraerNombre(const QString& Texto) {
   const qsizetype coma = Texto.indexOf(QLatin1Char(','));
   return (coma < 0 ? Texto : Texto.mid(coma + 1)).trimmed();

@@ -245,6 +245,17 @@ TEmpresaActual& DatosEmpresaActual();
 // DatosEmpresaActual from ParametrosActual; always true.
 bool CargarEmpresaActual();
 
+// The activity code a return files as its "Código CNAE": the national
+// classification of 2009 (CNAE-2009, Real Decreto 475/2007, in force since
+// 1 January 2009), the activity's "C.N.A.E."; its "C.N.A.E. 93" only when
+// that one is blank or 0. With neither it gives the 1993 code as read
+// (blank or 0).
+QString CNAEDeclaracion(const QString& CNAE, const QString& CNAE93);
+QString CNAEDeclaracion(const TParametrosActual& Parametros);
+QString CNAEDeclaracion(const TEmpresaActual& Empresa);
+// True when a code is blank or 0: the return would file no activity.
+bool CNAEVacio(const QString& Codigo);
+
 // Reloads ParametrosActual from the company's files and the workstation
 // settings, then DatosEmpresaActual, ParametrosConActual and the default
 // sender address. True when the parameter file has its group 1 row. Errors

@@ -42,22 +42,11 @@ void PonerOficina(TCasillasImpuesto& k, int Codigo, const char* Delegacion, cons
   k.PonerTexto(N(CodigoOficina), EnteroATexto(Codigo, 5));
 }
 
-// A code left blank, or read as 0 from an activity that has none.
-bool CodigoVacio(const QString& Codigo) {
-  for (const QChar c : Codigo)
-    if (c != QLatin1Char('0') && c != QLatin1Char(' ')) return false;
-  return true;
-}
-
 }  // namespace
 
-QString CNAEImpuesto200(const TParametrosActual& Parametros) {
-  // Real Decreto 475/2007: the CNAE-2009 code, the 1993 one only in its absence.
-  const QString cnae = Parametros.CNAEActividad.trimmed();
-  return CodigoVacio(cnae) ? Parametros.CNAE93Actividad.trimmed() : cnae;
-}
+QString CNAEImpuesto200(const TParametrosActual& Parametros) { return CNAEDeclaracion(Parametros); }
 
-bool SinCNAEImpuesto200(const TParametrosActual& Parametros) { return CodigoVacio(CNAEImpuesto200(Parametros)); }
+bool SinCNAEImpuesto200(const TParametrosActual& Parametros) { return CNAEVacio(CNAEImpuesto200(Parametros)); }
 
 QString NombreProvincia200(const QString& Codigo) {
   if (Codigo.trimmed().isEmpty() || !LocalizarRegistro2Claves(920, 5, Codigo.trimmed())) return QString();

@@ -17,10 +17,8 @@ struct TContextoImpuesto200;
 struct TParametrosActual;
 
 // The activity code of page 1's "Código CNAE" (screen, draft and file):
-// the return asks for the national classification of 2009 (CNAE-2009,
-// Real Decreto 475/2007, in force since 1 January 2009), the activity's
-// "C.N.A.E."; its "C.N.A.E. 93" only when that one is blank or 0. With
-// neither it gives the 1993 code as read (blank or 0).
+// the company's CNAEDeclaracion (the CNAE-2009 code, the 1993 one only in
+// its absence).
 QString CNAEImpuesto200(const TParametrosActual& Parametros);
 // True when the activity gives neither code: the file's "Código CNAE"
 // would be 0.

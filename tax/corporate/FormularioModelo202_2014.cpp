@@ -320,7 +320,7 @@ void TFModelo202_2014::Barra1DespuesdeLeer() {
   const TEmpresaActual& e = DatosEmpresaActual();
   Nif->setText(e.NIF);
   Nombre->setText(e.Nombre);
-  CNAE->setText(e.CNAE93Actividad);
+  CNAE->setText(CNAEDeclaracion(e));
   if (Barra1->Insertar) {
     const int ano = Ejercicio->Valor().toInt();
     const int per = Periodo->Valor().toInt();
@@ -392,6 +392,9 @@ bool TFModelo202_2014::GenerarFichero202() {
   const RegistroModelo202 r = RegistroFichero202(d, DatosEmpresaActual(), p, carpeta, BDatosAplicacion());
   const TFicheroModelo f = ConstruirModelo202(r);
   CerrarMensajeProceso();
+  // An activity with no CNAE code files page 1's code as 0: said before
+  // the file is written, as the corporate-tax return says it.
+  if (CNAEVacio(r.CNAE)) MensajeAviso(QStringLiteral("El código CNAE de la actividad no es válido"));
   const bool sinErrores = f.Errores.isEmpty() && f.Rechazos.isEmpty();
   // The file reaches the folder only once the user goes on past the
   // errors: a no leaves the folder as it was.

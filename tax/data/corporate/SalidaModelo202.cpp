@@ -46,7 +46,7 @@ RegistroModelo202 RegistroFichero202(const TFilaDatos& f, const TEmpresaActual& 
   r.RazonSocial = e.Nombre;
   r.CCC = CCCaIBAN(e.IBANHacienda.trimmed(), false);
   r.FechaInicio = Entero(f, QStringLiteral("FECINI"));
-  r.CNAE = e.CNAE93Actividad;
+  r.CNAE = CNAEDeclaracion(e);
   r.Navieras = Marca(f, 0);
   r.Reducida = Marca(f, 1);
   r.Volumen = Marca(f, 2);
@@ -80,7 +80,7 @@ bool LeerBorrador202(int Ejercicio, int Periodo, int TipoDeclaracion, const TEmp
   r.FechaInicio = Entero(f, QStringLiteral("FECINI"));
   r.NIF = e.NIF;
   r.Nombre = e.Nombre;
-  r.CNAE = e.CNAE93Actividad;
+  r.CNAE = CNAEDeclaracion(e);
   for (int n = 1; n <= 42; ++n)
     if (n != 35 && n != 41) r.Casillas[n] = Caja(f, n);
   static constexpr int kMarcas[9] = {0, 1, 2, 3, 4, 6, 7, 8, 9};

@@ -3,6 +3,7 @@
 // (file 431): the agency file's record filled from the stored row and the
 // company's tax identity, the draft's record read back from the stored
 // row, the day of the last save and the subject of the draft's e-mail.
+// Page 1's activity code is the company's CNAEDeclaracion in both records.
 
 #include <QString>
 

@@ -2,14 +2,17 @@
 // proposed on opening, the fields over the form's pages, the declaration
 // prepared from box C0599 (or not, when the calculation is declined), the
 // periods refused, the turnover marks, the complementary declaration
-// copied from the ordinary one, the box exits, the day of every save and
-// the design-year check of the file. What the screen asks of the engine is
+// copied from the ordinary one, the box exits, the day of every save, the
+// design-year check of the file and page 1's activity code on the screen,
+// in the file and in the draft. What the screen asks of the engine is
 // tested on both engines in the tax/data tests.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -17,6 +20,8 @@
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/VisorPDF.h"
+#include "common/FicheroAgencia.h"
 #include "controls/Entrada.h"
 #include "data/Tablas.h"
 #include "platform/rtl/Reloj.h"
@@ -28,8 +33,11 @@
 #include "support/RaizTemporal.h"
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoCatalogo.h"
+#include "support/widgets/DialogoModal.h"
+#include "tax/FormularioDocumentos.h"
 #include "tax/corporate/FormularioModelo202_2014.h"
 #include "tax/PaginaModelo.h"
+#include "tax/data/SalidaBorradores.h"
 
 namespace {
 
@@ -214,6 +222,108 @@ INSTANTIATE_TEST_SUITE_P(Casos, FModelo202Periodos,
                                            TCasoPeriodo{2012, 3, false}, TCasoPeriodo{2013, 1, false},
                                            TCasoPeriodo{2013, 2, false}, TCasoPeriodo{2013, 3, true},
                                            TCasoPeriodo{2014, 1, true}));
+
+// Page 1's "Código CNAE" on the screen, in the draft and in the written
+// file (4 digits at position 74 of page 01): the activity's CNAE-2009 code
+// ("C.N.A.E.", Real Decreto 475/2007), its "C.N.A.E. 93" only when that
+// one is blank or 0; with neither, the warning before the file is written,
+// which is written all the same, as the corporate-tax return does.
+struct TCasoCNAE202 {
+  const char* Nombre;
+  const char* CNAE;
+  const char* CNAE93;
+  const char* Declarado;  // on the screen and in the draft
+  const char* Fichero;    // the file's 4 digits
+  bool Aviso;
+};
+
+constexpr TCasoCNAE202 kCasosCNAE202[] = {
+    {"Solo2009", "4752", "0000", "4752", "4752", false},
+    {"Solo93", "0000", "5211", "5211", "5211", false},
+    {"Ambos", "4752", "5211", "4752", "4752", false},
+    {"Ninguno", "0000", "0000", "0000", "0000", true},
+    {"EnBlanco", "", "", "", "0000", true},
+};
+
+// The instalments the screen files from its first design, 2013/3P, on.
+struct TPlazoCNAE202 {
+  int Ano, Periodo;
+};
+constexpr TPlazoCNAE202 kPlazosCNAE202[] = {{2013, 3}, {2014, 2}};
+
+class FModelo202CNAE : public FModelo202,
+                       public ::testing::WithParamInterface<std::tuple<TPlazoCNAE202, TCasoCNAE202>> {
+ protected:
+  void TearDown() override {
+    EstablecerFabricaFicheroAgencia({});
+    EstablecerObservadorBorradores({});
+    EstablecerVisorPDF({});
+    FModelo202::TearDown();
+  }
+};
+
+TEST_P(FModelo202CNAE, PantallaBorradorYFichero) {
+  const auto [plazo, caso] = GetParam();
+  const int ano = plazo.Ano;
+  const int per = plazo.Periodo;
+  for (int a : {2012, 2013, 2014})
+    e->Insertar(20, {{"COD", QString::number(a)}, {"NOM", QString::number(a)}, {"INI", a * 10000 + 101},
+                     {"FIN", a * 10000 + 1231}, {"MON", 2}});
+  e->Insertar(140, {{"ANO", "2012"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "10.000,00"}});
+  e->Insertar(140, {{"ANO", "2013"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "11.000,00"}});
+  ParametrosActual().CNAEActividad = QString::fromLatin1(caso.CNAE);
+  ParametrosActual().CNAE93Actividad = QString::fromLatin1(caso.CNAE93);
+  e->App().PDFReader = false;
+  e->App().DiscoLocal = e->App().DiscoPrograma;
+  e->App().RutaTemporalesC = raiz.Ruta("TEMP") + "/";
+  Abrir();
+  Clave(ano, per, 1);
+  ASSERT_TRUE(f->Barra1->Insertar);
+  EXPECT_EQ(f->CNAE->text(), QLatin1String(caso.Declarado));
+
+  // Function 6: saved, then the file; the messages seen when it is opened
+  // for writing.
+  QStringList alEscribir{QStringLiteral("(no se ha escrito)")};
+  EstablecerFabricaFicheroAgencia([&alEscribir](const QString& Fichero) {
+    alEscribir = Mensajes().Textos();
+    return std::make_unique<QSaveFile>(Fichero);
+  });
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);  // not to the agency's page
+  f->Barra1Funcion(6);
+  EXPECT_EQ(alEscribir, caso.Aviso ? QStringList{QStringLiteral("El código CNAE de la actividad no es válido|")}
+                                   : QStringList())
+      << Textos().toStdString();
+  QFile fichero(carpeta.filePath(QStringLiteral("%1_202_%2_%3P.202").arg(e->App().BDatos).arg(ano).arg(per)));
+  ASSERT_TRUE(fichero.open(QIODevice::ReadOnly)) << Textos().toStdString();
+  const QByteArray pagina1 = fichero.readAll();
+  ASSERT_TRUE(pagina1.startsWith("<T20201>"));
+  EXPECT_EQ(pagina1.mid(65, 8), QStringLiteral("0101%1").arg(ano).toLatin1());
+  EXPECT_EQ(pagina1.mid(73, 4), QByteArray(caso.Fichero));
+
+  // Function 7: the draft of what was saved, to PDF.
+  QList<TOperacionBorrador> operaciones;
+  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
+  EstablecerVisorPDF([](const TDatosVisorPDF&) {});
+  AlMostrarseModal([](QWidget* w) {
+    if (auto* v = qobject_cast<TVentanaDocumentos*>(w)) v->ImagenPDF->click();
+  });
+  Mensajes().Limpiar();
+  f->Barra1Funcion(7);
+  QString escrito = QStringLiteral("<ninguno>");
+  for (const TOperacionBorrador& o : operaciones)
+    if (o.Operacion == 1 && o.Nombre == QLatin1String("EtiCNAE")) escrito = o.Valor;
+  EXPECT_EQ(escrito, QLatin1String(caso.Declarado)) << Textos().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FModelo202CNAE,
+                         ::testing::Combine(::testing::ValuesIn(kPlazosCNAE202),
+                                            ::testing::ValuesIn(kCasosCNAE202)),
+                         [](const auto& i) {
+                           const TPlazoCNAE202 k = std::get<0>(i.param);
+                           return std::to_string(k.Ano) + "_" + std::to_string(k.Periodo) + "P_" +
+                                  std::get<1>(i.param).Nombre;
+                         });
 
 TEST_F(FModelo202, LasMarcasDeCifraDeNegociosSeExcluyen) {
   Abrir();

@@ -77,6 +77,70 @@ TEST(SalidaModelo202, ElFicheroDelSegundoPeriodoDe2015) {
   EXPECT_EQ(AsuntoBorrador202(2, 2015, true), "Modelo 202 2/P. Ejercicio 2015 (Complementaria)");
 }
 
+// Page 1's activity code, 4 digits at position 74 of every design from the
+// second instalment of 2012: the activity's CNAE-2009 code ("C.N.A.E.",
+// Real Decreto 475/2007), its "C.N.A.E. 93" only when that one is blank or
+// 0. The activity's codes are read as 4 digits, "0000" for none.
+struct TCodigosActividad {
+  const char* Nombre;
+  const char* CNAE;
+  const char* CNAE93;
+  const char* Declarado;  // on the screen, in the draft and in the file
+};
+
+constexpr TCodigosActividad kCodigosActividad[] = {
+    {"Solo2009", "4752", "0000", "4752"},
+    {"Solo93", "0000", "5211", "5211"},
+    {"Ambos", "4752", "5211", "4752"},
+    {"Ninguno", "0000", "0000", "0000"},
+};
+
+struct TPlazo202 {
+  int Ano, Periodo;
+};
+
+// Each year from 2012 under each of its designs: the 600-character pages
+// up to 2013/2P, the 700-character ones from 2013/3P.
+constexpr TPlazo202 kPlazosDesde2012[] = {{2012, 3}, {2013, 2}, {2013, 3}, {2014, 2}};
+
+TEmpresaActual EmpresaConCodigos(const TCodigosActividad& c) {
+  TEmpresaActual e = Empresa();
+  e.CNAEActividad = QString::fromLatin1(c.CNAE);
+  e.CNAE93Actividad = QString::fromLatin1(c.CNAE93);
+  return e;
+}
+
+std::string NombreCodigos(const TCodigosActividad& c) { return c.Nombre; }
+
+class CNAEFichero202 : public ::testing::TestWithParam<std::tuple<TPlazo202, TCodigosActividad>> {};
+
+TEST_P(CNAEFichero202, ElCodigoDe2009EnLaPosicion74DeLaPagina1) {
+  const auto [plazo, codigos] = GetParam();
+  TFilaDatos d = Segundo2015();
+  d.insert(QStringLiteral("ANO"), plazo.Ano);
+  d.insert(QStringLiteral("PER"), plazo.Periodo);
+  d.insert(QStringLiteral("FECINI"), plazo.Ano * 10000 + 101);
+  const RegistroModelo202 r =
+      RegistroFichero202(d, EmpresaConCodigos(codigos), TParametrosActual(), QString(), QStringLiteral("EMP1"));
+  const TFicheroModelo f = ConstruirModelo202(r);
+  ASSERT_TRUE(f.Rechazos.isEmpty()) << f.Rechazos.join('\n').toStdString();
+  ASSERT_EQ(f.Lineas.size(), 2);
+  const QString ano = QString::number(plazo.Ano);
+  EXPECT_EQ(f.Lineas[0].left(77).toStdString(),
+            (QStringLiteral("<T20201> IB12345674") + QStringLiteral("MUÑOZ & HIJOS, S.L.").leftJustified(40) + ano +
+             QString::number(plazo.Periodo) + QStringLiteral("P0101") + ano + QLatin1String(codigos.Declarado))
+                .toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CNAEFichero202,
+                         ::testing::Combine(::testing::ValuesIn(kPlazosDesde2012),
+                                            ::testing::ValuesIn(kCodigosActividad)),
+                         [](const auto& i) {
+                           const TPlazo202 p = std::get<0>(i.param);
+                           return std::to_string(p.Ano) + "_" + std::to_string(p.Periodo) + "P_" +
+                                  NombreCodigos(std::get<1>(i.param));
+                         });
+
 class SalidaModelo202Motor : public ::testing::TestWithParam<TMotorBD> {
  protected:
   void SetUp() override {
@@ -118,6 +182,16 @@ TEST_P(SalidaModelo202Motor, ElDiaDeGrabacionYElBorradorDeLoGrabado) {
   EXPECT_TRUE(b.Marcas[5].isEmpty());
   EXPECT_FALSE(b.Complementaria);
   EXPECT_FALSE(LeerBorrador202(2015, 3, 1, Empresa(), b));
+}
+
+TEST_P(SalidaModelo202Motor, ElBorradorLlevaElCodigoDe2009) {
+  e->Insertar(431, Segundo2015());
+  for (const TCodigosActividad& c : kCodigosActividad) {
+    SCOPED_TRACE(c.Nombre);
+    RegistroBorrador202 b;
+    ASSERT_TRUE(LeerBorrador202(2015, 2, 1, EmpresaConCodigos(c), b));
+    EXPECT_EQ(b.CNAE, QLatin1String(c.Declarado));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SalidaModelo202Motor, ::testing::Values(mbLocal, mbFirebird),
