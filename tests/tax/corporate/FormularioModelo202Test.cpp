@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -242,7 +243,8 @@ constexpr TCasoCNAE202 kCasosCNAE202[] = {
     {"Solo93", "0000", "5211", "5211", "5211", false},
     {"Ambos", "4752", "5211", "4752", "4752", false},
     {"Ninguno", "0000", "0000", "0000", "0000", true},
-    {"EnBlanco", "", "", "", "0000", true},
+    // A company with no activity at all: the file keeps the field blank.
+    {"EnBlanco", "", "", "", "    ", true},
 };
 
 // The instalments the screen files from its first design, 2013/3P, on.
