@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -252,6 +255,9 @@ struct TPlazoCNAE202 {
   int Ano, Periodo;
 };
 constexpr TPlazoCNAE202 kPlazosCNAE202[] = {{2013, 3}, {2014, 2}};
+
+void PrintTo(const TPlazoCNAE202& p, std::ostream* o) { *o << p.Ano << '/' << p.Periodo << 'P'; }
+void PrintTo(const TCasoCNAE202& c, std::ostream* o) { *o << c.Nombre; }
 
 class FModelo202CNAE : public FModelo202,
                        public ::testing::WithParamInterface<std::tuple<TPlazoCNAE202, TCasoCNAE202>> {

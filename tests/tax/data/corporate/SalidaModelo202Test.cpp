@@ -1,12 +1,16 @@
 // What the Modelo 202 screen makes of a saved declaration: the agency
 // file's record filled from the stored row (pages 01 and 02 of the worked
 // second period of 2015 at their positions, the boxes in the writer's
-// order, the amount to pay and the rate's text), and, on both engines, the
-// day of the last save and the draft read back from the stored row.
+// order, the amount to pay and the rate's text), page 1's activity code
+// under every design from 2012, and, on both engines, the day of the last
+// save and the draft read back from the stored row with its activity code.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -111,6 +115,8 @@ TEmpresaActual EmpresaConCodigos(const TCodigosActividad& c) {
 }
 
 std::string NombreCodigos(const TCodigosActividad& c) { return c.Nombre; }
+void PrintTo(const TCodigosActividad& c, std::ostream* o) { *o << c.Nombre; }
+void PrintTo(const TPlazo202& p, std::ostream* o) { *o << p.Ano << '/' << p.Periodo << 'P'; }
 
 class CNAEFichero202 : public ::testing::TestWithParam<std::tuple<TPlazo202, TCodigosActividad>> {};
 
