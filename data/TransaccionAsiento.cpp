@@ -203,9 +203,13 @@ void Comenzar(TConexionBD* c) {
     return;
   }
   for (int vez = 0;; ++vez) {
-    QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
-    if (db.transaction()) break;
-    const QSqlError error = db.lastError();
+    QSqlError error;
+    {
+      // No handle of the connection stays while it is made again.
+      QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
+      if (db.transaction()) break;
+      error = db.lastError();
+    }
     c->AnotarError(error.text());
     if (vez > 0 || !c->Perdida()) throw ErrorBaseDatos(TextoErrorBD(error));
     c->Recuperar();
