@@ -9,6 +9,10 @@ TTransaccionBD::TTransaccionBD(TConexionBD* Conexion, bool Iniciar) {
   if (!Conexion || !Iniciar) return;
   // A connection found gone before is made again for the transaction.
   Conexion->Recuperar();
+  if (Conexion->Perdida() && !Conexion->Connected()) {
+    error = TextoSinConexionBD(Conexion->MotivoCierre());
+    return;
+  }
   nombre = Conexion->NombreConexion();
   QSqlDatabase bd = QSqlDatabase::database(nombre, false);
   if (!bd.isValid()) return;
