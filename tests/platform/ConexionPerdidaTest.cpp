@@ -65,7 +65,7 @@ TEST_F(ConexionPerdida, UnaReaperturaRechazadaDiceLaRazonDelMotor) {
     const QStringList lineas = Rechazo([&] { c->Ejecutar("SELECT COUNT(*) FROM EMP1006"); });
     ASSERT_GE(lineas.size(), 2);
     EXPECT_EQ(lineas[0], kSinConexion);
-    EXPECT_EQ(lineas.mid(1).join('\n'), rechazo.trimmed());
+    EXPECT_EQ(lineas.mid(1).join(QLatin1Char(10)).toStdString(), rechazo.trimmed().toStdString());
   }
   ASSERT_TRUE(QFile::rename(fichero + ".fuera", fichero));
 }
