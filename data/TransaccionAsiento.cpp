@@ -311,6 +311,8 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
   c->FijarTransaccion(false);
   if (leida && c->TerminarTransaccion(Confirmando, error)) return;
   const bool enviado = leida && Confirmando && !enviada.isEmpty();
+  // An entry not read before its commit was never sent.
+  const bool sinEnviar = Confirmando && !leida;
   {
     QString deshecha;
     c->TerminarTransaccion(false, deshecha);
@@ -326,13 +328,16 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
   }
   QString texto;
   if (EsConexionPerdida(error)) {
-    QString estado;
+    QString estado = sinEnviar ? QString::fromUtf8(kAsientoNoGrabado) : QString();
     if (enviado) {
       const QString numero = NumeroAsiento(Asiento);
       switch (reconectada ? EstadoAsiento(c, Asiento, enviada) : TEstadoAsiento::Desconocido) {
         case TEstadoAsiento::Grabado:
-          MensajeAviso(SinConexion(QString::fromUtf8(kAsientoGrabado).arg(numero), error));
+        {
+          const QString aviso = SinConexion(QString::fromUtf8(kAsientoGrabado).arg(numero), error);
+          MensajeAviso(aviso.section(QLatin1Char('\n'), 0, 0), aviso.section(QLatin1Char('\n'), 1));
           return;
+        }
         case TEstadoAsiento::NoGrabado: estado = QString::fromUtf8(kAsientoNoGrabado); break;
         case TEstadoAsiento::Desconocido: estado = QString::fromUtf8(kAsientoDesconocido).arg(numero); break;
       }

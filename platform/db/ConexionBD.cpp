@@ -242,7 +242,9 @@ bool TConexionBD::TerminarTransaccion(bool Confirmando, QString& Error) {
   QSqlDatabase db = QSqlDatabase::database(nombreQt, false);
   if (Confirmando ? db.commit() : db.rollback()) {
     if (!Confirmando || motor == mbLocal || !PruebaRespuestaConfirmacion()) return true;
-    Error = PruebaRespuestaConfirmacion()(this);
+    // A copy runs: the test may take its own function away while it runs.
+    const std::function<QString(TConexionBD*)> prueba = PruebaRespuestaConfirmacion();
+    Error = prueba(this);
     return Error.isEmpty();
   }
   Error = db.lastError().text();
