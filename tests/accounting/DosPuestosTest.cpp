@@ -361,6 +361,44 @@ TEST_P(DosPuestosServidor, UnServidorQueMuereMientrasGrabanVariosPuestosDiceQueN
   EXPECT_TRUE(otros.isEmpty()) << otros.join(QLatin1String("\n")).toStdString();
 }
 
+// Workstations posting when the server stops, and it starts again: each
+// workstation, told that the connection is gone, goes on posting on the
+// same connection (its company is not opened again), made again by its
+// next posting once the server is back. Every workstation met the loss and
+// finishes, and every entry is there once with both its lines.
+TEST_P(DosPuestosServidor, UnServidorQueSeParaYVuelveDejaSeguirATodosLosPuestos) {
+  constexpr int kPuestos = 8;
+  constexpr int kAsientos = 250;
+  std::vector<std::unique_ptr<QProcess>> puestos;
+  for (int k = 0; k < kPuestos; ++k)
+    puestos.push_back(PuestoServidor(kAsientos, QStringLiteral("P%1-").arg(k), {}, {QStringLiteral("--seguir")}));
+  std::vector<QByteArray> salidas(kPuestos);
+  for (int k = 0; k < kPuestos; ++k) {
+    while (!salidas[k].contains("grabado 1\n") && puestos[k]->waitForReadyRead(60000))
+      salidas[k] += puestos[k]->readAllStandardOutput();
+    ASSERT_TRUE(salidas[k].contains("grabado 1\n")) << puestos[k]->readAllStandardError().toStdString();
+  }
+  servidor->Parar();
+  ASSERT_TRUE(servidor->Reanudar()) << servidor->Error().toStdString();
+  for (int k = 0; k < kPuestos; ++k) {
+    Esperar(*puestos[k]);
+    salidas[k] += puestos[k]->readAllStandardOutput();
+    int perdidas = -1;
+    for (const QString& l : QString::fromUtf8(salidas[k]).split('\n'))
+      if (l.startsWith(QLatin1String("perdidas "))) perdidas = l.mid(9).toInt();
+    EXPECT_GT(perdidas, 0) << "workstation " << k << " did not meet the loss";
+  }
+  ConectarPorServidor();
+  QMap<QString, int> conceptos;
+  for (const QVariantList& c : Filas(6, "DES", "COD")) ++conceptos[c[0].toString().trimmed()];
+  for (int k = 0; k < kPuestos; ++k)
+    for (int i = 1; i <= kAsientos; ++i)
+      EXPECT_EQ(conceptos.value(QStringLiteral("P%1-%2").arg(k).arg(i)), 1) << k << " " << i;
+  EXPECT_EQ(Cuenta(6), kPuestos * kAsientos);
+  EXPECT_EQ(Cuenta(7), 2 * kPuestos * kAsientos);
+  ComprobarCuadre();
+}
+
 // A commit the server refuses (a commit trigger): nothing is left written,
 // and the next posting in the same process goes through once the cause is
 // gone, on a connection made again.
