@@ -238,6 +238,8 @@ void TAsiento::GrabarCabecera(bool NumeroNuevo) {
     }
   }
   RecordarNumeroAsiento(transaccion, serie, c.Documento, NumeroNuevo);
+  // What the posting is known by, should its commit lose its answer.
+  AnotarAsientoTransaccion(fichero, {c.Periodo, c.Serie, c.Documento});
 }
 
 int TAsiento::SiguienteNumero() const {

@@ -27,6 +27,12 @@ namespace {
 
 // Said when an entry is refused: nothing of it stays written.
 constexpr char kAsientoNoGrabado[] = "El asiento no se ha grabado: se ha deshecho toda la grabación";
+// Said of an entry whose commit lost its answer, found written once the
+// connection is made again, and of one whose state cannot be known yet
+// (the entry's year, series and number in %1).
+constexpr char kAsientoGrabado[] = "El asiento Nº %1 se ha grabado: no lo vuelva a introducir";
+constexpr char kAsientoDesconocido[] =
+    "No se sabe si el asiento Nº %1 se ha grabado: compruébelo antes de volver a introducirlo";
 
 // The text of an entry refused: kAsientoNoGrabado, the reason beneath.
 QString NoGrabado(const QString& Motivo) {
@@ -44,6 +50,9 @@ struct TEstadoTransaccion {
   QList<std::function<void()>> Pendientes;
   // File steps waiting for the commit, in order.
   QList<TPasoFichero> Ficheros;
+  // The first entry whose header the transaction wrote: its file and key.
+  int FicheroAsiento = 0;
+  QVariantList ClaveAsiento;
 };
 
 QHash<QString, TEstadoTransaccion>& Estados() {
@@ -185,23 +194,87 @@ void CederTurno(TConexionBD* c) {
   }
 }
 
+// On a server engine a connection found gone when the transaction begins
+// (the server went and came back while the workstation was idle) is made
+// again once, and the transaction begun on it.
 void Comenzar(TConexionBD* c) {
   if (c->Motor() == mbLocal) {
     ComenzarLocal(c);
     return;
   }
-  QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
-  if (!db.transaction()) throw ErrorBaseDatos(TextoErrorBD(db.lastError()));
+  for (int vez = 0;; ++vez) {
+    QSqlError error;
+    {
+      // No handle of the connection stays while it is made again.
+      QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
+      if (db.transaction()) break;
+      error = db.lastError();
+    }
+    c->AnotarError(error.text());
+    if (vez > 0 || !c->Perdida()) throw ErrorBaseDatos(TextoErrorBD(error));
+    c->Recuperar();
+    if (!c->Connected()) throw ErrorBaseDatos(TextoSinConexionBD(c->MotivoCierre()));
+  }
   c->FijarTransaccion(true);
 }
 
+// The entry a transaction wrote: its header's file and key.
+struct TAsientoAnotado {
+  int Fichero = 0;
+  QVariantList Clave;
+};
+
+// The entry's header row as the connection reads it now.
+QList<QVariantList> FilaAsiento(TConexionBD* c, const TAsientoAnotado& a) {
+  TAccesoFichero acceso;
+  if (!AccesoFichero(a.Fichero, acceso)) throw ErrorBaseDatos(TextoSinConexionBD());
+  return c->Ejecutar(QStringLiteral("SELECT * FROM %1 WHERE EJE = ? AND SER = ? AND COD = ?").arg(acceso.NombreSQL()),
+                     a.Clave)
+      .Filas;
+}
+
+// "2015.TR.75": the entry's year, series and number.
+QString NumeroAsiento(const TAsientoAnotado& a) {
+  QStringList partes;
+  for (const QVariant& v : a.Clave) partes << v.toString().trimmed();
+  return partes.join(QLatin1Char('.'));
+}
+
+enum class TEstadoAsiento { Grabado, NoGrabado, Desconocido };
+
+// Whether an entry whose commit lost its answer was written, on the
+// connection made again: its header as it was sent, found, is the commit
+// done; none there, once the attachment that sent it is known ended (no
+// commit of it can come later), is the commit not done; anything else
+// cannot be known.
+TEstadoAsiento EstadoAsiento(TConexionBD* c, const TAsientoAnotado& a, const QList<QVariantList>& Enviada) {
+  try {
+    const bool terminada = c->AnteriorTerminada();
+    const QList<QVariantList> ahora = FilaAsiento(c, a);
+    if (ahora == Enviada) return TEstadoAsiento::Grabado;
+    return ahora.isEmpty() && terminada ? TEstadoAsiento::NoGrabado : TEstadoAsiento::Desconocido;
+  } catch (const std::exception&) {
+    return TEstadoAsiento::Desconocido;
+  }
+}
+
+// The connection's lost text with the entry's state beneath the heading.
+QString SinConexion(const QString& Estado, const QString& Motivo) {
+  const QString texto = TextoSinConexionBD(Motivo);
+  if (Estado.isEmpty()) return texto;
+  const QString cabecera = QString::fromUtf8(kTextoSinConexionBD);
+  return cabecera + QLatin1Char('\n') + Estado + texto.mid(cabecera.size());
+}
+
 // A commit that fails is rolled back before the error goes on, so the
-// engine's transaction never stays open behind the next posting; on a
-// server engine the connection is then made again (a failed commit may
-// leave it unusable), and the error says why the entry was not written;
-// a commit that met the connection gone says that, as nothing tells
-// whether the server wrote the entry before it went.
-void Acabar(TConexionBD* c, bool Confirmando) {
+// engine's transaction never stays open behind the next posting, and the
+// error says why the entry was not written (on both engines under the
+// same heading); on a server engine the connection is then made again (a
+// failed commit may leave it unusable). A commit that met the connection
+// gone says that, and of the entry it wrote whether the server has it
+// (then the commit counts as done, and the user is told), has it not, or
+// whether that cannot be known yet.
+void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
   if (c->Motor() == mbLocal) {
     if (!Confirmando) {
       c->Ejecutar(QStringLiteral("ROLLBACK"));
@@ -209,34 +282,67 @@ void Acabar(TConexionBD* c, bool Confirmando) {
     }
     try {
       c->Ejecutar(QStringLiteral("COMMIT"));
-    } catch (...) {
+    } catch (const EDatabaseError& e) {
       try {
         c->Ejecutar(QStringLiteral("ROLLBACK"));
       } catch (...) {
       }
-      throw;
+      throw ErrorBaseDatos(NoGrabado(e.Mensaje));
     }
     CederTurno(c);
     return;
   }
+  // The entry's header as the commit sends it: what the entry is known by
+  // should the answer be lost. A read that fails sends no commit.
+  QList<QVariantList> enviada;
+  QString error;
+  bool leida = !Confirmando || Asiento.Fichero == 0;
+  if (!leida) {
+    try {
+      enviada = FilaAsiento(c, Asiento);
+      leida = true;
+    } catch (const ErrorPrograma& e) {
+      error = e.Mensaje();
+    } catch (const EDatabaseError& e) {
+      error = e.Mensaje;
+    }
+  }
   // The statements prepared in the transaction go before it ends.
   c->FijarTransaccion(false);
-  QString error;
+  if (leida && c->TerminarTransaccion(Confirmando, error)) return;
+  const bool enviado = leida && Confirmando && !enviada.isEmpty();
+  // An entry not read before its commit was never sent.
+  const bool sinEnviar = Confirmando && !leida;
   {
-    QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
-    if (Confirmando ? db.commit() : db.rollback()) return;
-    error = db.lastError().text();
-    db.rollback();
+    QString deshecha;
+    c->TerminarTransaccion(false, deshecha);
   }
+  c->AnotarError(error);
   QString reconexion;
+  bool reconectada = false;
   try {
     c->Reconectar();
+    reconectada = true;
   } catch (const EDatabaseError& e) {
     reconexion = e.Mensaje;
   }
   QString texto;
   if (EsConexionPerdida(error)) {
-    texto = TextoSinConexionBD(error);
+    QString estado = sinEnviar ? QString::fromUtf8(kAsientoNoGrabado) : QString();
+    if (enviado) {
+      const QString numero = NumeroAsiento(Asiento);
+      switch (reconectada ? EstadoAsiento(c, Asiento, enviada) : TEstadoAsiento::Desconocido) {
+        case TEstadoAsiento::Grabado:
+        {
+          const QString aviso = SinConexion(QString::fromUtf8(kAsientoGrabado).arg(numero), error);
+          MensajeAviso(aviso.section(QLatin1Char('\n'), 0, 0), aviso.section(QLatin1Char('\n'), 1));
+          return;
+        }
+        case TEstadoAsiento::NoGrabado: estado = QString::fromUtf8(kAsientoNoGrabado); break;
+        case TEstadoAsiento::Desconocido: estado = QString::fromUtf8(kAsientoDesconocido).arg(numero); break;
+      }
+    }
+    texto = SinConexion(estado, error);
     // The connection made again meets the same loss: its reason only.
     const QString cabecera = QString::fromUtf8(kTextoSinConexionBD);
     if (reconexion.startsWith(cabecera)) reconexion = reconexion.mid(cabecera.size());
@@ -271,26 +377,31 @@ TransaccionAsiento::TransaccionAsiento(TFicheroTransaccion Fichero) {
 
 void TransaccionAsiento::Iniciar(TConexionBD* Conexion) {
   conexion = Conexion;
-  if (!conexion || !conexion->Connected() || conexion->NombreConexion().isEmpty()) {
-    conexion = nullptr;
-    return;
-  }
-  nombre = conexion->NombreConexion();
-  TEstadoTransaccion& e = Estados()[nombre];
-  if (e.Profundidad == 0) {
+  if (!conexion) return;
+  const auto unida = Estados().constFind(conexion->NombreConexion());
+  if (conexion->NombreConexion().isEmpty() || unida == Estados().constEnd() || unida->Profundidad == 0) {
+    // A connection found gone is made again before a transaction of its
+    // own begins; while it cannot be, the posting is refused rather than
+    // run statement by statement.
+    conexion->Recuperar();
+    if (!conexion->Connected() || conexion->NombreConexion().isEmpty()) {
+      if (conexion->Perdida()) throw ErrorBaseDatos(TextoSinConexionBD(conexion->MotivoCierre()));
+      conexion = nullptr;
+      return;
+    }
     try {
       Comenzar(conexion);
     } catch (const EDatabaseError& err) {
-      Estados().remove(nombre);
       throw ErrorBaseDatos(err.Mensaje);
-    } catch (...) {
-      Estados().remove(nombre);
-      throw;
     }
     static qint64 transacciones = 0;
+    nombre = conexion->NombreConexion();
+    TEstadoTransaccion& e = Estados()[nombre];
     e = TEstadoTransaccion();
     e.Numero = ++transacciones;
     principal = true;
+  } else {
+    nombre = conexion->NombreConexion();
   }
   ++Estados()[nombre].Profundidad;
   activa = true;
@@ -323,10 +434,11 @@ void TransaccionAsiento::Terminar(bool Confirmando) {
   const bool fallida = it->Fallida;
   const QList<std::function<void()>> pendientes = it->Pendientes;
   const QList<TPasoFichero> ficheros = it->Ficheros;
+  const TAsientoAnotado asiento{it->FicheroAsiento, it->ClaveAsiento};
   Estados().erase(it);
   if (!conexion->Connected()) return;
   try {
-    Acabar(conexion, !fallida);
+    Acabar(conexion, !fallida, asiento);
   } catch (const EDatabaseError& err) {
     throw ErrorBaseDatos(err.Mensaje);
   }
@@ -560,6 +672,13 @@ qint64 TransaccionDeConexion(const TConexionBD* Conexion) {
   if (!Conexion || Estados().isEmpty()) return 0;
   const auto it = Estados().constFind(Conexion->NombreConexion());
   return it != Estados().constEnd() && it->Profundidad > 0 ? it->Numero : 0;
+}
+
+void AnotarAsientoTransaccion(int Fichero, const QVariantList& Clave) {
+  TEstadoTransaccion* e = EstadoAbierto(Fichero);
+  if (!e || e->FicheroAsiento != 0) return;
+  e->FicheroAsiento = Fichero;
+  e->ClaveAsiento = Clave;
 }
 
 void TrasGrabacionAsiento(int Fichero, std::function<void()> Escritura) {

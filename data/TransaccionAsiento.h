@@ -10,10 +10,13 @@
 // guards opened inside it join it. Confirmar on the outermost guard
 // commits; a guard destroyed unconfirmed rolls everything back (an inner
 // one marks the transaction failed, and the outermost then rolls back and
-// raises ErrorBaseDatos on Confirmar). Without an open connection the
-// guard does nothing and every statement commits by itself.
+// raises ErrorBaseDatos on Confirmar). A server connection found gone is
+// made again before the outermost guard begins (ErrorBaseDatos while it
+// cannot be). Without an open connection the guard does nothing and every
+// statement commits by itself.
 
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 class TConexionBD;
@@ -111,6 +114,18 @@ void TurnoAsientoOcupado(bool Actual);
 // The runs the last GrabarAsientoEntero or GrabarRegistroEntero counted
 // (1 when its first run went through; waits for the turn not counted).
 int IntentosUltimoAsiento();
+
+// The entry whose header a posting has written as the row of file Fichero
+// (6, or the second ledger's) with key Clave (EJE, SER, COD), while a
+// posting guard holds a transaction on that file's connection; the first
+// entry of a transaction is kept, nothing is kept outside a guard. On a
+// server engine a commit whose answer is lost with the connection is
+// looked up by it once the connection is made again: found as it was
+// sent, the commit counts as done and the user is told that the entry is
+// written; otherwise the refusal says, beneath "No hay conexión con la
+// base de datos", that the entry was not written or that this cannot be
+// known yet.
+void AnotarAsientoTransaccion(int Fichero, const QVariantList& Clave);
 
 // A write that follows a record of file Fichero on another database (the
 // web outbox). While a posting guard holds a transaction on that file's

@@ -183,7 +183,7 @@ bool TConexionBD::Connected() const {
 
 void TConexionBD::AbrirQt(const QString& driver, const QString& baseDatos, const QString& usuario,
                           const QString& clave, const QString& opciones) {
-  Close();
+  CerrarQt();
   const QString nombre = QStringLiteral("duvuro_%1").arg(++contadorConexiones);
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, nombre);
@@ -202,10 +202,57 @@ void TConexionBD::AbrirQt(const QString& driver, const QString& baseDatos, const
     }
   }
   motivoCierre.clear();
+  perdida = false;
   nombreQt = nombre;
 }
 
 void TConexionBD::Close() {
+  perdida = false;
+  CerrarQt();
+}
+
+void TConexionBD::AnotarError(const QString& Texto) {
+  if (motor != mbLocal && EsConexionPerdida(Texto)) perdida = true;
+}
+
+void TConexionBD::Recuperar() {
+  if (!perdida || enTransaccion || transaccionPropia || reconectando || motor == mbLocal) return;
+  reconectando = true;
+  try {
+    Reconectar();
+  } catch (const EDatabaseError&) {
+    // Still gone: its statements tell the engine's refusal.
+    perdida = true;
+  }
+  reconectando = false;
+}
+
+namespace {
+std::function<QString(TConexionBD*)>& PruebaRespuestaConfirmacion() {
+  static std::function<QString(TConexionBD*)> prueba;
+  return prueba;
+}
+}  // namespace
+
+void FijarPruebaRespuestaConfirmacion(std::function<QString(TConexionBD*)> Prueba) {
+  PruebaRespuestaConfirmacion() = std::move(Prueba);
+}
+
+bool TConexionBD::TerminarTransaccion(bool Confirmando, QString& Error) {
+  QSqlDatabase db = QSqlDatabase::database(nombreQt, false);
+  if (Confirmando ? db.commit() : db.rollback()) {
+    if (!Confirmando || motor == mbLocal || !PruebaRespuestaConfirmacion()) return true;
+    // A copy runs: the test may take its own function away while it runs.
+    const std::function<QString(TConexionBD*)> prueba = PruebaRespuestaConfirmacion();
+    Error = prueba(this);
+    return Error.isEmpty();
+  }
+  Error = db.lastError().text();
+  AnotarError(Error);
+  return false;
+}
+
+void TConexionBD::CerrarQt() {
   // Every statement is finalised before its connection closes.
   preparadas.clear();
   lecturas.clear();
@@ -484,14 +531,25 @@ namespace {
 // server gone after the statement ran) is an error, not the last row; one
 // refused for the statement's own values (Firebird's -802: a value wider
 // than the column it is compared with) matches no row, as always.
-void ComprobarLectura(const QSqlQuery& q) {
+void ComprobarLectura(TConexionBD& c, const QSqlQuery& q) {
   const QSqlError e = q.lastError();
   if (e.type() == QSqlError::NoError || e.nativeErrorCode() == QLatin1String("-802")) return;
+  c.AnotarError(e.text());
   throw EDatabaseError(TextoErrorBD(e));
+}
+
+// A statement's error as it is raised, the connection marked gone when the
+// error says so.
+EDatabaseError ErrorSentencia(TConexionBD& c, const QSqlError& e) {
+  c.AnotarError(e.text());
+  return EDatabaseError(TextoErrorBD(e));
 }
 }  // namespace
 
 TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valores) {
+  // The first statement after a loss, outside a transaction, makes the
+  // connection again.
+  Recuperar();
   if (!Connected())
     throw EDatabaseError(
         TextoSinConexionBD(motivoCierre.isEmpty() ? QStringLiteral("The database is not connected") : motivoCierre));
@@ -526,7 +584,7 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
     if (!propia.Directa && !propia.Lectura) {
       propia.Consulta = std::make_shared<QSqlQuery>(QSqlDatabase::database(nombreQt, false));
       propia.Consulta->setForwardOnly(true);
-      if (!propia.Consulta->prepare(sql)) throw EDatabaseError(TextoErrorBD(propia.Consulta->lastError()));
+      if (!propia.Consulta->prepare(sql)) throw ErrorSentencia(*this, propia.Consulta->lastError());
     }
     propia.Escritura = EsEscritura(sql);
     if (guardar) {
@@ -565,7 +623,7 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
   if (!p.Consulta) {
     p.Consulta = std::make_shared<QSqlQuery>(QSqlDatabase::database(nombreQt, false));
     p.Consulta->setForwardOnly(true);
-    if (!p.Consulta->prepare(sql)) throw EDatabaseError(TextoErrorBD(p.Consulta->lastError()));
+    if (!p.Consulta->prepare(sql)) throw ErrorSentencia(*this, p.Consulta->lastError());
   }
   QSqlQuery& q = *p.Consulta;
   // Releases the statement's read of the engine when the call ends.
@@ -574,7 +632,7 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
     ~TFin() { q.finish(); }
   } fin{q};
   for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores.at(i));
-  if (!q.exec()) throw EDatabaseError(TextoErrorBD(q.lastError()));
+  if (!q.exec()) throw ErrorSentencia(*this, q.lastError());
   if (q.isSelect()) {
     const QSqlRecord rec = q.record();
     const int n = rec.count();
@@ -589,7 +647,7 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
       for (int i = 0; i < n; ++i) fila.append(q.value(i));
       r.Filas.append(fila);
     }
-    ComprobarLectura(q);
+    ComprobarLectura(*this, q);
   } else if (p.Escritura) {
     r.Afectadas = q.numRowsAffected();
   }
@@ -643,6 +701,7 @@ TResultadoSQL TConexionBD::EjecutarLectura(const QString& sql, const QVariantLis
 
 TLectorFilas::TLectorFilas(TConexionBD& Conexion, const QString& Sql, const QVariantList& Valores)
     : conexion(Conexion), sql(Sql) {
+  conexion.Recuperar();
   sqlite3* bd = conexion.Connected() ? conexion.Manejador() : nullptr;
   if (bd) {
     std::shared_ptr<sqlite3_stmt> s = conexion.lecturas.take(sql);
@@ -679,9 +738,9 @@ TLectorFilas::TLectorFilas(TConexionBD& Conexion, const QString& Sql, const QVar
     ++conexion.SentenciasEjecutadas;
     consulta = std::make_unique<QSqlQuery>(db);
     consulta->setForwardOnly(true);
-    if (!consulta->prepare(sql)) throw EDatabaseError(TextoErrorBD(consulta->lastError()));
+    if (!consulta->prepare(sql)) throw ErrorSentencia(conexion, consulta->lastError());
     for (int i = 0; i < Valores.size(); ++i) consulta->bindValue(i, Valores.at(i));
-    if (!consulta->exec()) throw EDatabaseError(TextoErrorBD(consulta->lastError()));
+    if (!consulta->exec()) throw ErrorSentencia(conexion, consulta->lastError());
     const QSqlRecord rec = consulta->record();
     columnas = rec.count();
     for (int i = 0; i < columnas; ++i) Columnas.append(rec.fieldName(i));
@@ -717,7 +776,7 @@ bool TLectorFilas::Siguiente() {
   }
   if (consulta) {
     if (consulta->next()) return true;
-    ComprobarLectura(*consulta);
+    ComprobarLectura(conexion, *consulta);
     return false;
   }
   if (siguiente >= leidas.Filas.size()) return false;
@@ -991,16 +1050,17 @@ void TIBDatabase::Open() {
   PrepararFirebirdEmbebido();
   const TSenalesTerminacion senales;
   AbrirQt(QStringLiteral("QIBASE"), baseDatos, usuario, clave, QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+  sesion = Ejecutar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).Filas.value(0).value(0);
 }
 
 void TIBDatabase::Reconectar() {
   QVariant propia;
   if (Connected()) {
-    try {
-      propia = Ejecutar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).Filas.value(0).value(0);
-    } catch (const EDatabaseError&) {
-      // An attachment that answers nothing more is dropped as it is.
-    }
+    // Asked of the driver itself: a statement of the connection would
+    // start making it again. An attachment that answers nothing more is
+    // dropped as it is.
+    QSqlQuery q(QSqlDatabase::database(nombreQt, false));
+    if (q.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) && q.next()) propia = q.value(0);
   }
   if (propia.isValid()) {
     TIBDatabase otra;
@@ -1011,7 +1071,21 @@ void TIBDatabase::Reconectar() {
     otra.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {propia});
     otra.Close();
   }
+  const QVariant reemplazada = sesion.isValid() ? sesion : anterior;
   Open();
+  anterior = reemplazada;
+}
+
+bool TIBDatabase::AnteriorTerminada() {
+  if (!anterior.isValid() || !Connected()) return false;
+  try {
+    return Ejecutar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {anterior})
+               .Filas.value(0)
+               .value(0)
+               .toInt() == 0;
+  } catch (const EDatabaseError&) {
+    return false;
+  }
 }
 
 QList<TFieldDef> TIBDatabase::Definiciones(const QString& tabla) {

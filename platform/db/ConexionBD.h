@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "platform/db/ConjuntoDatos.h"
@@ -102,6 +103,29 @@ class TConexionBD : public QObject {
   // Raises EDatabaseError when the engine refuses.
   virtual void Reconectar() {}
 
+  // True on a server engine once a statement, a transaction's start or
+  // its end met the connection gone (AnotarError), until it is made again;
+  // a connection whose making again was refused stays so.
+  bool Perdida() const { return perdida; }
+  // Marks the connection gone when an engine's error text says so (a
+  // server engine only).
+  void AnotarError(const QString& Texto);
+  // A connection gone, with no transaction open on it, is made again
+  // (Reconectar); nothing otherwise. A refusal leaves it gone, its
+  // statements telling the engine's reason (MotivoCierre) once closed.
+  void Recuperar();
+  // The engine's refusal of the last opening, while the connection is
+  // closed by it; empty otherwise.
+  QString MotivoCierre() const { return motivoCierre; }
+  // Whether the attachment that the last making again replaced is known to
+  // have ended on the server, every transaction of it with it (so a
+  // commit whose answer was lost either is seen or never happened); false
+  // when that cannot be known.
+  virtual bool AnteriorTerminada() { return false; }
+  // Commits (Confirmando) or rolls back the transaction open on the QtSql
+  // connection; false, with the engine's words in Error, when it refuses.
+  bool TerminarTransaccion(bool Confirmando, QString& Error);
+
   // Runs one statement with its values bound in order; a statement that
   // returns rows gives them all. Raises EDatabaseError with the engine's
   // text.
@@ -132,6 +156,10 @@ class TConexionBD : public QObject {
   // reused until it ends, when they are released. The local engine keeps
   // its statements anyway.
   void FijarTransaccion(bool Abierta);
+  // A transaction opened (true) or ended (false) by its caller with no
+  // statements kept (structure changes): a connection gone is not made
+  // again while it is open, so that no statement of it runs outside it.
+  void FijarTransaccionPropia(bool Abierta) { transaccionPropia = Abierta; }
 
   // Statements run on the connection since it was made.
   int SentenciasEjecutadas = 0;
@@ -147,6 +175,13 @@ class TConexionBD : public QObject {
   QString nombreQt;
 
  private:
+  // Closes the QtSql connection, whether or not it was found gone.
+  void CerrarQt();
+  // Set while the connection is made again, so that the statements of
+  // Reconectar itself do not start another.
+  bool reconectando = false;
+  bool perdida = false;
+  bool transaccionPropia = false;
   TMotorBD motor;
   // A prepared statement and whether it writes rows.
   struct TPreparada {
@@ -287,11 +322,17 @@ class TIBDatabase : public TConexionBD {
   // from detaching): the old attachment is ended from a new one, which
   // rolls the transaction back, and the connection is made again.
   void Reconectar() override;
+  // The attachment replaced by the last Reconectar is no longer on the
+  // server's list of attachments.
+  bool AnteriorTerminada() override;
 
   QList<TFieldDef> Definiciones(const QString& tabla) override;
   QStringList ClavePrimaria(const QString& tabla) override;
 
  private:
+  // The server's number of the attachment (CURRENT_CONNECTION), and of the
+  // one that the last Reconectar replaced.
+  QVariant sesion, anterior;
   QString baseDatos;
   QString usuario = QStringLiteral("SYSDBA");
   QString clave;
@@ -320,6 +361,11 @@ class TMSConnection : public TConexionBD {
   void Open();
   void Reconectar() override { Open(); }
 };
+
+// Tests only: run after every commit that the server has answered through
+// TerminarTransaccion; a text it gives makes the commit look failed with
+// it, as when the answer is lost on its way back. Empty function: none.
+void FijarPruebaRespuestaConfirmacion(std::function<QString(TConexionBD*)> Prueba);
 
 // Key columns from the "index_keys" text of sp_helpindex: ", " becomes ";"
 // and blanks go ("EJE, SER, COD" gives "EJE;SER;COD").

@@ -3,6 +3,7 @@
 // committed: an error that leaves the scope undoes what the statements of
 // the transaction did.
 
+#include <QPointer>
 #include <QString>
 
 class TConexionBD;
@@ -18,7 +19,8 @@ class TTransaccionBD {
   TTransaccionBD& operator=(const TTransaccionBD&) = delete;
 
   bool Activa() const { return activa; }
-  // The engine's text of the last refusal (begin or commit).
+  // The engine's text of the last refusal (begin or commit), headed by
+  // kTextoSinConexionBD when the connection is gone.
   QString Error() const { return error; }
   // Commits the transaction begun (nothing to do without one). A commit the
   // engine refuses is rolled back and gives false with Error().
@@ -26,6 +28,7 @@ class TTransaccionBD {
 
  private:
   QString nombre;
+  QPointer<TConexionBD> conexion;
   bool activa = false;
   QString error;
 };

@@ -63,6 +63,34 @@ TEST_P(AsientoRechazado, ElUltimoIntentoRechazadoDiceQueNoSeHaGrabadoYLaRazon) {
   }
 }
 
+// A refusal that says both that the connection is gone and that it clashed
+// (a deadlock whose connection made again was refused) is never run again
+// as a clash against a server that is gone: the entry runs once, and the
+// refusal goes on as it was raised, headed by the lost connection.
+TEST_P(AsientoRechazado, UnaConexionPerdidaQueTambienChocaNoSeRepite) {
+  const QString rechazo = QStringLiteral(
+      "No hay conexión con la base de datos\ndeadlock\nupdate conflicts with concurrent update\n"
+      "Error reading data from the connection");
+  for (const bool comoErrorBaseDatos : {false, true}) {
+    SCOPED_TRACE(comoErrorBaseDatos ? "ErrorBaseDatos" : "EDatabaseError");
+    int pasadas = 0;
+    QString mensaje;
+    try {
+      GrabarAsientoEntero(true, [&] {
+        ++pasadas;
+        if (comoErrorBaseDatos) throw ErrorBaseDatos(rechazo);
+        throw EDatabaseError(rechazo);
+      });
+    } catch (const ErrorPrograma& e) {
+      mensaje = e.Mensaje();
+    } catch (const EDatabaseError& e) {
+      mensaje = e.Mensaje;
+    }
+    EXPECT_EQ(pasadas, 1);
+    EXPECT_EQ(mensaje.toStdString(), rechazo.toStdString());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, AsientoRechazado, ::testing::Values(mbFirebird),
                          [](const auto&) { return std::string("Firebird"); });
 

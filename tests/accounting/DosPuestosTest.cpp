@@ -2,6 +2,7 @@
 // own: both finish, every entry is there once with its lines, and the
 // entry numbers are unique and leave no gap.
 
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "ContabilizacionPrueba.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/TransaccionBD.h"
+#include "support/MensajesGuionados.h"
 #include "support/ServidorFirebirdPrueba.h"
 #include "support/TemporalesEnMemoria.h"
 
@@ -359,6 +361,44 @@ TEST_P(DosPuestosServidor, UnServidorQueMuereMientrasGrabanVariosPuestosDiceQueN
   EXPECT_TRUE(otros.isEmpty()) << otros.join(QLatin1String("\n")).toStdString();
 }
 
+// Workstations posting when the server stops, and it starts again: each
+// workstation, told that the connection is gone, goes on posting on the
+// same connection (its company is not opened again), made again by its
+// next posting once the server is back. Every workstation met the loss and
+// finishes, and every entry is there once with both its lines.
+TEST_P(DosPuestosServidor, UnServidorQueSeParaYVuelveDejaSeguirATodosLosPuestos) {
+  constexpr int kPuestos = 8;
+  constexpr int kAsientos = 250;
+  std::vector<std::unique_ptr<QProcess>> puestos;
+  for (int k = 0; k < kPuestos; ++k)
+    puestos.push_back(PuestoServidor(kAsientos, QStringLiteral("P%1-").arg(k), {}, {QStringLiteral("--seguir")}));
+  std::vector<QByteArray> salidas(kPuestos);
+  for (int k = 0; k < kPuestos; ++k) {
+    while (!salidas[k].contains("grabado 1\n") && puestos[k]->waitForReadyRead(60000))
+      salidas[k] += puestos[k]->readAllStandardOutput();
+    ASSERT_TRUE(salidas[k].contains("grabado 1\n")) << puestos[k]->readAllStandardError().toStdString();
+  }
+  servidor->Parar();
+  ASSERT_TRUE(servidor->Reanudar()) << servidor->Error().toStdString();
+  for (int k = 0; k < kPuestos; ++k) {
+    Esperar(*puestos[k]);
+    salidas[k] += puestos[k]->readAllStandardOutput();
+    int perdidas = -1;
+    for (const QString& l : QString::fromUtf8(salidas[k]).split('\n'))
+      if (l.startsWith(QLatin1String("perdidas "))) perdidas = l.mid(9).toInt();
+    EXPECT_GT(perdidas, 0) << "workstation " << k << " did not meet the loss";
+  }
+  ConectarPorServidor();
+  QMap<QString, int> conceptos;
+  for (const QVariantList& c : Filas(6, "DES", "COD")) ++conceptos[c[0].toString().trimmed()];
+  for (int k = 0; k < kPuestos; ++k)
+    for (int i = 1; i <= kAsientos; ++i)
+      EXPECT_EQ(conceptos.value(QStringLiteral("P%1-%2").arg(k).arg(i)), 1) << k << " " << i;
+  EXPECT_EQ(Cuenta(6), kPuestos * kAsientos);
+  EXPECT_EQ(Cuenta(7), 2 * kPuestos * kAsientos);
+  ComprobarCuadre();
+}
+
 // A commit the server refuses (a commit trigger): nothing is left written,
 // and the next posting in the same process goes through once the cause is
 // gone, on a connection made again.
@@ -573,6 +613,125 @@ TEST_P(ConfirmacionFallida, SeDeshaceSeReconectaYElSiguienteAsientoSeGraba) {
   EXPECT_EQ(cabeceras[0][1].toInt(), 20150602);
   EXPECT_EQ(Cuenta(7), 2);
 }
+
+// A commit that meets the connection gone: cut just before it (the server
+// never had it), or after the server committed, its answer lost on the way
+// back, with the server back at once or still away. The entry is told as
+// written (the commit counts as done, the window says so), not written, or
+// unknown, never as not written when it was; the next posting goes
+// through on the same connection, made again, and every entry is there
+// once.
+class RespuestaPerdida : public Contabilizacion {
+ protected:
+  void TearDown() override {
+    FijarPruebaRespuestaConfirmacion(nullptr);
+    Contabilizacion::TearDown();
+  }
+  // The company's attachment ended from another one.
+  void Cortar() {
+    TIBDatabase otra;
+    otra.setDatabaseName(bd->FicheroFirebird());
+    otra.Open();
+    otra.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+    otra.Close();
+  }
+  // Entry Concepto of 1 June 2015 in series TR, two lines, under a guard;
+  // Antes runs before its commit. The refusal's text, empty when none.
+  QString Grabar(const QString& Concepto, const std::function<void()>& Antes = {}) {
+    try {
+      TransaccionAsiento guarda(true);
+      RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
+      m.Concepto = Concepto;
+      if (GrabarAsiento(true, m) != 0) return m.TextoIncidencias;
+      GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
+      GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, 100));
+      if (Antes) Antes();
+      guarda.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+      return e.Mensaje();
+    }
+    return {};
+  }
+};
+
+TEST_P(RespuestaPerdida, ElAsientoSeDiceGrabadoNoGrabadoODesconocidoYElSiguienteSeGraba) {
+  const QString perdida = QStringLiteral("Error reading data from the connection");
+  struct TCaso {
+    const char* nombre;
+    bool antes;        // cut before the commit
+    bool ausente;      // the database stays away after the cut
+    bool grabado;      // the server has the entry
+    QString aviso;     // the window of an entry written ("line1|line2")
+    QString estado;    // the refusal's second line
+  } casos[] = {
+      {"cortada antes de confirmar", true, false, false, {},
+       QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación")},
+      {"respuesta perdida", false, false, true,
+       QStringLiteral("No hay conexión con la base de datos|El asiento Nº 2015.TR.%1 se ha grabado: no lo vuelva a "
+                      "introducir\n") + perdida,
+       {}},
+      {"respuesta perdida y servidor ausente", false, true, true, {},
+       QStringLiteral("No se sabe si el asiento Nº 2015.TR.%1 se ha grabado: compruébelo antes de volver a "
+                      "introducirlo")},
+  };
+  const QString fichero = bd->FicheroFirebird();
+  int numero = 0;
+  QStringList escritos;
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Mensajes().Limpiar();
+    const QString concepto = QStringLiteral("A%1").arg(escritos.size());
+    const QString siguiente = QStringLiteral("B%1").arg(escritos.size());
+    const auto apartar = [&] {
+      if (caso.ausente) {
+        ASSERT_TRUE(QFile::rename(fichero, fichero + ".fuera"));
+      }
+    };
+    QString mensaje;
+    if (caso.antes) {
+      mensaje = Grabar(concepto, [&] {
+        Cortar();
+        apartar();
+      });
+    } else {
+      FijarPruebaRespuestaConfirmacion([&](TConexionBD*) {
+        FijarPruebaRespuestaConfirmacion(nullptr);
+        Cortar();
+        apartar();
+        return perdida;
+      });
+      mensaje = Grabar(concepto);
+    }
+    const int propio = caso.grabado ? ++numero : numero + 1;
+    if (caso.grabado) escritos << concepto;
+    if (caso.estado.isEmpty()) {
+      EXPECT_EQ(mensaje.toStdString(), "");
+      EXPECT_EQ(Mensajes().Textos(), QStringList{caso.aviso.arg(propio)});
+    } else {
+      const QStringList lineas = mensaje.split('\n');
+      ASSERT_GE(lineas.size(), 3) << mensaje.toStdString();
+      EXPECT_EQ(lineas[0], "No hay conexión con la base de datos");
+      EXPECT_EQ(lineas[1].toStdString(), (caso.estado.contains("%1") ? caso.estado.arg(propio) : caso.estado).toStdString());
+      EXPECT_TRUE(EsConexionPerdida(lineas.mid(2).join('\n'))) << mensaje.toStdString();
+      EXPECT_TRUE(Mensajes().Textos().isEmpty());
+    }
+    if (caso.ausente) {
+      ASSERT_TRUE(QFile::rename(fichero + ".fuera", fichero));
+    }
+    // The next entry on the same connection, made again by itself.
+    EXPECT_EQ(Grabar(siguiente).toStdString(), "");
+    ++numero;
+    escritos << siguiente;
+  }
+  QStringList conceptos;
+  for (const QVariantList& f : Filas(6, "DES", "COD")) conceptos << f[0].toString().trimmed();
+  EXPECT_EQ(conceptos.join(' ').toStdString(), escritos.join(' ').toStdString());
+  EXPECT_EQ(Cuenta(7), 2 * escritos.size());
+  ComprobarCuadre();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, RespuestaPerdida, ::testing::Values(mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Firebird"); });
 
 INSTANTIATE_TEST_SUITE_P(Motores, ConfirmacionFallida, ::testing::Values(mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Firebird"); });

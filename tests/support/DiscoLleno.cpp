@@ -15,16 +15,35 @@ const char* const kRelleno = ".relleno";
 }
 
 TDiscoLleno::TDiscoLleno() {
-  if (!punto.isValid() || geteuid() != 0) return;
-  montado = ::mount("tmpfs", QFile::encodeName(punto.path()).constData(), "tmpfs", 0, "size=512k,mode=0700") == 0;
+  if (!punto.isValid()) return;
+  raiz = punto.path();
+  if (geteuid() != 0) return;
+  montado = ::mount("tmpfs", QFile::encodeName(raiz).constData(), "tmpfs", 0, "size=512k,mode=0700") == 0;
+}
+
+TDiscoLleno::TDiscoLleno(const QString& Carpeta, const QString& Tamano) {
+  if (!QFileInfo(Carpeta).isDir()) return;
+  raiz = Carpeta;
+  if (geteuid() != 0) return;
+  // Its files, read before the disk hides them, and written onto it.
+  QList<QPair<QString, QByteArray>> ficheros;
+  for (const QString& f : QDir(raiz).entryList(QDir::Files | QDir::Hidden)) {
+    QFile e(QDir(raiz).filePath(f));
+    if (!e.open(QIODevice::ReadOnly)) return;
+    ficheros.append({f, e.readAll()});
+  }
+  const QByteArray opciones = "size=" + Tamano.toLatin1() + ",mode=0700";
+  montado = ::mount("tmpfs", QFile::encodeName(raiz).constData(), "tmpfs", 0, opciones.constData()) == 0;
+  if (!montado) return;
+  for (const auto& [nombre, bytes] : ficheros) Crear(nombre, bytes);
 }
 
 TDiscoLleno::~TDiscoLleno() {
   Vaciar();
-  if (montado) ::umount2(QFile::encodeName(punto.path()).constData(), MNT_DETACH);
+  if (montado) ::umount2(QFile::encodeName(raiz).constData(), MNT_DETACH);
 }
 
-QString TDiscoLleno::Ruta(const QString& Fichero) const { return QDir(punto.path()).filePath(Fichero); }
+QString TDiscoLleno::Ruta(const QString& Fichero) const { return QDir(raiz).filePath(Fichero); }
 
 bool TDiscoLleno::Crear(const QString& Fichero, const QByteArray& Bytes) const {
   QDir().mkpath(QFileInfo(Ruta(Fichero)).absolutePath());

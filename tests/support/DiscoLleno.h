@@ -12,14 +12,19 @@
 class TDiscoLleno {
  public:
   TDiscoLleno();
+  // The same disk, of Tamano ("8m"), over a folder that exists: the files
+  // it holds are copied onto it (a company's data folder whose database
+  // then lives on a full disk). Only when it runs as root; Inyectado()
+  // otherwise, the folder left as it is.
+  TDiscoLleno(const QString& Carpeta, const QString& Tamano);
   ~TDiscoLleno();
   TDiscoLleno(const TDiscoLleno&) = delete;
   TDiscoLleno& operator=(const TDiscoLleno&) = delete;
 
-  bool Valido() const { return punto.isValid(); }
+  bool Valido() const { return !raiz.isEmpty(); }
   bool Inyectado() const { return !montado; }
   // The disk's folder, and a path inside it.
-  QString Carpeta() const { return punto.path(); }
+  QString Carpeta() const { return raiz; }
   QString Ruta(const QString& Fichero) const;
 
   // Writes a file while there is room (its folders made).
@@ -33,6 +38,7 @@ class TDiscoLleno {
 
  private:
   QTemporaryDir punto;
+  QString raiz;
   bool montado = false;
   bool lleno = false;
 };

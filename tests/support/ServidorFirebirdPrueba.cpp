@@ -175,9 +175,10 @@ bool TServidorFirebirdPrueba::EscribirConfiguracion(quint16 Puerto) {
   return false;
 }
 
-// Starts the server on a free port; true once it accepts connections.
-bool TServidorFirebirdPrueba::Arrancar() {
-  const quint16 libre = PuertoLibre();
+// Starts the server on Puerto, or on a free port; true once it accepts
+// connections.
+bool TServidorFirebirdPrueba::Arrancar(quint16 Puerto) {
+  const quint16 libre = Puerto ? Puerto : PuertoLibre();
   if (libre == 0) {
     error = QStringLiteral("no free port on 127.0.0.1");
     return false;
@@ -221,6 +222,12 @@ void TServidorFirebirdPrueba::Parar() {
     proceso.waitForFinished(5000);
   }
   enMarcha = false;
+}
+
+bool TServidorFirebirdPrueba::Reanudar() {
+  if (proceso.state() != QProcess::NotRunning || puerto == 0) return enMarcha;
+  enMarcha = Arrancar(puerto);
+  return enMarcha;
 }
 
 void TServidorFirebirdPrueba::Matar() {

@@ -39,11 +39,15 @@ class TServidorFirebirdPrueba {
   // Kills the server at once, as one whose machine fails: it tells its
   // clients nothing.
   void Matar();
+  // Starts the server stopped or killed again, on the same port, with the
+  // same password: true once it accepts connections.
+  bool Reanudar();
 
  private:
   bool Preparar();
   bool EscribirConfiguracion(quint16 Puerto);
-  bool Arrancar();
+  // On Puerto, or on a free one when 0.
+  bool Arrancar(quint16 Puerto = 0);
 
   QTemporaryDir carpeta;
   QProcess proceso;

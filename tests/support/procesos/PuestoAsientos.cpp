@@ -17,7 +17,14 @@
 // --fecha=<yyyymmdd> dates the entries on that day; --cuentas-nuevas posts
 // entry i's first line on subaccount 572 number i and its second on
 // 430000000, each created in the chart when missing (workstations given
-// this option create the same subaccounts at once). Exit code 0 when every
+// this option create the same subaccounts at once); --seguir goes on when
+// the server goes away, as a user would: an entry refused for the lost
+// connection is posted again, on the same connection (the company is not
+// opened again), until the server is back (a few hundred tries, 20 ms
+// apart); one told as written is not, and one whose fate is unknown is
+// looked for by its concept once the server answers, and posted again only
+// when missing. The standard output then says "perdidas <n>", the refusals
+// met, and "aviso <text>" for each window shown. Exit code 0 when every
 // entry was written; 1 with the reason on the error output otherwise. The
 // standard output says "grabado 1" once the first entry is written, and
 // ends with "espera <ms>", the longest one entry took from its first run to
@@ -26,6 +33,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -61,12 +69,15 @@ int main(int argc, char** argv) {
   QStringList args = programa.arguments().mid(1);
   int fecha = 20150601;
   bool cuentasNuevas = false;
+  bool seguir = false;
   while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
     const QString opcion = args.takeFirst();
     if (opcion.startsWith(QLatin1String("--fecha=")))
       fecha = opcion.mid(8).toInt();
     else if (opcion == QLatin1String("--cuentas-nuevas"))
       cuentasNuevas = true;
+    else if (opcion == QLatin1String("--seguir"))
+      seguir = true;
     else
       return Fallo(QStringLiteral("opción desconocida: ") + opcion);
   }
@@ -122,38 +133,76 @@ int main(int argc, char** argv) {
 
   int intentos = 0;
   qint64 espera = 0;
+  int perdidas = 0;
+  // Whether entry Concepto is in the company; false while it cannot be read.
+  const auto Existe = [&](const QString& Concepto, bool& Leido) {
+    Leido = false;
+    try {
+      TConexionBD* c = firebird ? static_cast<TConexionBD*>(firebird.get()) : a.BasedeDatos->Conexion();
+      const bool hay =
+          c->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM \"EMP1006\" WHERE DES = ?"), {Concepto}).Filas.value(0).value(0).toInt() > 0;
+      Leido = true;
+      return hay;
+    } catch (const EDatabaseError&) {
+      return false;
+    }
+  };
+  constexpr int kVeces = 1500;
   for (int i = 1; i <= asientos; ++i) {
     QElapsedTimer reloj;
     reloj.start();
     const QString concepto = marca + QString::number(i);
     const QString caja = cuentasNuevas ? QStringLiteral("572%1").arg(i, 6, 10, QLatin1Char('0')) : QStringLiteral("570000000");
-    try {
-      GrabarAsientoEntero(true, [&] {
-        RegistroMaestro m;
-        InicializarRegistroMaestro(m);
-        m.Fecha = fecha;
-        m.Serie = QStringLiteral("TR");
-        m.Concepto = concepto;
-        m.Importe = 10.0 + i / 100.0;
-        if (GrabarAsiento(true, m) != 0) throw ErrorBaseDatos(m.TextoIncidencias);
-        RegistroDetalle debe = Linea(m, 1, caja, m.Importe, 0);
-        RegistroDetalle haber = Linea(m, 2, QStringLiteral("430000000"), 0, m.Importe);
-        debe.CrearCuenta = haber.CrearCuenta = cuentasNuevas;
-        debe.NombreCuenta = QStringLiteral("Caja ") + QString::number(i);
-        haber.NombreCuenta = QStringLiteral("Clientes");
-        GrabarApunte(true, m, debe);
-        GrabarApunte(true, m, haber);
-      });
-      intentos = std::max(intentos, IntentosUltimoAsiento());
-      espera = std::max(espera, reloj.elapsed());
-      if (i == 1) QTextStream(stdout) << "grabado 1" << Qt::endl;
-    } catch (const EDatabaseError& e) {
-      return Fallo(concepto + QStringLiteral(": ") + e.Mensaje);
-    } catch (const std::exception& e) {
-      const auto* p = dynamic_cast<const ErrorPrograma*>(&e);
-      return Fallo(concepto + QStringLiteral(": ") + (p ? p->Mensaje() : QString::fromUtf8(e.what())));
+    for (int vez = 1;; ++vez) {
+      QString rechazo;
+      try {
+        GrabarAsientoEntero(true, [&] {
+          RegistroMaestro m;
+          InicializarRegistroMaestro(m);
+          m.Fecha = fecha;
+          m.Serie = QStringLiteral("TR");
+          m.Concepto = concepto;
+          m.Importe = 10.0 + i / 100.0;
+          if (GrabarAsiento(true, m) != 0) throw ErrorBaseDatos(m.TextoIncidencias);
+          RegistroDetalle debe = Linea(m, 1, caja, m.Importe, 0);
+          RegistroDetalle haber = Linea(m, 2, QStringLiteral("430000000"), 0, m.Importe);
+          debe.CrearCuenta = haber.CrearCuenta = cuentasNuevas;
+          debe.NombreCuenta = QStringLiteral("Caja ") + QString::number(i);
+          haber.NombreCuenta = QStringLiteral("Clientes");
+          GrabarApunte(true, m, debe);
+          GrabarApunte(true, m, haber);
+        });
+        intentos = std::max(intentos, IntentosUltimoAsiento());
+        espera = std::max(espera, reloj.elapsed());
+        if (i == 1) QTextStream(stdout) << "grabado 1" << Qt::endl;
+      } catch (const EDatabaseError& e) {
+        rechazo = e.Mensaje;
+      } catch (const std::exception& e) {
+        const auto* p = dynamic_cast<const ErrorPrograma*>(&e);
+        rechazo = p ? p->Mensaje() : QString::fromUtf8(e.what());
+      }
+      if (seguir) {
+        for (const QString& t : Mensajes().Textos()) QTextStream(stdout) << "aviso " << t << Qt::endl;
+        Mensajes().Limpiar();
+      }
+      if (rechazo.isEmpty()) break;
+      if (!seguir || !rechazo.startsWith(QStringLiteral("No hay conexión con la base de datos")) || vez >= kVeces)
+        return Fallo(concepto + QStringLiteral(": ") + rechazo);
+      ++perdidas;
+      QThread::msleep(20);
+      if (rechazo.contains(QStringLiteral("No se sabe si el asiento"))) {
+        bool leido = false;
+        bool hay = false;
+        for (int k = 0; !leido && k < kVeces; ++k) {
+          hay = Existe(concepto, leido);
+          if (!leido) QThread::msleep(20);
+        }
+        if (!leido) return Fallo(concepto + QStringLiteral(": no se puede comprobar"));
+        if (hay) break;
+      }
     }
   }
+  if (seguir) QTextStream(stdout) << "perdidas " << perdidas << Qt::endl;
   QTextStream(stdout) << "espera " << espera << "\nintentos " << intentos << Qt::endl;
   if (!Mensajes().Textos().isEmpty()) return Fallo(Mensajes().Textos().join(QLatin1Char('\n')));
   return 0;

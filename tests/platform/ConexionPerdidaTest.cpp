@@ -1,0 +1,140 @@
+// A Firebird connection that meets the connection gone: its statements say
+// so, with the engine's reason; the next statement, reader or transaction
+// makes it again by itself, and while the engine refuses that, says the
+// engine's refusal.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <functional>
+
+#include "platform/db/ConexionBD.h"
+#include "platform/db/TransaccionBD.h"
+#include "support/BaseDatosPrueba.h"
+
+namespace {
+
+constexpr char kSinConexion[] = "No hay conexión con la base de datos";
+
+class ConexionPerdida : public ::testing::Test {
+ public:
+  void SetUp() override {
+    bd = std::make_unique<TBaseDatosPrueba>(mbFirebird);
+    bd->CrearTabla("EMP1006", {Definicion("COD", ftInteger)}, {"COD"});
+    c = bd->BaseFirebird();
+  }
+  // The connection's attachment ended from another one, as a server that
+  // drops it; the connection itself is told nothing.
+  void Cortar() {
+    TIBDatabase otra;
+    otra.setDatabaseName(bd->FicheroFirebird());
+    otra.Open();
+    otra.Ejecutar("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
+    otra.Close();
+  }
+  // The message of a statement refused, split in lines.
+  QStringList Rechazo(const std::function<void()>& Sentencia) {
+    try {
+      Sentencia();
+    } catch (const EDatabaseError& e) {
+      return e.Mensaje.split('\n');
+    }
+    ADD_FAILURE() << "the statement was not refused";
+    return {};
+  }
+  int Filas() { return c->Ejecutar("SELECT COUNT(*) FROM EMP1006").Filas.value(0).value(0).toInt(); }
+  std::unique_ptr<TBaseDatosPrueba> bd;
+  TIBDatabase* c = nullptr;
+};
+
+// A connection whose opening again the engine refused (its database gone
+// from its place) tells that refusal in every statement, under the
+// heading, never a generic "not connected".
+TEST_F(ConexionPerdida, UnaReaperturaRechazadaDiceLaRazonDelMotor) {
+  c->Close();
+  const QString fichero = bd->FicheroFirebird();
+  ASSERT_TRUE(QFile::rename(fichero, fichero + ".fuera"));
+  QString rechazo;
+  try {
+    c->Reconectar();
+  } catch (const EDatabaseError& e) {
+    rechazo = e.Mensaje;
+  }
+  ASSERT_FALSE(rechazo.trimmed().isEmpty()) << "the opening again was not refused";
+  for (int vez = 0; vez < 2; ++vez) {
+    const QStringList lineas = Rechazo([&] { c->Ejecutar("SELECT COUNT(*) FROM EMP1006"); });
+    ASSERT_GE(lineas.size(), 2);
+    EXPECT_EQ(lineas[0], kSinConexion);
+    EXPECT_EQ(lineas.mid(1).join(QLatin1Char(10)).toStdString(), rechazo.trimmed().toStdString());
+  }
+  ASSERT_TRUE(QFile::rename(fichero + ".fuera", fichero));
+}
+
+// After a statement met the loss, the next one of each kind runs on the
+// connection made again, with no opening asked by its caller; while the
+// engine refuses it, each tells the refusal; once the database is back,
+// the next one goes through.
+TEST_F(ConexionPerdida, LaSiguienteSentenciaTrasLaPerdidaVuelveAConectar) {
+  struct TCaso {
+    const char* nombre;
+    std::function<int(ConexionPerdida&)> Siguiente;  // the rows of EMP1006 read through it
+    int Escritas;  // the rows it adds
+  } casos[] = {
+      {"Ejecutar", [](ConexionPerdida& t) { return t.Filas(); }, 0},
+      {"TLectorFilas",
+       [](ConexionPerdida& t) {
+         TLectorFilas l(*t.c, "SELECT COUNT(*) FROM EMP1006");
+         return l.Siguiente() ? static_cast<int>(l.Entero(0)) : -1;
+       },
+       0},
+      {"TTransaccionBD",
+       [](ConexionPerdida& t) {
+         TTransaccionBD tr(t.c);
+         if (!tr.Activa()) throw EDatabaseError(tr.Error());
+         t.c->Ejecutar("INSERT INTO EMP1006 (COD) VALUES (?)", {1000 + t.Filas()});
+         if (!tr.Confirmar()) throw EDatabaseError(tr.Error());
+         return t.Filas() - 1;
+       },
+       1},
+  };
+  const QString fichero = bd->FicheroFirebird();
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const int antes = Filas();
+    Cortar();
+    QStringList lineas = Rechazo([&] { Filas(); });
+    ASSERT_GE(lineas.size(), 2);
+    EXPECT_EQ(lineas[0], kSinConexion);
+    // Made again by the next one.
+    EXPECT_EQ(caso.Siguiente(*this), antes);
+
+    // Refused while the database is away: the engine's words, each time.
+    Cortar();
+    Rechazo([&] { Filas(); });
+    ASSERT_TRUE(QFile::rename(fichero, fichero + ".fuera"));
+    for (int vez = 0; vez < 2; ++vez) {
+      lineas = Rechazo([&] { caso.Siguiente(*this); });
+      ASSERT_GE(lineas.size(), 2);
+      EXPECT_EQ(lineas[0], kSinConexion);
+      EXPECT_FALSE(lineas[1].trimmed().isEmpty());
+    }
+    ASSERT_TRUE(QFile::rename(fichero + ".fuera", fichero));
+    EXPECT_EQ(caso.Siguiente(*this), antes + caso.Escritas);
+  }
+}
+
+// A structure change's commit (TTransaccionBD) that meets the connection
+// gone says that the connection is gone, the engine's words beneath.
+TEST_F(ConexionPerdida, UnaConfirmacionDeTransaccionBDSinConexionLoDice) {
+  TTransaccionBD t(c);
+  ASSERT_TRUE(t.Activa()) << t.Error().toStdString();
+  c->Ejecutar("INSERT INTO EMP1006 (COD) VALUES (1)");
+  Cortar();
+  EXPECT_FALSE(t.Confirmar());
+  const QStringList lineas = t.Error().split('\n');
+  ASSERT_GE(lineas.size(), 2) << t.Error().toStdString();
+  EXPECT_EQ(lineas[0], kSinConexion);
+  EXPECT_TRUE(EsConexionPerdida(lineas.mid(1).join('\n'))) << t.Error().toStdString();
+}
+
+}  // namespace
