@@ -25,6 +25,7 @@
 #include "common/Mensajes.h"
 #include "controls/Pestana.h"
 #include "controls/Tabla.h"
+#include "controls/Teclas.h"
 #include "controls/VisorDocumento.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -981,6 +982,15 @@ void TPantallaFacturas::FormCreate() {
     }
   };
   Loaded();
+  // Page Up and Page Down turn the notebook's page and nothing else, with
+  // Ctrl too: the field they were pressed in (an option list would take
+  // them as a choice) keeps its value.
+  const TKeyEvent teclasBarra = OnKeyDown;
+  OnKeyDown = [teclasBarra](QObject* Sender, quint16& Key, TShiftState Shift) {
+    const bool pagina = Key == VK::Prior || Key == VK::Next;
+    if (teclasBarra) teclasBarra(Sender, Key, Shift);
+    if (pagina) Key = 0;
+  };
 }
 
 void TPantallaFacturas::FormDestroy() {
