@@ -1,13 +1,16 @@
 // The whole program, offscreen, with the demonstration company open on the
 // local engine: the invoice registers (screens 7 and 8) opened from the
-// ribbon and worked by the keyboard. Ctrl+Page Up and Ctrl+Page Down,
-// pressed in any field of the received register, turn the page and leave
-// the invoice's kind as it was; received invoices of suppliers whose names
-// are longer than the entry concept, passed through "Concepto Asiento" by
-// Shift+Tab, are saved each with the concept built from its own number
-// and supplier.
+// ribbon and worked by the keyboard. Tab, from the operation date of a new
+// invoice, reaches every VAT line, the withholding, the third party and,
+// on the due dates' page, the due date's days; Shift+Tab walks back field
+// by field. Ctrl+Page Up and Ctrl+Page Down, pressed in any field of the
+// received register, turn the page and leave the invoice's kind as it
+// was; received invoices of suppliers whose names are longer than the
+// entry concept, passed through "Concepto Asiento" by Shift+Tab, are saved
+// each with the concept built from its own number and supplier.
 
 #include <QApplication>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -56,6 +59,107 @@ void PeriodoYSerie() {
   InsertarRegistroConCampos(4, {QStringLiteral("R")}, {"NOM"}, {QStringLiteral("Recibidas")});
   ParametrosActual().PeriodoDefecto = QStringLiteral("2024");
 }
+
+// ---- Tab and Shift+Tab ----
+
+class ProgramaTabulacionFacturas : public ::testing::TestWithParam<int> {};
+
+// A new invoice of a series whose entry concept is the user's (the number
+// goes on to the concept), nothing typed: Tab from the operation date
+// reaches the fields of every VAT line, the withholding's rate and the
+// third party; on the due dates' page, from its first field, the due
+// date's days.
+TEST_P(ProgramaTabulacionFacturas, TabLlegaACadaLineaDeIVAALaRetencionAlTerceroYALosDias) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QStringList recorrido, vencimientos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    const int tipo = GetParam() == 8 ? 2 : 1;
+    InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("R")}, {"TIP", "CONCP"}, {tipo, 0});
+    ParametrosActual().Vencimientos = true;
+    principal.Cinta()->ClickenOpcion(GetParam());
+    auto* f = qobject_cast<TPantallaFacturas*>(principal.Pantalla(GetParam()));
+    if (!f) {
+      principal.close();
+      return;
+    }
+    Teclear(f->Ejercicio, QStringLiteral("2024"));
+    Teclear(f->Serie, QStringLiteral("R"));
+    Teclear(f->Documento, QStringLiteral("1"));
+    f->Fecha->Foco();
+    for (int i = 0; i < 60; ++i) {
+      recorrido << NombreCampo(QApplication::focusWidget());
+      Teclado::Salir();
+    }
+    f->Barra1Cuaderno(f->Lado().Recibida ? 4 : 3);
+    for (int i = 0; i < 10; ++i) {
+      vencimientos << NombreCampo(QApplication::focusWidget());
+      Teclado::Salir();
+    }
+    f->Barra1Cuaderno(0);
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  QStringList faltan;
+  for (const char* n : {"Concepto", "ClasificacionFactura", "BaseIVA1", "PorcentajeIVA1", "CuotaIVA1", "BaseIVA2",
+                        "PorcentajeIVA2", "CuotaIVA2", "BaseIVA3", "PorcentajeIVA3", "CuotaIVA3", "BaseIVA4",
+                        "PorcentajeIVA4", "CuotaIVA4", "TipoRetencion", "BaseRetencion", "PorcentajeRetencion",
+                        "CuotaRetencion", "Total", "SubcuentaDetalle", "Tercero"})
+    if (!recorrido.contains(QLatin1String(n))) faltan << QLatin1String(n);
+  EXPECT_TRUE(faltan.isEmpty()) << "never reached: " << faltan.join(' ').toStdString()
+                                << "\nTab: " << recorrido.join(' ').toStdString();
+  // The Part's steps stand: the number goes on to the concept, the first
+  // rate with no base to the total.
+  const auto despues = [&recorrido](const char* a, const char* b) {
+    const qsizetype i = recorrido.indexOf(QLatin1String(a));
+    return i >= 0 && i + 1 < recorrido.size() && recorrido[i + 1] == QLatin1String(b);
+  };
+  EXPECT_TRUE(despues("NumeroFactura", "Concepto")) << recorrido.join(' ').toStdString();
+  EXPECT_TRUE(despues("PorcentajeIVA1", "Total")) << recorrido.join(' ').toStdString();
+  EXPECT_TRUE(vencimientos.mid(0, 3) == (QStringList{"CuentaVencimientos", "Tipo", "Dias"}))
+      << vencimientos.join(' ').toStdString();
+}
+
+// Shift+Tab from the income or expense line walks back through the amounts
+// and the header, each field once, to the operation date: no two fields
+// send the focus back and forth.
+TEST_P(ProgramaTabulacionFacturas, MayusTabVuelveCampoACampoHastaLaFecha) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QStringList recorrido;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    principal.Cinta()->ClickenOpcion(GetParam());
+    auto* f = qobject_cast<TPantallaFacturas*>(principal.Pantalla(GetParam()));
+    if (!f) {
+      principal.close();
+      return;
+    }
+    Teclear(f->Ejercicio, QStringLiteral("2024"));
+    Teclear(f->Serie, QStringLiteral("R"));
+    Teclear(f->Documento, QStringLiteral("1"));
+    f->SubcuentaDetalle->Foco();
+    for (int i = 0; i < 40 && !FocoEn(f->Fecha); ++i) {
+      recorrido << NombreCampo(QApplication::focusWidget());
+      Atras();
+    }
+    recorrido << NombreCampo(QApplication::focusWidget());
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(recorrido.isEmpty() ? QString() : recorrido.last(), QStringLiteral("Fecha"))
+      << recorrido.join(' ').toStdString();
+  EXPECT_EQ(recorrido.size(), QSet<QString>(recorrido.cbegin(), recorrido.cend()).size())
+      << recorrido.join(' ').toStdString();
+  for (const char* n : {"CuotaRetencion", "TipoRetencion", "CuotaIVA4", "BaseIVA2", "CuotaIVA1", "Total", "BaseIVA1"})
+    EXPECT_TRUE(recorrido.contains(QLatin1String(n))) << n << ": " << recorrido.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, ProgramaTabulacionFacturas, ::testing::Values(7, 8),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return std::string(i.param == 7 ? "Expedidas" : "Recibidas");
+                         });
 
 // ---- Page keys ----
 
