@@ -60,6 +60,22 @@ void PeriodoYSerie() {
   ParametrosActual().PeriodoDefecto = QStringLiteral("2024");
 }
 
+// Screen Pantalla opened from the ribbon on period 2024 and series R, the
+// new invoice Documento opened when it is not 0; null (the program closed)
+// when the screen does not open.
+TPantallaFacturas* AbrirFacturas(TF00& Principal, int Pantalla, int Documento) {
+  Principal.Cinta()->ClickenOpcion(Pantalla);
+  auto* f = qobject_cast<TPantallaFacturas*>(Principal.Pantalla(Pantalla));
+  if (!f) {
+    Principal.close();
+    return nullptr;
+  }
+  Teclear(f->Ejercicio, QStringLiteral("2024"));
+  Teclear(f->Serie, QStringLiteral("R"));
+  if (Documento != 0) Teclear(f->Documento, QString::number(Documento));
+  return f;
+}
+
 // ---- Tab and Shift+Tab ----
 
 class ProgramaTabulacionFacturas : public ::testing::TestWithParam<int> {};
@@ -77,15 +93,8 @@ TEST_P(ProgramaTabulacionFacturas, TabLlegaACadaLineaDeIVAALaRetencionAlTerceroY
     const int tipo = GetParam() == 8 ? 2 : 1;
     InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("R")}, {"TIP", "CONCP"}, {tipo, 0});
     ParametrosActual().Vencimientos = true;
-    principal.Cinta()->ClickenOpcion(GetParam());
-    auto* f = qobject_cast<TPantallaFacturas*>(principal.Pantalla(GetParam()));
-    if (!f) {
-      principal.close();
-      return;
-    }
-    Teclear(f->Ejercicio, QStringLiteral("2024"));
-    Teclear(f->Serie, QStringLiteral("R"));
-    Teclear(f->Documento, QStringLiteral("1"));
+    TPantallaFacturas* f = AbrirFacturas(principal, GetParam(), 1);
+    if (!f) return;
     f->Fecha->Foco();
     for (int i = 0; i < 60; ++i) {
       recorrido << NombreCampo(QApplication::focusWidget());
@@ -129,15 +138,8 @@ TEST_P(ProgramaTabulacionFacturas, MayusTabVuelveCampoACampoHastaLaFecha) {
   QStringList recorrido;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     PeriodoYSerie();
-    principal.Cinta()->ClickenOpcion(GetParam());
-    auto* f = qobject_cast<TPantallaFacturas*>(principal.Pantalla(GetParam()));
-    if (!f) {
-      principal.close();
-      return;
-    }
-    Teclear(f->Ejercicio, QStringLiteral("2024"));
-    Teclear(f->Serie, QStringLiteral("R"));
-    Teclear(f->Documento, QStringLiteral("1"));
+    TPantallaFacturas* f = AbrirFacturas(principal, GetParam(), 1);
+    if (!f) return;
     f->SubcuentaDetalle->Foco();
     for (int i = 0; i < 40 && !FocoEn(f->Fecha); ++i) {
       recorrido << NombreCampo(QApplication::focusWidget());
@@ -175,15 +177,8 @@ TEST(ProgramaTeclasFacturas, LasTeclasDePaginaDesdeCadaCampoDejanElTipoDeFactura
     PeriodoYSerie();
     ParametrosActual().Analitica = true;
     ParametrosActual().Vencimientos = true;
-    principal.Cinta()->ClickenOpcion(8);
-    auto* f = qobject_cast<TPantallaFacturas*>(principal.Pantalla(8));
-    if (!f) {
-      principal.close();
-      return;
-    }
-    Teclear(f->Ejercicio, QStringLiteral("2024"));
-    Teclear(f->Serie, QStringLiteral("R"));
-    Teclear(f->Documento, QStringLiteral("1"));
+    TPantallaFacturas* f = AbrirFacturas(principal, 8, 1);
+    if (!f) return;
     for (int pagina = 0; pagina < f->Cuaderno->count(); ++pagina) {
       if (!f->PaginaDisponible(pagina)) continue;
       f->Barra1Cuaderno(pagina);
@@ -260,14 +255,8 @@ TEST(ProgramaTeclasFacturas, ElConceptoConstruidoPasadoConMayusTabNoSeRepiteEnLa
                                 {3, 21.0, sop, sop});
       CargarCuentasIVA(true);
     }
-    principal.Cinta()->ClickenOpcion(8);
-    auto* f = qobject_cast<TPantallaFacturas*>(principal.Pantalla(8));
-    if (!f) {
-      principal.close();
-      return;
-    }
-    Teclear(f->Ejercicio, QStringLiteral("2024"));
-    Teclear(f->Serie, QStringLiteral("R"));
+    TPantallaFacturas* f = AbrirFacturas(principal, 8, 0);
+    if (!f) return;
     for (int i = 0; i < 3; ++i) {
       Teclear(f->Documento, QString::number(i + 1));
       Teclear(f->Fecha, QStringLiteral("12/03/2024"));
