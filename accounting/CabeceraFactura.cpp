@@ -74,10 +74,10 @@ QString TextoPlantilla(const QString& Plantilla, const QString& Numero) {
   return (p < 0 ? Plantilla : Plantilla.left(p)) + Numero;
 }
 
-TConceptoFactura ConceptoPartidaFactura(int Tipo, TDisparoConcepto Disparo, int TipodeFactura, const QString& Numero,
-                                        const QString& Nombre, const QString& Plantilla,
-                                        const QString& ConceptoActual) {
-  if (!ConceptoActual.isEmpty()) return {};
+namespace {
+
+TConceptoFactura ConceptoPartidaSinCortar(int Tipo, TDisparoConcepto Disparo, int TipodeFactura, const QString& Numero,
+                                          const QString& Nombre, const QString& Plantilla) {
   const bool numero = Disparo == TDisparoConcepto::Numero;
   switch (Tipo) {
     case 0:
@@ -95,6 +95,17 @@ TConceptoFactura ConceptoPartidaFactura(int Tipo, TDisparoConcepto Disparo, int 
     default:
       return {};
   }
+}
+
+}  // namespace
+
+TConceptoFactura ConceptoPartidaFactura(int Tipo, TDisparoConcepto Disparo, int TipodeFactura, const QString& Numero,
+                                        const QString& Nombre, const QString& Plantilla,
+                                        const QString& ConceptoActual) {
+  if (!ConceptoActual.isEmpty()) return {};
+  TConceptoFactura c = ConceptoPartidaSinCortar(Tipo, Disparo, TipodeFactura, Numero, Nombre, Plantilla);
+  c.Texto.truncate(kLongitudConceptoAsiento);
+  return c;
 }
 
 TConceptoFactura ConceptoContrapartidaFactura(int Tipo, TDisparoConcepto Disparo, int TipodeFactura,

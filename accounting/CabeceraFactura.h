@@ -38,8 +38,12 @@ QString TextoNumeroNombre(const QString& Numero, const QString& Nombre);
 // A template's text before its first "*" followed by the number.
 QString TextoPlantilla(const QString& Plantilla, const QString& Numero);
 
-// The entry concept by the series' kind; nothing while the user's own
-// concept (ConceptoActual) stands.
+// The width of the entry concept's column (DES of file 6).
+constexpr int kLongitudConceptoAsiento = 40;
+
+// The entry concept by the series' kind, cut to its column, so that a
+// concept built from a long number and name reads as it is stored;
+// nothing while the user's own concept (ConceptoActual) stands.
 TConceptoFactura ConceptoPartidaFactura(int Tipo, TDisparoConcepto Disparo, int TipodeFactura, const QString& Numero,
                                         const QString& Nombre, const QString& Plantilla,
                                         const QString& ConceptoActual);

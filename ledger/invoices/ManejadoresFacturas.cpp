@@ -147,8 +147,10 @@ void TPantallaFacturas::EscribirImportes(const TImportesFactura& d) {
 void TPantallaFacturas::FocoIngresoGasto() { SubcuentaDetalle->Foco(); }
 
 // An exit towards the invoice's key (period, series, document) goes to
-// another invoice: the focus rules of the fields left do not hold it back.
+// another invoice, and one by Shift+Tab goes back to the field before: the
+// focus rules of the fields left do not hold either back.
 bool TPantallaFacturas::HaciaLaClave() const {
+  if (Barra1->CampoAtras()) return true;
   const QWidget* f = QApplication::focusWidget();
   for (const QWidget* w : {static_cast<const QWidget*>(Ejercicio), static_cast<const QWidget*>(Serie),
                            static_cast<const QWidget*>(Documento)})
@@ -179,6 +181,9 @@ void TPantallaFacturas::SalidaTiposIVA(QObject* Sender) {
   }
   if (lado.Recibida) CalcularImporteProrrata();
   if (HaciaLaClave()) return;
+  // A line left empty goes on to its quota and the next lines, so that
+  // Tab reaches every line.
+  if (n > 1 && BaseIVA[static_cast<std::size_t>(n - 1)]->V() == 0.0) return;
   if (n == 1 && PorcentajeIVA[1]->V() != 0.0)
     BaseIVA[1]->Foco();
   else if (n == 2 && PorcentajeIVA[2]->V() != 0.0)
@@ -203,8 +208,13 @@ void TPantallaFacturas::SalidaCuotaIVA(QObject* Sender) {
   const auto* c = dynamic_cast<const TComponente*>(Sender);
   const int t = c ? c->Tag() : 0;
   if (t >= 1 && t <= 4) {
+    // Without the surcharge a line's quota is its last field: on to the
+    // next line, as a surcharge quota goes, and from the last to the
+    // withholding.
     if (RecargoEquivalencia)
       PorcentajeRecargo[static_cast<std::size_t>(t - 1)]->Foco();
+    else if (t < 4)
+      BaseIVA[static_cast<std::size_t>(t)]->Foco();
     else
       TipoRetencion->Foco();
   } else if (t >= 11 && t <= 13) {

@@ -25,6 +25,7 @@
 #include "common/Mensajes.h"
 #include "controls/Pestana.h"
 #include "controls/Tabla.h"
+#include "controls/Teclas.h"
 #include "controls/VisorDocumento.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -893,6 +894,11 @@ void TPantallaFacturas::FormCreate() {
   Cuaderno = new QTabWidget(PanelDatos);
   Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
   Cuaderno->tabBar()->hide();
+  // The tab strip is drawn apart: the hidden tab bar is no stop and no
+  // stand-in for the pages' fields, so that Tab goes on from the header
+  // into the page.
+  Cuaderno->setFocusProxy(nullptr);
+  Cuaderno->setFocusPolicy(Qt::NoFocus);
   QFont negrita = Cuaderno->font();
   negrita.setBold(true);
   Cuaderno->setFont(negrita);
@@ -981,6 +987,44 @@ void TPantallaFacturas::FormCreate() {
     }
   };
   Loaded();
+  OrdenarTabulacion();
+  // Page Up and Page Down turn the notebook's page and nothing else, with
+  // Ctrl too: the field they were pressed in (an option list would take
+  // them as a choice) keeps its value.
+  const TKeyEvent teclasBarra = OnKeyDown;
+  OnKeyDown = [teclasBarra](QObject* Sender, quint16& Key, TShiftState Shift) {
+    const bool pagina = Key == VK::Prior || Key == VK::Next;
+    if (teclasBarra) teclasBarra(Sender, Key, Shift);
+    if (pagina) Key = 0;
+  };
+}
+
+void TPantallaFacturas::OrdenarTabulacion() {
+  // Each field moves whole after the one before, its inner control with
+  // it. Qt moves a field only while it takes the focus itself, and passes
+  // the field's policy on to its inner control: both get their own back.
+  const auto orden = [](const std::initializer_list<QWidget*>& Campos) {
+    QWidget* anterior = nullptr;
+    for (QWidget* c : Campos) {
+      QWidget* parada = c->focusProxy() ? c->focusProxy() : c;
+      if (anterior) {
+        const Qt::FocusPolicy propia = c->focusPolicy();
+        const Qt::FocusPolicy interior = parada->focusPolicy();
+        c->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(anterior, c);
+        c->setFocusPolicy(propia);
+        parada->setFocusPolicy(interior);
+      }
+      anterior = parada;
+    }
+  };
+  // The total follows the first rate, as leaving the rate with no base
+  // goes to it; Tab then goes on through the quota, the other lines and the
+  // withholding.
+  orden({PorcentajeIVA[0], Total});
+  // The due dates' page starts on the subaccount and the kind of due date,
+  // then the due date's own fields.
+  orden({Tipo, Dias, FechaVencimiento, ImporteVencimiento, Validado, FechaValidacion, Contabilizar});
 }
 
 void TPantallaFacturas::FormDestroy() {

@@ -607,6 +607,8 @@ class TPantallaFacturas : public TFormulario {
   void CrearPestanas();
   void AplicarBarras();
   void FormDestroy();
+  // The Tab order where it is not the order of creation.
+  void OrdenarTabulacion();
   void MonedaPeriodo();
   void DisponerCabecera();
   void CambiarCamposSubcuenta(int NumeroFichero);

@@ -1,0 +1,303 @@
+// The whole program, offscreen, with the demonstration company open on the
+// local engine: the invoice registers (screens 7 and 8) opened from the
+// ribbon and worked by the keyboard. Tab, from the operation date of a new
+// invoice, reaches every VAT line, the withholding, the third party and,
+// on the due dates' page, the due date's days; Shift+Tab walks back field
+// by field. Ctrl+Page Up and Ctrl+Page Down, pressed in any field of the
+// received register, turn the page and leave the invoice's kind as it
+// was; received invoices of suppliers whose names are longer than the
+// entry concept, passed through "Concepto Asiento" by Shift+Tab, are saved
+// each with the concept built from its own number and supplier.
+
+#include <QApplication>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "accounting/CuentasIVA.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
+#include "app/DatosPrincipal.h"
+#include "controls/Entrada.h"
+#include "data/Condiciones.h"
+#include "data/InsertarRegistros.h"
+#include "ledger/invoices/PantallaFacturas.h"
+#include "recordbar/EntradaConsulta.h"
+#include "shell/P00.h"
+#include "shell/RibbonVZK.h"
+#include "support/MensajesGuionados.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/widgets/Teclado.h"
+
+namespace {
+
+// A field by its own name or that of the named control it is part of.
+QString NombreCampo(const QWidget* w) {
+  for (const QWidget* c = w; c; c = c->parentWidget())
+    if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_"))) return c->objectName();
+  return QStringLiteral("(none)");
+}
+
+bool FocoEn(const QWidget* Campo) {
+  const QWidget* f = QApplication::focusWidget();
+  return f && Campo && (f == Campo || Campo->isAncestorOf(f));
+}
+
+void Teclear(TControlDatos* Campo, const QString& Texto) {
+  Campo->Foco();
+  if (!Texto.isEmpty()) Teclado::Teclear(Texto);
+  Teclado::Salir();
+}
+
+void Atras() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }
+
+// The period 2024 and series R of the received invoices.
+void PeriodoYSerie() {
+  InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Año 2024"), 20240101, 20241231, 2});
+  InsertarRegistroConCampos(4, {QStringLiteral("R")}, {"NOM"}, {QStringLiteral("Recibidas")});
+  ParametrosActual().PeriodoDefecto = QStringLiteral("2024");
+}
+
+// Screen Pantalla opened from the ribbon on period 2024 and series R, the
+// new invoice Documento opened when it is not 0; null (the program closed)
+// when the screen does not open.
+TPantallaFacturas* AbrirFacturas(TF00& Principal, int Pantalla, int Documento) {
+  Principal.Cinta()->ClickenOpcion(Pantalla);
+  auto* f = qobject_cast<TPantallaFacturas*>(Principal.Pantalla(Pantalla));
+  if (!f) {
+    Principal.close();
+    return nullptr;
+  }
+  Teclear(f->Ejercicio, QStringLiteral("2024"));
+  Teclear(f->Serie, QStringLiteral("R"));
+  if (Documento != 0) Teclear(f->Documento, QString::number(Documento));
+  return f;
+}
+
+// ---- Tab and Shift+Tab ----
+
+class ProgramaTabulacionFacturas : public ::testing::TestWithParam<int> {};
+
+// A new invoice of a series whose entry concept is the user's (the number
+// goes on to the concept), nothing typed: Tab from the operation date
+// reaches the fields of every VAT line, the withholding's rate and the
+// third party; on the due dates' page, from its first field, the due
+// date's days.
+TEST_P(ProgramaTabulacionFacturas, TabLlegaACadaLineaDeIVAALaRetencionAlTerceroYALosDias) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QStringList recorrido, vencimientos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    const int tipo = GetParam() == 8 ? 2 : 1;
+    InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("R")}, {"TIP", "CONCP"}, {tipo, 0});
+    ParametrosActual().Vencimientos = true;
+    TPantallaFacturas* f = AbrirFacturas(principal, GetParam(), 1);
+    if (!f) return;
+    f->Fecha->Foco();
+    for (int i = 0; i < 60; ++i) {
+      recorrido << NombreCampo(QApplication::focusWidget());
+      Teclado::Salir();
+    }
+    f->Barra1Cuaderno(f->Lado().Recibida ? 4 : 3);
+    for (int i = 0; i < 10; ++i) {
+      vencimientos << NombreCampo(QApplication::focusWidget());
+      Teclado::Salir();
+    }
+    f->Barra1Cuaderno(0);
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  QStringList faltan;
+  for (const char* n : {"Concepto", "ClasificacionFactura", "BaseIVA1", "PorcentajeIVA1", "CuotaIVA1", "BaseIVA2",
+                        "PorcentajeIVA2", "CuotaIVA2", "BaseIVA3", "PorcentajeIVA3", "CuotaIVA3", "BaseIVA4",
+                        "PorcentajeIVA4", "CuotaIVA4", "TipoRetencion", "BaseRetencion", "PorcentajeRetencion",
+                        "CuotaRetencion", "Total", "SubcuentaDetalle", "Tercero"})
+    if (!recorrido.contains(QLatin1String(n))) faltan << QLatin1String(n);
+  EXPECT_TRUE(faltan.isEmpty()) << "never reached: " << faltan.join(' ').toStdString()
+                                << "\nTab: " << recorrido.join(' ').toStdString();
+  // The Part's steps stand: the number goes on to the concept, the first
+  // rate with no base to the total.
+  const auto despues = [&recorrido](const char* a, const char* b) {
+    const qsizetype i = recorrido.indexOf(QLatin1String(a));
+    return i >= 0 && i + 1 < recorrido.size() && recorrido[i + 1] == QLatin1String(b);
+  };
+  EXPECT_TRUE(despues("NumeroFactura", "Concepto")) << recorrido.join(' ').toStdString();
+  EXPECT_TRUE(despues("PorcentajeIVA1", "Total")) << recorrido.join(' ').toStdString();
+  EXPECT_TRUE(vencimientos.mid(0, 3) == (QStringList{"CuentaVencimientos", "Tipo", "Dias"}))
+      << vencimientos.join(' ').toStdString();
+}
+
+// Shift+Tab from the income or expense line walks back through the amounts
+// and the header, each field once, to the operation date: no two fields
+// send the focus back and forth.
+TEST_P(ProgramaTabulacionFacturas, MayusTabVuelveCampoACampoHastaLaFecha) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QStringList recorrido;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    TPantallaFacturas* f = AbrirFacturas(principal, GetParam(), 1);
+    if (!f) return;
+    f->SubcuentaDetalle->Foco();
+    for (int i = 0; i < 40 && !FocoEn(f->Fecha); ++i) {
+      recorrido << NombreCampo(QApplication::focusWidget());
+      Atras();
+    }
+    recorrido << NombreCampo(QApplication::focusWidget());
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(recorrido.isEmpty() ? QString() : recorrido.last(), QStringLiteral("Fecha"))
+      << recorrido.join(' ').toStdString();
+  EXPECT_EQ(recorrido.size(), QSet<QString>(recorrido.cbegin(), recorrido.cend()).size())
+      << recorrido.join(' ').toStdString();
+  for (const char* n : {"CuotaRetencion", "TipoRetencion", "CuotaIVA4", "BaseIVA2", "CuotaIVA1", "Total", "BaseIVA1"})
+    EXPECT_TRUE(recorrido.contains(QLatin1String(n))) << n << ": " << recorrido.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, ProgramaTabulacionFacturas, ::testing::Values(7, 8),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return std::string(i.param == 7 ? "Expedidas" : "Recibidas");
+                         });
+
+// ---- Page keys ----
+
+// Every field of every page the received register offers, the invoice's
+// kind set to one with options on both sides: Ctrl+Page Up and Ctrl+Page
+// Down from it leave the kind as it was.
+TEST(ProgramaTeclasFacturas, LasTeclasDePaginaDesdeCadaCampoDejanElTipoDeFactura) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QStringList faltas;
+  int pulsadas = 0;
+  bool enTipo = false, paginaPasada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    ParametrosActual().Analitica = true;
+    ParametrosActual().Vencimientos = true;
+    TPantallaFacturas* f = AbrirFacturas(principal, 8, 1);
+    if (!f) return;
+    for (int pagina = 0; pagina < f->Cuaderno->count(); ++pagina) {
+      if (!f->PaginaDisponible(pagina)) continue;
+      f->Barra1Cuaderno(pagina);
+      QList<QPointer<TCampoTitulado>> campos;
+      for (TCampoTitulado* c : f->findChildren<TCampoTitulado*>())
+        if (c->isVisible() && c->isEnabled()) campos << c;
+      for (const QPointer<TCampoTitulado>& c : campos) {
+        for (const auto& [tecla, nombre] : {std::pair{Qt::Key_PageUp, "Ctrl+PageUp"},
+                                            std::pair{Qt::Key_PageDown, "Ctrl+PageDown"}}) {
+          if (!c) continue;
+          f->Barra1Cuaderno(pagina);
+          f->ClasificacionFactura->setVe(2);
+          c->Foco();
+          if (!FocoEn(c)) continue;
+          const int antes = f->Cuaderno->currentIndex();
+          Teclado::Pulsar(tecla, Qt::ControlModifier);
+          ++pulsadas;
+          if (c == f->ClasificacionFactura) {
+            enTipo = true;
+            paginaPasada = paginaPasada || f->Cuaderno->currentIndex() != antes;
+          }
+          if (f->ClasificacionFactura->Ve() != 2)
+            faltas << QStringLiteral("%1 in %2 on page %3: the kind became %4")
+                          .arg(QString::fromLatin1(nombre), NombreCampo(c))
+                          .arg(pagina)
+                          .arg(f->ClasificacionFactura->Ve());
+        }
+      }
+    }
+    f->Barra1Cuaderno(0);
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_GT(pulsadas, 20);
+  EXPECT_TRUE(enTipo);
+  // Ctrl+Page Down from the kind turns to the next page.
+  EXPECT_TRUE(paginaPasada);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString();
+}
+
+// ---- The entry concept ----
+
+// Three received invoices of three suppliers whose names (49 characters)
+// make a concept longer than its 40-character column, each number typed
+// and "Concepto Asiento" passed through by Shift+Tab with nothing typed:
+// each invoice is saved with the concept built from its own number and
+// supplier, as the series says (number-name), within its column.
+TEST(ProgramaTeclasFacturas, ElConceptoConstruidoPasadoConMayusTabNoSeRepiteEnLasSiguientes) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  const QStringList nombres = {QStringLiteral("ALFA MAYORISTA CENTRAL DE ALIMENTACION DE GALICIA"),
+                               QStringLiteral("BETA MAYORISTA CENTRAL DE ALIMENTACION DE NAVARRA"),
+                               QStringLiteral("GAMMA MAYORISTA CENTRAL DE ALIMENTACION DE CUENCA")};
+  for (const QString& n : nombres) ASSERT_EQ(n.size(), 49) << n.toStdString();
+  const QStringList numeros = {QStringLiteral("M-101"), QStringLiteral("M-102"), QStringLiteral("M-103")};
+  QStringList conceptos, avisos, pasados;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    const int digitos = ParametrosActual().DigitosPlan;
+    const QString gastos = ExpandirCuenta(QStringLiteral("6001"), digitos);
+    InsertarRegistroConCampos(415, {gastos}, {"NOM", "GRU"}, {QStringLiteral("COMPRAS"), 6});
+    QStringList proveedores;
+    for (int i = 0; i < 3; ++i) {
+      proveedores << ExpandirCuenta(QStringLiteral("400%1").arg(i + 1), digitos);
+      InsertarRegistroConCampos(415, {proveedores.last()}, {"NOM", "TIP"}, {nombres[i], 2});
+    }
+    // The series builds the entry concept from the number and the name.
+    InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("R")}, {"TIP", "CONCP"}, {2, 3});
+    InsertarRegistroConCampos(71, {QStringLiteral("T1")}, {"NOM"}, {QStringLiteral("Tercero uno")});
+    CargarCuentasIVA(true);
+    if (BuscarCuentaIVA(false, 1, 21.0).isEmpty()) {
+      const QString sop = ExpandirCuenta(QStringLiteral("47221"), digitos);
+      InsertarRegistroConCampos(401, {QStringLiteral("1"), QStringLiteral("91")}, {"TIP", "POR", "IVASOP", "IVAREP"},
+                                {3, 21.0, sop, sop});
+      CargarCuentasIVA(true);
+    }
+    TPantallaFacturas* f = AbrirFacturas(principal, 8, 0);
+    if (!f) return;
+    for (int i = 0; i < 3; ++i) {
+      Teclear(f->Documento, QString::number(i + 1));
+      Teclear(f->Fecha, QStringLiteral("12/03/2024"));
+      // The date goes on to the supplier, the supplier to the number.
+      Teclado::Teclear(proveedores[i]);
+      Teclado::Salir();
+      Teclado::Teclear(numeros[i]);
+      Teclado::Salir();
+      // Back to the concept and through it, typing nothing.
+      for (int k = 0; k < 8 && !FocoEn(f->Concepto); ++k) Atras();
+      pasados << (FocoEn(f->Concepto) ? QStringLiteral("Concepto") : NombreCampo(QApplication::focusWidget()));
+      Atras();
+      f->ClasificacionFactura->setVe(1);
+      f->BaseIVA[0]->setV(100.0);
+      f->PorcentajeIVA[0]->setV(21.0);
+      f->CuotaIVA[0]->setV(21.0);
+      f->TotalBasesIVA->setV(100.0);
+      f->TotalCuotas->setV(21.0);
+      f->Total->setV(121.0);
+      f->SubcuentaDetalle->setText(gastos);
+      f->ImporteDetalle->setV(100.0);
+      f->CalcularTotalCuentas();
+      f->Tercero->setText(QStringLiteral("T1"));
+      f->Fecha->Foco();
+      Mensajes().Limpiar();
+      Teclado::Pulsar(Qt::Key_F1);
+      avisos << Mensajes().Textos();
+    }
+    for (const TFilaDatos& r :
+         LeerFilasFichero(6, QStringLiteral("COD"), 0,
+                          TCadenaFiltro{Igual(QStringLiteral("EJE"), QStringLiteral("2024")),
+                                        Igual(QStringLiteral("SER"), QStringLiteral("R"))}))
+      conceptos << r.value(QStringLiteral("DES")).toString().trimmed();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(pasados, QStringList(3, QStringLiteral("Concepto")));
+  EXPECT_EQ(avisos, QStringList()) << avisos.join('\n').toStdString();
+  QStringList esperados;
+  for (int i = 0; i < 3; ++i) esperados << (numeros[i] + QLatin1Char('-') + nombres[i]).left(40).trimmed();
+  EXPECT_EQ(conceptos.join('\n').toStdString(), esperados.join('\n').toStdString());
+}
+
+}  // namespace
