@@ -13,6 +13,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "controls/Ruta.h"
 #include "filing/CamposEmision.h"
 #include "filing/data/EmisionCuentas.h"
@@ -141,6 +142,8 @@ TF159::TF159(QWidget* Propietario) : TFormulario(Propietario) {
   }
   PrimerPaso = false;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 bool TF159::event(QEvent* Evento) {
