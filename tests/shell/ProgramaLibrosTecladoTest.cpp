@@ -4,6 +4,8 @@
 // from the ribbon, Shift+Tab back to the year and the year typed over the
 // one proposed, Tab to "Renumerar asientos", Space, F1: the entries
 // numbered in date order and LIBROS.PDF in the viewer, its journal listed.
+// Then a year with no design typed and F1 pressed at once: refused, the
+// folder as it was.
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -156,6 +158,64 @@ TEST(ProgramaLibrosTecladoTest, LibrosDeUnEjercicioAbiertoSoloConTeclado) {
     EXPECT_TRUE(texto.contains(Q("Libro de diario Ejercicio 2014"))) << texto.toStdString();
     EXPECT_LT(texto.indexOf(Q("Venta contado febrero")), texto.indexOf(Q("Venta contado marzo"))) << texto.toStdString();
   }
+}
+
+// Books for a year the program has no design for, its code typed and F1
+// pressed in the field, are refused for that year (never run for the year
+// read before it), and the refusal leaves the books' folder as the run
+// before left it: LIBROS.PDF there, byte for byte.
+TEST(ProgramaLibrosTecladoTest, UnEjercicioSinDisenoSeRechazaYDejaLaCarpeta) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QStringList mensajes, vistos, antes, despues;
+  bool abierta = false;
+  const auto contenido = [](const QString& Carpeta) {
+    QStringList r;
+    for (const QFileInfo& f : QDir(Carpeta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+      QFile x(f.absoluteFilePath());
+      r << f.fileName() + Q(" ") + (x.open(QIODevice::ReadOnly) ? QString::number(qHash(x.readAll())) : Q("?"));
+    }
+    return r;
+  };
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    const TCerrarLibros cerrar{principal};
+    TParametrosActual& p = ParametrosActual();
+    for (const int ano : {2014, 2027})
+      TValoresAsiento()
+          .Texto("NOM", QStringLiteral("Ejercicio %1").arg(ano))
+          .Entero("INI", ano * 10000 + 101)
+          .Entero("FIN", ano * 10000 + 1231)
+          .Entero("MON", 2)
+          .GrabarConClave(20, {QString::number(ano)});
+    Asiento(1, 20140101, 3, 1, "Apertura banco", 3000);
+    Asiento(1, 20270101, 3, 1, "Apertura banco", 3000);
+    p.Deposito = true;
+    p.PeriodoAnterior = Q("2014");
+    DatosPrincipal().AnoLibros = 2014;
+    CambiarFormatoLibros(principal, 1);
+    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { vistos << QFileInfo(d.FicheroPDF).fileName(); });
+    if (!EnCinta(principal, 159)) return;
+    auto* f = qobject_cast<TF159*>(principal.Pantalla(159));
+    if (!f) return;
+    abierta = true;
+    QCoreApplication::processEvents();
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    antes = contenido(f->Libros.RutaPDF);
+    Mensajes().Limpiar();
+    if (!TabHasta(f->Periodo->findChild<QLineEdit*>(), Qt::ShiftModifier)) return;
+    Teclado::Teclear(Q("2027"));
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    mensajes = Mensajes().Textos();
+    despues = contenido(f->Libros.RutaPDF);
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(vistos, QStringList{"LIBROS.PDF"});
+  EXPECT_TRUE(antes.join(' ').contains(Q("LIBROS.PDF "))) << antes.join('\n').toStdString();
+  EXPECT_EQ(mensajes, QStringList{Q("El programa no está actualizado para emitir la Legalización de Libros|del "
+                                    "ejercicio 2027")});
+  EXPECT_EQ(despues.join('\n').toStdString(), antes.join('\n').toStdString());
 }
 
 }  // namespace
