@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -111,26 +115,54 @@ void BorrarRestosUnion(const QString& Carpeta) {
     if (f.lastModified().toUTC() < limite) QFile::remove(f.absoluteFilePath());
 }
 
+// A new work file of the join in Carpeta, made as any new file of the user
+// is (0666 less the umask), so that the book it becomes is read by whoever
+// reads the folder's other files; Modo receives that mode. Empty when none
+// can be made there.
+QString ReservarUnion(const QString& Carpeta, mode_t& Modo) {
+  static const char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int intento = 0; intento < 64; ++intento) {
+    QString nombre = Carpeta + QLatin1Char('/') + kPrefijoUnion;
+    for (int i = 0; i < 6; ++i)
+      nombre += QLatin1Char(kLetras[QRandomGenerator::system()->bounded(int(sizeof kLetras) - 1)]);
+    nombre += QStringLiteral(".pdf");
+    const int f = ::open(QFile::encodeName(nombre).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (f < 0) {
+      if (errno == EEXIST) continue;
+      return QString();
+    }
+    struct stat datos {};
+    const bool leido = ::fstat(f, &datos) == 0;
+    ::close(f);
+    if (!leido) {
+      QFile::remove(nombre);
+      return QString();
+    }
+    Modo = datos.st_mode & 07777;
+    return nombre;
+  }
+  return QString();
+}
+
 // Joins the pages of Paginas (the toolkit's page selection: absolute paths,
 // each one followed by its pages when not whole) into Destino: the toolkit
 // writes a work file beside it, which then replaces it in one rename, so
-// that the old book stays whole until the new one is. False, the old one as
-// it was and no work file left, when it fails.
+// that the old book stays whole until the new one is. The book keeps the
+// mode of the one it replaces, or a new file's. False, the old one as it
+// was and no work file left, when it fails.
 bool Unir(QStringList orden, const QStringList& Paginas, const QFileInfo& Destino) {
   BorrarRestosUnion(Destino.absolutePath());
-  QString temporal;
-  {
-    QTemporaryFile reserva(Destino.absolutePath() + QLatin1Char('/') + kPrefijoUnion + QStringLiteral("XXXXXX.pdf"));
-    reserva.setAutoRemove(false);
-    if (!reserva.open()) return false;
-    temporal = reserva.fileName();
-  }
+  mode_t modo = 0;
+  const QString temporal = ReservarUnion(Destino.absolutePath(), modo);
+  if (temporal.isEmpty()) return false;
+  const QByteArray destino = QFile::encodeName(Destino.absoluteFilePath());
   const QString programa = orden.takeFirst();
   orden << QStringLiteral("--empty") << QStringLiteral("--pages") << Paginas << QStringLiteral("--") << temporal;
   const int codigo = EjecutarProgramaExterno(programa, orden, kLimiteMs);
-  if (TerminoBien(codigo) && Producido(temporal) &&
-      std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(Destino.absoluteFilePath()).constData()) ==
-          0)
+  struct stat anterior {};
+  if (::stat(destino.constData(), &anterior) == 0) modo = anterior.st_mode & 07777;
+  if (TerminoBien(codigo) && Producido(temporal) && ::chmod(QFile::encodeName(temporal).constData(), modo) == 0 &&
+      std::rename(QFile::encodeName(temporal).constData(), destino.constData()) == 0)
     return true;
   QFile::remove(temporal);
   return false;

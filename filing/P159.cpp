@@ -13,6 +13,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/OrdenTabulacion.h"
 #include "controls/Ruta.h"
 #include "filing/CamposEmision.h"
 #include "filing/data/EmisionCuentas.h"
@@ -141,6 +142,8 @@ TF159::TF159(QWidget* Propietario) : TFormulario(Propietario) {
   }
   PrimerPaso = false;
   Loaded();
+  // Its marks are typed as its other fields are: Tab reaches them.
+  CasillasEnTabulacion(this);
 }
 
 bool TF159::event(QEvent* Evento) {
@@ -326,6 +329,12 @@ void TF159::TomarCampos() {
 
 void TF159::Barra1Funcion(int Funcion) {
   if (Funcion != 1) return;
+  // A period typed and not yet left is taken now, as leaving it would: the
+  // run, its checks and the folder it empties are those of the year in the
+  // field, never of the one read before it; a code not found runs nothing.
+  if (Periodo->Dentro()) Periodo->DoExit();
+  const QString periodo = Periodo->Valor().toString().trimmed();
+  if (!periodo.isEmpty() && periodo != Libros.Periodo) return;
   TomarCampos();
   if (Libros.RutaPDF.isEmpty()) {
     TEmisionCuentas rutas;

@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
+#include <sys/stat.h>
 
 #include "app/Aplicacion.h"
 #include "app/FuncionesPDF.h"
 #include "support/AplicacionPrueba.h"
 #include "support/EjecutorGuionado.h"
 #include "support/MensajesGuionados.h"
+#include "support/ModoFicheros.h"
 #include "support/PdfPrueba.h"
 #include "support/RaizTemporal.h"
 
@@ -242,5 +244,61 @@ TEST_F(PDF, UnirListaEnElOrdenDadoSinVentana) {
   EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"A.pdf", "B.pdf", "UNIDO.PDF"}));
 }
+
+}  // namespace
+
+namespace {
+
+// What the toolkit writes (a join by mask, a join of a list, a page range)
+// takes the mode of any new file of the user, the umask applied, and a
+// file it replaces keeps its own: a book on a shared folder is read from
+// another account as the folder's other files are.
+enum class TEscrituraPDF { Mascara, Lista, Paginas };
+
+struct CasoModo {
+  const char* nombre;
+  TEscrituraPDF escritura;
+  mode_t mascara;
+  int previo;  // the mode of the file it replaces; -1 none
+  int esperado;
+};
+
+void PrintTo(const CasoModo& c, std::ostream* os) { *os << c.nombre; }
+
+class ModoPDF : public PDF, public ::testing::WithParamInterface<CasoModo> {};
+
+TEST_P(ModoPDF, ElResultadoTieneElModoDeUnFicheroNuevoOElDelQueSustituye) {
+  const CasoModo& c = GetParam();
+  const TMascaraPrueba mascara(c.mascara);
+  EscribirPdfPrueba(Ruta("A.pdf"), 2);
+  EscribirPdfPrueba(Ruta("B.pdf"), 1);
+  const QString destino = Ruta("LIBRO.PDF");
+  if (c.previo >= 0) {
+    EscribirPdfPrueba(destino, 4);
+    ASSERT_EQ(::chmod(QFile::encodeName(destino).constData(), static_cast<mode_t>(c.previo)), 0);
+  }
+  MensajeUnirPDF = false;
+  bool escrito = false;
+  switch (c.escritura) {
+    case TEscrituraPDF::Mascara: escrito = UnirFicherosPDF(Ruta("*.pdf"), destino); break;
+    case TEscrituraPDF::Lista: escrito = UnirListaFicherosPDF({Ruta("B.pdf"), Ruta("A.pdf")}, destino); break;
+    case TEscrituraPDF::Paginas: escrito = ExtraerPaginasPDF(Ruta("A.pdf"), {{2, 2}}, destino); break;
+  }
+  ASSERT_TRUE(escrito);
+  EXPECT_EQ(PaginasPdf(destino), c.escritura == TEscrituraPDF::Paginas ? 1 : 3);
+  EXPECT_EQ(ModoFichero(destino), c.esperado) << std::oct << ModoFichero(destino);
+  EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), (QStringList{"A.pdf", "B.pdf", "LIBRO.PDF"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ModoPDF,
+    ::testing::Values(CasoModo{"MascaraNuevo022", TEscrituraPDF::Mascara, 022, -1, 0644},
+                      CasoModo{"ListaNuevo022", TEscrituraPDF::Lista, 022, -1, 0644},
+                      CasoModo{"ListaNuevo027", TEscrituraPDF::Lista, 027, -1, 0640},
+                      CasoModo{"PaginasNuevo022", TEscrituraPDF::Paginas, 022, -1, 0644},
+                      CasoModo{"MascaraSustituye0640", TEscrituraPDF::Mascara, 022, 0640, 0640},
+                      CasoModo{"ListaSustituye0664", TEscrituraPDF::Lista, 077, 0664, 0664},
+                      CasoModo{"PaginasSustituye0640", TEscrituraPDF::Paginas, 022, 0640, 0640}),
+    [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -20,12 +20,14 @@
 #include "app/DatosPrincipal.h"
 #include "app/InformesRave.h"
 #include "app/VisorPDF.h"
+#include "common/FicheroAgencia.h"
 #include "common/Mensajes.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/win/Rutas.h"
 #include "support/AplicacionInstalada.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MensajesGuionados.h"
+#include "support/ModoFicheros.h"
 #include "support/PdfPrueba.h"
 
 namespace {
@@ -548,6 +550,30 @@ TEST_F(EmisionCuentasIssue, DigitalMemoriaYPaquete) {
   EXPECT_EQ(FicheroZipCuentas(e), zip);
   EXPECT_EQ(Mensajes().Textos(),
             QStringList{"El fichero con las cuentas anuales se ha generado correctamente en la ruta|" + zip});
+}
+
+// The deposit packed by the program: MEMORIA.pdf, joined by the PDF
+// toolkit, is written as the deposit's other files are (the umask's mode)
+// and goes into the zip with the same mode as they do, so that the files
+// extracted on a shared folder are read from any account.
+TEST_F(EmisionCuentasIssue, LaMemoriaDelPaqueteConElModoDeLosDemasFicheros) {
+  const TMascaraPrueba mascara(022);
+  e.FormatoPapel = 3;
+  e.RutaLibros = raiz.Ruta(QStringLiteral("ZIP"));
+  QDir().mkpath(e.RutaLibros);
+  e.Memoria = true;
+  PasoPrueba(QStringLiteral("GenerarMemoria"), QStringLiteral("LIBROC61"), 2);
+  EstablecerDepositoCuentas(
+      [](TEmisionCuentas& E) {
+        for (const char* n : {"DEPOSITO.xml", "CUENTAS.xbrl"})
+          GrabarBytesFichero(QDir(E.RutaPDF).filePath(QString::fromLatin1(n)), "<x/>");
+        return false;
+      },
+      nullptr);
+  EXPECT_TRUE(EmitirCuentasAnuales(e, nullptr));
+  EXPECT_EQ(ModoFichero(Unido("MEMORIA.pdf")), 0644);
+  const QMap<QString, int> modos = ModosEntradasZip(FicheroZipCuentas(e));
+  EXPECT_EQ(modos, (QMap<QString, int>{{"CUENTAS.xbrl", 0644}, {"DEPOSITO.xml", 0644}, {"MEMORIA.pdf", 0644}}));
 }
 
 TEST_F(EmisionCuentasIssue, DigitalSinMemoriaNiAnexosNoUneNiEmpaqueta) {

@@ -30,6 +30,7 @@
 #include "support/BaseDatosPrueba.h"
 #include "support/LibrosPrueba.h"
 #include "support/MensajesGuionados.h"
+#include "support/ModoFicheros.h"
 #include "support/PdfPrueba.h"
 
 namespace {
@@ -279,6 +280,29 @@ TEST_F(RunLibros, PapelRecordatorioYVisor) {
                           Q("en su Artículo 18 establece la obligatoriedad de presentación telemática de los Libros "
                             "en el Registro Mercantil"))});
   EXPECT_FALSE(QFileInfo::exists(QDir(l.RutaPDF).filePath(Q("LIBROC99.PDF"))));
+}
+
+// The books, joined by the PDF toolkit, are written with the mode of any
+// new file of the user (the umask's), so that another account reading the
+// folder opens them; an electronic book replaced keeps the mode it had.
+TEST_F(RunLibros, LosLibrosConElModoDeUnFicheroNuevoOElDelSustituido) {
+  const TMascaraPrueba mascara(022);
+  l.Papel = false;
+  l.DiarioDetallado = l.BalanceSumasySaldos = true;
+  EscribirPdfPrueba(Libro("INVENTARIO_"), 9);
+  ASSERT_TRUE(QFile::setPermissions(Libro("INVENTARIO_"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+  Paso("GenerarDiarioDetallado", "LIBROB20", 2, true);
+  Paso("GenerarBalanceSumasySaldos", "LIBROC15", 1, false);
+  EXPECT_TRUE(GenerarLibrosOficiales(l));
+  EXPECT_EQ(PaginasPdf(Libro("INVENTARIO_")), 1);
+  EXPECT_EQ(ModoFichero(Libro("DIARIO_")), 0644);
+  EXPECT_EQ(ModoFichero(Libro("INVENTARIO_")), 0640);
+  Mensajes().Limpiar();
+  l.Papel = true;
+  l.BalanceSumasySaldos = false;
+  EXPECT_TRUE(GenerarLibrosOficiales(l));
+  ASSERT_EQ(vistos.size(), 1);
+  EXPECT_EQ(ModoFichero(vistos[0].FicheroPDF), 0644);
 }
 
 TEST_F(RunLibros, PapelUnionFallidaLoDice) {

@@ -2,7 +2,8 @@
 // titles; the lines of a level from the year's lines (kinds 4 and 5 left
 // out, the opening counted, a subaccount with only year-end lines not
 // printed, the totals of the printed lines); and the year's lines read in
-// account order on the local engine and Firebird.
+// account order on the local engine and Firebird, each run's last day in
+// it.
 
 #include "filing/data/SumasSaldosLibros.h"
 
@@ -105,6 +106,54 @@ TEST_P(SumasSaldosInstalacion, ApuntesDelTrimestreEnOrdenDeCuenta) {
   for (const TApunteSumasSaldos& l : LeerApuntesSumasSaldos(QStringLiteral("2014"), RangoSumasSaldos(2014, 1)))
     cuentas << l.Cuenta;
   EXPECT_EQ(cuentas, (QStringList{"43000000", "57200000"}));
+}
+
+// Each run's last day (31 March, 30 June, 30 September, 31 December) is
+// within it: a line of that day counts, one of the day after does not.
+// The lines of every case are posted once; each run reads its own.
+struct CasoUltimoDia {
+  const char* nombre;
+  int trimestre;
+  int ultimo, siguiente;
+  const char* cuentaUltimo;
+  const char* cuentaSiguiente;
+};
+
+const CasoUltimoDia kUltimosDias[] = {
+    {"Marzo", 1, 20140331, 20140401, "43000001", "43000002"},
+    {"Junio", 2, 20140630, 20140701, "43000003", "43000004"},
+    {"Septiembre", 3, 20140930, 20141001, "43000005", "43000006"},
+    {"Diciembre", 4, 20141231, 20150101, "43000007", "43000008"},
+    {"Ejercicio", 0, 20141231, 20150101, "43000007", "43000008"},
+};
+
+TEST_P(SumasSaldosInstalacion, ElUltimoDiaDeCadaTrimestreCuentaYElSiguienteNo) {
+  int lin = 0;
+  Linea("2014", ++lin, "57200000", 20140101, 1);
+  for (const CasoUltimoDia& c : kUltimosDias)
+    if (c.trimestre > 0) {
+      Linea("2014", ++lin, c.cuentaUltimo, c.ultimo, 2);
+      Linea("2014", ++lin, c.cuentaSiguiente, c.siguiente, 3);
+    }
+  for (const CasoUltimoDia& c : kUltimosDias) {
+    SCOPED_TRACE(c.nombre);
+    const TRangoSumasSaldos rango = RangoSumasSaldos(2014, c.trimestre);
+    EXPECT_EQ(rango.FechaFinal, c.ultimo);
+    QStringList cuentas;
+    for (const TApunteSumasSaldos& l : LeerApuntesSumasSaldos(QStringLiteral("2014"), rango)) cuentas << l.Cuenta;
+    // Every line up to the last day, the day after's of the quarters before
+    // it included, and none later.
+    QStringList esperadas;
+    for (const CasoUltimoDia& o : kUltimosDias)
+      if (o.trimestre > 0 && o.ultimo <= c.ultimo) {
+        esperadas << QString::fromLatin1(o.cuentaUltimo);
+        if (o.siguiente <= c.ultimo) esperadas << QString::fromLatin1(o.cuentaSiguiente);
+      }
+    esperadas << QStringLiteral("57200000");
+    EXPECT_EQ(cuentas, esperadas);
+    EXPECT_TRUE(cuentas.contains(QString::fromLatin1(c.cuentaUltimo)));
+    EXPECT_FALSE(cuentas.contains(QString::fromLatin1(c.cuentaSiguiente)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SumasSaldosInstalacion, ::testing::Values(mbLocal, mbFirebird),
