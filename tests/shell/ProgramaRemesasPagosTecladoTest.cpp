@@ -58,13 +58,8 @@ TEST_P(ProgramaRemesasPagosNorma, ElTabuladorTrasElegirLaNormaVaAlCampoQueMuestr
   bool visible = false;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Preparar();
-    principal.Cinta()->ClickenOpcion(146);
-    auto* f = qobject_cast<TF146*>(principal.Pantalla(146));
-    if (!f) {
-      ADD_FAILURE() << "screen 146 did not open";
-      principal.close();
-      return;
-    }
+    TF146* f = AbrirRemesas(principal);
+    if (!f) return;
     Escribir(f->Remesa, QStringLiteral("7"));
     f->Fecha->setVf(20240315);
     Escribir(f->CuentadeBanco, Cuenta("5721"));
@@ -158,13 +153,8 @@ TEST_P(ProgramaRemesasPagosSalida, LaSalidaQueNoSePuedeHacerLoDiceYDejaElFormula
   QString antes, despues, marcasAntes, marcasDespues, cabecera;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Preparar();
-    principal.Cinta()->ClickenOpcion(146);
-    auto* f = qobject_cast<TF146*>(principal.Pantalla(146));
-    if (!f) {
-      ADD_FAILURE() << "screen 146 did not open";
-      principal.close();
-      return;
-    }
+    TF146* f = AbrirRemesas(principal);
+    if (!f) return;
     Escribir(f->Remesa, QStringLiteral("7"));
     Cabecera146(f);
     Tecla(f, Qt::Key_F5);

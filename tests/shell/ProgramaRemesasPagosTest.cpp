@@ -211,13 +211,8 @@ TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorr
   int tras16 = -1, vuelta16 = -1, numeroTras = -1, navegaAnterior = -1, navegaSiguiente = -1, ofrecida = -1;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Preparar();
-    principal.Cinta()->ClickenOpcion(146);
-    auto* f = qobject_cast<TF146*>(principal.Pantalla(146));
-    if (!f) {
-      ADD_FAILURE() << "screen 146 did not open";
-      principal.close();
-      return;
-    }
+    TF146* f = AbrirRemesas(principal);
+    if (!f) return;
     // A document range needs the period, then the series.
     Escribir(f->DocumentoInicial, QStringLiteral("1"));
     Mensajes().Limpiar();
@@ -312,13 +307,8 @@ TEST_P(ProgramaRemesasPagosTest, UnaBusquedaSinRecibosLoDice) {
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Preparar();
     InsertarRegistroConCampos(28, {QStringLiteral("TRF")}, {"NOM", "TIP"}, {QStringLiteral("Transferencia"), 3});
-    principal.Cinta()->ClickenOpcion(146);
-    auto* f = qobject_cast<TF146*>(principal.Pantalla(146));
-    if (!f) {
-      ADD_FAILURE() << "screen 146 did not open";
-      principal.close();
-      return;
-    }
+    TF146* f = AbrirRemesas(principal);
+    if (!f) return;
     // "Sin documento": the payment has no due-date type yet.
     f->Documento->setValor(3);
     Mensajes().Limpiar();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
@@ -15,6 +16,8 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/banking/P146.h"
 #include "recordbar/EntradaConsulta.h"
+#include "shell/P00.h"
+#include "shell/RibbonVZK.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
 
@@ -88,6 +91,18 @@ inline void Tecla(TF146* f, Qt::Key k) {
   f->CuentadeBanco->Foco();
   Teclado::Pulsar(k);
   QCoreApplication::processEvents();
+}
+
+// Screen 146 opened from the ribbon; when it does not open, the test fails,
+// the program is closed and nullptr is answered.
+inline TF146* AbrirRemesas(TF00& Principal) {
+  Principal.Cinta()->ClickenOpcion(146);
+  auto* f = qobject_cast<TF146*>(Principal.Pantalla(146));
+  if (!f) {
+    ADD_FAILURE() << "screen 146 did not open";
+    Principal.close();
+  }
+  return f;
 }
 
 }  // namespace remesas_pagos
