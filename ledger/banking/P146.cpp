@@ -18,6 +18,7 @@
 #include "data/LocalizarRegistros.h"
 #include "ledger/banking/PasoProtegido.h"
 #include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -160,6 +161,7 @@ TF146::TF146(QWidget* Propietario) : TFormulario(Propietario) {
   };
   CuentadeBanco->OnSalidaconCambio = [this](QObject*) { CuentadeBancoSalidaconCambio(); };
   Norma->OnSalidaconCambio = [this](QObject*) { NormaSalida(); };
+  Norma->OnChange = [this](QObject*) { NormaElegida(); };
   OnShow = MostrarVentana;
   // The bar only shows the working lines, which are scratch: closing never
   // asks about them.
@@ -207,6 +209,9 @@ void TF146::Barra1Funcion(int Funcion) {
       case 6:
       case 7:
       case 8: {
+        // With no printer nothing is saved; a listing or file that was not
+        // made leaves the form as it is, to be sent again.
+        if (Funcion == 7 && !ComprobarImpresoraListado()) return;
         if (!Grabar(Funcion) || !yo) return;
         InicializarRemesa();
         break;
@@ -321,12 +326,24 @@ void TF146::CuentadeBancoSalidaconCambio() {
   NormaSalida();
 }
 
-void TF146::NormaSalida() {
+void TF146::MostrarNorma() {
   const bool banco = Norma->Ve() > 1;
   FechaCargo->setVisible(banco);
   ColumnasLista(banco);
   Barra1->ActualizarGrid();
-  if (banco && isVisible()) FechaCargo->Foco();
+}
+
+void TF146::NormaSalida() {
+  MostrarNorma();
+  if (Norma->Ve() > 1 && isVisible()) FechaCargo->Foco();
+}
+
+void TF146::NormaElegida() {
+  // "Fecha Cargo" shows with the choice, so that the Tab that follows goes
+  // to it; a choice made in the open list leaves the focus on the list,
+  // as the arrow keys do, rather than past the date it has just shown.
+  MostrarNorma();
+  if (isVisible() && !Norma->Dentro()) Norma->Foco();
 }
 
 void TF146::CambiarInclusion(int Lin) {
@@ -404,20 +421,20 @@ bool TF146::Grabar(int Funcion) {
   EjercicioConta->setValor(r.EjercicioConta);
   SerieConta->setValor(r.SerieConta);
   DocumentoConta->setVe(static_cast<int>(r.DocumentoConta));
-  if (Funcion == 6 || Funcion == 7) Listar(Funcion, r.Codigo);
-  if (Funcion == 8) GenerarFicheroRemesa(r.Codigo, r.Norma, NombreFichero);
+  if (Funcion == 6 || Funcion == 7) return Listar(Funcion, r.Codigo);
+  if (Funcion == 8) return GenerarFicheroRemesa(r.Codigo, r.Norma, NombreFichero);
   return true;
 }
 
-void TF146::Listar(int Funcion, qint64 Numero) {
+bool TF146::Listar(int Funcion, qint64 Numero) {
   TRemesaPagos r;
-  if (!LeerRemesa(Numero, r)) return;
+  if (!LeerRemesa(Numero, r)) return false;
   Informe1->Inicializar();
   Informe1->Filtrado = TCadenaFiltro{Igual(QStringLiteral("COD"), Numero)};
   Informe1->Titulo = QStringLiteral("Remesa Nº ") + QString::number(Numero);
   Informe1->Linea1 = QStringLiteral("Fecha : ") + FechaATexto(r.Fecha);
   Informe1->Linea2 = QStringLiteral("IBAN: ") + IbanGrupos(r.CCC);
-  Informe1->Listar(Funcion == 6 ? 1 : 2, QStringLiteral("COD,LIN"));
+  return Informe1->Listar(Funcion == 6 ? 1 : 2, QStringLiteral("COD,LIN"));
 }
 
 void TF146::BorrarRemesaPantalla() {

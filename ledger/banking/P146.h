@@ -59,15 +59,19 @@ class TF146 : public TFormulario {
   void CargarRecibosPendientes();
   void CuentadeBancoSalidaconCambio();
   void NormaSalida();
+  // A standard chosen in the list: the charge date shown or hidden at once.
+  void NormaElegida();
   // Turns over the inclusion of a line and recomputes the totals.
   void CambiarInclusion(int Lin);
   void InvertirSeleccion();
   // The checks before a save; the first failure is shown.
   bool GrabarOk();
-  // The save of functions 1, 6, 7 and 8; false when nothing was saved.
+  // The save of functions 1, 6, 7 and 8; false when nothing was saved or
+  // the listing or the bank file that follows it was not made.
   bool Grabar(int Funcion);
   void BorrarRemesaPantalla();
-  void Listar(int Funcion, qint64 Numero);
+  // False when the remittance is not saved or its listing was not made.
+  bool Listar(int Funcion, qint64 Numero);
   void Navegar(int Funcion);
   void InicializarRemesa();
 
@@ -77,6 +81,8 @@ class TF146 : public TFormulario {
  private:
   TRemesaPagos RemesaPantalla() const;
   void Recalcular();
+  // The charge date and the grid's IBAN column for the standard on screen.
+  void MostrarNorma();
   void ColumnasLista(bool ConIban);
   void MostrarRechazo(const TRechazoRemesa& Rechazo);
 };

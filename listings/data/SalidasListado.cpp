@@ -8,9 +8,11 @@
 #include "app/Aplicacion.h"
 #include "app/EnvioCorreo.h"
 #include "data/Configuracion.h"
+#include "common/Mensajes.h"
 #include "common/NormalizacionCampos.h"
 #include "listings/data/Informe.h"
 #include "platform/report/SalidaBandas.h"
+#include "platform/win/InformacionSistema.h"
 #include "platform/win/Rutas.h"
 
 namespace {
@@ -46,6 +48,14 @@ bool MostrarPreviewListado(const TDatosReport& Datos) {
 
 bool ImprimirListado(const TDatosReport& Datos, const QString& Nombre) {
   return Impresora() && Impresora()(Datos, Nombre);
+}
+
+bool ComprobarImpresoraListado() {
+  const TAplicacion* a = ObtenerAplicacion();
+  if (a && a->InformacionSistema && !a->InformacionSistema->Impresoras().isEmpty()) return true;
+  MensajeAviso(QStringLiteral("No se ha podido imprimir el documento"),
+               QStringLiteral("No hay ninguna impresora instalada"));
+  return false;
 }
 
 bool HayGeneradorExcel() { return static_cast<bool>(Generador()); }

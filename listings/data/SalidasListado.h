@@ -49,6 +49,10 @@ void EstablecerCorreoListado(TCorreoListado Correo);
 // False when nothing is installed.
 bool MostrarPreviewListado(const TDatosReport& Datos);
 bool ImprimirListado(const TDatosReport& Datos, const QString& Impresora);
+// Whether the workstation has a printer, as the system lists them; with
+// none it says so ("No se ha podido imprimir el documento" / "No hay
+// ninguna impresora instalada") and answers false.
+bool ComprobarImpresoraListado();
 bool HayGeneradorExcel();
 void GenerarExcelListado(TInforme& Informe, const QString& Indice);
 bool EnviarCorreoListado(const QString& Para, const QString& Asunto, const QString& Mensaje,

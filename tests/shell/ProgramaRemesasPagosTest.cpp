@@ -42,77 +42,11 @@
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
 
+#include "RemesasPagosPrueba.h"
+
 namespace {
 
-QString Cuenta(const char* s) { return ExpandirCuenta(QString::fromLatin1(s), ParametrosActual().DigitosPlan); }
-
-// On the company's open period 2024: the automatic series, the payment bank, the supplier
-// with its bank account and address, invoice F-2024/015 and its pending
-// payment of 1.234,56 due on 31/03/2024 (or the payments Importes, one a
-// line); the company's tax id.
-void Preparar(const QList<double>& Importes = {1234.56}) {
-  ParametrosActual().CIF = QStringLiteral("B-12.345.674");
-  if (!LocalizarRegistro(4, QStringLiteral("AUT")))
-    InsertarRegistroConCampos(4, {QStringLiteral("AUT")}, {"NOM"}, {QStringLiteral("Automática")});
-  const QString banco = Cuenta("5721");
-  InsertarRegistroConCampos(415, {banco}, {"NOM", "GRU", "SUB", "CTA", "TIP", "CCC", "NIF"},
-                            {QStringLiteral("Banco de pagos"), 5, 57, 572, 4,
-                             QStringLiteral("ES9121000418450200051332"), QStringLiteral("B12345674")});
-  const QString prov = Cuenta("4001");
-  InsertarRegistroConCampos(415, {prov}, {"NOM", "GRU", "SUB", "CTA", "TIP", "CCC", "NIF", "DIR", "POS", "POB", "PRO"},
-                            {QStringLiteral("Suministros Ñandú, S.A."), 4, 40, 400, 2,
-                             QStringLiteral("ES7000491500010512345678"), QStringLiteral("A11111119"),
-                             QStringLiteral("Av. Diagonal 100"), 8001, QStringLiteral("Barcelona"),
-                             QStringLiteral("Barcelona")});
-  InsertarRegistroConCampos(6, {QStringLiteral("2024"), QStringLiteral("A"), QStringLiteral("15")},
-                            {"FEC", "FAC", "FECFAC"}, {20240301, QStringLiteral("F-2024/015"), 20240301});
-  for (int i = 0; i < Importes.size(); ++i)
-    InsertarRegistroConCampos(27,
-                              {QStringLiteral("2024"), QStringLiteral("A"), QStringLiteral("15"), QString::number(i + 1)},
-                              {"TIP", "CLIPRO", "VEN", "IMP", "FEC", "FAC"},
-                              {2, prov, 20240331, Importes[i], 20240301, QStringLiteral("F-2024/015")});
-}
-
-// "CON|CONTA|VAL|NREM|SERCON" of the pending payment.
-QString Marcas() {
-  if (!LocalizarRegistro4Claves(27, QStringLiteral("2024"), QStringLiteral("A"), 15, 1)) return QStringLiteral("?");
-  QStringList r;
-  for (const char* c : {"CON", "CONTA", "VAL", "NREM", "SERCON"}) r << ColumnaPrograma(27, c);
-  return r.join('|');
-}
-
-// The header of a remittance as "FEC|CODENT|TOT|REC|NOR|FECCAR|SERCON", or "".
-QString Cabecera(int Numero) {
-  if (!LocalizarRegistro(73, Numero)) return QString();
-  QStringList r;
-  for (const char* c : {"FEC", "CODENT", "TOT", "REC", "NOR", "FECCAR", "SERCON"}) r << ColumnaPrograma(73, c);
-  return r.join('|');
-}
-
-// Types Texto into a field and leaves it, as the user does.
-void Escribir(TCampoTitulado* Campo, const QString& Texto) {
-  Campo->Foco();
-  Teclado::Teclear(Texto);
-  Teclado::Salir();
-}
-
-// The remittance of the worked example typed on the screen: date, bank,
-// standard 4 (SEPA XML), charge date and the posting series.
-void Cabecera146(TF146* f) {
-  f->Fecha->setVf(20240315);
-  Escribir(f->CuentadeBanco, Cuenta("5721"));
-  f->Norma->setValor(4);
-  f->NormaSalida();
-  f->FechaCargo->setVf(20240320);
-  Escribir(f->SerieConta, QStringLiteral("AUT"));
-}
-
-void Tecla(TF146* f, Qt::Key k) {
-  f->Total->setFocus();
-  f->CuentadeBanco->Foco();
-  Teclado::Pulsar(k);
-  QCoreApplication::processEvents();
-}
+using namespace remesas_pagos;
 
 class ProgramaRemesasPagosTest : public ::testing::TestWithParam<TMotorBD> {};
 
@@ -220,6 +154,8 @@ class ProgramaRemesasPagosListado : public ::testing::TestWithParam<int> {};
 
 TEST_P(ProgramaRemesasPagosListado, ElListadoDeLaRemesaLlevaSuTotal) {
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  // The machine has a printer.
+  entorno.Sistema.impresoras = {QStringLiteral("Oficina")};
   QList<TPaginaBandas> paginas;
   int salidas = 0;
   EstablecerPreviewListado([&](const TDatosReport& d) {
@@ -275,13 +211,8 @@ TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorr
   int tras16 = -1, vuelta16 = -1, numeroTras = -1, navegaAnterior = -1, navegaSiguiente = -1, ofrecida = -1;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Preparar();
-    principal.Cinta()->ClickenOpcion(146);
-    auto* f = qobject_cast<TF146*>(principal.Pantalla(146));
-    if (!f) {
-      ADD_FAILURE() << "screen 146 did not open";
-      principal.close();
-      return;
-    }
+    TF146* f = AbrirRemesas(principal);
+    if (!f) return;
     // A document range needs the period, then the series.
     Escribir(f->DocumentoInicial, QStringLiteral("1"));
     Mensajes().Limpiar();
@@ -376,13 +307,8 @@ TEST_P(ProgramaRemesasPagosTest, UnaBusquedaSinRecibosLoDice) {
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Preparar();
     InsertarRegistroConCampos(28, {QStringLiteral("TRF")}, {"NOM", "TIP"}, {QStringLiteral("Transferencia"), 3});
-    principal.Cinta()->ClickenOpcion(146);
-    auto* f = qobject_cast<TF146*>(principal.Pantalla(146));
-    if (!f) {
-      ADD_FAILURE() << "screen 146 did not open";
-      principal.close();
-      return;
-    }
+    TF146* f = AbrirRemesas(principal);
+    if (!f) return;
     // "Sin documento": the payment has no due-date type yet.
     f->Documento->setValor(3);
     Mensajes().Limpiar();
