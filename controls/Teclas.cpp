@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 #include "controls/ControlDatos.h"
@@ -179,6 +180,14 @@ bool TDespachadorTeclas::Despachar(QWidget* Receptor, QKeyEvent* Evento) {
   const TShiftState shift = EstadoShift(Evento->modifiers());
   QPointer<TFormulario> formulario = TFormulario::FormularioDe(Receptor);
   if (!formulario) return false;
+
+  // Enter on a focused push button presses it, as in every dialog; the
+  // screen's handler would take it as "next field" and move the focus on.
+  if (codigo == VK::Return && !(shift & (ssCtrl | ssAlt)))
+    if (auto* boton = qobject_cast<QPushButton*>(Receptor); boton && boton->isEnabled() && boton->hasFocus()) {
+      EjecutarManejador([boton] { boton->click(); });
+      return true;
+    }
 
   if ((codigo == VK::F4 && !(shift & ssAlt)) || codigo == VK::F10) {
     if (TInterfazBarra* barra = UltimaBarraDe(formulario)) {

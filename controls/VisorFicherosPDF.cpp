@@ -52,7 +52,9 @@ QToolButton* Boton(QWidget* Panel, const QString& Nombre, const QString& Icono, 
   b->setIcon(IconoTemaNombre(Icono));
   b->setIconSize(QSize(22, 22));
   b->setToolTip(Pista);
-  b->setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab, as on any desktop viewer; a click leaves the focus on
+  // the page.
+  b->setFocusPolicy(Qt::TabFocus);
   Panel->layout()->addWidget(b);
   return b;
 }
@@ -171,6 +173,8 @@ TVentanaVisorFicherosPDF::TVentanaVisorFicherosPDF(const TFormularioVisorFichero
   Visor->installEventFilter(this);
   Visor->viewport()->installEventFilter(this);
   columna->addWidget(Visor, 1);
+  // The window opens on the page, its keys at once.
+  Visor->setFocus();
 
   auto* tablero2 = new QFrame(this);
   tablero2->setObjectName(QStringLiteral("Tablero2"));
@@ -350,9 +354,18 @@ void TVentanaVisorFicherosPDF::resizeEvent(QResizeEvent* Evento) {
 
 bool TVentanaVisorFicherosPDF::Tecla(QKeyEvent* E) {
   const bool teclado = E->modifiers() & Qt::KeypadModifier;
+  if (E->matches(QKeySequence::Print)) {
+    if (BotonImprimir->isVisibleTo(this) && BotonImprimir->isEnabled()) BotonImprimir->click();
+    return true;
+  }
   switch (E->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      // On a button reached by Tab, Enter presses it.
+      if (auto* boton = qobject_cast<QAbstractButton*>(focusWidget()); boton && boton->isEnabled()) {
+        boton->click();
+        return true;
+      }
       if (cargado) {
         if (ZoomA100) {
           ZoomCompleto();

@@ -65,7 +65,9 @@ QToolButton* TPreviewPaginas::Boton(QWidget* Padre, const QString& Nombre, const
   // The program's own picture table: the desktop theme may have none.
   b->setIcon(IconoRecurso(Imagen));
   b->setIconSize(QSize(24, 24));
-  b->setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab, as on any desktop viewer; a click leaves the focus
+  // where it was.
+  b->setFocusPolicy(Qt::TabFocus);
   return b;
 }
 
@@ -179,9 +181,19 @@ void TPreviewPaginas::Desplazar(Qt::Orientation Orientacion, int Pixeles) {
 
 void TPreviewPaginas::keyPressEvent(QKeyEvent* Evento) {
   const bool teclado = Evento->modifiers() & Qt::KeypadModifier;
+  if (Evento->matches(QKeySequence::Print)) {
+    QToolButton* imprimir = BotonImprimirTeclado();
+    if (imprimir && imprimir->isVisibleTo(this) && imprimir->isEnabled()) imprimir->click();
+    return;
+  }
   switch (Evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      // On a button reached by Tab, Enter presses it.
+      if (auto* boton = qobject_cast<QToolButton*>(focusWidget()); boton && boton->isEnabled()) {
+        boton->click();
+        return;
+      }
       if (Total)
         ZoomFit();
       else
