@@ -1,6 +1,7 @@
 #include "controls/Teclas.h"
 #include "controls/EjecutarManejador.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -241,4 +242,17 @@ void TeclasEscapeIntro(TFormulario& Dialogo, std::function<void()> AlEscape, std
       AlIntro();
     }
   };
+}
+
+bool TeclaBarraVisor(QWidget& Ventana, QKeyEvent& Tecla, QAbstractButton* Imprimir) {
+  if (Tecla.matches(QKeySequence::Print)) {
+    if (Imprimir && Imprimir->isVisibleTo(&Ventana) && Imprimir->isEnabled()) Imprimir->click();
+    return true;
+  }
+  if (Tecla.key() != Qt::Key_Return && Tecla.key() != Qt::Key_Enter) return false;
+  // On a button reached by Tab, Enter presses it.
+  auto* boton = qobject_cast<QAbstractButton*>(Ventana.focusWidget());
+  if (!boton || !boton->isEnabled()) return false;
+  boton->click();
+  return true;
 }

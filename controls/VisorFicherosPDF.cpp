@@ -29,6 +29,7 @@
 #include "app/VisorPDF.h"
 #include "controls/CarpetaGrabarPDF.h"
 #include "controls/Iconos.h"
+#include "controls/Teclas.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
 #include "platform/ficheros/FicheroSeguro.h"
@@ -354,18 +355,10 @@ void TVentanaVisorFicherosPDF::resizeEvent(QResizeEvent* Evento) {
 
 bool TVentanaVisorFicherosPDF::Tecla(QKeyEvent* E) {
   const bool teclado = E->modifiers() & Qt::KeypadModifier;
-  if (E->matches(QKeySequence::Print)) {
-    if (BotonImprimir->isVisibleTo(this) && BotonImprimir->isEnabled()) BotonImprimir->click();
-    return true;
-  }
+  if (TeclaBarraVisor(*this, *E, BotonImprimir)) return true;
   switch (E->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // On a button reached by Tab, Enter presses it.
-      if (auto* boton = qobject_cast<QAbstractButton*>(focusWidget()); boton && boton->isEnabled()) {
-        boton->click();
-        return true;
-      }
       if (cargado) {
         if (ZoomA100) {
           ZoomCompleto();

@@ -12,6 +12,7 @@
 
 #include "common/Mensajes.h"
 #include "controls/Iconos.h"
+#include "controls/Teclas.h"
 #include "platform/report/SalidaBandas.h"
 
 TPreviewPaginas::TPreviewPaginas(const QString& TextoZoom, const QString& TextoInicial, bool TeclasInicioFin,
@@ -181,19 +182,10 @@ void TPreviewPaginas::Desplazar(Qt::Orientation Orientacion, int Pixeles) {
 
 void TPreviewPaginas::keyPressEvent(QKeyEvent* Evento) {
   const bool teclado = Evento->modifiers() & Qt::KeypadModifier;
-  if (Evento->matches(QKeySequence::Print)) {
-    QToolButton* imprimir = BotonImprimirTeclado();
-    if (imprimir && imprimir->isVisibleTo(this) && imprimir->isEnabled()) imprimir->click();
-    return;
-  }
+  if (TeclaBarraVisor(*this, *Evento, BotonImprimirTeclado())) return;
   switch (Evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // On a button reached by Tab, Enter presses it.
-      if (auto* boton = qobject_cast<QToolButton*>(focusWidget()); boton && boton->isEnabled()) {
-        boton->click();
-        return;
-      }
       if (Total)
         ZoomFit();
       else

@@ -293,6 +293,8 @@ struct TCasoPaginas {
   QList<int> Paginas;                 // the document's pages written; empty: the document itself
 };
 
+void PrintTo(const TCasoPaginas& c, std::ostream* os) { *os << c.Nombre; }
+
 class PaginasAArchivo : public VisorPDF, public ::testing::WithParamInterface<TCasoPaginas> {};
 
 TEST_P(PaginasAArchivo, ElArchivoLlevaLasPaginasPedidas) {
