@@ -21,7 +21,6 @@
 #include "support/PdfPrueba.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/DialogoImprimir.h"
-#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
@@ -161,15 +160,7 @@ TEST_F(VisorPDFTeclado, ImprimirAArchivoSoloConElTeclado) {
   ASSERT_TRUE(IdiomaVentanasQt());
   auto v = Abrir();
   const QString impreso = raiz.Ruta("LIBRO.PDF");
-  bool dialogo = false;
-  AlMostrarseModal([&](QWidget* w) {
-    dialogo = true;
-    ImprimirAArchivoConTeclas(w, impreso);
-  });
-  Teclado::Pulsar(Qt::Key_P, Qt::ControlModifier);
-  // With no dialog opened, the scripted action is not left for a later test.
-  if (!dialogo) QCoreApplication::processEvents();
-  EXPECT_TRUE(dialogo);
+  EXPECT_TRUE(CtrlPImprimeAArchivo(impreso));
   EXPECT_EQ(raiz.Bytes("LIBRO.PDF"), raiz.Bytes("TRES.PDF"));
   EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 
+#include "PaginasPrueba.h"
 #include "app/Aplicacion.h"
 #include "controls/CarpetaGrabarPDF.h"
 #include "controls/IdiomaVentanas.h"
@@ -22,28 +23,9 @@
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
 #include "support/widgets/DialogoImprimir.h"
-#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
-
-// n A4 pages with their number.
-QList<TPaginaBandas> Paginas(int n) {
-  QList<TPaginaBandas> r;
-  for (int p = 1; p <= n; ++p) {
-    TPaginaBandas pagina;
-    pagina.Numero = p;
-    pagina.Ancho = 210 * kUnidadesMilimetro;
-    pagina.Alto = 297 * kUnidadesMilimetro;
-    TMarcaPagina m;
-    m.Cadena = QString("Página %1").arg(p);
-    m.Caja = QRectF(100, 100, 300, 20);
-    m.Fuente = "Arial";
-    pagina.Marcas << m;
-    r << pagina;
-  }
-  return r;
-}
 
 class PreviewTeclado : public ::testing::Test {
  protected:
@@ -59,7 +41,7 @@ class PreviewTeclado : public ::testing::Test {
     v->Titulo2015 = "Libro Diario 2014 (Enero)";
     v->TipoPreview2015 = 10;
     v->AjustarPaneles();
-    v->PasarInforme(Paginas(3));
+    v->PasarInforme(PaginasDe(3));
     ASSERT_TRUE(MostrarActiva(v));
   }
   // Tab until the focus is on Boton; false when it never gets there.
@@ -135,7 +117,7 @@ TEST_P(CtrlPPreview, AbreLaImpresionConEleccion) {
   QTemporaryDir dir;
   std::unique_ptr<TPreviewPaginas> v(c.Crear());
   v->setAttribute(Qt::WA_DeleteOnClose, false);
-  v->PasarInforme(Paginas(2));
+  v->PasarInforme(PaginasDe(2));
   ASSERT_TRUE(MostrarActiva(v.get()));
   for (int i = 0; i < c.Tabs; ++i) Teclado::Salir();
   const QString fichero = dir.path() + "/impreso.pdf";
@@ -174,15 +156,7 @@ TEST_F(PreviewTeclado, ImprimirAArchivoSoloConElTeclado) {
   ASSERT_TRUE(IdiomaVentanasQt());
   ASSERT_NO_FATAL_FAILURE(Mostrar());
   const QString fichero = dir.path() + "/LIBRO.PDF";
-  bool dialogo = false;
-  AlMostrarseModal([&](QWidget* w) {
-    dialogo = true;
-    ImprimirAArchivoConTeclas(w, fichero);
-  });
-  Teclado::Pulsar(Qt::Key_P, Qt::ControlModifier);
-  // With no dialog opened, the scripted action is not left for a later test.
-  if (!dialogo) QCoreApplication::processEvents();
-  EXPECT_TRUE(dialogo);
+  EXPECT_TRUE(CtrlPImprimeAArchivo(fichero));
   EXPECT_EQ(PaginasPdf(fichero), 3);
   EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
 }

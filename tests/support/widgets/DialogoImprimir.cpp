@@ -1,10 +1,12 @@
 #include "support/widgets/DialogoImprimir.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <gtest/gtest.h>
 
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
 void ImprimirAArchivoConTeclas(QWidget* Ventana, const QString& Fichero) {
@@ -28,4 +30,16 @@ void ImprimirAArchivoConTeclas(QWidget* Ventana, const QString& Fichero) {
     d->reject();
     ADD_FAILURE() << "Enter did not accept the print dialog";
   }
+}
+
+bool CtrlPImprimeAArchivo(const QString& Fichero) {
+  bool dialogo = false;
+  AlMostrarseModal([&](QWidget* w) {
+    dialogo = true;
+    ImprimirAArchivoConTeclas(w, Fichero);
+  });
+  Teclado::Pulsar(Qt::Key_P, Qt::ControlModifier);
+  // With no dialog opened, the scripted action is not left for a later test.
+  if (!dialogo) QCoreApplication::processEvents();
+  return dialogo;
 }

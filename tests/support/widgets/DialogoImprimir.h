@@ -11,3 +11,7 @@ class QWidget;
 // so that it prints to the PDF file Fichero; the test fails, and the dialog
 // is cancelled, when the dialog is not one or Enter does not accept it.
 void ImprimirAArchivoConTeclas(QWidget* Ventana, const QString& Fichero);
+
+// Presses Ctrl+P on the focus and works the print dialog it opens as
+// above; false when no dialog opened.
+bool CtrlPImprimeAArchivo(const QString& Fichero);
