@@ -4,6 +4,7 @@
 
 #include "controls/EjecutarManejador.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QScopedValueRollback>
 #include <QToolButton>
 #include <QValidator>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QScreen>
@@ -51,8 +53,9 @@ class TValidadorEntrada : public TValidadorCampo {
 };
 
 // The option list a key is browsing: a choice made with the arrows or a
-// letter on the closed list keeps the focus there until Tab or Enter
-// leaves it; a choice from the opened list moves on.
+// letter on the closed list, or with Enter on the opened one, keeps the
+// focus there until Tab or Enter leaves it; a click on the opened list
+// moves on.
 const QComboBox* ListaConTecla = nullptr;
 
 // A key that browses a closed option list: the arrows, the page keys,
@@ -154,6 +157,7 @@ void TEntrada::CrearLista() {
   ComboBox->setFont(letra);
   ComboBox->installEventFilter(this);
   connect(ComboBox, &QComboBox::activated, this, &TEntrada::ElegirOpcion);
+  ComboBox->view()->installEventFilter(this);
   if (Edicion) QWidget::setTabOrder(Edicion, ComboBox);
   ComboBox->show();
   setFocusProxy(ComboBox);
@@ -791,6 +795,15 @@ bool TEntrada::eventFilter(QObject* Objeto, QEvent* Evento) {
   if (Objeto == Edicion && Evento && Evento->type() == QEvent::KeyPress)
     return FiltrarTecla(static_cast<QKeyEvent*>(Evento));
   if (Objeto == Edicion) SeleccionarAlEntrarConClic(Edicion, Evento);
+  if (ComboBox && Objeto == ComboBox->view() && Evento && Evento->type() == QEvent::ShortcutOverride) {
+    // Enter on the opened list chooses its row (the list takes it here,
+    // before any key press): a choice by keys.
+    const auto* tecla = static_cast<QKeyEvent*>(Evento);
+    const QModelIndex fila = ComboBox->view()->currentIndex();
+    if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && fila.isValid() &&
+        (fila.flags() & Qt::ItemIsEnabled))
+      FEleccionConTecla = true;
+  }
   if (Objeto == ComboBox && ComboBox) {
     // Refilled every time it takes the focus, but not when its own popup
     // gives the focus back.
@@ -860,7 +873,8 @@ void TEntrada::ElegirOpcion(int Indice) {
     FCambiado = true;
     MarcarModificacion();
   }
-  if (ListaConTecla != ComboBox) SiguienteControl();
+  const bool conIntro = std::exchange(FEleccionConTecla, false);
+  if (ListaConTecla != ComboBox && !conIntro) SiguienteControl();
   if (yo && OnChange) OnChange(this);
 }
 

@@ -204,6 +204,9 @@ class TEntrada : public TCampoTitulado, public TControlPintable {
 
   bool TextoRechazado = false;  // entering keeps a refused text as it stands
   bool FCargando = false;
+  // The opened list's row is being chosen with Enter: the choice keeps the
+  // focus on the list.
+  bool FEleccionConTecla = false;
 
   QCheckBox* FCasilla = nullptr;            // mode TeCheck
   QToolButton* FBotonCalendario = nullptr;  // mode TeFechaCalendar

@@ -1,9 +1,11 @@
 #include "controls/Teclas.h"
 #include "controls/EjecutarManejador.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 #include "controls/ControlDatos.h"
@@ -180,6 +182,14 @@ bool TDespachadorTeclas::Despachar(QWidget* Receptor, QKeyEvent* Evento) {
   QPointer<TFormulario> formulario = TFormulario::FormularioDe(Receptor);
   if (!formulario) return false;
 
+  // Enter on a focused push button presses it, as in every dialog; the
+  // screen's handler would take it as "next field" and move the focus on.
+  if (codigo == VK::Return && !(shift & (ssCtrl | ssAlt)))
+    if (auto* boton = qobject_cast<QPushButton*>(Receptor); boton && boton->isEnabled() && boton->hasFocus()) {
+      EjecutarManejador([boton] { boton->click(); });
+      return true;
+    }
+
   if ((codigo == VK::F4 && !(shift & ssAlt)) || codigo == VK::F10) {
     if (TInterfazBarra* barra = UltimaBarraDe(formulario)) {
       quint16 k = codigo;
@@ -232,4 +242,17 @@ void TeclasEscapeIntro(TFormulario& Dialogo, std::function<void()> AlEscape, std
       AlIntro();
     }
   };
+}
+
+bool TeclaBarraVisor(QWidget& Ventana, QKeyEvent& Tecla, QAbstractButton* Imprimir) {
+  if (Tecla.matches(QKeySequence::Print)) {
+    if (Imprimir && Imprimir->isVisibleTo(&Ventana) && Imprimir->isEnabled()) Imprimir->click();
+    return true;
+  }
+  if (Tecla.key() != Qt::Key_Return && Tecla.key() != Qt::Key_Enter) return false;
+  // On a button reached by Tab, Enter presses it.
+  auto* boton = qobject_cast<QAbstractButton*>(Ventana.focusWidget());
+  if (!boton || !boton->isEnabled()) return false;
+  boton->click();
+  return true;
 }

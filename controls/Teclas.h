@@ -13,6 +13,7 @@
 
 #include "controls/Formulario.h"
 
+class QAbstractButton;
 class QKeyEvent;
 class TInterfazBarra;
 
@@ -105,3 +106,9 @@ void AceptarConF1(TFormulario& Dialogo, std::function<void()> Aceptar);
 // key goes no further) and answered by AlEscape and AlIntro; its handler
 // of the other keys is none.
 void TeclasEscapeIntro(TFormulario& Dialogo, std::function<void()> AlEscape, std::function<void()> AlIntro = {});
+
+// The keys of a viewer's button bar, in the window Ventana: Ctrl+P presses
+// Imprimir when it is shown and enabled (and does nothing else), Enter
+// presses the enabled button the focus is on. True when the key was one of
+// them and is done.
+bool TeclaBarraVisor(QWidget& Ventana, QKeyEvent& Tecla, QAbstractButton* Imprimir);

@@ -29,6 +29,7 @@
 #include "app/VisorPDF.h"
 #include "controls/CarpetaGrabarPDF.h"
 #include "controls/Iconos.h"
+#include "controls/Teclas.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
 #include "platform/ficheros/FicheroSeguro.h"
@@ -52,7 +53,9 @@ QToolButton* Boton(QWidget* Panel, const QString& Nombre, const QString& Icono, 
   b->setIcon(IconoTemaNombre(Icono));
   b->setIconSize(QSize(22, 22));
   b->setToolTip(Pista);
-  b->setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab, as on any desktop viewer; a click leaves the focus on
+  // the page.
+  b->setFocusPolicy(Qt::TabFocus);
   Panel->layout()->addWidget(b);
   return b;
 }
@@ -171,6 +174,8 @@ TVentanaVisorFicherosPDF::TVentanaVisorFicherosPDF(const TFormularioVisorFichero
   Visor->installEventFilter(this);
   Visor->viewport()->installEventFilter(this);
   columna->addWidget(Visor, 1);
+  // The window opens on the page, its keys at once.
+  Visor->setFocus();
 
   auto* tablero2 = new QFrame(this);
   tablero2->setObjectName(QStringLiteral("Tablero2"));
@@ -350,6 +355,7 @@ void TVentanaVisorFicherosPDF::resizeEvent(QResizeEvent* Evento) {
 
 bool TVentanaVisorFicherosPDF::Tecla(QKeyEvent* E) {
   const bool teclado = E->modifiers() & Qt::KeypadModifier;
+  if (TeclaBarraVisor(*this, *E, BotonImprimir)) return true;
   switch (E->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -12,6 +12,7 @@
 
 #include "common/Mensajes.h"
 #include "controls/Iconos.h"
+#include "controls/Teclas.h"
 #include "platform/report/SalidaBandas.h"
 
 TPreviewPaginas::TPreviewPaginas(const QString& TextoZoom, const QString& TextoInicial, bool TeclasInicioFin,
@@ -65,7 +66,9 @@ QToolButton* TPreviewPaginas::Boton(QWidget* Padre, const QString& Nombre, const
   // The program's own picture table: the desktop theme may have none.
   b->setIcon(IconoRecurso(Imagen));
   b->setIconSize(QSize(24, 24));
-  b->setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab, as on any desktop viewer; a click leaves the focus
+  // where it was.
+  b->setFocusPolicy(Qt::TabFocus);
   return b;
 }
 
@@ -179,6 +182,7 @@ void TPreviewPaginas::Desplazar(Qt::Orientation Orientacion, int Pixeles) {
 
 void TPreviewPaginas::keyPressEvent(QKeyEvent* Evento) {
   const bool teclado = Evento->modifiers() & Qt::KeypadModifier;
+  if (TeclaBarraVisor(*this, *Evento, BotonImprimirTeclado())) return;
   switch (Evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

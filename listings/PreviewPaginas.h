@@ -74,6 +74,8 @@ class TPreviewPaginas : public QDialog {
   // A toolbar button with its hint and picture (a resource name of the
   // program's pictures: "BARn" or a named one).
   QToolButton* Boton(QWidget* Padre, const QString& Nombre, const QString& Pista, const QString& Imagen);
+  // The button Ctrl+P presses: the print with printer choice.
+  virtual QToolButton* BotonImprimirTeclado() const { return nullptr; }
   // After a page change.
   virtual void ActualizarBotonesPagina() {}
   // Once the pages are ready.

@@ -14,4 +14,7 @@ class TVentanaPreview : public TPreviewPaginas {
   QToolButton *Zoomfit = nullptr, *Zoom100 = nullptr, *PrimeraPagina = nullptr, *PaginaAnterior = nullptr,
               *PaginaSiguiente = nullptr, *UltimaPagina = nullptr, *ImprimirSetup = nullptr, *Imprimir = nullptr,
               *ZoomMenos = nullptr, *ZoomMas = nullptr;
+
+ protected:
+  QToolButton* BotonImprimirTeclado() const override { return ImprimirSetup; }
 };

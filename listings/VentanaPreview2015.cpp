@@ -76,6 +76,11 @@ TVentanaPreview_2015::TVentanaPreview_2015(QWidget* Parent)
   separador(6);
   PanelAdobe = Panel(barra, h, QStringLiteral("PanelAdobe"), {BotonAdobe});
   h->addStretch(1);
+  // Tab goes along the bar as it is shown.
+  const QList<QWidget*> orden = {BotonZoomMenos, BotonZoomMas, botonZoomFit, BotonZoom100, BotonImprimir,
+                                 BotonPrimeraPagina, BotonPaginaAnterior, BotonPaginaSiguiente, BotonUltimaPagina,
+                                 BotonGrabar, BotonExcel, BotonMail, BotonAdobe};
+  for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
   ColocarPreview(barra);
   Acciones(false);
 

@@ -57,6 +57,7 @@ class TVentanaPreview_2015 : public TPreviewPaginas {
   QFrame* PanelSeparador[6] = {};
 
  protected:
+  QToolButton* BotonImprimirTeclado() const override { return BotonImprimir; }
   void ActualizarBotonesPagina() override;
   void InformeTerminado() override;
   void changeEvent(QEvent* Evento) override;

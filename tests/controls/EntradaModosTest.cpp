@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -130,16 +132,16 @@ TEST_F(ListaOpciones, ElFocoDevueltoNoRehaceLasFilasDeLaEleccion) {
 }
 
 // The same path as a user takes it on a return's page list: the list
-// opened, "Página 14" chosen in its popup with the keys, and the field's
-// exit showing a message whose window gives the focus back to the list
+// opened, "Página 14" chosen in its popup with the keys, and the choice's
+// handler showing a message whose window gives the focus back to the list
 // while the popup is still closing on the chosen row.
 TEST_F(ListaOpciones, LaPaginaElegidaEnLaListaAbiertaConUnAvisoConservaLasFilas) {
   QStringList paginas;
   for (int n = 1; n <= 22; ++n) paginas << QStringLiteral("Página %1").arg(n);
   TEntrada* c = Campo({.TipoEntrada = TeOpciones, .Tipo = Entero, .Items = paginas});
-  int salidas = 0;
-  c->OnSalidaconCambio = [&](QObject*) {
-    ++salidas;
+  int avisos = 0;
+  c->OnChange = [&](QObject*) {
+    ++avisos;
     MensajeAviso(QStringLiteral(" Importe incorrecto "));
     QFocusEvent foco(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(c->ComboBox, &foco);
@@ -155,7 +157,7 @@ TEST_F(ListaOpciones, LaPaginaElegidaEnLaListaAbiertaConUnAvisoConservaLasFilas)
   QTest::keyClick(vista, Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_FALSE(vista->isVisible());
-  EXPECT_EQ(salidas, 1);
+  EXPECT_EQ(avisos, 1);
   EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral(" Importe incorrecto |")});
   EXPECT_EQ(c->Ve(), 14);
   EXPECT_TRUE(fila.isValid());
@@ -164,6 +166,40 @@ TEST_F(ListaOpciones, LaPaginaElegidaEnLaListaAbiertaConUnAvisoConservaLasFilas)
   esperadas.prepend(QString());
   EXPECT_EQ(Opciones(c->ComboBox), esperadas);
 }
+
+// The list opened with its keys (Alt+Down or Space) and a row chosen with
+// Enter: the choice is stored and the focus stays on the list, as with the
+// arrows on the closed list, so that the next Tab goes to the next field
+// (a choice that moved on made that Tab skip a field) and the exit runs
+// there, once.
+class ListaAbiertaIntro : public ListaOpciones,
+                          public ::testing::WithParamInterface<std::pair<Qt::Key, Qt::KeyboardModifier>> {};
+
+TEST_P(ListaAbiertaIntro, EligeYElTabuladorAvanzaUnCampo) {
+  TEntrada* c = Campo({.TipoEntrada = TeOpciones, .Tipo = Entero, .TabladeOpciones = 5});
+  c->NumerodeClave = 2;
+  c->setValor(1);
+  Registrar(c);
+  Mostrar();
+  c->Foco();
+  Teclado::Pulsar(GetParam().first, GetParam().second);
+  ASSERT_TRUE(c->ComboBox->view()->isVisible());
+  Teclado::Pulsar(Qt::Key_Down);
+  Teclado::Pulsar(Qt::Key_Return);
+  EXPECT_FALSE(c->ComboBox->view()->isVisible());
+  EXPECT_EQ(c->Valor().toInt(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), c->ComboBox);
+  EXPECT_EQ(eventos, QStringList({"OnChange"}));
+  eventos.clear();
+  Teclado::Salir();
+  EXPECT_EQ(QApplication::focusWidget(), salida);
+  EXPECT_EQ(eventos, QStringList({"OnExit", "OnSalida", "OnSalidaModificada(2)", "OnSalidaconCambio"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Apertura, ListaAbiertaIntro,
+                         ::testing::Values(std::pair{Qt::Key_Down, Qt::AltModifier},
+                                           std::pair{Qt::Key_Space, Qt::NoModifier}),
+                         [](const auto& i) { return std::string(i.param.first == Qt::Key_Space ? "Espacio" : "AltAbajo"); });
 
 // On the closed list the arrows and a letter browse the options, each
 // choice stored at once, and the focus stays there until Tab leaves it (a

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <memory>
 
@@ -190,6 +191,42 @@ TEST(Despachador, IntroSeConsumeCuandoElFocoSeHaMovido) {
   Teclado::Pulsar(Qt::Key_Return);
   EXPECT_EQ(introSegundo.count(), 1);
 }
+
+// Enter on a focused push button presses it once, whether or not the
+// button is a dialog's automatic default, and the screen's handler, which
+// would take it as "next field", does not see it; Enter in the edit box
+// still goes to the handler and moves on.
+class IntroEnBoton : public ::testing::TestWithParam<bool> {};
+
+TEST_P(IntroEnBoton, PulsaElBotonYNoPasaAlSiguiente) {
+  Pantalla p;
+  auto* boton = new QPushButton(QStringLiteral("Aceptar"), p.form.get());
+  boton->setAutoDefault(GetParam());
+  QSignalSpy pulsado(boton, &QPushButton::clicked);
+  p.alPulsar = [&](quint16& k) {
+    if (k == 13) p.form->SelectNext();
+  };
+  ASSERT_TRUE(p.Activar());
+  boton->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), boton);
+  Teclado::Pulsar(Qt::Key_Return);
+  EXPECT_EQ(pulsado.count(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), boton);
+  Teclado::Pulsar(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(pulsado.count(), 2);
+  EXPECT_TRUE(p.teclas.isEmpty());
+  // In the edit box Enter is the handler's and moves on.
+  p.primero->setFocus();
+  Teclado::Pulsar(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), p.segundo);
+  EXPECT_EQ(p.teclas, QList<quint16>({13}));
+  EXPECT_EQ(pulsado.count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Botones, IntroEnBoton, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "PredeterminadoAutomatico" : "Corriente");
+                         });
 
 TEST(Despachador, SinVistaPreviaLaPantallaNoVeTeclas) {
   Pantalla p;

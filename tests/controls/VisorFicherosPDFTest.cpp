@@ -293,6 +293,8 @@ struct TCasoPaginas {
   QList<int> Paginas;                 // the document's pages written; empty: the document itself
 };
 
+void PrintTo(const TCasoPaginas& c, std::ostream* os) { *os << c.Nombre; }
+
 class PaginasAArchivo : public VisorPDF, public ::testing::WithParamInterface<TCasoPaginas> {};
 
 TEST_P(PaginasAArchivo, ElArchivoLlevaLasPaginasPedidas) {
@@ -328,6 +330,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoPaginas{"SoloLaPrimera", QPrinter::PageRange, {{1, 1}}, {1}},
                       TCasoPaginas{"DosTramos", QPrinter::PageRange, {{2, 3}, {20, 21}}, {2, 3, 20, 21}},
                       TCasoPaginas{"HastaPasadoElFinal", QPrinter::PageRange, {{23, 30}}, {23, 24}},
+                      // A range that starts on the last page holds that page.
+                      TCasoPaginas{"SoloLaUltima", QPrinter::PageRange, {{24, 24}}, {24}},
+                      TCasoPaginas{"DesdeLaUltimaPasadoElFinal", QPrinter::PageRange, {{24, 30}}, {24}},
+                      TCasoPaginas{"LaPenultimaYLaUltima", QPrinter::PageRange, {{22, 22}, {24, 24}}, {22, 24}},
                       TCasoPaginas{"TodasPorRango", QPrinter::PageRange, {{1, 24}}, {}},
                       TCasoPaginas{"TodasSinRango", QPrinter::AllPages, {{13, 14}}, {}}),
     [](const ::testing::TestParamInfo<TCasoPaginas>& i) { return std::string(i.param.Nombre); });

@@ -24,6 +24,7 @@
 #include "app/Aplicacion.h"
 #include "app/EnvioCorreo.h"
 #include "controls/CarpetaGrabarPDF.h"
+#include "PaginasPrueba.h"
 #include "listings/VentanaPreview.h"
 #include "listings/VentanaPreview2015.h"
 #include "listings/VentanaReport.h"
@@ -35,24 +36,6 @@
 #include "support/PdfPrueba.h"
 
 namespace {
-
-// n A4 pages with their number, portrait or landscape.
-QList<TPaginaBandas> PaginasDe(int n, bool Horizontal = false) {
-  QList<TPaginaBandas> r;
-  for (int p = 1; p <= n; ++p) {
-    TPaginaBandas pagina;
-    pagina.Numero = p;
-    pagina.Ancho = (Horizontal ? 297 : 210) * kUnidadesMilimetro;
-    pagina.Alto = (Horizontal ? 210 : 297) * kUnidadesMilimetro;
-    TMarcaPagina m;
-    m.Cadena = QString("Página %1").arg(p);
-    m.Caja = QRectF(100, 100, 300, 20);
-    m.Fuente = "Arial";
-    pagina.Marcas << m;
-    r << pagina;
-  }
-  return r;
-}
 
 // The first page of the PDF is wider than tall.
 bool Apaisada(const QString& Fichero) {
