@@ -340,10 +340,8 @@ void TF146::NormaSalida() {
 
 void TF146::NormaElegida() {
   // "Fecha Cargo" shows with the choice, so that the Tab that follows goes
-  // to it; a choice made in the open list leaves the focus on the list,
-  // as the arrow keys do, rather than past the date it has just shown.
+  // to it (a choice made by keys stays on the list, as the arrow keys do).
   MostrarNorma();
-  if (isVisible() && !Norma->Dentro()) Norma->Foco();
 }
 
 void TF146::CambiarInclusion(int Lin) {
