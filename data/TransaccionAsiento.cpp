@@ -300,6 +300,7 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
   if (!leida) {
     try {
       enviada = FilaAsiento(c, Asiento);
+      c->RecordarSesion();
       leida = true;
     } catch (const ErrorPrograma& e) {
       error = e.Mensaje();
