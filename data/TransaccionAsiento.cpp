@@ -224,10 +224,11 @@ struct TAsientoAnotado {
   QVariantList Clave;
 };
 
-// The entry's header row as the connection reads it now.
+// The entry's header row as the connection reads it now (none when its
+// file cannot be reached).
 QList<QVariantList> FilaAsiento(TConexionBD* c, const TAsientoAnotado& a) {
   TAccesoFichero acceso;
-  if (!AccesoFichero(a.Fichero, acceso)) throw ErrorBaseDatos(TextoSinConexionBD());
+  if (!AccesoFichero(a.Fichero, acceso)) return {};
   return c->Ejecutar(QStringLiteral("SELECT * FROM %1 WHERE EJE = ? AND SER = ? AND COD = ?").arg(acceso.NombreSQL()),
                      a.Clave)
       .Filas;
@@ -300,6 +301,7 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
   if (!leida) {
     try {
       enviada = FilaAsiento(c, Asiento);
+      c->RecordarSesion();
       leida = true;
     } catch (const ErrorPrograma& e) {
       error = e.Mensaje();

@@ -1050,7 +1050,19 @@ void TIBDatabase::Open() {
   PrepararFirebirdEmbebido();
   const TSenalesTerminacion senales;
   AbrirQt(QStringLiteral("QIBASE"), baseDatos, usuario, clave, QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-  sesion = Ejecutar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).Filas.value(0).value(0);
+  // Read on the first commit that may need it (RecordarSesion): a
+  // statement here would start a transaction on every opening.
+  sesion = QVariant();
+}
+
+void TIBDatabase::RecordarSesion() {
+  if (sesion.isValid() || !Connected()) return;
+  try {
+    sesion = Ejecutar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).Filas.value(0).value(0);
+  } catch (const EDatabaseError&) {
+    // Not known: a commit whose answer is lost then cannot be told as not
+    // written.
+  }
 }
 
 void TIBDatabase::Reconectar() {
@@ -1071,7 +1083,7 @@ void TIBDatabase::Reconectar() {
     otra.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {propia});
     otra.Close();
   }
-  const QVariant reemplazada = sesion.isValid() ? sesion : anterior;
+  const QVariant reemplazada = propia.isValid() ? propia : sesion;
   Open();
   anterior = reemplazada;
 }

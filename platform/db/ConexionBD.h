@@ -122,6 +122,9 @@ class TConexionBD : public QObject {
   // commit whose answer was lost either is seen or never happened); false
   // when that cannot be known.
   virtual bool AnteriorTerminada() { return false; }
+  // Reads, inside the transaction about to be committed, what
+  // AnteriorTerminada needs to know of the attachment (once per one).
+  virtual void RecordarSesion() {}
   // Commits (Confirmando) or rolls back the transaction open on the QtSql
   // connection; false, with the engine's words in Error, when it refuses.
   bool TerminarTransaccion(bool Confirmando, QString& Error);
@@ -325,6 +328,7 @@ class TIBDatabase : public TConexionBD {
   // The attachment replaced by the last Reconectar is no longer on the
   // server's list of attachments.
   bool AnteriorTerminada() override;
+  void RecordarSesion() override;
 
   QList<TFieldDef> Definiciones(const QString& tabla) override;
   QStringList ClavePrimaria(const QString& tabla) override;

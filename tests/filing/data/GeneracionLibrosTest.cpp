@@ -359,18 +359,7 @@ class DiarioLibros : public ::testing::TestWithParam<TMotorBD>, public TAplicaci
   void TearDown() override { CerrarAplicacion(); }
   static void Asiento(const char* Serie, int Cod, int Fecha, int Tipo, const char* Dob, int Asi, const char* Texto,
                       double Importe) {
-    const QStringList clave = {Q("2014"), Q(Serie), QString::number(Cod)};
-    TValoresAsiento().Entero("FEC", Fecha).Entero("ASITIP", Tipo).Texto("DOB", Q(Dob)).Entero("ASI", Asi).GrabarConClave(6, clave);
-    for (int lin = 1; lin <= 2; ++lin)
-      TValoresAsiento()
-          .Entero("FEC", Fecha)
-          .Texto("CTA", lin == 1 ? Q("57200001") : Q("70000000"))
-          .Texto("DES", Q(Texto))
-          .Importe(lin == 1 ? "DEB" : "HAB", Importe)
-          .Entero("ASITIP", Tipo)
-          .Texto("DOB", Q(Dob))
-          .Entero("ASI", Asi)
-          .GrabarConClave(7, clave + QStringList{QString::number(lin)});
+    AsientoLibros2014(Serie, Cod, Fecha, Tipo, Dob, Asi, Texto, Importe);
   }
 
   TLibrosOficiales l;
