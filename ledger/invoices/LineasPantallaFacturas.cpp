@@ -28,6 +28,8 @@
 #include "ledger/invoices/FrameSubcuentasFacturas.h"
 #include "ledger/invoices/OtrosDatosCobro.h"
 #include "ledger/invoices/PantallaFacturas.h"
+
+#include <QKeyEvent>
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
 
@@ -102,6 +104,11 @@ void TPantallaFacturas::ConectarLineas() {
 }
 
 bool TPantallaFacturas::eventFilter(QObject* Objeto, QEvent* Evento) {
+  // Whether the total is being left by Tab (TotalExit).
+  if (Total && Objeto == Total->Edicion && Evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<const QKeyEvent*>(Evento);
+    TabEnTotal = tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier);
+  }
   if (Objeto == Label8 && Evento->type() == QEvent::MouseButtonRelease) {
     Label8Click();
     return true;

@@ -58,6 +58,7 @@ void TPantallaFacturas::ConectarManejadores() {
   CuotaRetencion->OnSalidaconCambio = [this](QObject*) { CuotaRetencionSalidaconCambio(); };
   TipoRetencion->OnSalidaconCambio = [this](QObject*) { TipoRetencionSalidaconCambio(); };
   Suplidos->OnSalidaconCambio = [this](QObject*) { SuplidosSalidaconCambio(); };
+  Total->OnExit = [this](QObject*) { TotalExit(); };
   Total->OnSalidaconCambio = [this](QObject*) { TotalSalidaconCambio(); };
 
   for (TEntradaConsulta* e : {Subcuenta, CuentaRetencion, SubcuentaDetalle, SubcuentaPago})
@@ -164,7 +165,10 @@ void TPantallaFacturas::SalidaTiposIVA(QObject* Sender) {
   TImportesFactura d = LeerImportes();
   if (!::SalidaTiposIVA(d, n)) {
     EscribirImportes(d);
-    if (!HaciaLaClave()) Total->Foco();
+    if (!HaciaLaClave()) {
+      Total->Foco();
+      TotalDesdeTipo = true;
+    }
     return;
   }
   EscribirImportes(d);
@@ -274,6 +278,18 @@ void TPantallaFacturas::SuplidosSalidaconCambio() {
   TImportesFactura d = LeerImportes();
   ::SuplidosSalidaconCambio(d);
   EscribirImportes(d);
+}
+
+void TPantallaFacturas::TotalExit() {
+  // The total reached from the first rate, left by Tab with nothing typed:
+  // on to the fields the rate passed over (the quota, the other lines, the
+  // withholding), so that Tab reaches them. A click or the program's own
+  // move elsewhere goes where it goes.
+  const bool desdeTipo = TotalDesdeTipo;
+  const bool tab = TabEnTotal;
+  TotalDesdeTipo = false;
+  TabEnTotal = false;
+  if (desdeTipo && tab && !Total->Cambiado()) CuotaIVA[0]->Foco();
 }
 
 void TPantallaFacturas::TotalSalidaconCambio() {

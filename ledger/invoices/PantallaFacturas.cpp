@@ -988,6 +988,7 @@ void TPantallaFacturas::FormCreate() {
   };
   Loaded();
   OrdenarTabulacion();
+  Total->Edicion->installEventFilter(this);
   // Page Up and Page Down turn the notebook's page and nothing else, with
   // Ctrl too: the field they were pressed in (an option list would take
   // them as a choice) keeps its value.
@@ -1018,10 +1019,6 @@ void TPantallaFacturas::OrdenarTabulacion() {
       anterior = parada;
     }
   };
-  // The total follows the first rate, as leaving the rate with no base
-  // goes to it; Tab then goes on through the quota, the other lines and the
-  // withholding.
-  orden({PorcentajeIVA[0], Total});
   // The due dates' page starts on the subaccount and the kind of due date,
   // then the due date's own fields.
   orden({Tipo, Dias, FechaVencimiento, ImporteVencimiento, Validado, FechaValidacion, Contabilizar});

@@ -439,6 +439,11 @@ class TPantallaFacturas : public TFormulario {
   void TipoRetencionSalidaconCambio();
   void SuplidosSalidaconCambio();
   void TotalSalidaconCambio();
+  void TotalExit();
+  // The focus went to Total from the first rate (a line with no base);
+  // the last key pressed in Total was Tab.
+  bool TotalDesdeTipo = false;
+  bool TabEnTotal = false;
   // Received screen.
   void CalcularTotalCuotas();
   void CalcularImporteProrrata();

@@ -364,14 +364,19 @@ TEST_P(DosPuestosServidor, UnServidorQueMuereMientrasGrabanVariosPuestosDiceQueN
 // Workstations posting when the server stops, and it starts again: each
 // workstation, told that the connection is gone, goes on posting on the
 // same connection (its company is not opened again), made again by its
-// next posting once the server is back. Every workstation met the loss and
-// finishes, and every entry is there once with both its lines.
+// next posting once the server is back. Every workstation met the loss,
+// posts after it and finishes, and every entry is there once with both its
+// lines.
 TEST_P(DosPuestosServidor, UnServidorQueSeParaYVuelveDejaSeguirATodosLosPuestos) {
+  // Each workstation posts until it has posted kDespues entries after the
+  // loss it met (kAsientos at most).
   constexpr int kPuestos = 8;
-  constexpr int kAsientos = 250;
+  constexpr int kAsientos = 100000;
+  constexpr int kDespues = 20;
   std::vector<std::unique_ptr<QProcess>> puestos;
   for (int k = 0; k < kPuestos; ++k)
-    puestos.push_back(PuestoServidor(kAsientos, QStringLiteral("P%1-").arg(k), {}, {QStringLiteral("--seguir")}));
+    puestos.push_back(PuestoServidor(kAsientos, QStringLiteral("P%1-").arg(k), {},
+                                     {QStringLiteral("--seguir"), QStringLiteral("--tras-perdida=%1").arg(kDespues)}));
   std::vector<QByteArray> salidas(kPuestos);
   for (int k = 0; k < kPuestos; ++k) {
     while (!salidas[k].contains("grabado 1\n") && puestos[k]->waitForReadyRead(60000))
@@ -380,22 +385,28 @@ TEST_P(DosPuestosServidor, UnServidorQueSeParaYVuelveDejaSeguirATodosLosPuestos)
   }
   servidor->Parar();
   ASSERT_TRUE(servidor->Reanudar()) << servidor->Error().toStdString();
+  std::vector<int> asientos(kPuestos, 0);
+  int total = 0;
   for (int k = 0; k < kPuestos; ++k) {
     Esperar(*puestos[k]);
     salidas[k] += puestos[k]->readAllStandardOutput();
     int perdidas = -1;
-    for (const QString& l : QString::fromUtf8(salidas[k]).split('\n'))
+    for (const QString& l : QString::fromUtf8(salidas[k]).split('\n')) {
       if (l.startsWith(QLatin1String("perdidas "))) perdidas = l.mid(9).toInt();
+      if (l.startsWith(QLatin1String("asientos "))) asientos[k] = l.mid(9).toInt();
+    }
     EXPECT_GT(perdidas, 0) << "workstation " << k << " did not meet the loss";
+    EXPECT_GT(asientos[k], kDespues) << "workstation " << k;
+    total += asientos[k];
   }
   ConectarPorServidor();
   QMap<QString, int> conceptos;
   for (const QVariantList& c : Filas(6, "DES", "COD")) ++conceptos[c[0].toString().trimmed()];
   for (int k = 0; k < kPuestos; ++k)
-    for (int i = 1; i <= kAsientos; ++i)
+    for (int i = 1; i <= asientos[k]; ++i)
       EXPECT_EQ(conceptos.value(QStringLiteral("P%1-%2").arg(k).arg(i)), 1) << k << " " << i;
-  EXPECT_EQ(Cuenta(6), kPuestos * kAsientos);
-  EXPECT_EQ(Cuenta(7), 2 * kPuestos * kAsientos);
+  EXPECT_EQ(Cuenta(6), total);
+  EXPECT_EQ(Cuenta(7), 2 * total);
   ComprobarCuadre();
 }
 

@@ -24,7 +24,11 @@
 // apart); one told as written is not, and one whose fate is unknown is
 // looked for by its concept once the server answers, and posted again only
 // when missing. The standard output then says "perdidas <n>", the refusals
-// met, and "aviso <text>" for each window shown. Exit code 0 when every
+// met, and "aviso <text>" for each window shown. --tras-perdida=<n> (with
+// --seguir) ends once n entries are posted after the first loss met, the
+// entries being the most it posts (exit code 1 when it met none); the
+// standard output then says "asientos <n>", the entries posted. Exit code
+// 0 when every
 // entry was written; 1 with the reason on the error output otherwise. The
 // standard output says "grabado 1" once the first entry is written, and
 // ends with "espera <ms>", the longest one entry took from its first run to
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
   int fecha = 20150601;
   bool cuentasNuevas = false;
   bool seguir = false;
+  int trasPerdida = -1;
   while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
     const QString opcion = args.takeFirst();
     if (opcion.startsWith(QLatin1String("--fecha=")))
@@ -78,6 +83,8 @@ int main(int argc, char** argv) {
       cuentasNuevas = true;
     else if (opcion == QLatin1String("--seguir"))
       seguir = true;
+    else if (opcion.startsWith(QLatin1String("--tras-perdida=")))
+      trasPerdida = opcion.mid(15).toInt();
     else
       return Fallo(QStringLiteral("opción desconocida: ") + opcion);
   }
@@ -148,7 +155,10 @@ int main(int argc, char** argv) {
     }
   };
   constexpr int kVeces = 1500;
+  int posteriores = 0;
+  int posteados = 0;
   for (int i = 1; i <= asientos; ++i) {
+    if (trasPerdida >= 0 && perdidas > 0 && posteriores >= trasPerdida) break;
     QElapsedTimer reloj;
     reloj.start();
     const QString concepto = marca + QString::number(i);
@@ -201,8 +211,14 @@ int main(int argc, char** argv) {
         if (hay) break;
       }
     }
+    ++posteados;
+    if (perdidas > 0) ++posteriores;
   }
   if (seguir) QTextStream(stdout) << "perdidas " << perdidas << Qt::endl;
+  if (trasPerdida >= 0) {
+    QTextStream(stdout) << "asientos " << posteados << Qt::endl;
+    if (perdidas == 0) return Fallo(QStringLiteral("no se perdió la conexión"));
+  }
   QTextStream(stdout) << "espera " << espera << "\nintentos " << intentos << Qt::endl;
   if (!Mensajes().Textos().isEmpty()) return Fallo(Mensajes().Textos().join(QLatin1Char('\n')));
   return 0;
