@@ -118,7 +118,7 @@ TEST_P(ProgramaTabulacionFacturas, TabLlegaACadaLineaDeIVAALaRetencionAlTerceroY
     if (!recorrido.contains(QLatin1String(n))) faltan << QLatin1String(n);
   EXPECT_TRUE(faltan.isEmpty()) << "never reached: " << faltan.join(' ').toStdString()
                                 << "\nTab: " << recorrido.join(' ').toStdString();
-  // The Part's steps stand: the number goes on to the concept, the first
+  // The screen's own jumps stand: the number goes on to the concept, the first
   // rate with no base to the total.
   const auto despues = [&recorrido](const char* a, const char* b) {
     const qsizetype i = recorrido.indexOf(QLatin1String(a));
