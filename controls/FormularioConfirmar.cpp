@@ -77,6 +77,14 @@ bool TFormularioConfirmar::TeclaPulsada(int Tecla) {
     case Qt::Key_Right:
       if (EsBotonSI) SeleccionarNo();
       return true;
+    // Tab and Shift+Tab go from one answer to the other.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      if (EsBotonSI)
+        SeleccionarNo();
+      else
+        SeleccionarSi();
+      return true;
     default:
       return false;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The yes/no confirmation window. The selected answer is highlighted and
-// taken by Enter; Escape and the close box answer no. Other keys typed
+// taken by Enter; the arrows and Tab move the selection; Escape and the
+// close box answer no. Other keys typed
 // while it is shown are no answer: they go to the field that had the focus
 // once it is answered.
 

@@ -3,9 +3,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "controls/ControlDatos.h"
@@ -182,12 +183,22 @@ bool TDespachadorTeclas::Despachar(QWidget* Receptor, QKeyEvent* Evento) {
   QPointer<TFormulario> formulario = TFormulario::FormularioDe(Receptor);
   if (!formulario) return false;
 
-  // Enter on a focused push button presses it, as in every dialog; the
-  // screen's handler would take it as "next field" and move the focus on.
+  // Enter on a focused button presses it, as in every dialog; the screen's
+  // handler would take it as "next field" and move the focus on. A radio
+  // button is chosen, and Enter then goes on as it does after a field; a
+  // check box keeps Enter as a field does (Space marks it).
   if (codigo == VK::Return && !(shift & (ssCtrl | ssAlt)))
-    if (auto* boton = qobject_cast<QPushButton*>(Receptor); boton && boton->isEnabled() && boton->hasFocus()) {
-      EjecutarManejador([boton] { boton->click(); });
-      return true;
+    if (auto* boton = qobject_cast<QAbstractButton*>(Receptor);
+        boton && boton->isEnabled() && boton->hasFocus() && !qobject_cast<QCheckBox*>(boton)) {
+      auto* opcion = qobject_cast<QRadioButton*>(boton);
+      if (!opcion) {
+        EjecutarManejador([boton] { boton->click(); });
+        return true;
+      }
+      // Chosen as a click chooses it (one alone is not unmarked).
+      if ((opcion->autoExclusive() || !opcion->isChecked()) && !EjecutarManejador([opcion] { opcion->click(); }))
+        return true;
+      if (!formulario || !formulario->isVisible() || QApplication::focusWidget() != Receptor) return true;
     }
 
   if ((codigo == VK::F4 && !(shift & ssAlt)) || codigo == VK::F10) {

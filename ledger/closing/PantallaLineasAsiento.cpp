@@ -34,6 +34,9 @@ QLabel* TPantallaLineasAsiento::ConstruirLineas(int LeftBotonAsiento, const TFor
   BotonAsiento = new QPushButton(QStringLiteral("?"), this);
   BotonAsiento->setObjectName(QStringLiteral("BotonAsiento"));
   BotonAsiento->setGeometry(LeftBotonAsiento, 118, 24, 22);
+  // A button for the mouse beside the fields: Tab never stops on it, so
+  // nothing typed is lost there, and a click leaves the focus where it was.
+  BotonAsiento->setFocusPolicy(Qt::NoFocus);
   BotonAsiento->hide();
   Barra2 = new TBarra(this, this, {.Name = QStringLiteral("Barra2")});
   Linea = new TEntrada(this, this,

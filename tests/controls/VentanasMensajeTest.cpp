@@ -95,6 +95,11 @@ TEST(VentanasMensaje, ConfirmarConTeclas) {
       {true, {Qt::Key_Left, Qt::Key_Return}, true, "Left with yes selected changes nothing"},
       {false, {Qt::Key_Right, Qt::Key_Return}, false, "Right with no selected changes nothing"},
       {true, {Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}, true, "and back"},
+      {true, {Qt::Key_Tab, Qt::Key_Return}, false, "Tab from yes selects no"},
+      {false, {Qt::Key_Tab, Qt::Key_Return}, true, "Tab from no selects yes"},
+      {true, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, true, "Tab twice comes back to yes"},
+      {true, {Qt::Key_Backtab, Qt::Key_Enter}, false, "Shift+Tab from yes selects no"},
+      {false, {Qt::Key_Backtab, Qt::Key_Return}, true, "Shift+Tab from no selects yes"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Confirmacion(c.esBotonSI, Teclas(c.teclas)), c.salida) << c.que;
 }

@@ -110,6 +110,16 @@ INSTANTIATE_TEST_SUITE_P(Teclas, GuardarConTeclas, ::testing::Values(Qt::Key_Ret
                            return std::string(i.param == Qt::Key_Return ? "Intro" : "Espacio");
                          });
 
+// The keypad's Enter on a button reached by Tab presses it, as Enter
+// does: "Página siguiente" turns the page and the zoom is not touched.
+TEST_F(VisorPDFTeclado, IntroDelTecladoNumericoPulsaElBotonAlcanzado) {
+  auto v = Abrir();
+  ASSERT_TRUE(TabHasta(v->BotonPaginaSiguiente));
+  Teclado::Pulsar(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(v->PaginaActual(), 2);
+  EXPECT_FALSE(v->ZoomA100);
+}
+
 // Ctrl+P opens the print set-up once, from the page or from any button the
 // focus is on, and the document printed to a PDF file is written.
 class CtrlPVisor : public VisorPDFTeclado, public ::testing::WithParamInterface<int> {};

@@ -99,6 +99,22 @@ TEST_F(PreviewTeclado, IntroPulsaElBotonAlcanzado) {
   OlvidarCarpetaGrabarPDF();
 }
 
+// The keypad's Enter on a button of the older window reached by Tab
+// presses it, as Enter does: "Página siguiente" turns the page, and the
+// zoom stays as it was.
+TEST_F(PreviewTeclado, IntroDelTecladoNumericoPulsaElBotonDeLaAntigua) {
+  std::unique_ptr<TVentanaPreview> antigua(new TVentanaPreview());
+  antigua->setAttribute(Qt::WA_DeleteOnClose, false);
+  antigua->PasarInforme(PaginasDe(3));
+  ASSERT_TRUE(MostrarActiva(antigua.get()));
+  ASSERT_TRUE(TabHasta(antigua->PaginaSiguiente));
+  const int zoom = antigua->ZoomActual();
+  Teclado::Pulsar(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(antigua->PaginaActual(), 2);
+  EXPECT_EQ(antigua->ZoomActual(), zoom);
+  EXPECT_FALSE(antigua->Total);
+}
+
 // Ctrl+P opens the print with printer choice of either window, from the
 // page or from a button the focus is on; the listing printed to a PDF
 // file holds its pages.

@@ -411,6 +411,20 @@ TEST_F(ImprimirListado, ConDestinoImprimeSinPreguntar) {
   EXPECT_TRUE(TextoPdf(fichero, 0).contains("Página 1"));
 }
 
+// Ctrl+P is the print with printer choice: with a printer already set (a
+// workstation with one) it still asks first, and prints where the user
+// chose, not straight on the printer set.
+TEST_F(ImprimirListado, ConDestinoCtrlPPreguntaLaImpresora) {
+  const QString fichero = dir.path() + "/directo.pdf";
+  v.Impresora().setOutputFormat(QPrinter::PdfFormat);
+  v.Impresora().setOutputFileName(fichero);
+  QTest::keyClick(&v, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(PaginasPdf(elegido), 2);
+  EXPECT_FALSE(QFile::exists(fichero));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+}
+
 TEST_F(ImprimirListado, FicheroQueNoSePuedeAbrirLoDice) {
   elegido = dir.path() + "/no/existe/listado.pdf";
   v.Impresora().setOutputFormat(QPrinter::PdfFormat);

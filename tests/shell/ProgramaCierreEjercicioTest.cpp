@@ -7,9 +7,11 @@
 // screen is saved as a picture.
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "accounting/CierreEjercicio.h"
@@ -26,6 +28,7 @@
 #include "ledger/closing/P28.h"
 #include "ledger/closing/P29.h"
 #include "ledger/closing/P77.h"
+#include "ledger/closing/PantallaCierre.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
@@ -389,6 +392,90 @@ TEST_P(ProgramaCierreEjercicioTest, AperturaDeUnPeriodoInexistenteDiceDondeCrear
     }
   }
 }
+
+// The name of the control that holds the focus: an edit inside a field
+// answers with its field's name.
+QString NombreFoco() {
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) return w->objectName();
+  return QStringLiteral("<ninguno>");
+}
+
+// With its stored entry loaded, a closing screen shows the "?" button that
+// opens that entry; Tab goes round the screen's fields and never stops on
+// it, so the period typed after Tab from the lines lands in the field.
+struct TCasoBotonAsiento {
+  const char* Nombre;
+  int Pantalla;
+  TAsientoFinal Tipo;
+};
+
+class BotonAsientoCierre : public ::testing::TestWithParam<TCasoBotonAsiento> {};
+
+TEST_P(BotonAsientoCierre, ElTabuladorNoSeParaEnElBotonDelAsiento) {
+  const TCasoBotonAsiento& c = GetParam();
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString generado;
+  bool visible = false;
+  QStringList recorrido;
+  QString trasSubcuenta;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+    if (LeerPeriodo(QStringLiteral("EJ24"))) {
+      TDatosCierre d;
+      d.Tipo = c.Tipo;
+      d.Periodo = QStringLiteral("EJ24");
+      d.SerieAutomatica = ParametrosActual().SerieAutomatica;
+      const int digitos = ParametrosActual().DigitosPlan;
+      const TAsientoCierre asiento =
+          c.Tipo == TAsientoFinal::Cierre
+              ? CalcularCierre(PeriodoActual(), false, digitos)
+              : CalcularPerdidasGanancias(PeriodoActual(), false, digitos, ParametroCierre("PERGAN"));
+      QString serie, error;
+      int documento = 0;
+      if (GenerarAsientoCierre(d, asiento, serie, documento, error))
+        generado = serie + '/' + QString::number(documento);
+    }
+    Mensajes().Limpiar();
+    principal.Cinta()->ClickenOpcion(c.Pantalla);
+    if (auto* f = qobject_cast<TPantallaCierre*>(principal.Pantalla(c.Pantalla))) {
+      f->Periodo->Foco();
+      Teclado::Teclear(QStringLiteral("EJ24"));
+      Teclado::Salir();
+      visible = f->BotonAsiento->isVisible();
+      // Once round from the period.
+      f->Periodo->Foco();
+      for (int i = 0; i < 40; ++i) {
+        Teclado::Salir();
+        const QString nombre = NombreFoco();
+        if (nombre == QLatin1String("Periodo")) break;
+        recorrido << nombre;
+      }
+      f->Subcuenta->Foco();
+      Teclado::Salir();
+      trasSubcuenta = NombreFoco();
+      Mensajes().Responder(true);
+      f->close();
+      QCoreApplication::processEvents();
+    }
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(generado, QStringLiteral("AU/1"));
+  EXPECT_TRUE(visible);
+  EXPECT_TRUE(recorrido.contains(QStringLiteral("Subcuenta"))) << recorrido.join(' ').toStdString();
+  EXPECT_FALSE(recorrido.contains(QStringLiteral("BotonAsiento"))) << recorrido.join(' ').toStdString();
+  EXPECT_NE(trasSubcuenta, QStringLiteral("BotonAsiento"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, BotonAsientoCierre,
+                         ::testing::Values(TCasoBotonAsiento{"Cierre", 28, TAsientoFinal::Cierre},
+                                           TCasoBotonAsiento{"PerdidasYGanancias", 29,
+                                                             TAsientoFinal::PerdidasGanancias}),
+                         [](const ::testing::TestParamInfo<TCasoBotonAsiento>& i) {
+                           return std::string(i.param.Nombre);
+                         });
 
 // Through the menu on the local engine; what the screens ask of the engine
 // is tested on both engines by the closing engine's tests.

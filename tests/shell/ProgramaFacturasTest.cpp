@@ -8,8 +8,12 @@
 // the menu option. On screen 7 a customer is chosen in its look-up field,
 // a base and its rate typed, and the quota and total shown (picture saved).
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -17,6 +21,8 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/PasoPantalla.h"
+#include "common/Mensajes.h"
+#include "controls/MensajesVentana.h"
 #include "data/InsertarRegistros.h"
 #include "ledger/invoices/P07H.h"
 #include "ledger/invoices/P08H.h"
@@ -288,5 +294,83 @@ TEST(ProgramaFacturasDetalle, LineaDeIngresosDosVencimientosYCobro) {
                                        "Confirme si desea cerrar la ventana")})
       << Mensajes().Textos().join('\n').toStdString();
 }
+
+// Leaving an invoice typed and not saved asks in the program's own window;
+// Tab goes from one answer to the other, and Enter takes the one reached:
+// from "No" (selected at first) one Tab reaches "Sí", which closes the
+// screen; a second Tab is back on "No", which keeps it open with the focus
+// in the field it was in (no Tab of the question reaches the screen).
+struct CasoPreguntaFactura {
+  const char* nombre;
+  int tabs;
+  bool cerrada;
+};
+
+class ProgramaFacturasPregunta : public ::testing::TestWithParam<CasoPreguntaFactura> {};
+
+TEST_P(ProgramaFacturasPregunta, ElTabuladorPasaDeUnaRespuestaALaOtra) {
+  const CasoPreguntaFactura& c = GetParam();
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QStringList preguntas;
+  bool cerrada = false;
+  QString enfocado;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    EscribirFactura(1);
+    ParametrosActual().PeriodoDefecto = QStringLiteral("2024");
+    principal.Cinta()->ClickenOpcion(7);
+    QPointer<TPantallaFacturas> f = qobject_cast<TPantallaFacturas*>(principal.Pantalla(7));
+    if (!f) {
+      principal.close();
+      return;
+    }
+    const auto teclear = [](TControlDatos* d, const QString& t) {
+      d->Foco();
+      Teclado::Teclear(t);
+      Teclado::Salir();
+    };
+    teclear(f->Ejercicio, QStringLiteral("2024"));
+    teclear(f->Serie, QStringLiteral("A"));
+    teclear(f->Documento, QStringLiteral("2"));
+    teclear(f->Fecha, QStringLiteral("20/01/2024"));
+    f->Fecha->Foco();
+    TMensajesVentana ventanas;
+    TServicioMensajes* guionados = ServicioMensajes();
+    EstablecerServicioMensajes(&ventanas);
+    // The question, once it is the modal window in front, worked by keys.
+    auto* vigia = new QTimer(&principal);
+    QObject::connect(vigia, &QTimer::timeout, vigia, [&preguntas, vigia, &c] {
+      QWidget* v = QApplication::activeModalWidget();
+      if (!v || !v->findChild<QWidget*>(QStringLiteral("BotonSI"))) return;
+      vigia->stop();
+      vigia->deleteLater();
+      if (QLabel* l = v->findChild<QLabel*>(QStringLiteral("EtiquetaMensaje1"))) preguntas << l->text();
+      for (int i = 0; i < c.tabs; ++i) QTest::keyClick(v, Qt::Key_Tab);
+      QTest::keyClick(v, Qt::Key_Return);
+    });
+    vigia->start(0);
+    Teclado::Pulsar(Qt::Key_Escape);
+    QApplication::processEvents();
+    EstablecerServicioMensajes(guionados);
+    cerrada = !f || !f->isVisible();
+    // The field holding the main window's focus (its edit's field), which
+    // the window gives back once it is active again after the question's.
+    if (f)
+      for (QWidget* w = principal.focusWidget(); w && enfocado.isEmpty(); w = w->parentWidget())
+        if (!w->objectName().startsWith(QLatin1String("qt_"))) enfocado = w->objectName();
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(preguntas, QStringList{QStringLiteral("El registro se ha modificado pero no se ha realizado la grabación")});
+  EXPECT_EQ(cerrada, c.cerrada);
+  EXPECT_EQ(enfocado.toStdString(), c.cerrada ? "" : "Fecha");
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuestas, ProgramaFacturasPregunta,
+                         ::testing::Values(CasoPreguntaFactura{"UnTabEsSi", 1, true},
+                                           CasoPreguntaFactura{"DosTabsEsNo", 2, false}),
+                         [](const ::testing::TestParamInfo<CasoPreguntaFactura>& i) {
+                           return std::string(i.param.nombre);
+                         });
 
 }  // namespace

@@ -268,6 +268,41 @@ INSTANTIATE_TEST_SUITE_P(Teclas, TeclasDocumentos,
                                            CasoTecla{"Esc", Qt::Key_Escape, 0}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
 
+struct CasoIntroImagen {
+  const char* Nombre;
+  const char* Imagen;
+  int TipoSalida;
+};
+
+class IntroImagenDocumentos : public Documentos, public ::testing::WithParamInterface<CasoIntroImagen> {};
+
+// Enter on a picture reached by Tab chooses its output, as its click and
+// its function key do, instead of moving on to the next picture.
+TEST_P(IntroImagenDocumentos, LaImagenAlcanzadaSeElige) {
+  TFormularioDocumentos f;
+  f.NoCopias = true;
+  f.Asunto = "Asunto";
+  QString enfocado;
+  const bool elegido = Ejecutar(f, [&](TVentanaDocumentos& v) {
+    auto* imagen = v.findChild<QToolButton*>(GetParam().Imagen);
+    ASSERT_NE(imagen, nullptr);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != imagen; ++i) Teclado::Salir();
+    enfocado = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    Teclado::Pulsar(Qt::Key_Return);
+  });
+  EXPECT_EQ(enfocado, GetParam().Imagen);
+  EXPECT_EQ(f.TipoSalida, GetParam().TipoSalida);
+  EXPECT_TRUE(elegido);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Imagenes, IntroImagenDocumentos,
+                         ::testing::Values(CasoIntroImagen{"Pantalla", "ImagenPantalla", 1},
+                                           CasoIntroImagen{"Impresora", "ImagenImpresora", 2},
+                                           CasoIntroImagen{"PDF", "ImagenPDF", 3},
+                                           CasoIntroImagen{"Correo", "ImagenMail", 4}),
+                         [](const auto& i) { return std::string(i.param.Nombre); });
+
 // Esc at once: the caller's address and subject come back, with an empty
 // message; a second Execute starts again from the fields.
 TEST_F(Documentos, EscDevuelveLosCampos) {

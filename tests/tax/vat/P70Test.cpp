@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -590,6 +591,45 @@ TEST_F(F70Liquidacion, ElBoton7GrabaYSacaElBorradorDondeSeElige) {
   EXPECT_TRUE(visor.isEmpty());
   EstablecerObservadorBorradores({});
   EstablecerVisorPDF({});
+}
+
+// F7 and Enter on "Pantalla", reached by Tab in the output window: the
+// draft of the settlement opens on the screen, as a click on it does,
+// rather than Enter moving on to "Impresora".
+TEST_F(F70Liquidacion, IntroEnPantallaAbreElBorradorEnPantalla) {
+  Trimestre();
+  e->App().PDFReader = false;
+  e->App().DiscoLocal = e->App().DiscoPrograma;
+  e->App().RutaTemporalesC = raiz.Ruta("TEMP") + "/";
+  QList<TOperacionBorrador> operaciones;
+  QList<TDatosVisorPDF> visor;
+  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
+  EstablecerVisorPDF([&](const TDatosVisorPDF& d) { visor << d; });
+  Abrir();
+  LeerPeriodo(1);
+  Mensajes().Limpiar();
+  QString enfocado;
+  bool abiertaTrasIntro = true;
+  AlMostrarseModal([&](QWidget* w) {
+    auto* v = qobject_cast<TVentanaDocumentos*>(w);
+    ASSERT_NE(v, nullptr);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != v->ImagenPantalla; ++i) Teclado::Salir();
+    enfocado = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    Teclado::Pulsar(Qt::Key_Return);
+    abiertaTrasIntro = v->isVisible();
+    if (abiertaTrasIntro) Teclado::Pulsar(Qt::Key_Escape);
+  });
+  f->Periodo->Foco();
+  Teclado::Pulsar(Qt::Key_F7);
+  EstablecerObservadorBorradores({});
+  EstablecerVisorPDF({});
+  EXPECT_EQ(enfocado, "ImagenPantalla");
+  EXPECT_FALSE(abiertaTrasIntro);
+  EXPECT_EQ(f->Formato, 1);
+  bool enPantalla = false;
+  for (const TOperacionBorrador& o : operaciones) enPantalla = enPantalla || o.Operacion == 5;
+  EXPECT_TRUE(enPantalla) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(visor.size(), 1);
 }
 
 // Without the agency folder the user is asked; a no writes nothing but the
