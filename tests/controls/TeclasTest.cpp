@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QSignalSpy>
+#include <functional>
 #include <memory>
 
 #include "BarraPrueba.h"
@@ -227,6 +231,55 @@ INSTANTIATE_TEST_SUITE_P(Botones, IntroEnBoton, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) {
                            return std::string(i.param ? "PredeterminadoAutomatico" : "Corriente");
                          });
+
+// Enter on each kind of button the focus is on: a tool button (a picture
+// of a dialog) is pressed as a push button is, and the handler does not
+// see the key; a radio button is chosen, and Enter then goes on to the
+// handler, which moves on as after a field; a check box is not marked by
+// Enter (Space marks it): the handler has the key and moves on.
+struct TCasoIntroBoton {
+  const char* Nombre;
+  std::function<QAbstractButton*(QWidget* Padre)> Crear;
+  int Pulsaciones;
+  bool Marcado;
+  bool Avanza;
+};
+
+class IntroSegunElBoton : public ::testing::TestWithParam<TCasoIntroBoton> {};
+
+TEST_P(IntroSegunElBoton, PulsarEsLoPropioDelBoton) {
+  const TCasoIntroBoton& c = GetParam();
+  Pantalla p;
+  QAbstractButton* boton = c.Crear(p.form.get());
+  boton->setFocusPolicy(Qt::StrongFocus);
+  QWidget::setTabOrder(p.primero, boton);
+  QWidget::setTabOrder(boton, p.segundo);
+  QSignalSpy pulsado(boton, &QAbstractButton::clicked);
+  p.alPulsar = [&](quint16& k) {
+    if (k == 13) p.form->SelectNext();
+  };
+  ASSERT_TRUE(p.Activar());
+  boton->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), boton);
+  Teclado::Pulsar(Qt::Key_Return);
+  EXPECT_EQ(pulsado.count(), c.Pulsaciones);
+  EXPECT_EQ(boton->isChecked(), c.Marcado);
+  EXPECT_EQ(QApplication::focusWidget(), c.Avanza ? static_cast<QWidget*>(p.segundo) : boton);
+  EXPECT_EQ(p.teclas, c.Avanza ? QList<quint16>({13}) : QList<quint16>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Botones, IntroSegunElBoton,
+    ::testing::Values(
+        TCasoIntroBoton{"Herramienta", [](QWidget* w) -> QAbstractButton* { return new QToolButton(w); }, 1, false,
+                        false},
+        TCasoIntroBoton{"Opcion",
+                        [](QWidget* w) -> QAbstractButton* { return new QRadioButton(QStringLiteral("Pantalla"), w); },
+                        1, true, true},
+        TCasoIntroBoton{"Casilla",
+                        [](QWidget* w) -> QAbstractButton* { return new QCheckBox(QStringLiteral("Marca"), w); }, 0,
+                        false, true}),
+    [](const ::testing::TestParamInfo<TCasoIntroBoton>& i) { return std::string(i.param.Nombre); });
 
 TEST(Despachador, SinVistaPreviaLaPantallaNoVeTeclas) {
   Pantalla p;

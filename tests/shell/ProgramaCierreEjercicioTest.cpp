@@ -402,8 +402,8 @@ QString NombreFoco() {
 }
 
 // With its stored entry loaded, a closing screen shows the "?" button that
-// opens that entry; Tab goes round the screen's fields and never stops on
-// it, so the period typed after Tab from the lines lands in the field.
+// opens that entry; Tab goes round the screen's fields, the lines' too,
+// and never stops on it, where the keys typed would be lost.
 struct TCasoBotonAsiento {
   const char* Nombre;
   int Pantalla;
@@ -418,7 +418,6 @@ TEST_P(BotonAsientoCierre, ElTabuladorNoSeParaEnElBotonDelAsiento) {
   QString generado;
   bool visible = false;
   QStringList recorrido;
-  QString trasSubcuenta;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Preparar();
     if (LeerPeriodo(QStringLiteral("EJ24"))) {
@@ -451,9 +450,6 @@ TEST_P(BotonAsientoCierre, ElTabuladorNoSeParaEnElBotonDelAsiento) {
         if (nombre == QLatin1String("Periodo")) break;
         recorrido << nombre;
       }
-      f->Subcuenta->Foco();
-      Teclado::Salir();
-      trasSubcuenta = NombreFoco();
       Mensajes().Responder(true);
       f->close();
       QCoreApplication::processEvents();
@@ -466,7 +462,6 @@ TEST_P(BotonAsientoCierre, ElTabuladorNoSeParaEnElBotonDelAsiento) {
   EXPECT_TRUE(visible);
   EXPECT_TRUE(recorrido.contains(QStringLiteral("Subcuenta"))) << recorrido.join(' ').toStdString();
   EXPECT_FALSE(recorrido.contains(QStringLiteral("BotonAsiento"))) << recorrido.join(' ').toStdString();
-  EXPECT_NE(trasSubcuenta, QStringLiteral("BotonAsiento"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, BotonAsientoCierre,
