@@ -1,9 +1,8 @@
 #pragma once
 // The yes/no confirmation window. The selected answer is highlighted and
 // taken by Enter; the arrows and Tab move the selection; Escape and the
-// close box answer no. Other keys typed
-// while it is shown are no answer: they go to the field that had the focus
-// once it is answered.
+// close box answer no. Other keys typed while it is shown are no answer:
+// they go to the field that had the focus once it is answered.
 
 #include <QDialog>
 #include <QObject>
