@@ -428,10 +428,7 @@ TEST_P(CopiasServidor, ConLaConexionMuertaNoSeCopiaMientrasOtroPuestoPuedaEstarD
     a->BasedeDatosIB->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM EMP1006"));
     TIBDatabase otro;
     Servir(otro);
-    if (caso.matar)
-      servidor->Matar();
-    else
-      ASSERT_TRUE(servidor->Parar()) << servidor->Error().toStdString();
+    ASSERT_TRUE(caso.matar ? servidor->Matar() : servidor->Parar()) << servidor->Error().toStdString();
     if (caso.vuelve) {
       ASSERT_TRUE(servidor->Reanudar()) << servidor->Error().toStdString();
       // The other workstation makes its connection again and stays.

@@ -243,9 +243,9 @@ bool TServidorFirebirdPrueba::Terminar(bool Matando) {
   }
   proceso.kill();
   if (proceso.waitForFinished(kEsperaParada)) {
-    if (!Matando)
-      error = QStringLiteral("the Firebird server did not end within %1 s of its stop; killed").arg(kEsperaParada / 1000);
-    return !Matando;
+    if (Matando) return true;
+    error = QStringLiteral("the Firebird server did not end within %1 s of its stop; killed").arg(kEsperaParada / 1000);
+    return false;
   }
   error = QStringLiteral("the Firebird server did not end within %1 s of SIGKILL").arg(kEsperaParada / 1000);
   return false;
