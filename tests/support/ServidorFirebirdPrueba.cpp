@@ -237,18 +237,27 @@ bool TServidorFirebirdPrueba::Arrancar(quint16 Puerto) {
 bool TServidorFirebirdPrueba::Terminar(bool Matando) {
   enMarcha = false;
   if (proceso.state() == QProcess::NotRunning) return true;
+  // The server now and then never ends after the request to (its own
+  // shutdown was seen waiting for good, the server idle): it is killed
+  // then, which its clients see the same way.
   if (!Matando) {
     proceso.terminate();
     if (proceso.waitForFinished(kEsperaParada)) return true;
   }
   proceso.kill();
-  if (proceso.waitForFinished(kEsperaParada)) {
-    if (Matando) return true;
-    error = QStringLiteral("the Firebird server did not end within %1 s of its stop; killed").arg(kEsperaParada / 1000);
-    return false;
-  }
-  error = QStringLiteral("the Firebird server did not end within %1 s of SIGKILL").arg(kEsperaParada / 1000);
+  if (proceso.waitForFinished(kEsperaMuerte)) return true;
+  error = QStringLiteral("the Firebird server did not end within %1 s of SIGKILL").arg(kEsperaMuerte / 1000) + Registros();
   return false;
+}
+
+QString TServidorFirebirdPrueba::Registros() const {
+  QString r;
+  for (const char* nombre : {"salida.log", "firebird.log"}) {
+    QFile f(carpeta.path() + QLatin1Char('/') + QLatin1String(nombre));
+    if (f.open(QIODevice::ReadOnly))
+      r += QStringLiteral("\n%1: ").arg(QLatin1String(nombre)) + QString::fromLocal8Bit(f.readAll().right(3000)).trimmed();
+  }
+  return r;
 }
 
 bool TServidorFirebirdPrueba::Parar() { return Terminar(false); }

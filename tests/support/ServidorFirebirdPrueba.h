@@ -36,7 +36,7 @@ class TServidorFirebirdPrueba {
 
   // Stops the server, as one that goes away while workstations use it:
   // asked to end, and killed when it has not ended within a while. False,
-  // with Error(), when it had to be killed or did not end at all.
+  // with Error(), when it did not end at all.
   bool Parar();
   // Kills the server at once, as one whose machine fails: it tells its
   // clients nothing. False, with Error(), when it did not end.
@@ -52,11 +52,14 @@ class TServidorFirebirdPrueba {
   // On Puerto, or on a free one when 0.
   bool Arrancar(quint16 Puerto = 0);
   bool Terminar(bool Matando);
+  // The end of the server's output and of its log, for a failure's message.
+  QString Registros() const;
 
   // The longest waits, milliseconds: for the server to accept connections
-  // once started, and for it to end once asked (or killed).
+  // once started, to end once asked, and to end once killed.
   static constexpr int kEsperaArranque = 60000;
-  static constexpr int kEsperaParada = 20000;
+  static constexpr int kEsperaParada = 10000;
+  static constexpr int kEsperaMuerte = 20000;
 
   QTemporaryDir carpeta;
   QProcess proceso;
