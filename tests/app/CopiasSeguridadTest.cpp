@@ -377,8 +377,9 @@ TEST_P(CopiasFirebird, FirebirdAbiertaPorOtraConexionNoSeCopia) {
 // ours. The server stopped or killed while our connection is idle leaves
 // it dead without telling it: the copy asked for then is refused, with the
 // reason, while the server does not answer; once it is back, our
-// connection is made again and sees the other workstation, so the copy is
-// refused while the other is attached, and made once it has gone.
+// connection (or one left closed) is made again and sees the other
+// workstation, so the copy is refused while the other is attached, and
+// made once it has gone.
 class CopiasServidor : public Copias {
  protected:
   void SetUp() override {
@@ -409,15 +410,18 @@ class CopiasServidor : public Copias {
 
 TEST_P(CopiasServidor, ConLaConexionMuertaNoSeCopiaMientrasOtroPuestoPuedaEstarDentro) {
   Registrar("");
+  enum TCorte { kParado, kMatado, kCerrada };
   struct TCaso {
     const char* nombre;
-    bool matar;   // killed at once; stopped otherwise
-    bool vuelve;  // the server is started again before the copy
+    TCorte corte;  // the server stopped or killed, or our connection left
+                   // closed (as an opening refused after a copy leaves it)
+    bool vuelve;   // the server is started again before the copy
   } casos[] = {
-      {"parado y vuelto", false, true},
-      {"matado y vuelto", true, true},
-      {"parado", false, false},
-      {"matado", true, false},
+      {"parado y vuelto", kParado, true},
+      {"matado y vuelto", kMatado, true},
+      {"conexion cerrada", kCerrada, true},
+      {"parado", kParado, false},
+      {"matado", kMatado, false},
   };
   const QString zip = destino + "/CONEMP1.zip";
   for (const TCaso& caso : casos) {
@@ -428,8 +432,11 @@ TEST_P(CopiasServidor, ConLaConexionMuertaNoSeCopiaMientrasOtroPuestoPuedaEstarD
     a->BasedeDatosIB->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM EMP1006"));
     TIBDatabase otro;
     Servir(otro);
-    ASSERT_TRUE(caso.matar ? servidor->Matar() : servidor->Parar()) << servidor->Error().toStdString();
-    if (caso.vuelve) {
+    if (caso.corte == kCerrada)
+      a->BasedeDatosIB->Close();
+    else
+      ASSERT_TRUE(caso.corte == kMatado ? servidor->Matar() : servidor->Parar()) << servidor->Error().toStdString();
+    if (caso.vuelve && caso.corte != kCerrada) {
       ASSERT_TRUE(servidor->Reanudar()) << servidor->Error().toStdString();
       // The other workstation makes its connection again and stays.
       otro.Close();
