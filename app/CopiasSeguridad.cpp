@@ -96,15 +96,35 @@ bool BaseDatosLegible(const TAplicacion& a, const QString& Fichero) {
   return bien;
 }
 
-// Another program attached to the company's Firebird database.
-bool OtrasConexionesFirebird(TConexionBD* c) {
-  if (!c || !c->Connected()) return false;
+// Whether another program is attached to the company's Firebird database,
+// asked of the server. A connection not open, or found gone by the
+// question (a server stopped or killed since its last statement), is made
+// again and asked once more. When the server cannot answer, Motivo holds
+// why: nobody can then say that the file is at rest.
+bool OtrasConexionesFirebird(TConexionBD* c, QString& Motivo) {
+  Motivo.clear();
+  if (!c) {
+    Motivo = TextoSinConexionBD();
+    return false;
+  }
+  const auto preguntar = [c] {
+    return c->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                      "AND COALESCE(MON$SYSTEM_FLAG, 0) = 0"))
+               .Filas.value(0)
+               .value(0)
+               .toInt() > 0;
+  };
   try {
-    const TResultadoSQL r = c->Ejecutar(
-        QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                       "AND COALESCE(MON$SYSTEM_FLAG, 0) = 0"));
-    return r.Filas.value(0).value(0).toInt() > 0;
-  } catch (const EDatabaseError&) {
+    if (!c->Connected()) c->Reconectar();
+    try {
+      return preguntar();
+    } catch (const EDatabaseError&) {
+      // A connection found gone is made again by the next statement.
+      if (!c->Perdida()) throw;
+    }
+    return preguntar();
+  } catch (const EDatabaseError& e) {
+    Motivo = e.Mensaje.trimmed().isEmpty() ? TextoSinConexionBD() : e.Mensaje;
     return false;
   }
 }
@@ -313,11 +333,22 @@ void TCopiaSeguridad::CerrarConexiones() { CerrarConexionesEmpresa(a); }
 void TCopiaSeguridad::ReabrirConexiones() { ReabrirConexionesEmpresa(a); }
 
 bool TCopiaSeguridad::Realizar(const QString& RutaCopias) {
-  // A Firebird database another program has open would be copied torn.
-  if (EsMotorBD(a.TipoBD, mbFirebird) && (OtrasConexionesFirebird(a.BasedeDatosIB) || !OtrosPuestos(a).isEmpty())) {
-    MensajeAviso(QStringLiteral("Existe otro puesto de trabajo dentro de la aplicación"),
-                 QStringLiteral("No se puede realizar la copia de seguridad"));
-    return false;
+  // A Firebird database another program has open would be copied torn;
+  // so would one of which the server cannot say it.
+  if (EsMotorBD(a.TipoBD, mbFirebird)) {
+    QString motivo;
+    const bool otras = OtrasConexionesFirebird(a.BasedeDatosIB, motivo);
+    if (!motivo.isEmpty()) {
+      MensajeAviso(QStringLiteral("No se puede realizar la copia de seguridad: no se ha podido comprobar si existe "
+                                  "otro puesto de trabajo dentro de la aplicación"),
+                   motivo);
+      return false;
+    }
+    if (otras || !OtrosPuestos(a).isEmpty()) {
+      MensajeAviso(QStringLiteral("Existe otro puesto de trabajo dentro de la aplicación"),
+                   QStringLiteral("No se puede realizar la copia de seguridad"));
+      return false;
+    }
   }
   CerrarConexiones();
   TReabrirAlSalir reabrir{a};

@@ -2,6 +2,8 @@
 // own: both finish, every entry is there once with its lines, and the
 // entry numbers are unique and leave no gap.
 
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -12,6 +14,7 @@
 #include "data/TransaccionAsiento.h"
 #include "platform/db/TransaccionBD.h"
 #include "support/MensajesGuionados.h"
+#include "support/ProcesoHijo.h"
 #include "support/ServidorFirebirdPrueba.h"
 #include "support/TemporalesEnMemoria.h"
 
@@ -25,6 +28,7 @@ class DosPuestos : public Contabilizacion {
   void SetUp() override {
     const TTemporalesEnMemoria memoria;
     Contabilizacion::SetUp();
+    plazo = QDeadlineTimer(kPlazoPuestos);
   }
   // Starts a workstation posting Asientos entries tagged Marca (Opciones
   // go first).
@@ -34,13 +38,63 @@ class DosPuestos : public Contabilizacion {
     p->setProgram(QStringLiteral(PUESTO_ASIENTOS));
     p->setArguments(Opciones + conexion + QStringList{QString::number(Asientos), Marca} + mas);
     p->setProcessChannelMode(QProcess::SeparateChannels);
+    PrepararProcesoHijo(*p);
     p->start();
     return p;
   }
-  void Esperar(QProcess& p) {
-    ASSERT_TRUE(p.waitForFinished(300000)) << "the workstation did not finish";
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  // Every wait for the workstations ends by this deadline: set at the
+  // test's start (kPlazoPuestos, below the runner's limit for a test), and
+  // set again by a test from a moment that loads the machine less
+  // unevenly (the server answering again).
+  static constexpr int kPlazoPuestos = 240000;
+  QDeadlineTimer plazo;
+  // What a workstation is (its arguments) and its last words, for a
+  // failure's message.
+  static std::string Describir(QProcess& p, const QByteArray& Salida = {}) {
+    const QByteArray salida = Salida + p.readAllStandardOutput();
+    return (QStringLiteral("workstation ") + p.arguments().join(' ') + QStringLiteral("\n  output: ") +
+            QString::fromUtf8(salida.right(1000)).trimmed() + QStringLiteral("\n  errors: ") +
+            QString::fromUtf8(p.readAllStandardError().right(2000)).trimmed())
+        .toStdString();
+  }
+  // Waits for the workstation to finish by the deadline: false, the
+  // workstation killed and named with its last words, when it has not.
+  bool Esperar(QProcess& p, const QByteArray& Salida = {}) {
+    if (p.error() == QProcess::FailedToStart) {
+      ADD_FAILURE() << "did not start: " << p.errorString().toStdString();
+      return false;
+    }
+    if (!p.waitForFinished(std::max<qint64>(plazo.remainingTime(), 1))) {
+      p.kill();
+      p.waitForFinished(10000);
+      ADD_FAILURE() << "did not finish by the test's deadline: " << Describir(p, Salida);
+      return false;
+    }
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << Describir(p, Salida);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return true;
+  }
+  // Reads every workstation's output into Salidas until each has said
+  // Linea, by the deadline; a workstation that ends or runs out of time
+  // before is named with its last words. False when one has not said it.
+  bool EsperarLinea(std::vector<std::unique_ptr<QProcess>>& Puestos, std::vector<QByteArray>& Salidas,
+                    const QByteArray& Linea) {
+    Salidas.resize(Puestos.size());
+    bool todos = true;
+    for (size_t k = 0; k < Puestos.size(); ++k) {
+      QProcess& p = *Puestos[k];
+      while (!Salidas[k].contains(Linea) && !plazo.hasExpired() && p.state() == QProcess::Running) {
+        p.waitForReadyRead(std::clamp<qint64>(plazo.remainingTime(), 1, 1000));
+        Salidas[k] += p.readAllStandardOutput();
+      }
+      Salidas[k] += p.readAllStandardOutput();
+      if (Salidas[k].contains(Linea)) continue;
+      todos = false;
+      ADD_FAILURE() << "did not say \"" << Linea.trimmed().toStdString() << "\" "
+                    << (p.state() == QProcess::Running ? "by the test's deadline: " : "before it ended: ")
+                    << Describir(p, Salidas[k]);
+    }
+    return todos;
   }
   // What a finished workstation said at its end: the most runs one entry
   // took ("intentos n") and the longest one entry took ("espera ms"); -1
@@ -242,7 +296,8 @@ TEST_P(DosPuestosServidor, SinReintentarSeVenLosRechazos) {
         PuestoServidor(kAsientos, QStringLiteral("P%1-").arg(k), {QStringLiteral("1"), QStringLiteral("1000")}));
   int rechazados = 0;
   for (auto& p : puestos) {
-    ASSERT_TRUE(p->waitForFinished(300000));
+    ASSERT_TRUE(p->waitForFinished(std::max<qint64>(plazo.remainingTime(), 1)))
+        << "did not finish by the test's deadline: " << Describir(*p);
     if (p->exitCode() == 0) continue;
     ++rechazados;
     const QString error = QString::fromUtf8(p->readAllStandardError());
@@ -298,7 +353,7 @@ TEST_P(DosPuestosServidor, UnServidorQueSeParaAlGrabarDiceQueNoHayConexion) {
   QString mensaje;
   try {
     GrabarAsientoEntero(true, [&] {
-      servidor->Parar();
+      ASSERT_TRUE(servidor->Parar()) << servidor->Error().toStdString();
       RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
       if (GrabarAsiento(true, m) != 0) {
         mensaje = m.TextoIncidencias;
@@ -326,18 +381,15 @@ QStringList DosPuestosServidor::MensajesSinConexion(bool Matar) {
   constexpr int kAsientos = 1000000;
   std::vector<std::unique_ptr<QProcess>> puestos;
   for (int k = 0; k < kPuestos; ++k) puestos.push_back(PuestoServidor(kAsientos, QStringLiteral("P%1-").arg(k)));
-  for (auto& p : puestos) {
-    QByteArray salida;
-    while (!salida.contains("grabado 1\n") && p->waitForReadyRead(60000)) salida += p->readAllStandardOutput();
-    EXPECT_TRUE(salida.contains("grabado 1\n")) << p->readAllStandardError().toStdString();
-  }
-  if (Matar)
-    servidor->Matar();
-  else
-    servidor->Parar();
+  std::vector<QByteArray> salidas;
+  EXPECT_TRUE(EsperarLinea(puestos, salidas, "grabado 1\n"));
+  EXPECT_TRUE(Matar ? servidor->Matar() : servidor->Parar()) << servidor->Error().toStdString();
+  // Each ends at once: two minutes from the loss at most, whatever the load.
+  plazo = QDeadlineTimer(120000);
   QStringList otros;
   for (auto& p : puestos) {
-    EXPECT_TRUE(p->waitForFinished(60000)) << "the workstation did not end";
+    EXPECT_TRUE(p->waitForFinished(std::max<qint64>(plazo.remainingTime(), 1)))
+        << "did not end within two minutes of the loss: " << Describir(*p);
     EXPECT_EQ(p->exitCode(), 1);
     // "<concept>: <message>", the message's first line first.
     const QString error = QString::fromUtf8(p->readAllStandardError());
@@ -373,22 +425,33 @@ TEST_P(DosPuestosServidor, UnServidorQueSeParaYVuelveDejaSeguirATodosLosPuestos)
   constexpr int kPuestos = 8;
   constexpr int kAsientos = 100000;
   constexpr int kDespues = 20;
+  constexpr int kPlazoTrasVuelta = 150000;
+  // The workstations are told when the server answers again (the file
+  // appears): their time to post again runs from then, not from the loss.
+  const QString vuelta = QFileInfo(bd->FicheroFirebird()).dir().filePath(QStringLiteral("servidor-vuelto"));
   std::vector<std::unique_ptr<QProcess>> puestos;
   for (int k = 0; k < kPuestos; ++k)
     puestos.push_back(PuestoServidor(kAsientos, QStringLiteral("P%1-").arg(k), {},
-                                     {QStringLiteral("--seguir"), QStringLiteral("--tras-perdida=%1").arg(kDespues)}));
-  std::vector<QByteArray> salidas(kPuestos);
-  for (int k = 0; k < kPuestos; ++k) {
-    while (!salidas[k].contains("grabado 1\n") && puestos[k]->waitForReadyRead(60000))
-      salidas[k] += puestos[k]->readAllStandardOutput();
-    ASSERT_TRUE(salidas[k].contains("grabado 1\n")) << puestos[k]->readAllStandardError().toStdString();
-  }
-  servidor->Parar();
+                                     {QStringLiteral("--seguir"), QStringLiteral("--tras-perdida=%1").arg(kDespues),
+                                      QStringLiteral("--vuelta=") + vuelta}));
+  std::vector<QByteArray> salidas;
+  ASSERT_TRUE(EsperarLinea(puestos, salidas, "grabado 1\n"));
+  ASSERT_TRUE(servidor->Parar()) << servidor->Error().toStdString();
   ASSERT_TRUE(servidor->Reanudar()) << servidor->Error().toStdString();
+  // From the server's answer, each workstation has the same time to post
+  // its entries after the loss and finish, however long the server took
+  // to stop and start on a loaded machine.
+  plazo = QDeadlineTimer(kPlazoTrasVuelta);
+  ASSERT_TRUE(QFile(vuelta).open(QIODevice::WriteOnly));
   std::vector<int> asientos(kPuestos, 0);
   int total = 0;
+  bool terminados = true;
   for (int k = 0; k < kPuestos; ++k) {
-    Esperar(*puestos[k]);
+    // One that did not finish has been named with its last words.
+    if (!Esperar(*puestos[k], salidas[k])) {
+      terminados = false;
+      continue;
+    }
     salidas[k] += puestos[k]->readAllStandardOutput();
     int perdidas = -1;
     for (const QString& l : QString::fromUtf8(salidas[k]).split('\n')) {
@@ -399,6 +462,7 @@ TEST_P(DosPuestosServidor, UnServidorQueSeParaYVuelveDejaSeguirATodosLosPuestos)
     EXPECT_GT(asientos[k], kDespues) << "workstation " << k;
     total += asientos[k];
   }
+  ASSERT_TRUE(terminados);
   ConectarPorServidor();
   QMap<QString, int> conceptos;
   for (const QVariantList& c : Filas(6, "DES", "COD")) ++conceptos[c[0].toString().trimmed()];

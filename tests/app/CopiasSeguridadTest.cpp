@@ -30,6 +30,7 @@
 #include "support/AplicacionPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
+#include "support/ServidorFirebirdPrueba.h"
 #include "support/ZipPrueba.h"
 
 namespace {
@@ -370,6 +371,110 @@ TEST_P(CopiasFirebird, FirebirdAbiertaPorOtraConexionNoSeCopia) {
   }
   Copiar();
 }
+
+// The company on a Firebird server of the test's own, as several
+// workstations reach it, with another workstation's connection beside
+// ours. The server stopped or killed while our connection is idle leaves
+// it dead without telling it: the copy asked for then is refused, with the
+// reason, while the server does not answer; once it is back, our
+// connection (or one left closed) is made again and sees the other
+// workstation, so the copy is refused while the other is attached, and
+// made once it has gone.
+class CopiasServidor : public Copias {
+ protected:
+  void SetUp() override {
+    Copias::SetUp();
+    if (HasFatalFailure()) return;
+    servidor = std::make_unique<TServidorFirebirdPrueba>();
+    if (!servidor->EnMarcha()) GTEST_SKIP() << "no Firebird server for the test: " << servidor->Error().toStdString();
+    // The embedded engine lets the file go before the server takes it.
+    fichero = a->BasedeDatosIB->DatabaseName();
+    a->BasedeDatosIB->Close();
+    Servir(*a->BasedeDatosIB);
+  }
+  void TearDown() override {
+    a.reset();
+    servidor.reset();
+    Copias::TearDown();
+  }
+  // A connection to the company through the server, opened.
+  void Servir(TIBDatabase& c) {
+    c.setDatabaseName(servidor->Direccion(fichero));
+    c.setUsuario(servidor->Usuario());
+    c.setClave(servidor->Clave());
+    c.Open();
+  }
+  std::unique_ptr<TServidorFirebirdPrueba> servidor;
+  QString fichero;
+};
+
+TEST_P(CopiasServidor, ConLaConexionMuertaNoSeCopiaMientrasOtroPuestoPuedaEstarDentro) {
+  Registrar("");
+  enum TCorte { kParado, kMatado, kCerrada };
+  struct TCaso {
+    const char* nombre;
+    TCorte corte;  // the server stopped or killed, or our connection left
+                   // closed (as an opening refused after a copy leaves it)
+    bool vuelve;   // the server is started again before the copy
+  } casos[] = {
+      {"parado y vuelto", kParado, true},
+      {"matado y vuelto", kMatado, true},
+      {"conexion cerrada", kCerrada, true},
+      {"parado", kParado, false},
+      {"matado", kMatado, false},
+  };
+  const QString zip = destino + "/CONEMP1.zip";
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    ASSERT_TRUE(servidor->EnMarcha() || servidor->Reanudar()) << servidor->Error().toStdString();
+    a->BasedeDatosIB->Close();
+    Servir(*a->BasedeDatosIB);
+    a->BasedeDatosIB->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM EMP1006"));
+    TIBDatabase otro;
+    Servir(otro);
+    if (caso.corte == kCerrada)
+      a->BasedeDatosIB->Close();
+    else
+      ASSERT_TRUE(caso.corte == kMatado ? servidor->Matar() : servidor->Parar()) << servidor->Error().toStdString();
+    if (caso.vuelve && caso.corte != kCerrada) {
+      ASSERT_TRUE(servidor->Reanudar()) << servidor->Error().toStdString();
+      // The other workstation makes its connection again and stays.
+      otro.Close();
+      Servir(otro);
+    }
+    Mensajes().Limpiar();
+    TCopiaSeguridad c(*a);
+    EXPECT_FALSE(c.Realizar(destino + "/"));
+    EXPECT_FALSE(QFileInfo::exists(zip));
+    const QStringList textos = Mensajes().Textos();
+    if (caso.vuelve) {
+      // The window of the copy refused, and none from opening again after it.
+      EXPECT_EQ(textos.join('\n').toStdString(),
+                "Existe otro puesto de trabajo dentro de la aplicación|No se puede realizar la copia de seguridad");
+      EXPECT_TRUE(a->BasedeDatosIB->Connected());
+    } else {
+      ASSERT_EQ(textos.size(), 1) << textos.join('\n').toStdString();
+      const QString texto = textos[0];
+      EXPECT_EQ(texto.section('|', 0, 0).toStdString(),
+                "No se puede realizar la copia de seguridad: no se ha podido comprobar si existe otro puesto de "
+                "trabajo dentro de la aplicación");
+      // The engine's reason beneath the heading of the lost connection.
+      const QStringList motivo = texto.section('|', 1).split('\n');
+      ASSERT_GE(motivo.size(), 2) << texto.toStdString();
+      EXPECT_EQ(motivo[0], "No hay conexión con la base de datos");
+      EXPECT_FALSE(motivo.mid(1).join('\n').trimmed().isEmpty()) << texto.toStdString();
+    }
+  }
+  // Back, with the other workstation gone: our connection, left closed by
+  // the last refusal, is made again and the copy is made.
+  ASSERT_TRUE(servidor->Reanudar()) << servidor->Error().toStdString();
+  Copiar();
+  EXPECT_TRUE(QFileInfo(zip).isFile());
+  EXPECT_TRUE(a->BasedeDatosIB->Connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, CopiasServidor, ::testing::Values(mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Firebird"); });
 
 INSTANTIATE_TEST_SUITE_P(Motores, Copias, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(NombreMotor(i.param)); });

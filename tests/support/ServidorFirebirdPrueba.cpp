@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include "support/ProcesoHijo.h"
+
 namespace {
 
 QString PrimeroQueExiste(const QStringList& rutas) {
@@ -61,8 +63,13 @@ TServidorFirebirdPrueba::TServidorFirebirdPrueba() {
     return;
   }
   if (!Preparar()) return;
-  // A port found free may be taken before the server binds it: try again.
-  for (int intento = 0; intento < 3 && !enMarcha; ++intento) enMarcha = Arrancar();
+  // A port found free may be taken before the server binds it (it ends at
+  // once): try again on another.
+  for (int intento = 0; intento < 3 && !enMarcha; ++intento) {
+    enMarcha = Arrancar();
+    if (!enMarcha && error.contains(QLatin1String("did not accept")))
+      break;
+  }
 }
 
 TServidorFirebirdPrueba::~TServidorFirebirdPrueba() { Parar(); }
@@ -76,6 +83,7 @@ QString TServidorFirebirdPrueba::SinEscrituraForzada(const QString& Fichero) {
   if (gfix.isEmpty()) return QStringLiteral("gfix is not installed (Debian package firebird3.0-utils)");
   // The test's own embedded engine (its lock folder) takes the file.
   QProcess p;
+  PrepararProcesoHijo(p);
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(gfix, {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
                  Fichero});
@@ -120,11 +128,13 @@ bool TServidorFirebirdPrueba::Preparar() {
   entorno.remove(QStringLiteral("ISC_PASSWORD"));
   proceso.setProcessEnvironment(entorno);
   proceso.setWorkingDirectory(raiz);
+  PrepararProcesoHijo(proceso);
 
   // The security database is made on the embedded engine, which reads the
   // same configuration.
   if (!EscribirConfiguracion(0)) return false;
   QProcess seguridad;
+  PrepararProcesoHijo(seguridad);
   seguridad.setProcessEnvironment(entorno);
   seguridad.setWorkingDirectory(raiz);
   seguridad.setProcessChannelMode(QProcess::MergedChannels);
@@ -185,17 +195,22 @@ bool TServidorFirebirdPrueba::Arrancar(quint16 Puerto) {
   }
   if (!EscribirConfiguracion(libre)) return false;
 
+  // Its output goes to a file, read when it fails: a pipe nobody drains
+  // while the test waits on its workstations could stop the server.
+  const QString registro = carpeta.path() + QStringLiteral("/salida.log");
   proceso.setProcessChannelMode(QProcess::MergedChannels);
+  proceso.setStandardOutputFile(registro, QIODevice::Append);
   proceso.start(binario, {});
   if (!proceso.waitForStarted(10000)) {
     error = QStringLiteral("cannot run %1: %2").arg(binario, proceso.errorString());
     return false;
   }
   // Ready once it accepts a connection on its port, or given up after a
-  // while; a server that ends at once could not take the port.
+  // while (a loaded machine may take long); a server that ends at once
+  // could not take the port.
   QElapsedTimer reloj;
   reloj.start();
-  while (reloj.elapsed() < 20000) {
+  while (reloj.elapsed() < kEsperaArranque) {
     if (proceso.state() != QProcess::Running) break;
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, libre);
@@ -207,32 +222,55 @@ bool TServidorFirebirdPrueba::Arrancar(quint16 Puerto) {
     }
     proceso.waitForFinished(100);
   }
-  const QString salida = QString::fromLocal8Bit(proceso.readAll()).trimmed();
+  const bool vivo = proceso.state() == QProcess::Running;
+  QFile f(registro);
+  const QString salida = f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll().right(2000)).trimmed() : QString();
   Parar();
-  error = QStringLiteral("the Firebird server did not start on port %1").arg(libre);
+  error = vivo ? QStringLiteral("the Firebird server did not accept connections on port %1 within %2 s")
+                     .arg(libre)
+                     .arg(kEsperaArranque / 1000)
+               : QStringLiteral("the Firebird server ended at its start on port %1").arg(libre);
   if (!salida.isEmpty()) error += QStringLiteral(": ") + salida;
   return false;
 }
 
-void TServidorFirebirdPrueba::Parar() {
-  if (proceso.state() == QProcess::NotRunning) return;
-  proceso.terminate();
-  if (!proceso.waitForFinished(15000)) {
-    proceso.kill();
-    proceso.waitForFinished(5000);
-  }
+bool TServidorFirebirdPrueba::Terminar(bool Matando) {
   enMarcha = false;
+  if (proceso.state() == QProcess::NotRunning) return true;
+  // The server now and then never ends after the request to (its own
+  // shutdown was seen waiting for good, the server idle): it is killed
+  // then, which its clients see the same way.
+  if (!Matando) {
+    proceso.terminate();
+    if (proceso.waitForFinished(kEsperaParada)) return true;
+  }
+  proceso.kill();
+  if (proceso.waitForFinished(kEsperaMuerte)) return true;
+  error = QStringLiteral("the Firebird server did not end within %1 s of SIGKILL").arg(kEsperaMuerte / 1000) + Registros();
+  return false;
 }
 
+QString TServidorFirebirdPrueba::Registros() const {
+  QString r;
+  for (const char* nombre : {"salida.log", "firebird.log"}) {
+    QFile f(carpeta.path() + QLatin1Char('/') + QLatin1String(nombre));
+    if (f.open(QIODevice::ReadOnly))
+      r += QStringLiteral("\n%1: ").arg(QLatin1String(nombre)) + QString::fromLocal8Bit(f.readAll().right(3000)).trimmed();
+  }
+  return r;
+}
+
+bool TServidorFirebirdPrueba::Parar() { return Terminar(false); }
+
 bool TServidorFirebirdPrueba::Reanudar() {
-  if (proceso.state() != QProcess::NotRunning || puerto == 0) return enMarcha;
+  if (puerto == 0) return false;
+  if (proceso.state() != QProcess::NotRunning) {
+    if (enMarcha) return true;
+    error = QStringLiteral("the Firebird server is still running from before");
+    return false;
+  }
   enMarcha = Arrancar(puerto);
   return enMarcha;
 }
 
-void TServidorFirebirdPrueba::Matar() {
-  if (proceso.state() == QProcess::NotRunning) return;
-  proceso.kill();
-  proceso.waitForFinished(5000);
-  enMarcha = false;
-}
+bool TServidorFirebirdPrueba::Matar() { return Terminar(true); }

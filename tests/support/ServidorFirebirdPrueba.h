@@ -34,13 +34,16 @@ class TServidorFirebirdPrueba {
   // commit. Empty when done, otherwise why not.
   static QString SinEscrituraForzada(const QString& Fichero);
 
-  // Stops the server, as one that goes away while workstations use it.
-  void Parar();
+  // Stops the server, as one that goes away while workstations use it:
+  // asked to end, and killed when it has not ended within a while. False,
+  // with Error(), when it did not end at all.
+  bool Parar();
   // Kills the server at once, as one whose machine fails: it tells its
-  // clients nothing.
-  void Matar();
+  // clients nothing. False, with Error(), when it did not end.
+  bool Matar();
   // Starts the server stopped or killed again, on the same port, with the
-  // same password: true once it accepts connections.
+  // same password: true once it accepts connections, within a bounded
+  // wait (Error() says why not).
   bool Reanudar();
 
  private:
@@ -48,6 +51,15 @@ class TServidorFirebirdPrueba {
   bool EscribirConfiguracion(quint16 Puerto);
   // On Puerto, or on a free one when 0.
   bool Arrancar(quint16 Puerto = 0);
+  bool Terminar(bool Matando);
+  // The end of the server's output and of its log, for a failure's message.
+  QString Registros() const;
+
+  // The longest waits, milliseconds: for the server to accept connections
+  // once started, to end once asked, and to end once killed.
+  static constexpr int kEsperaArranque = 60000;
+  static constexpr int kEsperaParada = 10000;
+  static constexpr int kEsperaMuerte = 20000;
 
   QTemporaryDir carpeta;
   QProcess proceso;

@@ -27,8 +27,13 @@
 // met, and "aviso <text>" for each window shown. --tras-perdida=<n> (with
 // --seguir) ends once n entries are posted after the first loss met, the
 // entries being the most it posts (exit code 1 when it met none); the
-// standard output then says "asientos <n>", the entries posted. Exit code
-// 0 when every
+// standard output then says "asientos <n>", the entries posted.
+// --vuelta=<file> (with --seguir) measures the time a workstation goes on
+// without its server from the moment the file appears (the test makes it
+// once the server answers again): a run of refusals for the lost
+// connection, or a look-up that cannot be read, gives up 60 s after the
+// later of that moment and its own start (240 s at most while the file is
+// missing), instead of after a count of tries. Exit code 0 when every
 // entry was written; 1 with the reason on the error output otherwise. The
 // standard output says "grabado 1" once the first entry is written, and
 // ends with "espera <ms>", the longest one entry took from its first run to
@@ -36,6 +41,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
 #include <algorithm>
@@ -75,6 +81,7 @@ int main(int argc, char** argv) {
   bool cuentasNuevas = false;
   bool seguir = false;
   int trasPerdida = -1;
+  QString ficheroVuelta;
   while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
     const QString opcion = args.takeFirst();
     if (opcion.startsWith(QLatin1String("--fecha=")))
@@ -85,6 +92,8 @@ int main(int argc, char** argv) {
       seguir = true;
     else if (opcion.startsWith(QLatin1String("--tras-perdida=")))
       trasPerdida = opcion.mid(15).toInt();
+    else if (opcion.startsWith(QLatin1String("--vuelta=")))
+      ficheroVuelta = opcion.mid(9);
     else
       return Fallo(QStringLiteral("opción desconocida: ") + opcion);
   }
@@ -155,6 +164,18 @@ int main(int argc, char** argv) {
     }
   };
   constexpr int kVeces = 1500;
+  // Whether a run of tries without the server (its Vez-th try, begun at
+  // Inicio on reloj0) gives up: after kVeces tries, or with --vuelta by the
+  // time since the server answered again.
+  QElapsedTimer reloj0;
+  reloj0.start();
+  qint64 vuelta = -1;
+  const auto Agotado = [&](int Vez, qint64 Inicio) {
+    if (ficheroVuelta.isEmpty()) return Vez >= kVeces;
+    const qint64 ahora = reloj0.elapsed();
+    if (vuelta < 0 && QFileInfo::exists(ficheroVuelta)) vuelta = ahora;
+    return vuelta < 0 ? ahora - Inicio > 240000 : ahora - std::max(vuelta, Inicio) > 60000;
+  };
   int posteriores = 0;
   int posteados = 0;
   for (int i = 1; i <= asientos; ++i) {
@@ -163,6 +184,7 @@ int main(int argc, char** argv) {
     reloj.start();
     const QString concepto = marca + QString::number(i);
     const QString caja = cuentasNuevas ? QStringLiteral("572%1").arg(i, 6, 10, QLatin1Char('0')) : QStringLiteral("570000000");
+    qint64 inicioRacha = -1;
     for (int vez = 1;; ++vez) {
       QString rechazo;
       try {
@@ -196,14 +218,17 @@ int main(int argc, char** argv) {
         Mensajes().Limpiar();
       }
       if (rechazo.isEmpty()) break;
-      if (!seguir || !rechazo.startsWith(QStringLiteral("No hay conexión con la base de datos")) || vez >= kVeces)
+      if (inicioRacha < 0) inicioRacha = reloj0.elapsed();
+      if (!seguir || !rechazo.startsWith(QStringLiteral("No hay conexión con la base de datos")) ||
+          Agotado(vez, inicioRacha))
         return Fallo(concepto + QStringLiteral(": ") + rechazo);
       ++perdidas;
       QThread::msleep(20);
       if (rechazo.contains(QStringLiteral("No se sabe si el asiento"))) {
         bool leido = false;
         bool hay = false;
-        for (int k = 0; !leido && k < kVeces; ++k) {
+        const qint64 inicio = reloj0.elapsed();
+        for (int k = 0; !leido && !Agotado(k, inicio); ++k) {
           hay = Existe(concepto, leido);
           if (!leido) QThread::msleep(20);
         }
