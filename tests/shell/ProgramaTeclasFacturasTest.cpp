@@ -13,7 +13,10 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 #include "accounting/CuentasIVA.h"
 #include "accounting/ParametrosEmpresa.h"
@@ -299,5 +302,211 @@ TEST(ProgramaTeclasFacturas, ElConceptoConstruidoPasadoConMayusTabNoSeRepiteEnLa
   for (int i = 0; i < 3; ++i) esperados << (numeros[i] + QLatin1Char('-') + nombres[i]).left(40).trimmed();
   EXPECT_EQ(conceptos.join('\n').toStdString(), esperados.join('\n').toStdString());
 }
+
+// ---- Line 1 typed: the other lines, the withholding and the total ----
+
+// A customer (screen 7) or a supplier (screen 8) with no VAT tables, an
+// entry concept built from its name (the number goes on to the first
+// base), and an income or expense subaccount.
+struct TTerceroFactura {
+  QString Cuenta;
+  QString Contrapartida;
+};
+
+TTerceroFactura TerceroSinTablas(int Pantalla) {
+  const int tipo = Pantalla == 8 ? 2 : 1;
+  const int digitos = ParametrosActual().DigitosPlan;
+  const TTerceroFactura t{ExpandirCuenta(tipo == 1 ? QStringLiteral("4301") : QStringLiteral("4001"), digitos),
+                          ExpandirCuenta(tipo == 1 ? QStringLiteral("7001") : QStringLiteral("6001"), digitos)};
+  InsertarRegistroConCampos(415, {t.Cuenta}, {"NOM", "TIP"}, {QStringLiteral("PARTE UNO"), tipo});
+  InsertarRegistroConCampos(415, {t.Contrapartida}, {"NOM", "GRU"},
+                            {QStringLiteral("CONTRAPARTIDA"), tipo == 1 ? 7 : 6});
+  InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("R")}, {"TIP", "CONCP"}, {tipo, 1});
+  return t;
+}
+
+// The header typed by keys from the operation date: the date goes on to
+// the party, the party to the number, the number to the first base.
+void CabeceraPorTeclas(TPantallaFacturas* f, const TTerceroFactura& t) {
+  Teclear(f->Fecha, QStringLiteral("12/03/2024"));
+  Teclado::Teclear(t.Cuenta);
+  Teclado::Salir();
+  Teclado::Teclear(QStringLiteral("F-1"));
+  Teclado::Salir();
+}
+
+// How the user goes on from line 1 once its rate has taken the quick road
+// to the income or expense entry: back by Shift+Tab to the rate and on by
+// Tab, or on by Tab round the whole screen.
+enum class TCamino { AtrasYAdelante, Vuelta };
+
+struct TCasoLinea1 {
+  int Pantalla;
+  TCamino Camino;
+};
+
+class ProgramaLinea1Tecleada : public ::testing::TestWithParam<TCasoLinea1> {};
+
+// Line 1 typed (100 at 21 %): Tab from its rate still goes to the income
+// or expense entry, and from there the keys reach the quota of line 1,
+// lines 2 to 4, the withholding and the total, in the order the screen
+// shows them; round the screen, the entry's concept and the invoice's kind
+// too.
+TEST_P(ProgramaLinea1Tecleada, LasTeclasLleganALasOtrasLineasALaRetencionYAlTotal) {
+  const TCasoLinea1 caso = GetParam();
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString trasTipo;
+  QStringList recorrido;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    const TTerceroFactura t = TerceroSinTablas(caso.Pantalla);
+    TPantallaFacturas* f = AbrirFacturas(principal, caso.Pantalla, 1);
+    if (!f) return;
+    CabeceraPorTeclas(f, t);
+    Teclado::Teclear(QStringLiteral("100"));
+    Teclado::Salir();
+    Teclado::Teclear(QStringLiteral("21"));
+    Teclado::Salir();
+    trasTipo = NombreCampo(QApplication::focusWidget());
+    if (caso.Camino == TCamino::AtrasYAdelante) {
+      Atras();
+      recorrido << NombreCampo(QApplication::focusWidget());
+    }
+    for (int i = 0; i < 60; ++i) {
+      Teclado::Salir();
+      recorrido << NombreCampo(QApplication::focusWidget());
+    }
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(trasTipo, QStringLiteral("SubcuentaDetalle"));
+  // The amounts' fields as the screen shows them, one after the other.
+  const QStringList importes = {"CuotaIVA1",     "BaseIVA2",      "PorcentajeIVA2",      "CuotaIVA2",
+                                "BaseIVA3",      "PorcentajeIVA3", "CuotaIVA3",          "BaseIVA4",
+                                "PorcentajeIVA4", "CuotaIVA4",    "TipoRetencion",       "BaseRetencion",
+                                "PorcentajeRetencion", "CuotaRetencion", "Total",        "SubcuentaDetalle"};
+  const qsizetype i = recorrido.indexOf(QStringLiteral("CuotaIVA1"));
+  ASSERT_GE(i, 0) << recorrido.join(' ').toStdString();
+  EXPECT_EQ(recorrido.mid(i, importes.size()), importes) << recorrido.join(' ').toStdString();
+  if (caso.Camino == TCamino::AtrasYAdelante) {
+    // Shift+Tab went back to the rate, and the first Tab on to its quota.
+    EXPECT_EQ(recorrido.mid(0, 2), (QStringList{"PorcentajeIVA1", "CuotaIVA1"})) << recorrido.join(' ').toStdString();
+  } else {
+    for (const char* n : {"Concepto", "ClasificacionFactura"})
+      EXPECT_TRUE(recorrido.mid(0, i).contains(QLatin1String(n))) << n << ": " << recorrido.join(' ').toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ProgramaLinea1Tecleada,
+                         ::testing::Values(TCasoLinea1{7, TCamino::AtrasYAdelante}, TCasoLinea1{7, TCamino::Vuelta},
+                                           TCasoLinea1{8, TCamino::AtrasYAdelante}, TCasoLinea1{8, TCamino::Vuelta}),
+                         [](const ::testing::TestParamInfo<TCasoLinea1>& i) {
+                           return std::string(i.param.Pantalla == 7 ? "Expedidas" : "Recibidas") +
+                                  (i.param.Camino == TCamino::AtrasYAdelante ? "AtrasYAdelante" : "Vuelta");
+                         });
+
+class ProgramaTresTiposPorTeclas : public ::testing::TestWithParam<int> {};
+
+// An invoice of three rates with a withholding, typed by keys alone: each
+// line's rate takes the quick road to the income or expense entry,
+// Shift+Tab goes back to it and Tab on to the next line; then the
+// withholding, the total and the income or expense line. The figures are
+// those worked by hand.
+TEST_P(ProgramaTresTiposPorTeclas, LasCifrasSonLasDeLaCuentaAMano) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QStringList campos, faltas;
+  std::map<std::string, long long> cifras;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    const TTerceroFactura t = TerceroSinTablas(GetParam());
+    TPantallaFacturas* f = AbrirFacturas(principal, GetParam(), 1);
+    if (!f) return;
+    CabeceraPorTeclas(f, t);
+    // Each step: the field the focus must be on, the text typed into it
+    // and the key pressed.
+    struct TPaso {
+      const char* campo;
+      const char* texto;
+      Qt::Key tecla;
+    };
+    const TPaso pasos[] = {{"BaseIVA1", "1234,56", Qt::Key_Tab},
+                           {"PorcentajeIVA1", "21", Qt::Key_Tab},
+                           {"SubcuentaDetalle", "", Qt::Key_Backtab},
+                           {"PorcentajeIVA1", "", Qt::Key_Tab},
+                           {"CuotaIVA1", "", Qt::Key_Tab},
+                           {"BaseIVA2", "345,67", Qt::Key_Tab},
+                           {"PorcentajeIVA2", "10", Qt::Key_Tab},
+                           {"SubcuentaDetalle", "", Qt::Key_Backtab},
+                           {"PorcentajeIVA2", "", Qt::Key_Tab},
+                           {"CuotaIVA2", "", Qt::Key_Tab},
+                           {"BaseIVA3", "89,01", Qt::Key_Tab},
+                           {"PorcentajeIVA3", "4", Qt::Key_Tab},
+                           {"SubcuentaDetalle", "", Qt::Key_Backtab},
+                           {"PorcentajeIVA3", "", Qt::Key_Tab},
+                           {"CuotaIVA3", "", Qt::Key_Tab},
+                           {"BaseIVA4", "", Qt::Key_Tab},
+                           {"PorcentajeIVA4", "", Qt::Key_Tab},
+                           {"CuotaIVA4", "", Qt::Key_Tab},
+                           // "Profesionales", chosen by its initial.
+                           {"TipoRetencion", "P", Qt::Key_Tab},
+                           {"BaseRetencion", "1669,24", Qt::Key_Tab},
+                           {"PorcentajeRetencion", "15", Qt::Key_Tab},
+                           {"CuotaRetencion", "", Qt::Key_Tab},
+                           {"Total", "", Qt::Key_Tab},
+                           {"SubcuentaDetalle", "", Qt::Key_unknown}};
+    for (const TPaso& p : pasos) {
+      const QString en = NombreCampo(QApplication::focusWidget());
+      campos << en;
+      if (en != QLatin1String(p.campo)) {
+        faltas << QStringLiteral("%1 expected, focus on %2").arg(QLatin1String(p.campo), en);
+        break;
+      }
+      if (*p.texto) Teclado::Teclear(QString::fromLatin1(p.texto));
+      if (p.tecla != Qt::Key_unknown)
+        Teclado::Pulsar(p.tecla, p.tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    // The income or expense subaccount typed where the last Tab left the
+    // focus proposes the bases' total as its amount.
+    if (faltas.isEmpty()) {
+      Teclado::Teclear(t.Contrapartida);
+      Teclado::Salir();
+    }
+    const auto centimos = [](double v) { return std::llround(v * 100); };
+    for (std::size_t k = 0; k < 3; ++k) {
+      cifras["BaseIVA" + std::to_string(k + 1)] = centimos(f->BaseIVA[k]->V());
+      cifras["CuotaIVA" + std::to_string(k + 1)] = centimos(f->CuotaIVA[k]->V());
+    }
+    cifras["TotalBasesIVA"] = centimos(f->TotalBasesIVA->V());
+    cifras["TotalCuotas"] = centimos(f->TotalCuotas->V());
+    cifras["BaseRetencion"] = centimos(f->BaseRetencion->V());
+    cifras["CuotaRetencion"] = centimos(f->CuotaRetencion->V());
+    cifras["Total"] = centimos(f->Total->V());
+    cifras["ImporteDetalle"] = centimos(f->ImporteDetalle->V());
+    cifras["ConTipoRetencion"] = f->TipoRetencion->Ve() != 0 ? 1 : 0;
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString() << "\n" << campos.join(' ').toStdString();
+  // By hand: 1.234,56 x 21 % = 259,2576 -> 259,26; 345,67 x 10 % =
+  // 34,567 -> 34,57; 89,01 x 4 % = 3,5604 -> 3,56. Bases 1.234,56 +
+  // 345,67 + 89,01 = 1.669,24; quotas 259,26 + 34,57 + 3,56 = 297,39.
+  // Withholding 15 % of 1.669,24 = 250,386 -> 250,39. Total 1.669,24 +
+  // 297,39 - 250,39 = 1.716,24; the income or expense line takes the
+  // bases, 1.669,24.
+  const std::map<std::string, long long> esperadas = {
+      {"BaseIVA1", 123456},   {"BaseIVA2", 34567},       {"BaseIVA3", 8901},
+      {"CuotaIVA1", 25926},   {"CuotaIVA2", 3457},       {"CuotaIVA3", 356},
+      {"TotalBasesIVA", 166924}, {"TotalCuotas", 29739}, {"BaseRetencion", 166924},
+      {"CuotaRetencion", 25039}, {"Total", 171624},      {"ImporteDetalle", 166924},
+      {"ConTipoRetencion", 1}};
+  for (const auto& [nombre, valor] : esperadas) EXPECT_EQ(cifras[nombre], valor) << nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, ProgramaTresTiposPorTeclas, ::testing::Values(7, 8),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return std::string(i.param == 7 ? "Expedidas" : "Recibidas");
+                         });
 
 }  // namespace
