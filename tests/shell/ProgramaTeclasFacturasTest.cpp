@@ -10,9 +10,11 @@
 // each with the concept built from its own number and supplier.
 
 #include <QApplication>
+#include <QLabel>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -22,7 +24,9 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
 #include "app/DatosPrincipal.h"
+#include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/MensajesVentana.h"
 #include "data/Condiciones.h"
 #include "data/InsertarRegistros.h"
 #include "ledger/invoices/PantallaFacturas.h"
@@ -507,6 +511,170 @@ TEST_P(ProgramaTresTiposPorTeclas, LasCifrasSonLasDeLaCuentaAMano) {
 INSTANTIATE_TEST_SUITE_P(Pantallas, ProgramaTresTiposPorTeclas, ::testing::Values(7, 8),
                          [](const ::testing::TestParamInfo<int>& i) {
                            return std::string(i.param == 7 ? "Expedidas" : "Recibidas");
+                         });
+
+// ---- The payment line, typed field by field ----
+
+// Whether the period is typed at its turn, or first passed empty.
+struct TCasoPago {
+  int Pantalla;
+  bool PeriodoVacioPrimero;
+};
+
+class ProgramaLineaPagoPorTeclas : public ::testing::TestWithParam<TCasoPago> {};
+
+// The collection or payment line typed with Tab in the screen's order (the
+// subaccount, the date, the concept passed, the series, the period): every
+// field keeps what was typed, the period proposes the document, and the
+// period's message comes only when the period is passed empty, with the
+// focus back on it.
+TEST_P(ProgramaLineaPagoPorTeclas, NadaDeLoTecleadoSePierdeYElPeriodoSePideSoloSiFalta) {
+  const TCasoPago caso = GetParam();
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString cuenta, subcuenta, serie, periodo, focoSerie, focoPeriodo, focoFinal, serieTrasAviso;
+  int fecha = 0, documento = -1;
+  QStringList avisosAntes, avisos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("Caja")});
+    cuenta = ExpandirCuenta(QStringLiteral("5701"), ParametrosActual().DigitosPlan);
+    InsertarRegistroConCampos(5, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
+    InsertarRegistroConCampos(415, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
+    TPantallaFacturas* f = AbrirFacturas(principal, caso.Pantalla, 1);
+    if (!f) return;
+    Mensajes().Limpiar();
+    f->SubcuentaPago->Foco();
+    Teclado::Teclear(cuenta);
+    Teclado::Salir();
+    Teclado::Teclear(QStringLiteral("15/03/2024"));
+    Teclado::Salir();
+    Teclado::Salir();
+    focoSerie = NombreCampo(QApplication::focusWidget());
+    Teclado::Teclear(QStringLiteral("A"));
+    Teclado::Salir();
+    focoPeriodo = NombreCampo(QApplication::focusWidget());
+    avisosAntes = Mensajes().Textos();
+    if (caso.PeriodoVacioPrimero) {
+      Teclado::Salir();
+      serieTrasAviso = f->SeriePago->Text().trimmed() + QLatin1Char('/') + NombreCampo(QApplication::focusWidget());
+    }
+    Teclado::Teclear(QStringLiteral("2024"));
+    Teclado::Salir();
+    focoFinal = NombreCampo(QApplication::focusWidget());
+    subcuenta = f->SubcuentaPago->Text().trimmed();
+    fecha = f->FechaPago->Vf();
+    serie = f->SeriePago->Text().trimmed();
+    periodo = f->PeriodoPago->Text().trimmed();
+    documento = f->DocumentoPago->Ve();
+    avisos = Mensajes().Textos();
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(focoSerie, QStringLiteral("SeriePago"));
+  EXPECT_EQ(focoPeriodo, QStringLiteral("PeriodoPago"));
+  // Nothing asked while the period's turn had not come.
+  EXPECT_EQ(avisosAntes, QStringList()) << avisosAntes.join('\n').toStdString();
+  const QString mensaje = caso.Pantalla == 8 ? QStringLiteral("Debe indicar el periodo contable del pago|")
+                                             : QStringLiteral("Debe indicar el periodo contable del cobro|");
+  if (caso.PeriodoVacioPrimero) {
+    EXPECT_EQ(serieTrasAviso, QStringLiteral("A/PeriodoPago"));
+    EXPECT_EQ(avisos, QStringList{mensaje}) << avisos.join('\n').toStdString();
+  } else {
+    EXPECT_EQ(avisos, QStringList()) << avisos.join('\n').toStdString();
+  }
+  EXPECT_EQ(subcuenta, cuenta);
+  EXPECT_EQ(fecha, 20240315);
+  EXPECT_EQ(serie, QStringLiteral("A"));
+  EXPECT_EQ(periodo, QStringLiteral("2024"));
+  // The first entry of period 2024 and series A.
+  EXPECT_EQ(documento, 1);
+  EXPECT_EQ(focoFinal, QStringLiteral("ImportePago"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ProgramaLineaPagoPorTeclas,
+                         ::testing::Values(TCasoPago{7, false}, TCasoPago{7, true}, TCasoPago{8, false},
+                                           TCasoPago{8, true}),
+                         [](const ::testing::TestParamInfo<TCasoPago>& i) {
+                           return std::string(i.param.Pantalla == 7 ? "Expedidas" : "Recibidas") +
+                                  (i.param.PeriodoVacioPrimero ? "PeriodoVacioPrimero" : "PeriodoASuTurno");
+                         });
+
+// ---- The third party's message ----
+
+// Where F1 is pressed: in the first base just typed over, or in its rate
+// reached by Tab (whose quick road then goes to the income or expense
+// entry).
+struct TCasoTercero {
+  int Pantalla;
+  bool EnElTipo;
+};
+
+class ProgramaFaltaTercero : public ::testing::TestWithParam<TCasoTercero> {};
+
+// F1 on an invoice with no third party, the program's own message window
+// shown: "No se ha introducido el tercero"; a "1" typed while it shows and
+// Enter land in "Tercero", which has the focus afterwards, and the income
+// or expense subaccount keeps what it held.
+TEST_P(ProgramaFaltaTercero, TrasElAvisoElFocoYLoTecleadoVanAlTercero) {
+  const TCasoTercero caso = GetParam();
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString contrapartida, subcuentaDetalle, tercero, foco;
+  QStringList vistos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    const TTerceroFactura t = TerceroSinTablas(caso.Pantalla);
+    contrapartida = t.Contrapartida;
+    TPantallaFacturas* f = AbrirFacturas(principal, caso.Pantalla, 1);
+    if (!f) return;
+    CabeceraPorTeclas(f, t);
+    Teclado::Teclear(QStringLiteral("100"));
+    Teclado::Salir();
+    Teclado::Teclear(QStringLiteral("21"));
+    Teclado::Salir();
+    Teclado::Teclear(t.Contrapartida);
+    Teclado::Salir();
+    // A new base typed, and F1 there or in the rate after it.
+    f->BaseIVA[0]->Foco();
+    Teclado::Teclear(QStringLiteral("200"));
+    if (caso.EnElTipo) Teclado::Salir();
+    TMensajesVentana ventanas;
+    TServicioMensajes* guionados = ServicioMensajes();
+    EstablecerServicioMensajes(&ventanas);
+    auto* vigia = new QTimer(&principal);
+    QObject::connect(vigia, &QTimer::timeout, vigia, [&vistos] {
+      QWidget* v = QApplication::activeModalWidget();
+      const QLabel* l = v ? v->findChild<QLabel*>(QStringLiteral("EtiquetaMensaje1")) : nullptr;
+      if (!l) return;
+      vistos << l->text();
+      QTest::keyClicks(v, QStringLiteral("1"));
+      QTest::keyClick(v, Qt::Key_Return);
+    });
+    vigia->start(0);
+    Teclado::Pulsar(Qt::Key_F1);
+    vigia->stop();
+    EstablecerServicioMensajes(guionados);
+    // The window's focus, which it gives back once it is active again
+    // after the message's window.
+    foco = NombreCampo(f->window()->focusWidget());
+    tercero = f->Tercero->Edicion->text().trimmed();
+    subcuentaDetalle = f->SubcuentaDetalle->Edicion->text().trimmed();
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(vistos, QStringList{QStringLiteral("No se ha introducido el tercero")}) << vistos.join('\n').toStdString();
+  EXPECT_EQ(foco.toStdString(), "Tercero");
+  EXPECT_EQ(tercero.toStdString(), "1");
+  EXPECT_EQ(subcuentaDetalle.toStdString(), contrapartida.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ProgramaFaltaTercero,
+                         ::testing::Values(TCasoTercero{7, false}, TCasoTercero{7, true}, TCasoTercero{8, false},
+                                           TCasoTercero{8, true}),
+                         [](const ::testing::TestParamInfo<TCasoTercero>& i) {
+                           return std::string(i.param.Pantalla == 7 ? "Expedidas" : "Recibidas") +
+                                  (i.param.EnElTipo ? "F1EnElTipo" : "F1EnLaBase");
                          });
 
 }  // namespace

@@ -558,12 +558,17 @@ TEST_F(LineasFacturas, UnaLineaSinSerieNoAbreOtraYVaciarElPeriodoVaciaLaLinea) {
 TEST_F(LineasFacturas, MensajesDeLaLineaDeCobro) {
   Abrir();
   Bases(100.0, 0.0, 121.0);
-  // A series with no period.
+  // A series with no period stands: the period, which comes after it on
+  // the line, is asked for when it is passed empty, and takes the focus.
   Teclear(p->SeriePago, QStringLiteral("C"));
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  EXPECT_EQ(p->SeriePago->Text().trimmed(), QStringLiteral("C"));
+  p->PeriodoPagoExit(p->PeriodoPago);
   ASSERT_EQ(Mensajes().mostrados.size(), 1) << Vistos();
   EXPECT_EQ(Mensajes().mostrados[0].linea1, QStringLiteral("Debe indicar el periodo contable del cobro"));
-  EXPECT_TRUE(p->SeriePago->Text().trimmed().isEmpty());
+  EXPECT_EQ(p->SeriePago->Text().trimmed(), QStringLiteral("C"));
   EXPECT_EQ(Teclado::Foco(), p->PeriodoPago->Edicion);
+  p->SeriePago->setText(QString());
   // A series file 4 lacks.
   Mensajes().Limpiar();
   p->SerieCaja = QStringLiteral("C");
@@ -605,6 +610,9 @@ TEST_F(LineasFacturas, LaFechaDePagoFueraDelPeriodoEnRecibidas) {
   p->PeriodoPagoSalidaconCambio(p->PeriodoPago);
   p->SeriePago->setText(QStringLiteral("C"));
   p->SeriePagoSalidaconCambio(p->SeriePago);
+  // The series stands until the period's own turn, passed empty.
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  p->PeriodoPagoExit(p->PeriodoPago);
   ASSERT_EQ(Mensajes().mostrados.size(), 1) << Vistos();
   EXPECT_EQ(Mensajes().mostrados[0].linea1, QStringLiteral("Debe indicar el periodo contable del pago"));
 }
