@@ -8,7 +8,6 @@
 // stored document and the attachments follow the commit. A delete is one
 // transaction too; the files it removes go after its commit.
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -181,7 +180,9 @@ void TPantallaFacturas::Barra1AntesdeGrabar(bool& NoGrabar) {
     MensajeAviso(Linea1, Linea2);
     NoGrabar = true;
     if (!yo || !Foco || !Foco->Control()) return;
-    const QWidget* f = QApplication::focusWidget();
+    // The window's own focus: the one it gives back once it is active
+    // again after the message's window.
+    const QWidget* f = Foco->Control()->window()->focusWidget();
     if (!f || !(f == Foco->Control() || Foco->Control()->isAncestorOf(f))) EnfocarCampo(Foco);
   };
   // A question answered no fails its step; a screen gone meanwhile too.

@@ -7,7 +7,14 @@
 // received register, turn the page and leave the invoice's kind as it
 // was; received invoices of suppliers whose names are longer than the
 // entry concept, passed through "Concepto Asiento" by Shift+Tab, are saved
-// each with the concept built from its own number and supplier.
+// each with the concept built from its own number and supplier. With line
+// 1 typed, the keys reach the other lines, the withholding and the total
+// in the screen's order, and a three-rate invoice with a withholding typed
+// by keys alone gives the figures worked by hand. The collection or
+// payment line typed field by field keeps every field, and asks for its
+// period only when the period is missing. A refused save for want of a
+// third party leaves the focus, and the keys typed while its message
+// shows, in "Tercero".
 
 #include <QApplication>
 #include <QLabel>
