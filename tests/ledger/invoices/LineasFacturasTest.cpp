@@ -555,6 +555,51 @@ TEST_F(LineasFacturas, UnaLineaSinSerieNoAbreOtraYVaciarElPeriodoVaciaLaLinea) {
   EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
 }
 
+// A collection line typed before its period (the series C holds entries
+// 1, 2 and 4 of 2024): the period keeps every field typed, proposes the
+// others, and checks a typed document now that the line has its period.
+TEST_F(LineasFacturas, ElPeriodoConservaLoTecleadoAntesEnLaLinea) {
+  struct Caso {
+    const char* que;
+    int documento;       // typed before the period (0: none)
+    bool otros;          // subaccount, date, concept and amount typed too
+    int documentoFinal;
+    const char* aviso;   // "" when none
+  };
+  const Caso casos[] = {{"nothing typed: the proposals", 0, false, 5, ""},
+                        {"a free document typed stands", 3, true, 3, ""},
+                        {"a document an entry holds is proposed anew", 4, true, 5, "El documento ya existe"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Abrir();
+    Bases(100.0, 0.0, 121.0);
+    p->SerieCaja = QStringLiteral("C");
+    if (c.documento != 0) {
+      p->SeriePago->setText(QStringLiteral("C"));
+      p->DocumentoPago->setVe(c.documento);
+    }
+    if (c.otros) {
+      p->SubcuentaPago->setText(QStringLiteral("572000001"));
+      p->FechaPago->setVf(20240320);
+      p->ConceptoPago->setText(QStringLiteral("COBRO A MANO"));
+      p->ImportePago->setV(50.0);
+    }
+    p->PeriodoPago->setText(QStringLiteral("2024"));
+    p->PeriodoPagoSalidaconCambio(p->PeriodoPago);
+    const TLineaPago l = p->LineaPago(0);
+    EXPECT_EQ(l.Serie.toStdString(), "C");
+    EXPECT_EQ(l.Documento, c.documentoFinal);
+    EXPECT_EQ(l.Subcuenta.toStdString(), c.otros ? "572000001" : "570000000");
+    EXPECT_EQ(l.Fecha, c.otros ? 20240320 : 20240315);
+    // Invoice number 1, proposed on the new invoice.
+    EXPECT_EQ(l.Concepto.trimmed().toStdString(), c.otros ? "COBRO A MANO" : "Cobro N/Fra. Nº 1");
+    EXPECT_EQ(C(l.Importe), c.otros ? 5000 : 12100);
+    QStringList vistos;
+    for (const auto& m : Mensajes().mostrados) vistos << m.linea1;
+    EXPECT_EQ(vistos, *c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList()) << Vistos();
+  }
+}
+
 TEST_F(LineasFacturas, MensajesDeLaLineaDeCobro) {
   Abrir();
   Bases(100.0, 0.0, 121.0);
