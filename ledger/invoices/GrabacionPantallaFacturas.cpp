@@ -172,10 +172,18 @@ void TPantallaFacturas::Barra1AntesdeGrabar(bool& NoGrabar) {
   for (const TBarra* b : {Barra1, Barra2, Barra3, Barra4, lado.Recibida ? Barra6 : nullptr})
     if (b && b->HayModificacion()) ModificadoAlGrabar = true;
 
+  // The field a refusal names takes the focus before its message shows,
+  // so that keys typed on meanwhile land in it, and keeps it after.
   const auto rechazar = [&](const QString& Linea1, const QString& Linea2, TControlDatos* Foco) {
+    if (Foco) EnfocarCampo(Foco);
+    if (!yo) return;
     MensajeAviso(Linea1, Linea2);
     NoGrabar = true;
-    if (yo && Foco) Foco->Foco();
+    if (!yo || !Foco || !Foco->Control()) return;
+    // The window's own focus: the one it gives back once it is active
+    // again after the message's window.
+    const QWidget* f = Foco->Control()->window()->focusWidget();
+    if (!f || !(f == Foco->Control() || Foco->Control()->isAncestorOf(f))) EnfocarCampo(Foco);
   };
   // A question answered no fails its step; a screen gone meanwhile too.
   const auto preguntar = [&](const QString& Linea1, const QString& Linea2, bool SiPorDefecto,

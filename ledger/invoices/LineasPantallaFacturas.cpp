@@ -77,6 +77,7 @@ void TPantallaFacturas::ConectarLineas() {
   connect(BotonMasSubcuentas, &QToolButton::clicked, this, [this] { BotonMasSubcuentasClick(BotonMasSubcuentas); });
 
   PeriodoPago->OnSalidaconCambio = [this](QObject* s) { PeriodoPagoSalidaconCambio(s); };
+  PeriodoPago->OnExit = [this](QObject* s) { PeriodoPagoExit(s); };
   SeriePago->OnSalidaconCambio = [this](QObject* s) { SeriePagoSalidaconCambio(s); };
   DocumentoPago->OnSalidaconCambio = [this](QObject* s) { DocumentoPagoSalidaconCambio(s); };
   SubcuentaPago->OnSalidaconCambio = [this](QObject* s) { SubcuentaPagoSalidaconCambio(s); };
@@ -108,6 +109,23 @@ bool TPantallaFacturas::eventFilter(QObject* Objeto, QEvent* Evento) {
   if (Total && Objeto == Total->Edicion && Evento->type() == QEvent::KeyPress) {
     const auto* tecla = static_cast<const QKeyEvent*>(Evento);
     TabEnTotal = tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier);
+  }
+  // The income or expense entry reached by a rate's quick road: Shift+Tab
+  // with nothing typed goes back to that rate; leaving it otherwise ends
+  // the road back.
+  if (SubcuentaDetalle && Objeto == SubcuentaDetalle->Edicion && SaltoDesde) {
+    if (Evento->type() == QEvent::KeyPress) {
+      const auto* tecla = static_cast<const QKeyEvent*>(Evento);
+      if (tecla->key() == Qt::Key_Backtab &&
+          SubcuentaDetalle->Edicion->text().trimmed() == SubcuentaDetalle->Text().trimmed()) {
+        QPointer<QWidget> tipo = SaltoDesde;
+        SaltoDesde = nullptr;
+        if (auto* campo = dynamic_cast<TControlDatos*>(tipo.data())) EnfocarCampo(campo);
+        return true;
+      }
+    } else if (Evento->type() == QEvent::FocusOut) {
+      SaltoDesde = nullptr;
+    }
   }
   if (Objeto == Label8 && Evento->type() == QEvent::MouseButtonRelease) {
     Label8Click();
@@ -551,32 +569,62 @@ void TPantallaFacturas::PeriodoPagoSalidaconCambio(QObject* Sender) {
     MostrarOtrosDatosPago(k);
     return;
   }
-  // 2.
-  c.Serie->setText(SerieCaja);
-  if (ValorTexto(c.Serie).isEmpty())
+  // The fields typed on the line before its period are kept; the period
+  // proposes the others.
+  const TLineaPago antes = LineaPago(k);
+  const bool tecleada = !antes.Serie.isEmpty() || antes.Documento != 0 || !antes.Subcuenta.isEmpty() ||
+                        antes.Fecha != 0 || !antes.Concepto.trimmed().isEmpty() || antes.Importe != 0.0;
+  // 2: a document typed is checked now that the line has its period.
+  if (antes.Serie.isEmpty()) c.Serie->setText(SerieCaja);
+  if (ValorTexto(c.Serie).isEmpty()) {
     c.Documento->setVe(0);
-  else
+  } else if (c.Documento->Ve() == 0) {
     ProponerDocumentoPago(k);
+  } else if (ExisteAsientoPago(ValorTexto(c.Periodo), ValorTexto(c.Serie), c.Documento->Ve())) {
+    MensajeAviso(QStringLiteral("El documento ya existe"));
+    ProponerDocumentoPago(k);
+  }
   // 3.
-  c.Subcuenta->setText(!SubPagoDirecto.isEmpty() ? SubPagoDirecto : ParametrosActual().CuentaCaja.trimmed());
+  if (antes.Subcuenta.isEmpty())
+    c.Subcuenta->setText(!SubPagoDirecto.isEmpty() ? SubPagoDirecto : ParametrosActual().CuentaCaja.trimmed());
   // 4.
-  c.Fecha->setVf(k == 0 ? FechaBaseVencimientos(FechaFactura->Vf(), Fecha->Vf()) : 0);
+  if (antes.Fecha == 0) c.Fecha->setVf(k == 0 ? FechaBaseVencimientos(FechaFactura->Vf(), Fecha->Vf()) : 0);
   // 5.
-  c.Concepto->setText(TextoConceptoCobro(c.Concepto->Text()));
+  if (antes.Concepto.trimmed().isEmpty()) c.Concepto->setText(TextoConceptoCobro(c.Concepto->Text()));
   // 6.
-  QList<double> otros;
-  for (int j = 0; j <= NumRelacionPagos; ++j)
-    if (j != k) otros << CamposPago(j).Importe->V();
-  c.Importe->setV(ImportePendientePago(Total->V(), otros));
+  if (antes.Importe == 0.0) {
+    QList<double> otros;
+    for (int j = 0; j <= NumRelacionPagos; ++j)
+      if (j != k) otros << CamposPago(j).Importe->V();
+    c.Importe->setV(ImportePendientePago(Total->V(), otros));
+  }
   // 7.
   FechaPagoFueraDePeriodo(k);
-  // 8.
+  // 8: to the field still to fill; a line typed field by field, with all
+  // of them there, goes on where its own keys take it.
   if (ValorTexto(c.Serie).isEmpty())
     c.Serie->Foco();
   else if (ValorTexto(c.Subcuenta).isEmpty())
     c.Subcuenta->Foco();
-  else
+  else if (!tecleada || c.Fecha->Vf() == 0)
     c.Fecha->Foco();
+}
+
+// The period's own turn: left empty, by Tab or Return, on a line that holds
+// something typed.
+void TPantallaFacturas::PeriodoPagoExit(QObject* Sender) {
+  const int k = LineaDeControl(Sender);
+  const TCamposPago c = CamposPago(k);
+  if (!c.Periodo || c.Periodo->Cambiado() || HaciaLaClave() || !ValorTexto(c.Periodo).isEmpty()) return;
+  const TLineaPago l = LineaPago(k);
+  if (l.Serie.isEmpty() && l.Documento == 0 && l.Subcuenta.isEmpty() && l.Fecha == 0 &&
+      l.Concepto.trimmed().isEmpty() && l.Importe == 0.0)
+    return;
+  QPointer<TPantallaFacturas> yo(this);
+  EnfocarCampo(c.Periodo);
+  if (!yo) return;
+  MensajeAviso(lado.Recibida ? QStringLiteral("Debe indicar el periodo contable del pago")
+                             : QStringLiteral("Debe indicar el periodo contable del cobro"));
 }
 
 void TPantallaFacturas::SeriePagoSalidaconCambio(QObject* Sender) {
@@ -585,14 +633,6 @@ void TPantallaFacturas::SeriePagoSalidaconCambio(QObject* Sender) {
   if (!c.Serie) return;
   MarcarPago(k);
   const QString serie = ValorTexto(c.Serie);
-  if (ValorTexto(c.Periodo).isEmpty()) {
-    MensajeAviso(lado.Recibida ? QStringLiteral("Debe indicar el periodo contable del pago")
-                               : QStringLiteral("Debe indicar el periodo contable del cobro"));
-    c.Serie->setText(QString());
-    c.Documento->setVe(0);
-    c.Periodo->Foco();
-    return;
-  }
   if (!serie.isEmpty() && (serie.contains(QChar(0x00FF)) || !LocalizarRegistro(4, serie))) {
     MensajeAviso(QStringLiteral("Serie no codificada"));
     c.Serie->setText(QString());
@@ -600,6 +640,9 @@ void TPantallaFacturas::SeriePagoSalidaconCambio(QObject* Sender) {
     c.Serie->Foco();
     return;
   }
+  // With no period yet the series stands: the period, next on the line,
+  // is asked for at its own turn and proposes the document.
+  if (ValorTexto(c.Periodo).isEmpty()) return;
   if (serie.isEmpty())
     c.Documento->setVe(0);
   else
@@ -664,6 +707,7 @@ TPagosFacturas* TPantallaFacturas::NuevoPago() {
 
 void TPantallaFacturas::ConectarPago(TPagosFacturas* l) {
   l->PeriodoPago->OnSalidaconCambio = [this](QObject* s) { PeriodoPagoSalidaconCambio(s); };
+  l->PeriodoPago->OnExit = [this](QObject* s) { PeriodoPagoExit(s); };
   l->SeriePago->OnSalidaconCambio = [this](QObject* s) { SeriePagoSalidaconCambio(s); };
   l->DocumentoPago->OnSalidaconCambio = [this](QObject* s) { DocumentoPagoSalidaconCambio(s); };
   l->SubcuentaPago->OnAntesdeLeer = [this](QObject* s) { SubcuentasAntesdeLeer(s); };

@@ -47,7 +47,10 @@ void TPantallaFacturas::ConectarManejadores() {
     const int n = static_cast<int>(i) + 1;
     CuotaRecargo[i]->setTag(10 + n);
     PorcentajeIVA[i]->OnExit = [this](QObject* s) { SalidaTiposIVA(s); };
-    BaseIVA[i]->OnSalidaconCambio = [this](QObject* s) { SalidaBasesIVA(s); };
+    BaseIVA[i]->OnSalidaconCambio = [this, i](QObject* s) {
+      BaseTecleada[i] = true;
+      SalidaBasesIVA(s);
+    };
     CuotaIVA[i]->OnExit = [this](QObject* s) { SalidaCuotaIVA(s); };
     CuotaRecargo[i]->OnExit = [this](QObject* s) { SalidaCuotaIVA(s); };
     PorcentajeRecargo[i]->OnSalidaconCambio = [this](QObject* s) { SalidaRecargo(s); };
@@ -148,10 +151,11 @@ void TPantallaFacturas::EscribirImportes(const TImportesFactura& d) {
 void TPantallaFacturas::FocoIngresoGasto() { SubcuentaDetalle->Foco(); }
 
 // An exit towards the invoice's key (period, series, document) goes to
-// another invoice, and one by Shift+Tab goes back to the field before: the
-// focus rules of the fields left do not hold either back.
+// another invoice, one by Shift+Tab goes back to the field before, and one
+// the screen makes itself (to the field a message names) goes where it is
+// sent: the focus rules of the fields left hold none of them back.
 bool TPantallaFacturas::HaciaLaClave() const {
-  if (Barra1->CampoAtras()) return true;
+  if (FocoPrograma || Barra1->CampoAtras()) return true;
   const QWidget* f = QApplication::focusWidget();
   for (const QWidget* w : {static_cast<const QWidget*>(Ejercicio), static_cast<const QWidget*>(Serie),
                            static_cast<const QWidget*>(Documento)})
@@ -159,9 +163,29 @@ bool TPantallaFacturas::HaciaLaClave() const {
   return false;
 }
 
+void TPantallaFacturas::EnfocarCampo(TControlDatos* Campo) {
+  if (!Campo) return;
+  const bool antes = FocoPrograma;
+  FocoPrograma = true;
+  QPointer<TPantallaFacturas> yo(this);
+  Campo->Foco();
+  if (yo) FocoPrograma = antes;
+}
+
+void TPantallaFacturas::ReiniciarSaltos() {
+  BaseTecleada = {};
+  NumeroPasado = false;
+  SaltoDesde = nullptr;
+}
+
 void TPantallaFacturas::SalidaTiposIVA(QObject* Sender) {
   const int n = LineaDe(Sender);
   if (n < 1 || n > 4) return;
+  // The line was typed on this pass: its base since the rate was last
+  // left, or the rate itself.
+  const auto* campo = dynamic_cast<const TCampoTitulado*>(Sender);
+  const bool tecleada = BaseTecleada[static_cast<std::size_t>(n - 1)] || (campo && campo->Cambiado());
+  BaseTecleada[static_cast<std::size_t>(n - 1)] = false;
   TImportesFactura d = LeerImportes();
   if (!::SalidaTiposIVA(d, n)) {
     EscribirImportes(d);
@@ -186,14 +210,20 @@ void TPantallaFacturas::SalidaTiposIVA(QObject* Sender) {
   if (lado.Recibida) CalcularImporteProrrata();
   if (HaciaLaClave()) return;
   // A line left empty goes on to its quota and the next lines, so that
-  // Tab reaches every line.
+  // Tab reaches every line; so does a typed line whose rate is passed
+  // again: the quick road is for the line just typed.
   if (n > 1 && BaseIVA[static_cast<std::size_t>(n - 1)]->V() == 0.0) return;
-  if (n == 1 && PorcentajeIVA[1]->V() != 0.0)
+  if (!tecleada) return;
+  if (n == 1 && PorcentajeIVA[1]->V() != 0.0) {
     BaseIVA[1]->Foco();
-  else if (n == 2 && PorcentajeIVA[2]->V() != 0.0)
+  } else if (n == 2 && PorcentajeIVA[2]->V() != 0.0) {
     BaseIVA[2]->Foco();
-  else
+  } else {
     FocoIngresoGasto();
+    // Shift+Tab from there goes back to this rate, and Tab from the rate
+    // then on to its quota and the next line.
+    SaltoDesde = qobject_cast<QWidget*>(Sender);
+  }
 }
 
 void TPantallaFacturas::SalidaBasesIVA(QObject* Sender) {
@@ -538,7 +568,11 @@ void TPantallaFacturas::NumeroFacturaExit() {
                                                     ValorTexto(NumeroFactura), ValorTexto(Nombre), ConceptoPartida,
                                                     ConceptoActual);
   if (c.Cambia) Concepto->setText(c.Texto);
-  if (!HaciaLaClave()) {
+  // The number's quick road holds on its first exit on the invoice and
+  // whenever it is typed anew; passed again, Tab goes on to the fields the
+  // screen shows after it (the tax id, the name, the concept, the kind).
+  if (!HaciaLaClave() && (!NumeroPasado || NumeroFactura->Cambiado())) {
+    NumeroPasado = true;
     if (c.FocoConcepto)
       Concepto->Foco();
     else if (ParametrosActual().FacturasporTotales)

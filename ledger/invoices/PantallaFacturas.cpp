@@ -989,6 +989,7 @@ void TPantallaFacturas::FormCreate() {
   Loaded();
   OrdenarTabulacion();
   Total->Edicion->installEventFilter(this);
+  SubcuentaDetalle->Edicion->installEventFilter(this);
   // Page Up and Page Down turn the notebook's page and nothing else, with
   // Ctrl too: the field they were pressed in (an option list would take
   // them as a choice) keeps its value.
@@ -1329,7 +1330,7 @@ void TPantallaFacturas::SerieSalidaconCambio() {
 }
 
 void TPantallaFacturas::FechaExit() {
-  if (!Barra1->CampoAtras() && Fecha->Vf() != 0) Subcuenta->Foco();
+  if (!HaciaLaClave() && Fecha->Vf() != 0) Subcuenta->Foco();
 }
 
 void TPantallaFacturas::FechaSalidaconCambio() {
@@ -1415,6 +1416,7 @@ void TPantallaFacturas::LeerDocumentoFactura() {
 }
 
 void TPantallaFacturas::Barra1Nuevo() {
+  ReiniciarSaltos();
   // 1.
   VaciarDocumentos();
   TableroCriterioCaja->hide();
@@ -1483,6 +1485,7 @@ void TPantallaFacturas::Barra1AntesdeLeer(bool& NoLeer) {
 void TPantallaFacturas::Barra1DespuesdeLeer() {
   QPointer<TPantallaFacturas> yo(this);
   const TParametrosActual& par = ParametrosActual();
+  ReiniciarSaltos();
   // 1.
   VaciarDocumentos();
   if (!NoInicializarDigitalizacion) VieneDigitalizacion = false;

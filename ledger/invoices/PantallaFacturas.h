@@ -11,6 +11,7 @@
 // accounting/CalculoFacturas.h.
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -444,6 +445,19 @@ class TPantallaFacturas : public TFormulario {
   // the last key pressed in Total was Tab.
   bool TotalDesdeTipo = false;
   bool TabEnTotal = false;
+  // The base of line n was typed since its rate was last left: the rate's
+  // quick road holds once for it.
+  std::array<bool, 4> BaseTecleada{};
+  // The invoice number's quick road was taken on this invoice.
+  bool NumeroPasado = false;
+  // The rate whose quick road went to the income or expense entry:
+  // Shift+Tab from that entry, with nothing typed, goes back to the rate.
+  QPointer<QWidget> SaltoDesde;
+  // The screen itself is moving the focus: the fields left keep their
+  // focus rules to themselves.
+  bool FocoPrograma = false;
+  void EnfocarCampo(TControlDatos* Campo);
+  void ReiniciarSaltos();
   // Received screen.
   void CalcularTotalCuotas();
   void CalcularImporteProrrata();
@@ -572,6 +586,7 @@ class TPantallaFacturas : public TFormulario {
   TLineaPago LineaPago(int k) const;
   QList<TLineaPago> LineasPago() const;
   void PeriodoPagoSalidaconCambio(QObject* Sender);
+  void PeriodoPagoExit(QObject* Sender);
   void SeriePagoSalidaconCambio(QObject* Sender);
   void DocumentoPagoSalidaconCambio(QObject* Sender);
   void SubcuentaPagoSalidaconCambio(QObject* Sender);

@@ -204,6 +204,51 @@ TEST_P(ProgramaRemesasPagosListado, ElListadoDeLaRemesaLlevaSuTotal) {
 INSTANTIATE_TEST_SUITE_P(Funciones, ProgramaRemesasPagosListado, ::testing::Values(6, 7),
                          [](const auto& i) { return i.param == 6 ? "Visualizar" : "Imprimir"; });
 
+// "Imprimir Remesa" (F7) on a workstation with a printer whose job fails:
+// the remittance is saved first, and as its listing was not made the form
+// keeps it, number, lines and total, to be sent again; a job that goes
+// through then starts the next remittance.
+TEST(ProgramaRemesasPagosListadoFallido, UnListadoQueNoSeHaceDejaLaRemesaEnPantalla) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  entorno.Sistema.impresoras = {QStringLiteral("Oficina")};
+  bool imprime = false;
+  int trabajos = 0;
+  EstablecerImpresoraListado([&](const TDatosReport&, const QString&) {
+    ++trabajos;
+    return imprime;
+  });
+  int remesa = 0, recibos = 0, siguiente = 0;
+  QString total, cabecera;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar({2420.0, 550.0});
+    TF146* f = AbrirRemesas(principal);
+    if (!f) return;
+    Escribir(f->Remesa, QStringLiteral("7"));
+    Cabecera146(f);
+    Tecla(f, Qt::Key_F5);
+    Tecla(f, Qt::Key_F7);
+    remesa = f->Remesa->Ve();
+    recibos = f->TotalRecibos->Ve();
+    total = f->Total->Text().trimmed();
+    cabecera = Cabecera(7);
+    imprime = true;
+    Tecla(f, Qt::Key_F7);
+    siguiente = f->Remesa->Ve();
+    f->Barra1->setHayModificacion(false);
+    f->close();
+    QCoreApplication::processEvents();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EstablecerImpresoraListado({});
+  EXPECT_EQ(trabajos, 2) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(cabecera, QStringLiteral("20240315|%1|2970|2|4|20240320|AUT").arg(Cuenta("5721")));
+  EXPECT_EQ(remesa, 7);
+  EXPECT_EQ(recibos, 2);
+  EXPECT_EQ(total.toStdString(), "2.970,00");
+  EXPECT_EQ(siguiente, 8);
+}
+
 TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorrado) {
   TEntornoPrograma entorno(GetParam(), 1280, 1024);
   QStringList existe, sinPeriodo, sinSerie, sinRecibos, sinFecha, pregunta;

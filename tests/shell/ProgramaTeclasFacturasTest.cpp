@@ -7,19 +7,33 @@
 // received register, turn the page and leave the invoice's kind as it
 // was; received invoices of suppliers whose names are longer than the
 // entry concept, passed through "Concepto Asiento" by Shift+Tab, are saved
-// each with the concept built from its own number and supplier.
+// each with the concept built from its own number and supplier. With line
+// 1 typed, the keys reach the other lines, the withholding and the total
+// in the screen's order, and a three-rate invoice with a withholding typed
+// by keys alone gives the figures worked by hand. The collection or
+// payment line typed field by field keeps every field, and asks for its
+// period only when the period is missing. A refused save for want of a
+// third party leaves the focus, and the keys typed while its message
+// shows, in "Tercero".
 
 #include <QApplication>
+#include <QLabel>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 #include "accounting/CuentasIVA.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
 #include "app/DatosPrincipal.h"
+#include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/MensajesVentana.h"
 #include "data/Condiciones.h"
 #include "data/InsertarRegistros.h"
 #include "ledger/invoices/PantallaFacturas.h"
@@ -299,5 +313,375 @@ TEST(ProgramaTeclasFacturas, ElConceptoConstruidoPasadoConMayusTabNoSeRepiteEnLa
   for (int i = 0; i < 3; ++i) esperados << (numeros[i] + QLatin1Char('-') + nombres[i]).left(40).trimmed();
   EXPECT_EQ(conceptos.join('\n').toStdString(), esperados.join('\n').toStdString());
 }
+
+// ---- Line 1 typed: the other lines, the withholding and the total ----
+
+// A customer (screen 7) or a supplier (screen 8) with no VAT tables, an
+// entry concept built from its name (the number goes on to the first
+// base), and an income or expense subaccount.
+struct TTerceroFactura {
+  QString Cuenta;
+  QString Contrapartida;
+};
+
+TTerceroFactura TerceroSinTablas(int Pantalla) {
+  const int tipo = Pantalla == 8 ? 2 : 1;
+  const int digitos = ParametrosActual().DigitosPlan;
+  const TTerceroFactura t{ExpandirCuenta(tipo == 1 ? QStringLiteral("4301") : QStringLiteral("4001"), digitos),
+                          ExpandirCuenta(tipo == 1 ? QStringLiteral("7001") : QStringLiteral("6001"), digitos)};
+  InsertarRegistroConCampos(415, {t.Cuenta}, {"NOM", "TIP"}, {QStringLiteral("PARTE UNO"), tipo});
+  InsertarRegistroConCampos(415, {t.Contrapartida}, {"NOM", "GRU"},
+                            {QStringLiteral("CONTRAPARTIDA"), tipo == 1 ? 7 : 6});
+  InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("R")}, {"TIP", "CONCP"}, {tipo, 1});
+  return t;
+}
+
+// The header typed by keys from the operation date: the date goes on to
+// the party, the party to the number, the number to the first base.
+void CabeceraPorTeclas(TPantallaFacturas* f, const TTerceroFactura& t) {
+  Teclear(f->Fecha, QStringLiteral("12/03/2024"));
+  Teclado::Teclear(t.Cuenta);
+  Teclado::Salir();
+  Teclado::Teclear(QStringLiteral("F-1"));
+  Teclado::Salir();
+}
+
+// How the user goes on from line 1 once its rate has taken the quick road
+// to the income or expense entry: back by Shift+Tab to the rate and on by
+// Tab, or on by Tab round the whole screen.
+enum class TCamino { AtrasYAdelante, Vuelta };
+
+struct TCasoLinea1 {
+  int Pantalla;
+  TCamino Camino;
+};
+
+class ProgramaLinea1Tecleada : public ::testing::TestWithParam<TCasoLinea1> {};
+
+// Line 1 typed (100 at 21 %): Tab from its rate still goes to the income
+// or expense entry, and from there the keys reach the quota of line 1,
+// lines 2 to 4, the withholding and the total, in the order the screen
+// shows them; round the screen, the entry's concept and the invoice's kind
+// too.
+TEST_P(ProgramaLinea1Tecleada, LasTeclasLleganALasOtrasLineasALaRetencionYAlTotal) {
+  const TCasoLinea1 caso = GetParam();
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString trasTipo;
+  QStringList recorrido;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    const TTerceroFactura t = TerceroSinTablas(caso.Pantalla);
+    TPantallaFacturas* f = AbrirFacturas(principal, caso.Pantalla, 1);
+    if (!f) return;
+    CabeceraPorTeclas(f, t);
+    Teclado::Teclear(QStringLiteral("100"));
+    Teclado::Salir();
+    Teclado::Teclear(QStringLiteral("21"));
+    Teclado::Salir();
+    trasTipo = NombreCampo(QApplication::focusWidget());
+    if (caso.Camino == TCamino::AtrasYAdelante) {
+      Atras();
+      recorrido << NombreCampo(QApplication::focusWidget());
+    }
+    for (int i = 0; i < 60; ++i) {
+      Teclado::Salir();
+      recorrido << NombreCampo(QApplication::focusWidget());
+    }
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(trasTipo, QStringLiteral("SubcuentaDetalle"));
+  // The amounts' fields as the screen shows them, one after the other.
+  const QStringList importes = {"CuotaIVA1",     "BaseIVA2",      "PorcentajeIVA2",      "CuotaIVA2",
+                                "BaseIVA3",      "PorcentajeIVA3", "CuotaIVA3",          "BaseIVA4",
+                                "PorcentajeIVA4", "CuotaIVA4",    "TipoRetencion",       "BaseRetencion",
+                                "PorcentajeRetencion", "CuotaRetencion", "Total",        "SubcuentaDetalle"};
+  const qsizetype i = recorrido.indexOf(QStringLiteral("CuotaIVA1"));
+  ASSERT_GE(i, 0) << recorrido.join(' ').toStdString();
+  EXPECT_EQ(recorrido.mid(i, importes.size()), importes) << recorrido.join(' ').toStdString();
+  if (caso.Camino == TCamino::AtrasYAdelante) {
+    // Shift+Tab went back to the rate, and the first Tab on to its quota.
+    EXPECT_EQ(recorrido.mid(0, 2), (QStringList{"PorcentajeIVA1", "CuotaIVA1"})) << recorrido.join(' ').toStdString();
+  } else {
+    for (const char* n : {"Concepto", "ClasificacionFactura"})
+      EXPECT_TRUE(recorrido.mid(0, i).contains(QLatin1String(n))) << n << ": " << recorrido.join(' ').toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ProgramaLinea1Tecleada,
+                         ::testing::Values(TCasoLinea1{7, TCamino::AtrasYAdelante}, TCasoLinea1{7, TCamino::Vuelta},
+                                           TCasoLinea1{8, TCamino::AtrasYAdelante}, TCasoLinea1{8, TCamino::Vuelta}),
+                         [](const ::testing::TestParamInfo<TCasoLinea1>& i) {
+                           return std::string(i.param.Pantalla == 7 ? "Expedidas" : "Recibidas") +
+                                  (i.param.Camino == TCamino::AtrasYAdelante ? "AtrasYAdelante" : "Vuelta");
+                         });
+
+class ProgramaTresTiposPorTeclas : public ::testing::TestWithParam<int> {};
+
+// An invoice of three rates with a withholding, typed by keys alone: each
+// line's rate takes the quick road to the income or expense entry,
+// Shift+Tab goes back to it and Tab on to the next line; then the
+// withholding, the total and the income or expense line. The figures are
+// those worked by hand.
+TEST_P(ProgramaTresTiposPorTeclas, LasCifrasSonLasDeLaCuentaAMano) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QStringList campos, faltas;
+  std::map<std::string, long long> cifras;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    const TTerceroFactura t = TerceroSinTablas(GetParam());
+    TPantallaFacturas* f = AbrirFacturas(principal, GetParam(), 1);
+    if (!f) return;
+    CabeceraPorTeclas(f, t);
+    // Each step: the field the focus must be on, the text typed into it
+    // and the key pressed.
+    struct TPaso {
+      const char* campo;
+      const char* texto;
+      Qt::Key tecla;
+    };
+    const TPaso pasos[] = {{"BaseIVA1", "1234,56", Qt::Key_Tab},
+                           {"PorcentajeIVA1", "21", Qt::Key_Tab},
+                           {"SubcuentaDetalle", "", Qt::Key_Backtab},
+                           {"PorcentajeIVA1", "", Qt::Key_Tab},
+                           {"CuotaIVA1", "", Qt::Key_Tab},
+                           {"BaseIVA2", "345,67", Qt::Key_Tab},
+                           {"PorcentajeIVA2", "10", Qt::Key_Tab},
+                           {"SubcuentaDetalle", "", Qt::Key_Backtab},
+                           {"PorcentajeIVA2", "", Qt::Key_Tab},
+                           {"CuotaIVA2", "", Qt::Key_Tab},
+                           {"BaseIVA3", "89,01", Qt::Key_Tab},
+                           {"PorcentajeIVA3", "4", Qt::Key_Tab},
+                           {"SubcuentaDetalle", "", Qt::Key_Backtab},
+                           {"PorcentajeIVA3", "", Qt::Key_Tab},
+                           {"CuotaIVA3", "", Qt::Key_Tab},
+                           {"BaseIVA4", "", Qt::Key_Tab},
+                           {"PorcentajeIVA4", "", Qt::Key_Tab},
+                           {"CuotaIVA4", "", Qt::Key_Tab},
+                           // "Profesionales", chosen by its initial.
+                           {"TipoRetencion", "P", Qt::Key_Tab},
+                           {"BaseRetencion", "1669,24", Qt::Key_Tab},
+                           {"PorcentajeRetencion", "15", Qt::Key_Tab},
+                           {"CuotaRetencion", "", Qt::Key_Tab},
+                           {"Total", "", Qt::Key_Tab},
+                           {"SubcuentaDetalle", "", Qt::Key_unknown}};
+    for (const TPaso& p : pasos) {
+      const QString en = NombreCampo(QApplication::focusWidget());
+      campos << en;
+      if (en != QLatin1String(p.campo)) {
+        faltas << QStringLiteral("%1 expected, focus on %2").arg(QLatin1String(p.campo), en);
+        break;
+      }
+      if (*p.texto) Teclado::Teclear(QString::fromLatin1(p.texto));
+      if (p.tecla != Qt::Key_unknown)
+        Teclado::Pulsar(p.tecla, p.tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    // The income or expense subaccount typed where the last Tab left the
+    // focus proposes the bases' total as its amount.
+    if (faltas.isEmpty()) {
+      Teclado::Teclear(t.Contrapartida);
+      Teclado::Salir();
+    }
+    const auto centimos = [](double v) { return std::llround(v * 100); };
+    for (std::size_t k = 0; k < 3; ++k) {
+      cifras["BaseIVA" + std::to_string(k + 1)] = centimos(f->BaseIVA[k]->V());
+      cifras["CuotaIVA" + std::to_string(k + 1)] = centimos(f->CuotaIVA[k]->V());
+    }
+    cifras["TotalBasesIVA"] = centimos(f->TotalBasesIVA->V());
+    cifras["TotalCuotas"] = centimos(f->TotalCuotas->V());
+    cifras["BaseRetencion"] = centimos(f->BaseRetencion->V());
+    cifras["CuotaRetencion"] = centimos(f->CuotaRetencion->V());
+    cifras["Total"] = centimos(f->Total->V());
+    cifras["ImporteDetalle"] = centimos(f->ImporteDetalle->V());
+    cifras["ConTipoRetencion"] = f->TipoRetencion->Ve() != 0 ? 1 : 0;
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString() << "\n" << campos.join(' ').toStdString();
+  // By hand: 1.234,56 x 21 % = 259,2576 -> 259,26; 345,67 x 10 % =
+  // 34,567 -> 34,57; 89,01 x 4 % = 3,5604 -> 3,56. Bases 1.234,56 +
+  // 345,67 + 89,01 = 1.669,24; quotas 259,26 + 34,57 + 3,56 = 297,39.
+  // Withholding 15 % of 1.669,24 = 250,386 -> 250,39. Total 1.669,24 +
+  // 297,39 - 250,39 = 1.716,24; the income or expense line takes the
+  // bases, 1.669,24.
+  const std::map<std::string, long long> esperadas = {
+      {"BaseIVA1", 123456},   {"BaseIVA2", 34567},       {"BaseIVA3", 8901},
+      {"CuotaIVA1", 25926},   {"CuotaIVA2", 3457},       {"CuotaIVA3", 356},
+      {"TotalBasesIVA", 166924}, {"TotalCuotas", 29739}, {"BaseRetencion", 166924},
+      {"CuotaRetencion", 25039}, {"Total", 171624},      {"ImporteDetalle", 166924},
+      {"ConTipoRetencion", 1}};
+  for (const auto& [nombre, valor] : esperadas) EXPECT_EQ(cifras[nombre], valor) << nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, ProgramaTresTiposPorTeclas, ::testing::Values(7, 8),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return std::string(i.param == 7 ? "Expedidas" : "Recibidas");
+                         });
+
+// ---- The payment line, typed field by field ----
+
+// Whether the period is typed at its turn, or first passed empty.
+struct TCasoPago {
+  int Pantalla;
+  bool PeriodoVacioPrimero;
+};
+
+class ProgramaLineaPagoPorTeclas : public ::testing::TestWithParam<TCasoPago> {};
+
+// The collection or payment line typed with Tab in the screen's order (the
+// subaccount, the date, the concept passed, the series, the period): every
+// field keeps what was typed, the period proposes the document, and the
+// period's message comes only when the period is passed empty, with the
+// focus back on it.
+TEST_P(ProgramaLineaPagoPorTeclas, NadaDeLoTecleadoSePierdeYElPeriodoSePideSoloSiFalta) {
+  const TCasoPago caso = GetParam();
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString cuenta, subcuenta, serie, periodo, focoSerie, focoPeriodo, focoFinal, serieTrasAviso;
+  int fecha = 0, documento = -1;
+  QStringList avisosAntes, avisos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("Caja")});
+    cuenta = ExpandirCuenta(QStringLiteral("5701"), ParametrosActual().DigitosPlan);
+    InsertarRegistroConCampos(5, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
+    InsertarRegistroConCampos(415, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
+    TPantallaFacturas* f = AbrirFacturas(principal, caso.Pantalla, 1);
+    if (!f) return;
+    Mensajes().Limpiar();
+    f->SubcuentaPago->Foco();
+    Teclado::Teclear(cuenta);
+    Teclado::Salir();
+    Teclado::Teclear(QStringLiteral("15/03/2024"));
+    Teclado::Salir();
+    Teclado::Salir();
+    focoSerie = NombreCampo(QApplication::focusWidget());
+    Teclado::Teclear(QStringLiteral("A"));
+    Teclado::Salir();
+    focoPeriodo = NombreCampo(QApplication::focusWidget());
+    avisosAntes = Mensajes().Textos();
+    if (caso.PeriodoVacioPrimero) {
+      Teclado::Salir();
+      serieTrasAviso = f->SeriePago->Text().trimmed() + QLatin1Char('/') + NombreCampo(QApplication::focusWidget());
+    }
+    Teclado::Teclear(QStringLiteral("2024"));
+    Teclado::Salir();
+    focoFinal = NombreCampo(QApplication::focusWidget());
+    subcuenta = f->SubcuentaPago->Text().trimmed();
+    fecha = f->FechaPago->Vf();
+    serie = f->SeriePago->Text().trimmed();
+    periodo = f->PeriodoPago->Text().trimmed();
+    documento = f->DocumentoPago->Ve();
+    avisos = Mensajes().Textos();
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(focoSerie, QStringLiteral("SeriePago"));
+  EXPECT_EQ(focoPeriodo, QStringLiteral("PeriodoPago"));
+  // Nothing asked while the period's turn had not come.
+  EXPECT_EQ(avisosAntes, QStringList()) << avisosAntes.join('\n').toStdString();
+  const QString mensaje = caso.Pantalla == 8 ? QStringLiteral("Debe indicar el periodo contable del pago|")
+                                             : QStringLiteral("Debe indicar el periodo contable del cobro|");
+  if (caso.PeriodoVacioPrimero) {
+    EXPECT_EQ(serieTrasAviso, QStringLiteral("A/PeriodoPago"));
+    EXPECT_EQ(avisos, QStringList{mensaje}) << avisos.join('\n').toStdString();
+  } else {
+    EXPECT_EQ(avisos, QStringList()) << avisos.join('\n').toStdString();
+  }
+  EXPECT_EQ(subcuenta, cuenta);
+  EXPECT_EQ(fecha, 20240315);
+  EXPECT_EQ(serie, QStringLiteral("A"));
+  EXPECT_EQ(periodo, QStringLiteral("2024"));
+  // The first entry of period 2024 and series A.
+  EXPECT_EQ(documento, 1);
+  EXPECT_EQ(focoFinal, QStringLiteral("ImportePago"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ProgramaLineaPagoPorTeclas,
+                         ::testing::Values(TCasoPago{7, false}, TCasoPago{7, true}, TCasoPago{8, false},
+                                           TCasoPago{8, true}),
+                         [](const ::testing::TestParamInfo<TCasoPago>& i) {
+                           return std::string(i.param.Pantalla == 7 ? "Expedidas" : "Recibidas") +
+                                  (i.param.PeriodoVacioPrimero ? "PeriodoVacioPrimero" : "PeriodoASuTurno");
+                         });
+
+// ---- The third party's message ----
+
+// Where F1 is pressed: in the first base just typed over, or in its rate
+// reached by Tab (whose quick road then goes to the income or expense
+// entry).
+struct TCasoTercero {
+  int Pantalla;
+  bool EnElTipo;
+};
+
+class ProgramaFaltaTercero : public ::testing::TestWithParam<TCasoTercero> {};
+
+// F1 on an invoice with no third party, the program's own message window
+// shown: "No se ha introducido el tercero"; a "1" typed while it shows and
+// Enter land in "Tercero", which has the focus afterwards, and the income
+// or expense subaccount keeps what it held.
+TEST_P(ProgramaFaltaTercero, TrasElAvisoElFocoYLoTecleadoVanAlTercero) {
+  const TCasoTercero caso = GetParam();
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString contrapartida, subcuentaDetalle, tercero, foco;
+  QStringList vistos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    const TTerceroFactura t = TerceroSinTablas(caso.Pantalla);
+    contrapartida = t.Contrapartida;
+    TPantallaFacturas* f = AbrirFacturas(principal, caso.Pantalla, 1);
+    if (!f) return;
+    CabeceraPorTeclas(f, t);
+    Teclado::Teclear(QStringLiteral("100"));
+    Teclado::Salir();
+    Teclado::Teclear(QStringLiteral("21"));
+    Teclado::Salir();
+    Teclado::Teclear(t.Contrapartida);
+    Teclado::Salir();
+    // A new base typed, and F1 there or in the rate after it.
+    f->BaseIVA[0]->Foco();
+    Teclado::Teclear(QStringLiteral("200"));
+    if (caso.EnElTipo) Teclado::Salir();
+    TMensajesVentana ventanas;
+    TServicioMensajes* guionados = ServicioMensajes();
+    EstablecerServicioMensajes(&ventanas);
+    auto* vigia = new QTimer(&principal);
+    QObject::connect(vigia, &QTimer::timeout, vigia, [&vistos] {
+      QWidget* v = QApplication::activeModalWidget();
+      const QLabel* l = v ? v->findChild<QLabel*>(QStringLiteral("EtiquetaMensaje1")) : nullptr;
+      if (!l) return;
+      vistos << l->text();
+      QTest::keyClicks(v, QStringLiteral("1"));
+      QTest::keyClick(v, Qt::Key_Return);
+    });
+    vigia->start(0);
+    Teclado::Pulsar(Qt::Key_F1);
+    vigia->stop();
+    EstablecerServicioMensajes(guionados);
+    // The window's focus, which it gives back once it is active again
+    // after the message's window.
+    foco = NombreCampo(f->window()->focusWidget());
+    tercero = f->Tercero->Edicion->text().trimmed();
+    subcuentaDetalle = f->SubcuentaDetalle->Edicion->text().trimmed();
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(vistos, QStringList{QStringLiteral("No se ha introducido el tercero")}) << vistos.join('\n').toStdString();
+  EXPECT_EQ(foco.toStdString(), "Tercero");
+  EXPECT_EQ(tercero.toStdString(), "1");
+  EXPECT_EQ(subcuentaDetalle.toStdString(), contrapartida.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ProgramaFaltaTercero,
+                         ::testing::Values(TCasoTercero{7, false}, TCasoTercero{7, true}, TCasoTercero{8, false},
+                                           TCasoTercero{8, true}),
+                         [](const ::testing::TestParamInfo<TCasoTercero>& i) {
+                           return std::string(i.param.Pantalla == 7 ? "Expedidas" : "Recibidas") +
+                                  (i.param.EnElTipo ? "F1EnElTipo" : "F1EnLaBase");
+                         });
 
 }  // namespace

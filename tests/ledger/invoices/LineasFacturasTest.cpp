@@ -555,15 +555,65 @@ TEST_F(LineasFacturas, UnaLineaSinSerieNoAbreOtraYVaciarElPeriodoVaciaLaLinea) {
   EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
 }
 
+// A collection line typed before its period (the series C holds entries
+// 1, 2 and 4 of 2024): the period keeps every field typed, proposes the
+// others, and checks a typed document now that the line has its period.
+TEST_F(LineasFacturas, ElPeriodoConservaLoTecleadoAntesEnLaLinea) {
+  struct Caso {
+    const char* que;
+    int documento;       // typed before the period (0: none)
+    bool otros;          // subaccount, date, concept and amount typed too
+    int documentoFinal;
+    const char* aviso;   // "" when none
+  };
+  const Caso casos[] = {{"nothing typed: the proposals", 0, false, 5, ""},
+                        {"a free document typed stands", 3, true, 3, ""},
+                        {"a document an entry holds is proposed anew", 4, true, 5, "El documento ya existe"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Abrir();
+    Bases(100.0, 0.0, 121.0);
+    p->SerieCaja = QStringLiteral("C");
+    if (c.documento != 0) {
+      p->SeriePago->setText(QStringLiteral("C"));
+      p->DocumentoPago->setVe(c.documento);
+    }
+    if (c.otros) {
+      p->SubcuentaPago->setText(QStringLiteral("572000001"));
+      p->FechaPago->setVf(20240320);
+      p->ConceptoPago->setText(QStringLiteral("COBRO A MANO"));
+      p->ImportePago->setV(50.0);
+    }
+    p->PeriodoPago->setText(QStringLiteral("2024"));
+    p->PeriodoPagoSalidaconCambio(p->PeriodoPago);
+    const TLineaPago l = p->LineaPago(0);
+    EXPECT_EQ(l.Serie.toStdString(), "C");
+    EXPECT_EQ(l.Documento, c.documentoFinal);
+    EXPECT_EQ(l.Subcuenta.toStdString(), c.otros ? "572000001" : "570000000");
+    EXPECT_EQ(l.Fecha, c.otros ? 20240320 : 20240315);
+    // Invoice number 1, proposed on the new invoice.
+    EXPECT_EQ(l.Concepto.trimmed().toStdString(), c.otros ? "COBRO A MANO" : "Cobro N/Fra. Nº 1");
+    EXPECT_EQ(C(l.Importe), c.otros ? 5000 : 12100);
+    QStringList vistos;
+    for (const auto& m : Mensajes().mostrados) vistos << m.linea1;
+    EXPECT_EQ(vistos, *c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList()) << Vistos();
+  }
+}
+
 TEST_F(LineasFacturas, MensajesDeLaLineaDeCobro) {
   Abrir();
   Bases(100.0, 0.0, 121.0);
-  // A series with no period.
+  // A series with no period stands: the period, which comes after it on
+  // the line, is asked for when it is passed empty, and takes the focus.
   Teclear(p->SeriePago, QStringLiteral("C"));
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  EXPECT_EQ(p->SeriePago->Text().trimmed(), QStringLiteral("C"));
+  p->PeriodoPagoExit(p->PeriodoPago);
   ASSERT_EQ(Mensajes().mostrados.size(), 1) << Vistos();
   EXPECT_EQ(Mensajes().mostrados[0].linea1, QStringLiteral("Debe indicar el periodo contable del cobro"));
-  EXPECT_TRUE(p->SeriePago->Text().trimmed().isEmpty());
+  EXPECT_EQ(p->SeriePago->Text().trimmed(), QStringLiteral("C"));
   EXPECT_EQ(Teclado::Foco(), p->PeriodoPago->Edicion);
+  p->SeriePago->setText(QString());
   // A series file 4 lacks.
   Mensajes().Limpiar();
   p->SerieCaja = QStringLiteral("C");
@@ -605,6 +655,9 @@ TEST_F(LineasFacturas, LaFechaDePagoFueraDelPeriodoEnRecibidas) {
   p->PeriodoPagoSalidaconCambio(p->PeriodoPago);
   p->SeriePago->setText(QStringLiteral("C"));
   p->SeriePagoSalidaconCambio(p->SeriePago);
+  // The series stands until the period's own turn, passed empty.
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  p->PeriodoPagoExit(p->PeriodoPago);
   ASSERT_EQ(Mensajes().mostrados.size(), 1) << Vistos();
   EXPECT_EQ(Mensajes().mostrados[0].linea1, QStringLiteral("Debe indicar el periodo contable del pago"));
 }
