@@ -35,18 +35,26 @@ int Profundidad(const QWidget* w) {
 // or the field left keeps the focus (its value was refused).
 class TSeguimientoFoco : public QObject {
  public:
-  static TSeguimientoFoco& Instancia() {
+  // The watcher when there is one (made with the first control).
+  static TSeguimientoFoco*& Existente() {
     static TSeguimientoFoco* instancia = nullptr;
+    return instancia;
+  }
+  static TSeguimientoFoco& Instancia() {
+    TSeguimientoFoco*& instancia = Existente();
     if (!instancia) {
       instancia = new TSeguimientoFoco(qApp);
       qApp->installEventFilter(instancia);
       QObject::connect(qApp, &QApplication::focusChanged, instancia,
-                       [](QWidget* antes, QWidget* ahora) { instancia->Cambio(antes, ahora); });
+                       [](QWidget* antes, QWidget* ahora) { Existente()->Cambio(antes, ahora); });
     }
     return *instancia;
   }
 
   void Anadir(TControlCompuesto* c) { controles.append(c); }
+  bool Registrado(const TControlCompuesto* c) const { return controles.contains(c); }
+  int VentanasMostradas() const { return ventanas; }
+  const QList<TControlCompuesto*>& Controles() const { return controles; }
   void Quitar(TControlCompuesto* c) { controles.removeAll(c); }
 
   bool eventFilter(QObject* Objeto, QEvent* Evento) override {
@@ -147,6 +155,37 @@ void TControlCompuesto::Abandonar() {
   if (!FDentro) return;
   FDentro = false;
   EjecutarManejador([this] { DoExit(); });
+}
+
+bool TControlCompuesto::Completar() {
+  if (!FDentro) return true;
+  TSeguimientoFoco& s = TSeguimientoFoco::Instancia();
+  const int mensajes = MensajesMostrados();
+  const int ventanas = s.VentanasMostradas();
+  FDentro = false;
+  EjecutarManejador([this] { DoExit(); });
+  if (!s.Registrado(this)) return false;
+  // A refusal takes the focus back, which enters the control again.
+  const bool devuelto = FDentro;
+  if (!FDentro && Contiene(QApplication::focusWidget())) {
+    FDentro = true;
+    EjecutarManejador([this] { DoEnter(); });
+    if (!s.Registrado(this)) return false;
+  }
+  return !devuelto && mensajes == MensajesMostrados() && ventanas == s.VentanasMostradas();
+}
+
+TControlCompuesto* TControlCompuesto::EnfocadoEn(const QWidget* Widget) {
+  // Asked from inside the application's event filters: the watcher is not
+  // made (and its filter not installed) here.
+  const TSeguimientoFoco* s = TSeguimientoFoco::Existente();
+  if (!Widget || !s) return nullptr;
+  TControlCompuesto* elegido = nullptr;
+  for (TControlCompuesto* c : s->Controles())
+    if (c->FDentro && c->Contiene(Widget) &&
+        (!elegido || Profundidad(c->FPanel) > Profundidad(elegido->FPanel)))
+      elegido = c;
+  return elegido;
 }
 
 bool TControlCompuesto::Contiene(const QWidget* Widget) const {
