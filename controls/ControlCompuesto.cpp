@@ -53,7 +53,6 @@ class TSeguimientoFoco : public QObject {
 
   void Anadir(TControlCompuesto* c) { controles.append(c); }
   bool Registrado(const TControlCompuesto* c) const { return controles.contains(c); }
-  int VentanasMostradas() const { return ventanas; }
   const QList<TControlCompuesto*>& Controles() const { return controles; }
   void Quitar(TControlCompuesto* c) { controles.removeAll(c); }
 
@@ -160,8 +159,7 @@ void TControlCompuesto::Abandonar() {
 bool TControlCompuesto::Completar() {
   if (!FDentro) return true;
   TSeguimientoFoco& s = TSeguimientoFoco::Instancia();
-  const int mensajes = MensajesMostrados();
-  const int ventanas = s.VentanasMostradas();
+  const int avisos = AvisosMostrados();
   FDentro = false;
   EjecutarManejador([this] { DoExit(); });
   if (!s.Registrado(this)) return false;
@@ -172,7 +170,9 @@ bool TControlCompuesto::Completar() {
     EjecutarManejador([this] { DoEnter(); });
     if (!s.Registrado(this)) return false;
   }
-  return !devuelto && mensajes == MensajesMostrados() && ventanas == s.VentanasMostradas();
+  // A question answered (or a progress window) is no refusal: the exit
+  // went on with the user's answer.
+  return !devuelto && avisos == AvisosMostrados();
 }
 
 TControlCompuesto* TControlCompuesto::EnfocadoEn(const QWidget* Widget) {
