@@ -35,6 +35,9 @@
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
 #include "tax/informative/FormularioModelo347.h"
+#include "tax/corporate/FormularioModelo202_2014.h"
+#include "app/Aplicacion.h"
+#include "support/Entorno.h"
 #include <QApplication>
 #include <QToolButton>
 #include <QComboBox>
@@ -89,6 +92,47 @@ void ExtractoCaja(QWidget* Pantalla) {
   f->SubcuentaFinal->setValor(QStringLiteral("57000001"));
 }
 
+// Modelo 202 on 15/07/2015 with the corporate-tax returns of 2013 and
+// 2014: the agency's files go to a folder of the test, the answer to every
+// question is yes (calculate; the agency's page is opened on the scripted
+// desktop).
+QString CarpetaAgencia() { return QDir::temp().filePath(QStringLiteral("duvuro_tecla_202_%1").arg(QCoreApplication::applicationPid())); }
+
+void Modelo202() {
+  FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
+  InsertarEnPrograma(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
+  InsertarEnPrograma(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+  InsertarEnPrograma(140, {{"ANO", "2014"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
+  InsertarEnPrograma(140, {{"ANO", "2013"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "99.999,00"}});
+  TParametrosActual& p = ParametrosActual();
+  p.CIF = QStringLiteral("B12345674");
+  p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
+  p.CCC = QStringLiteral("ES9121000418450200051332");
+  p.ModalidadPagoAEAT = 2;
+  p.CaracteristicasSociedades.clear();
+  QDir(CarpetaAgencia()).removeRecursively();
+  QDir().mkpath(CarpetaAgencia());
+  p.RutaFicherosAEAT = CarpetaAgencia() + QLatin1Char('/');
+  if (TAplicacion* a = ObtenerAplicacion()) {
+    a->VersionPrograma = 15300;
+    a->PDFReader = false;
+  }
+  Mensajes().Responder(true);
+}
+
+void Modelo202Version(QWidget* Pantalla) {
+  if (auto* f = qobject_cast<TFModelo202_2014*>(Pantalla)) f->AnoVersion = qMax(f->AnoVersion, 2015);
+  Mensajes().Responder(true);
+}
+
+// The files written to the agency's folder, which is emptied.
+QString FicherosAgencia() {
+  QDir d(CarpetaAgencia());
+  const QStringList r = d.entryList(QDir::Files, QDir::Name);
+  for (const QString& f : r) d.remove(f);
+  return r.join('|');
+}
+
 struct CasoEjecutar {
   const char* nombre;
   int pantalla;
@@ -101,6 +145,9 @@ struct CasoEjecutar {
   const char* marca;     // a text of the output for the value typed
   void (*preparar)();
   void (*ajustar)(QWidget* Pantalla);
+  // The files or records the key made, forgotten once read; null when the
+  // screen's output is its preview.
+  QString (*leer)() = nullptr;
 };
 
 class ProgramaTeclaEjecutar : public ::testing::TestWithParam<CasoEjecutar> {
@@ -131,6 +178,7 @@ class ProgramaTeclaEjecutar : public ::testing::TestWithParam<CasoEjecutar> {
     };
     EXPECT_EQ(entorno.Ejecutar(), 0);
     EstablecerPreviewListado({});
+    FijarReloj(MomentoPrueba());
   }
 
   // Types Texto into the field, with Tab after it or not, and presses the
@@ -139,9 +187,15 @@ class ProgramaTeclaEjecutar : public ::testing::TestWithParam<CasoEjecutar> {
     Campo->Foco();
     Teclado::Teclear(QString::fromUtf8(Texto));
     if (ConTab) Teclado::Salir();
+    const int antes = static_cast<int>(Mensajes().Textos().size());
     Teclado::Pulsar(GetParam().tecla);
     QCoreApplication::processEvents();
-    return salidas.Tomar();
+    QString r = salidas.Tomar();
+    if (GetParam().leer) r += GetParam().leer();
+    // What the key said goes with what it made.
+    const QStringList avisos = Mensajes().Textos().mid(antes);
+    if (!avisos.isEmpty()) r += QStringLiteral("#") + avisos.join('#');
+    return r;
   }
 
   TSalidas salidas;
@@ -150,21 +204,19 @@ class ProgramaTeclaEjecutar : public ::testing::TestWithParam<CasoEjecutar> {
 TEST_P(ProgramaTeclaEjecutar, ElValorTecleadoYLaTeclaDanLoMismoQueConTabulador) {
   const CasoEjecutar& c = GetParam();
   QString conTab, anterior, deGolpe;
-  QStringList avisos;
   Ejecutar([&](QWidget*, TCampoTitulado* campo) {
     conTab = Teclear(campo, c.tecleado, true);
     anterior = Teclear(campo, c.anterior, true);
     deGolpe = Teclear(campo, c.tecleado, false);
-    avisos = Mensajes().Textos();
   });
   EXPECT_TRUE(conTab.contains(QString::fromUtf8(c.marca))) << conTab.toStdString();
   EXPECT_NE(anterior, conTab);
   EXPECT_EQ(deGolpe, conTab) << "the value held before:\n" << anterior.toStdString();
-  EXPECT_EQ(avisos, QStringList());
 }
 
 TEST_P(ProgramaTeclaEjecutar, ElValorRehusadoNoEjecutaYDejaElAvisoDelCampo) {
   const CasoEjecutar& c = GetParam();
+  if (!c.rehusado) GTEST_SKIP() << "the field refuses no value";
   QString salida;
   QStringList avisos;
   bool enElCampo = false;
@@ -173,7 +225,7 @@ TEST_P(ProgramaTeclaEjecutar, ElValorRehusadoNoEjecutaYDejaElAvisoDelCampo) {
     avisos = Mensajes().Textos();
     enElCampo = campo->isAncestorOf(QApplication::focusWidget());
   });
-  EXPECT_EQ(salida, QString());
+  EXPECT_EQ(salida, QStringLiteral("#") + QString::fromUtf8(c.aviso));
   EXPECT_EQ(avisos, QStringList{QString::fromUtf8(c.aviso)});
   EXPECT_TRUE(enElCampo);
 }
@@ -357,6 +409,55 @@ TEST(ProgramaTeclaEjecutarModelo347, ElEjercicioTecleadoYF1EmpiezaEseAnoYLaPanta
   EXPECT_EQ(ejercicio, 2015);
   EXPECT_EQ(grabadas, QStringList{"2015|1"}) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_TRUE(cerrada);
+}
+
+// Modelo 202 with the return of 2015 2P read: 2014 typed over its year and
+// F6 pressed at once writes no file of 2015: the year's exit starts the
+// return of 2014, whose period is still to be given, which the save says
+// with the focus on "Periodo"; the period chosen by keys and F6 write the
+// file of 2014.
+TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoGeneraElAnoAnterior) {
+  for (int f : {12, 20, 140, 431}) tablas_catalogo::ColumnasInstaladas(f);
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString trasF6, foco, final;
+  QStringList avisos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Modelo202();
+    principal.Cinta()->ClickenOpcion(155);
+    auto* f = qobject_cast<TFModelo202_2014*>(principal.Pantalla(155));
+    if (!f) {
+      ADD_FAILURE() << "screen 155 did not open";
+      principal.close();
+      return;
+    }
+    Modelo202Version(f);
+    Mensajes().Limpiar();
+    f->Ejercicio->Foco();
+    Teclado::Teclear(QStringLiteral("2014"));
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    trasF6 = FicherosAgencia();
+    avisos = Mensajes().Textos();
+    if (f->Periodo->isAncestorOf(QApplication::focusWidget())) foco = f->Periodo->objectName();
+    // The period and the kind of return, chosen by keys.
+    for (TEntrada* e : {f->Periodo, f->TipoDeclaracion}) {
+      e->Foco();
+      for (int i = 0; i < 3 && e->Valor().toInt() != 1; ++i) Teclado::Pulsar(Qt::Key_Down);
+      Teclado::Salir();
+      QCoreApplication::processEvents();
+    }
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    final = FicherosAgencia();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  FijarReloj(MomentoPrueba());
+  QDir(CarpetaAgencia()).removeRecursively();
+  EXPECT_EQ(trasF6, QString());
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("Faltan datos para grabar registro|")});
+  EXPECT_EQ(foco, QStringLiteral("Periodo"));
+  EXPECT_EQ(final, QStringLiteral("DEMO_202_2014_1P.202")) << Mensajes().Textos().join('\n').toStdString();
 }
 
 }  // namespace
