@@ -84,6 +84,12 @@ void LibroMinimo() {
   ParametrosLibroMinimo();
 }
 
+// The tiny ledger with an empty period "2016" beside its "2015".
+void LibroMinimoDosPeriodos() {
+  LibroMinimo();
+  InsertarEnPrograma(20, {{"COD", "2016"}, {"NOM", "Ejercicio 2016"}, {"INI", 20160101}, {"FIN", 20161231}, {"MON", 2}});
+}
+
 // The account statement of 57000001 alone.
 void ExtractoCaja(QWidget* Pantalla) {
   auto* f = qobject_cast<TF21*>(Pantalla);
@@ -239,6 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "Libro de diario del 01/01/2015 al 28/02/2015", LibroMinimo, nullptr},
         CasoEjecutar{"SumasYSaldos", 107, "Hasta", "28022015", "31122015", Qt::Key_F1, "30022015", kFebrero,
                      "al 28/02/2015", LibroMinimo, nullptr},
+        CasoEjecutar{"LibroDiarioPeriodo", 20, "Periodo", "2015", "2016", Qt::Key_F1, "2099",
+                     "Periodo Contable inexistente|", "Libro de diario del 01/01/2015 al 31/12/2015",
+                     LibroMinimoDosPeriodos, nullptr},
+        CasoEjecutar{"SumasYSaldosPeriodo", 107, "Periodo", "2015", "2016", Qt::Key_F1, "2099",
+                     "Periodo Contable inexistente|", "1.071,00", LibroMinimoDosPeriodos, nullptr},
         CasoEjecutar{"ExtractoDeCuenta", 21, "Fechafinal", "28022015", "31122015", Qt::Key_F1, "30022015", kFebrero,
                      "28/02/2015", LibroMinimo, ExtractoCaja},
         CasoEjecutar{"LibroIVA", 22, "Fechafinal", "11012024", "31122024", Qt::Key_F1, "30022024",
