@@ -163,16 +163,16 @@ bool TControlCompuesto::Completar() {
   FDentro = false;
   EjecutarManejador([this] { DoExit(); });
   if (!s.Registrado(this)) return false;
-  // A refusal takes the focus back, which enters the control again.
-  const bool devuelto = FDentro;
+  // Still focused and not entered again by the exit itself (a refusal takes
+  // the focus back, which enters it): entered again here.
   if (!FDentro && Contiene(QApplication::focusWidget())) {
     FDentro = true;
     EjecutarManejador([this] { DoEnter(); });
     if (!s.Registrado(this)) return false;
   }
-  // A question answered (or a progress window) is no refusal: the exit
-  // went on with the user's answer.
-  return !devuelto && avisos == AvisosMostrados();
+  // A refusal tells the user why; a question answered (or a progress
+  // window) is none: the exit went on with the answer.
+  return avisos == AvisosMostrados();
 }
 
 TControlCompuesto* TControlCompuesto::EnfocadoEn(const QWidget* Widget) {
