@@ -31,8 +31,7 @@ class TControlCompuesto {
   // Completes the control as leaving it would, while the focus stays in
   // it: its exit runs with the change made since it was entered, and it is
   // entered again (so a later exit finds nothing changed). False when the
-  // exit refused the value (it told the user why, or took the focus back),
-  // or freed the control.
+  // exit refused the value (it warned the user why), or freed the control.
   bool Completar();
   // The innermost control entered that holds the widget; null when none.
   static TControlCompuesto* EnfocadoEn(const QWidget* Widget);
