@@ -29,6 +29,7 @@ bool procesoAbierto = false;
 // window closes.
 bool procesoCancelado = false;
 int mostrados = 0;
+int avisos = 0;
 
 TServicioMensajes& servicio() { return servicioActual ? *servicioActual : consola; }
 
@@ -66,14 +67,18 @@ bool MensajeProcesoAbierto() { return procesoAbierto; }
 
 int MensajesMostrados() { return mostrados; }
 
+int AvisosMostrados() { return avisos; }
+
 void MensajeAviso(const QString& Mensaje1, const QString& Mensaje2) {
   ++mostrados;
+  ++avisos;
   servicio().Aviso(Mensaje1, Mensaje2, false, QString(), QString());
 }
 
 void MensajeAvisoEnlace(const QString& Mensaje1, const QString& Mensaje2, const QString& Titulo,
                         const QString& Direccion) {
   ++mostrados;
+  ++avisos;
   servicio().Aviso(Mensaje1, Mensaje2, true, Titulo, Direccion);
 }
 

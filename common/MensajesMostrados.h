@@ -4,3 +4,5 @@
 // user.
 
 int MensajesMostrados();
+// Of them, the warnings alone (no help window, no question).
+int AvisosMostrados();

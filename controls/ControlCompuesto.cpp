@@ -35,18 +35,25 @@ int Profundidad(const QWidget* w) {
 // or the field left keeps the focus (its value was refused).
 class TSeguimientoFoco : public QObject {
  public:
-  static TSeguimientoFoco& Instancia() {
+  // The watcher when there is one (made with the first control).
+  static TSeguimientoFoco*& Existente() {
     static TSeguimientoFoco* instancia = nullptr;
+    return instancia;
+  }
+  static TSeguimientoFoco& Instancia() {
+    TSeguimientoFoco*& instancia = Existente();
     if (!instancia) {
       instancia = new TSeguimientoFoco(qApp);
       qApp->installEventFilter(instancia);
       QObject::connect(qApp, &QApplication::focusChanged, instancia,
-                       [](QWidget* antes, QWidget* ahora) { instancia->Cambio(antes, ahora); });
+                       [](QWidget* antes, QWidget* ahora) { Existente()->Cambio(antes, ahora); });
     }
     return *instancia;
   }
 
   void Anadir(TControlCompuesto* c) { controles.append(c); }
+  bool Registrado(const TControlCompuesto* c) const { return controles.contains(c); }
+  const QList<TControlCompuesto*>& Controles() const { return controles; }
   void Quitar(TControlCompuesto* c) { controles.removeAll(c); }
 
   bool eventFilter(QObject* Objeto, QEvent* Evento) override {
@@ -147,6 +154,38 @@ void TControlCompuesto::Abandonar() {
   if (!FDentro) return;
   FDentro = false;
   EjecutarManejador([this] { DoExit(); });
+}
+
+bool TControlCompuesto::Completar() {
+  if (!FDentro) return true;
+  TSeguimientoFoco& s = TSeguimientoFoco::Instancia();
+  const int avisos = AvisosMostrados();
+  FDentro = false;
+  EjecutarManejador([this] { DoExit(); });
+  if (!s.Registrado(this)) return false;
+  // Still focused and not entered again by the exit itself (a refusal takes
+  // the focus back, which enters it): entered again here.
+  if (!FDentro && Contiene(QApplication::focusWidget())) {
+    FDentro = true;
+    EjecutarManejador([this] { DoEnter(); });
+    if (!s.Registrado(this)) return false;
+  }
+  // A refusal tells the user why; a question answered (or a progress
+  // window) is none: the exit went on with the answer.
+  return avisos == AvisosMostrados();
+}
+
+TControlCompuesto* TControlCompuesto::EnfocadoEn(const QWidget* Widget) {
+  // Asked from inside the application's event filters: the watcher is not
+  // made (and its filter not installed) here.
+  const TSeguimientoFoco* s = TSeguimientoFoco::Existente();
+  if (!Widget || !s) return nullptr;
+  TControlCompuesto* elegido = nullptr;
+  for (TControlCompuesto* c : s->Controles())
+    if (c->FDentro && c->Contiene(Widget) &&
+        (!elegido || Profundidad(c->FPanel) > Profundidad(elegido->FPanel)))
+      elegido = c;
+  return elegido;
 }
 
 bool TControlCompuesto::Contiene(const QWidget* Widget) const {

@@ -28,6 +28,13 @@ class TControlCompuesto {
   // its form would (for a window that closes while it is not active, where
   // the focus cannot move); nothing when it is not entered.
   void Abandonar();
+  // Completes the control as leaving it would, while the focus stays in
+  // it: its exit runs with the change made since it was entered, and it is
+  // entered again (so a later exit finds nothing changed). False when the
+  // exit refused the value (it warned the user why), or freed the control.
+  bool Completar();
+  // The innermost control entered that holds the widget; null when none.
+  static TControlCompuesto* EnfocadoEn(const QWidget* Widget);
 
  protected:
   // Syncs the entered state with where the focus is now (after the control

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "controls/ControlCompuesto.h"
 #include "controls/ControlDatos.h"
 
 namespace {
@@ -174,6 +175,22 @@ bool TDespachadorTeclas::eventFilter(QObject* Objeto, QEvent* Evento) {
   return consumida;
 }
 
+namespace {
+// A function key acts on what the screen shows: the field being typed is
+// completed first, as leaving it would, so that the key runs with the
+// value typed. F12 is the look-up of the field itself and takes the text
+// as it stands; Escape closes without it. False when the field refused
+// its value: its message stands and the key does nothing.
+bool CompletarCampoEnfocado(const QPointer<TFormulario>& Formulario, quint16 Codigo) {
+  if (Codigo < VK::F1 || Codigo > VK::F1 + 10) return true;
+  QWidget* foco = QApplication::focusWidget();
+  if (!foco || TFormulario::FormularioDe(foco) != Formulario.data()) return true;
+  TControlCompuesto* campo = TControlCompuesto::EnfocadoEn(foco);
+  if (!campo) return true;
+  return campo->Completar() && Formulario;
+}
+}  // namespace
+
 bool TDespachadorTeclas::Despachar(QWidget* Receptor, QKeyEvent* Evento) {
   const int tecla = Evento->key();
   if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) return false;
@@ -203,6 +220,7 @@ bool TDespachadorTeclas::Despachar(QWidget* Receptor, QKeyEvent* Evento) {
 
   if ((codigo == VK::F4 && !(shift & ssAlt)) || codigo == VK::F10) {
     if (TInterfazBarra* barra = UltimaBarraDe(formulario)) {
+      if (!CompletarCampoEnfocado(formulario, codigo)) return true;
       quint16 k = codigo;
       EjecutarManejador([barra, &k] { barra->InterceptarMensaje(k); });
       return true;
@@ -210,6 +228,8 @@ bool TDespachadorTeclas::Despachar(QWidget* Receptor, QKeyEvent* Evento) {
   }
 
   if (!formulario->KeyPreview() || !formulario->OnKeyDown) return false;
+  if (!CompletarCampoEnfocado(formulario, codigo)) return true;
+  if (!formulario->KeyPreview() || !formulario->OnKeyDown) return true;
   QPointer<QWidget> antes = QApplication::focusWidget();
   quint16 k = codigo;
   const TKeyEvent manejador = formulario->OnKeyDown;  // the handler may close the form

@@ -1,0 +1,474 @@
+// The whole program, offscreen, on the local engine: on every screen whose
+// run key lists, saves or writes for a date, a period or a year, the value
+// typed into the field and the key pressed at once give the same output as
+// the value typed, Tab and the key; a value the field refuses runs nothing
+// and the field's message is the only window shown.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "controls/CampoTitulado.h"
+#include "controls/Entrada.h"
+#include "data/InsertarRegistros.h"
+#include "ledger/books/P21.h"
+#include "ledger/books/P22.h"
+#include "listings/data/SalidasListado.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "shell/P00.h"
+#include "shell/Pantallas.h"
+#include "shell/RibbonVZK.h"
+#include "support/LibroMinimo.h"
+#include "support/MensajesGuionados.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
+#include "support/widgets/Teclado.h"
+#include "support/TablasCatalogo.h"
+#include "support/TrabajoLocalPrueba.h"
+#include "platform/rtl/Reloj.h"
+#include "data/Condiciones.h"
+#include "data/Consultas.h"
+#include "platform/db/ClientDataSet.h"
+#include "tax/informative/FormularioModelo347.h"
+#include "tax/corporate/FormularioModelo202_2014.h"
+#include "app/Aplicacion.h"
+#include "support/Entorno.h"
+#include <QApplication>
+#include <QToolButton>
+#include <QComboBox>
+
+#include "RemesasPagosPrueba.h"
+
+namespace {
+
+// What the run keys made: the previews' texts.
+struct TSalidas {
+  QStringList previews;
+  // The output since the last call ("" for none), and forgets it.
+  QString Tomar() {
+    const QString r = previews.join('|');
+    previews.clear();
+    return r;
+  }
+};
+
+// Two invoices issued in period 2024, of 11/01 and 12/01: bases 100,00 and
+// 200,00 at 21 %.
+void FacturasExpedidas2024() {
+  InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Año 2024"), 20240101, 20241231, 2});
+  InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
+  InsertarRegistroConCampos(415, {QStringLiteral("43000001")}, {"NOM", "TIP"}, {QStringLiteral("CLIENTE"), 1});
+  InsertarRegistroConCampos(415, {QStringLiteral("40000001")}, {"NOM", "TIP"}, {QStringLiteral("PROVEEDOR"), 2});
+  for (int n = 1; n <= 3; ++n) {
+    const bool recibida = n == 3;
+    InsertarRegistroConCampos(6, {QStringLiteral("2024"), QStringLiteral("A"), QString::number(n)},
+                              {"FEC", "FECFAC", "DES", "ASITIP", "TIPINT", "TIPFAC", "ORDEMI", "FAC", "CLIPRO",
+                               "NOMCLI", "BIVA1", "PIVA1", "CIVA1", "TOTBAS", "TOTCUO", "TOTFAC", "DOB"},
+                              {20240110 + n, 20240110 + n, QStringLiteral("FACTURA %1").arg(n), recibida ? 2 : 1,
+                               1, 0, n, QStringLiteral("F-%1").arg(n),
+                               QString::fromLatin1(recibida ? "40000001" : "43000001"),
+                               QString::fromLatin1(recibida ? "PROVEEDOR" : "CLIENTE"), 100.0 * n, 21.0, 21.0 * n,
+                               100.0 * n, 21.0 * n, 121.0 * n, QString()});
+  }
+  ParametrosActual().PeriodoDefecto = QStringLiteral("2024");
+}
+
+void LibroMinimo() {
+  EscribirLibroMinimo(InsertarEnPrograma);
+  ParametrosLibroMinimo();
+}
+
+// The tiny ledger with an empty period "2016" beside its "2015".
+void LibroMinimoDosPeriodos() {
+  LibroMinimo();
+  InsertarEnPrograma(20, {{"COD", "2016"}, {"NOM", "Ejercicio 2016"}, {"INI", 20160101}, {"FIN", 20161231}, {"MON", 2}});
+}
+
+// The account statement of 57000001 alone.
+void ExtractoCaja(QWidget* Pantalla) {
+  auto* f = qobject_cast<TF21*>(Pantalla);
+  if (!f) return;
+  f->SubcuentaInicial->setValor(QStringLiteral("57000001"));
+  f->SubcuentaFinal->setValor(QStringLiteral("57000001"));
+}
+
+// Modelo 202 on 15/07/2015 with the corporate-tax returns of 2013 and
+// 2014: the agency's files go to a folder of the test, the answer to every
+// question is yes (calculate; the agency's page is opened on the scripted
+// desktop).
+QString CarpetaAgencia() { return QDir::temp().filePath(QStringLiteral("duvuro_tecla_202_%1").arg(QCoreApplication::applicationPid())); }
+
+void Modelo202() {
+  FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
+  InsertarEnPrograma(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
+  InsertarEnPrograma(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+  InsertarEnPrograma(140, {{"ANO", "2014"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
+  InsertarEnPrograma(140, {{"ANO", "2013"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "99.999,00"}});
+  TParametrosActual& p = ParametrosActual();
+  p.CIF = QStringLiteral("B12345674");
+  p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
+  p.CCC = QStringLiteral("ES9121000418450200051332");
+  p.ModalidadPagoAEAT = 2;
+  p.CaracteristicasSociedades.clear();
+  QDir(CarpetaAgencia()).removeRecursively();
+  QDir().mkpath(CarpetaAgencia());
+  p.RutaFicherosAEAT = CarpetaAgencia() + QLatin1Char('/');
+  if (TAplicacion* a = ObtenerAplicacion()) {
+    a->VersionPrograma = 15300;
+    a->PDFReader = false;
+  }
+  Mensajes().Responder(true);
+}
+
+void Modelo202Version(QWidget* Pantalla) {
+  if (auto* f = qobject_cast<TFModelo202_2014*>(Pantalla)) f->AnoVersion = qMax(f->AnoVersion, 2015);
+  Mensajes().Responder(true);
+}
+
+// The files written to the agency's folder, which is emptied.
+QString FicherosAgencia() {
+  QDir d(CarpetaAgencia());
+  const QStringList r = d.entryList(QDir::Files, QDir::Name);
+  for (const QString& f : r) d.remove(f);
+  return r.join('|');
+}
+
+struct CasoEjecutar {
+  const char* nombre;
+  int pantalla;
+  const char* campo;     // the field's name
+  const char* tecleado;  // the value typed
+  const char* anterior;  // the value the field held before
+  Qt::Key tecla;
+  const char* rehusado;  // a value the field refuses
+  const char* aviso;     // its message
+  const char* marca;     // a text of the output for the value typed
+  void (*preparar)();
+  void (*ajustar)(QWidget* Pantalla);
+  // The files or records the key made, forgotten once read; null when the
+  // screen's output is its preview.
+  QString (*leer)() = nullptr;
+};
+
+class ProgramaTeclaEjecutar : public ::testing::TestWithParam<CasoEjecutar> {
+ protected:
+  // Opens the screen of the case, then runs Trabajar on it with the field.
+  void Ejecutar(const std::function<void(QWidget*, TCampoTitulado*)>& Trabajar) {
+    const CasoEjecutar& c = GetParam();
+    LeerCatalogoLibroMinimo();
+    TEntornoPrograma entorno(mbLocal, 1280, 1024);
+    EstablecerPreviewListado([this](const TDatosReport& d) {
+      for (const TPaginaBandas& p : d.Paginas) salidas.previews << p.Textos();
+    });
+    entorno.Opciones.AlEntrar = [&](TF00& principal) {
+      c.preparar();
+      principal.Cinta()->ClickenOpcion(c.pantalla);
+      QWidget* f = principal.Pantalla(c.pantalla);
+      auto* campo = f ? f->findChild<TCampoTitulado*>(QString::fromLatin1(c.campo)) : nullptr;
+      if (!campo) {
+        ADD_FAILURE() << "screen " << c.pantalla << " or its field did not open\n"
+                      << Mensajes().Textos().join('\n').toStdString();
+        principal.close();
+        return;
+      }
+      if (c.ajustar) c.ajustar(f);
+      Mensajes().Limpiar();
+      Trabajar(f, campo);
+      principal.close();
+    };
+    EXPECT_EQ(entorno.Ejecutar(), 0);
+    EstablecerPreviewListado({});
+    FijarReloj(MomentoPrueba());
+  }
+
+  // Types Texto into the field, with Tab after it or not, and presses the
+  // case's key; the output it made.
+  QString Teclear(TCampoTitulado* Campo, const char* Texto, bool ConTab) {
+    Campo->Foco();
+    Teclado::Teclear(QString::fromUtf8(Texto));
+    if (ConTab) Teclado::Salir();
+    const int antes = static_cast<int>(Mensajes().Textos().size());
+    Teclado::Pulsar(GetParam().tecla);
+    QCoreApplication::processEvents();
+    QString r = salidas.Tomar();
+    if (GetParam().leer) r += GetParam().leer();
+    // What the key said goes with what it made.
+    const QStringList avisos = Mensajes().Textos().mid(antes);
+    if (!avisos.isEmpty()) r += QStringLiteral("#") + avisos.join('#');
+    return r;
+  }
+
+  TSalidas salidas;
+};
+
+TEST_P(ProgramaTeclaEjecutar, ElValorTecleadoYLaTeclaDanLoMismoQueConTabulador) {
+  const CasoEjecutar& c = GetParam();
+  QString conTab, anterior, deGolpe;
+  Ejecutar([&](QWidget*, TCampoTitulado* campo) {
+    conTab = Teclear(campo, c.tecleado, true);
+    anterior = Teclear(campo, c.anterior, true);
+    deGolpe = Teclear(campo, c.tecleado, false);
+  });
+  EXPECT_TRUE(conTab.contains(QString::fromUtf8(c.marca))) << conTab.toStdString();
+  EXPECT_NE(anterior, conTab);
+  EXPECT_EQ(deGolpe, conTab) << "the value held before:\n" << anterior.toStdString();
+}
+
+TEST_P(ProgramaTeclaEjecutar, ElValorRehusadoNoEjecutaYDejaElAvisoDelCampo) {
+  const CasoEjecutar& c = GetParam();
+  if (!c.rehusado) GTEST_SKIP() << "the field refuses no value";
+  QString salida;
+  QStringList avisos;
+  bool enElCampo = false;
+  Ejecutar([&](QWidget*, TCampoTitulado* campo) {
+    salida = Teclear(campo, c.rehusado, false);
+    avisos = Mensajes().Textos();
+    enElCampo = campo->isAncestorOf(QApplication::focusWidget());
+  });
+  EXPECT_EQ(salida, QStringLiteral("#") + QString::fromUtf8(c.aviso));
+  EXPECT_EQ(avisos, QStringList{QString::fromUtf8(c.aviso)});
+  EXPECT_TRUE(enElCampo);
+}
+
+constexpr const char* kFebrero = "El mes de Febrero tiene 28 días |";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pantallas, ProgramaTeclaEjecutar,
+    ::testing::Values(
+        CasoEjecutar{"LibroDiario", 20, "NumeroFinal", "28022015", "31122015", Qt::Key_F1, "30022015", kFebrero,
+                     "Libro de diario del 01/01/2015 al 28/02/2015", LibroMinimo, nullptr},
+        CasoEjecutar{"SumasYSaldos", 107, "Hasta", "28022015", "31122015", Qt::Key_F1, "30022015", kFebrero,
+                     "al 28/02/2015", LibroMinimo, nullptr},
+        CasoEjecutar{"LibroDiarioPeriodo", 20, "Periodo", "2015", "2016", Qt::Key_F1, "2099",
+                     "Periodo Contable inexistente|", "Libro de diario del 01/01/2015 al 31/12/2015",
+                     LibroMinimoDosPeriodos, nullptr},
+        CasoEjecutar{"SumasYSaldosPeriodo", 107, "Periodo", "2015", "2016", Qt::Key_F1, "2099",
+                     "Periodo Contable inexistente|", "1.071,00", LibroMinimoDosPeriodos, nullptr},
+        CasoEjecutar{"ExtractoDeCuenta", 21, "Fechafinal", "28022015", "31122015", Qt::Key_F1, "30022015", kFebrero,
+                     "28/02/2015", LibroMinimo, ExtractoCaja},
+        CasoEjecutar{"LibroIVA", 22, "Fechafinal", "11012024", "31122024", Qt::Key_F1, "30022024",
+                     "El mes de Febrero tiene 29 días |", "F-1", FacturasExpedidas2024, nullptr}),
+    [](const ::testing::TestParamInfo<CasoEjecutar>& i) { return std::string(i.param.nombre); });
+
+// "Libro de I.V.A.": "Tipo de Facturas" moved to "Recibidas" by Down and F1
+// pressed at once: the received invoice is listed under its own title.
+TEST(ProgramaTeclaEjecutarLibroIVA, RecibidasElegidaConFlechaYTeclaSeListaConSuTitulo) {
+  TSalidas salidas;
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  EstablecerPreviewListado([&](const TDatosReport& d) {
+    for (const TPaginaBandas& p : d.Paginas) salidas.previews << p.Textos();
+  });
+  QString libro;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    FacturasExpedidas2024();
+    principal.Cinta()->ClickenOpcion(22);
+    auto* f = qobject_cast<TF22*>(principal.Pantalla(22));
+    if (!f) {
+      ADD_FAILURE() << "screen 22 did not open";
+      principal.close();
+      return;
+    }
+    f->TipoFacturas->Foco();
+    Teclado::Pulsar(Qt::Key_Down);
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    libro = salidas.Tomar();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EstablecerPreviewListado({});
+  EXPECT_TRUE(libro.contains(QStringLiteral("Facturas Recibidas del 01/01/2024 al 31/12/2024"))) << libro.toStdString();
+  EXPECT_FALSE(libro.contains(QStringLiteral("Expedidas"))) << libro.toStdString();
+  EXPECT_TRUE(libro.contains(QStringLiteral("F-3"))) << libro.toStdString();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+}
+
+// "Generación de remesas de pagos": "Fecha Cargo" typed over the date it
+// held and F8 pressed at once: the remittance is saved and its bank file
+// dated with the date typed.
+struct CasoRemesa {
+  const char* nombre;
+  int norma;
+  const char* fecha;  // the charge date as the file writes it
+};
+
+class ProgramaTeclaEjecutarRemesa : public ::testing::TestWithParam<CasoRemesa> {};
+
+TEST_P(ProgramaTeclaEjecutarRemesa, ElFicheroLlevaLaFechaDeCargoTecleada) {
+  using namespace remesas_pagos;
+  const CasoRemesa& c = GetParam();
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QTemporaryDir carpeta;
+  QStringList avisos;
+  QString cabecera;
+  QByteArray fichero;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+    ParametrosActual().RutaRemesasPagos = carpeta.path();
+    TF146* f = AbrirRemesas(principal);
+    if (!f) return;
+    Escribir(f->Remesa, QStringLiteral("7"));
+    Cabecera146(f);
+    f->Norma->setValor(c.norma);
+    f->NormaSalida();
+    Tecla(f, Qt::Key_F5);
+    Mensajes().Limpiar();
+    f->FechaCargo->Foco();
+    Teclado::Teclear(QStringLiteral("27032024"));
+    Teclado::Pulsar(Qt::Key_F8);
+    QCoreApplication::processEvents();
+    avisos = Mensajes().Textos();
+    cabecera = Cabecera(7);
+    QFile leido(f->NombreFichero);
+    if (leido.open(QIODevice::ReadOnly)) fichero = leido.readAll();
+    f->close();
+    QCoreApplication::processEvents();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(avisos.size(), 1) << avisos.join('\n').toStdString();
+  EXPECT_TRUE(!avisos.isEmpty() && avisos.first().startsWith(QStringLiteral("Remesa generada correctamente|")))
+      << avisos.join('\n').toStdString();
+  EXPECT_EQ(cabecera, QStringLiteral("20240315|%1|1234.56|1|%2|20240327|AUT").arg(Cuenta("5721")).arg(c.norma));
+  EXPECT_TRUE(fichero.contains(c.fecha)) << fichero.toStdString();
+  EXPECT_FALSE(fichero.contains("20240320")) << fichero.toStdString();
+  EXPECT_FALSE(fichero.contains("2024-03-20")) << fichero.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Normas, ProgramaTeclaEjecutarRemesa,
+                         ::testing::Values(CasoRemesa{"Sepa_XML", 4, "<ReqdExctnDt>2024-03-27</ReqdExctnDt>"},
+                                           CasoRemesa{"Sepa_TXT", 3, "20240327"}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// "Modelo 347": 2015 typed over the year read (2014) and F1 pressed at
+// once starts the return of 2015, as Tab does: its type is still to be
+// given, so nothing is saved and nothing is said; the screen goes on
+// taking keys: the type chosen by keys and F1 save the return of 2015, and
+// Escape closes the screen.
+TEST(ProgramaTeclaEjecutarModelo347, ElEjercicioTecleadoYF1EmpiezaEseAnoYLaPantallaSigueConLasTeclas) {
+  for (int f : {6, 415, 425, 426, 427}) tablas_catalogo::ColumnasInstaladas(f);
+  TTrabajoLocalPrueba local;
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  entorno.Raiz.Escribir(QStringLiteral("DUVURO/CONFIG/DUVURO_V.VZK"), {QStringLiteral("Contabilidad General,15.3.0,,")});
+  QStringList mensajes, grabadasTrasF1, grabadas;
+  int ejercicio = 0;
+  bool cerrada = false;
+  const auto guardadas = [] {
+    QStringList r;
+    const TConsultaAbierta c(
+        AbrirConsulta(425, QStringLiteral("ANO,TIPDEC"), QStringLiteral("ANO,TIPDEC"), 0, TCadenaFiltro{}));
+    if (c)
+      for (c->First(); !c->Eof(); c->Next())
+        r << c->FieldByName("ANO")->AsString().trimmed() + "|" + c->FieldByName("TIPDEC")->AsString().trimmed();
+    return r;
+  };
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
+    InsertarEnPrograma(415, {{"COD", "43099991"}, {"NOM", "CLIENTE DEL 347"}, {"NIF", "B26636894"}, {"TIP", 1},
+                             {"POS", 28001}, {"PAI", "ES"}});
+    for (int n = 1; n <= 2; ++n)
+      InsertarEnPrograma(6, {{"EJE", n == 1 ? "2014" : "2015"}, {"SER", "M347"}, {"COD", n}, {"ASI", n},
+                             {"FEC", n == 1 ? 20140310 : 20150310}, {"DES", "Factura"}, {"ASITIP", 1}, {"DOB", " "},
+                             {"CLIPRO", "43099991"}, {"TOTFAC", n == 1 ? 5000.0 : 7000.0}, {"NO347", ""},
+                             {"TIPFAC", 1}, {"TIPRET", 0}});
+    TParametrosActual& p = ParametrosActual();
+    p.CIF = QStringLiteral("B12345674");
+    p.EsSociedad = true;
+    p.DevolucionMensual = false;
+    Mensajes().Responder(true);  // calculate the new return
+    principal.Cinta()->ClickenOpcion(52);
+    auto* f = qobject_cast<TFModelo347*>(principal.Pantalla(52));
+    if (!f) {
+      ADD_FAILURE() << "screen 52 did not open";
+      principal.close();
+      return;
+    }
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    f->Ejercicio->Foco();
+    Teclado::Teclear(QStringLiteral("2015"));
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    mensajes = Mensajes().Textos();
+    grabadasTrasF1 = guardadas();
+    ejercicio = f->Ejercicio->Valor().toInt();
+    // "Declaración normal" chosen by keys, then F1.
+    f->TipoDeclaracion->Foco();
+    while (f->TipoDeclaracion->Valor().toInt() != 1 && f->TipoDeclaracion->ComboBox->currentIndex() < 1)
+      Teclado::Pulsar(Qt::Key_Down);
+    Teclado::Salir();
+    QCoreApplication::processEvents();
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    grabadas = guardadas();
+    Mensajes().Responder(false);
+    Teclado::Pulsar(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    cerrada = !principal.Pantalla(52) || !principal.Pantalla(52)->isVisible();
+    principal.close();
+    FijarReloj(QDateTime());
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(mensajes, QStringList());
+  EXPECT_EQ(grabadasTrasF1, QStringList());
+  EXPECT_EQ(ejercicio, 2015);
+  EXPECT_EQ(grabadas, QStringList{"2015|1"}) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(cerrada);
+}
+
+// Modelo 202 with the return of 2015 2P read: 2014 typed over its year and
+// F6 pressed at once writes no file of 2015: the year's exit starts the
+// return of 2014, whose period is still to be given, which the save says
+// with the focus on "Periodo"; the period chosen by keys and F6 write the
+// file of 2014.
+TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoGeneraElAnoAnterior) {
+  for (int f : {12, 20, 140, 431}) tablas_catalogo::ColumnasInstaladas(f);
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString trasF6, foco, final;
+  QStringList avisos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Modelo202();
+    principal.Cinta()->ClickenOpcion(155);
+    auto* f = qobject_cast<TFModelo202_2014*>(principal.Pantalla(155));
+    if (!f) {
+      ADD_FAILURE() << "screen 155 did not open";
+      principal.close();
+      return;
+    }
+    Modelo202Version(f);
+    Mensajes().Limpiar();
+    f->Ejercicio->Foco();
+    Teclado::Teclear(QStringLiteral("2014"));
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    trasF6 = FicherosAgencia();
+    avisos = Mensajes().Textos();
+    if (f->Periodo->isAncestorOf(QApplication::focusWidget())) foco = f->Periodo->objectName();
+    // The period and the kind of return, chosen by keys.
+    for (TEntrada* e : {f->Periodo, f->TipoDeclaracion}) {
+      e->Foco();
+      for (int i = 0; i < 3 && e->Valor().toInt() != 1; ++i) Teclado::Pulsar(Qt::Key_Down);
+      Teclado::Salir();
+      QCoreApplication::processEvents();
+    }
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    final = FicherosAgencia();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  FijarReloj(MomentoPrueba());
+  QDir(CarpetaAgencia()).removeRecursively();
+  EXPECT_EQ(trasF6, QString());
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("Faltan datos para grabar registro|")});
+  EXPECT_EQ(foco, QStringLiteral("Periodo"));
+  EXPECT_EQ(final, QStringLiteral("DEMO_202_2014_1P.202")) << Mensajes().Textos().join('\n').toStdString();
+}
+
+}  // namespace
