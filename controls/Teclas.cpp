@@ -183,13 +183,18 @@ namespace {
 // its value: its message stands and the key does nothing.
 bool CompletarCampoEnfocado(const QPointer<TFormulario>& Formulario, quint16 Codigo) {
   if (Codigo < VK::F1 || Codigo > VK::F1 + 10) return true;
-  QWidget* foco = QApplication::focusWidget();
-  if (!foco || TFormulario::FormularioDe(foco) != Formulario.data()) return true;
-  TControlCompuesto* campo = TControlCompuesto::EnfocadoEn(foco);
-  if (!campo) return true;
-  return campo->Completar() && Formulario;
+  return CompletarCampoEnfocado(Formulario.data()) && Formulario;
 }
 }  // namespace
+
+bool CompletarCampoEnfocado(TFormulario* Formulario) {
+  QPointer<TFormulario> formulario = Formulario;
+  QWidget* foco = QApplication::focusWidget();
+  if (!formulario || !foco || TFormulario::FormularioDe(foco) != formulario.data()) return true;
+  TControlCompuesto* campo = TControlCompuesto::EnfocadoEn(foco);
+  if (!campo) return true;
+  return campo->Completar() && formulario;
+}
 
 bool TDespachadorTeclas::Despachar(QWidget* Receptor, QKeyEvent* Evento) {
   const int tecla = Evento->key();

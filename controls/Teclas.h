@@ -99,6 +99,12 @@ class TDespachadorTeclas : public QObject {
 // Installs the dispatcher on the application (once).
 void InstalarDespachadorTeclas();
 
+// Completes the form's field being typed as leaving it would, while the
+// focus stays in it, so that an action run now takes the value typed.
+// False when the field's exit refused the value (its warning stands) or
+// the form went away: the action must not run.
+bool CompletarCampoEnfocado(TFormulario* Formulario);
+
 // A dialog accepted with F1 as its accept button does; its other keys go
 // on to the handler it had (its record bar's).
 void AceptarConF1(TFormulario& Dialogo, std::function<void()> Aceptar);

@@ -501,6 +501,11 @@ void TBarra::ClickenIcono(QObject* Sender) {
   if (n == 0) return;
   if (n != kBotonAyuda && !FClickAsignado[static_cast<std::size_t>(n)]) return;
   QPointer<TBarra> yo(this);
+  // A click acts on what the screen shows, as the button's key does: the
+  // field being typed is completed first, and a value it refuses stops
+  // the click with the field's warning.
+  if (n != kBotonAyuda && !CompletarCampoEnfocado(Owner())) return;
+  if (!yo) return;
   if (FBarraListadosAbierta) CerrarBarraListados();
   if (TAplicacion* app = Aplicacion(); app && app->BarraConfigurableAbierta && !app->BarraConfigurableEjecucion) {
     if (app->BarraConfigurable && LiberadorBarraConfigurable) LiberadorBarraConfigurable(app->BarraConfigurable);

@@ -190,6 +190,45 @@ TEST(BarraClic, BotonesDeLaBarraDeDetalle) {
   EXPECT_EQ(p.Barra2->funciones, QList<int>({1, 2}));
 }
 
+// A button clicked while a date is being typed acts on the date typed, as
+// its key does; a date the field refuses stops the click with the field's
+// warning. The bar's buttons take no focus, so the field is still entered.
+struct CasoClicTecleando {
+  const char* nombre;
+  const char* tecleado;
+  int visto;          // the date the button's function finds; -1 when it does not run
+  const char* aviso;  // the field's warning, or ""
+};
+
+class BarraClicTecleando : public ::testing::TestWithParam<CasoClicTecleando> {};
+
+TEST_P(BarraClicTecleando, ElBotonTomaLaFechaTecleada) {
+  const CasoClicTecleando& c = GetParam();
+  Mensajes().Limpiar();
+  TPantallaBarra p;
+  auto* fecha = new TEntrada(&p, &p, {.Name = QStringLiteral("Fecha"), .Left = 10, .Top = 300, .Tipo = Fecha});
+  fecha->setValor(20150101);
+  ASSERT_TRUE(MostrarActiva(&p));
+  int visto = -1;
+  p.Barra1->OnFuncion = [&](QObject*, int f) {
+    if (f == 9) visto = fecha->Valor().toInt();
+  };
+  fecha->Edicion->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(fecha->Dentro());
+  Teclado::Teclear(QString::fromLatin1(c.tecleado));
+  p.Barra1->Icono(9)->click();
+  EXPECT_EQ(visto, c.visto) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(Mensajes().Textos(), c.aviso[0] ? QStringList{QString::fromUtf8(c.aviso)} : QStringList());
+  EXPECT_TRUE(fecha->isAncestorOf(QApplication::focusWidget()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clic, BarraClicTecleando,
+    ::testing::Values(CasoClicTecleando{"FechaTecleada", "15032015", 20150315, ""},
+                      CasoClicTecleando{"FechaQueNoExisteNoEjecuta", "30022015", -1,
+                                        "El mes de Febrero tiene 28 días |"}),
+    [](const ::testing::TestParamInfo<CasoClicTecleando>& i) { return std::string(i.param.nombre); });
+
 TEST(BarraClic, ReabreLaConsultaCerradaDeUnaTablaDeTrabajo) {
   TPantallaBarra p;
   p.Barra1->Motor = TMotorFichero::Temporal;
