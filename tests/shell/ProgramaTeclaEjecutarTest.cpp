@@ -294,7 +294,7 @@ TEST_P(ProgramaTeclaEjecutar, ElValorTecleadoYLaTeclaDanLoMismoQueConTabulador) 
   });
   EXPECT_TRUE(conTab.contains(QString::fromUtf8(c.marca))) << conTab.toStdString();
   EXPECT_NE(anterior, conTab);
-  EXPECT_EQ(deGolpe, conTab) << "the value held before:\n" << anterior.toStdString();
+  EXPECT_EQ(deGolpe.toStdString(), conTab.toStdString()) << "the value held before:\n" << anterior.toStdString();
 }
 
 TEST_P(ProgramaTeclaEjecutar, ElValorRehusadoNoEjecutaYDejaElAvisoDelCampo) {
@@ -308,8 +308,8 @@ TEST_P(ProgramaTeclaEjecutar, ElValorRehusadoNoEjecutaYDejaElAvisoDelCampo) {
     avisos = Mensajes().Textos();
     enElCampo = campo->isAncestorOf(QApplication::focusWidget());
   });
-  EXPECT_EQ(salida, QStringLiteral("#") + QString::fromUtf8(c.aviso));
-  EXPECT_EQ(avisos, QStringList{QString::fromUtf8(c.aviso)});
+  EXPECT_EQ(salida.toStdString(), "#" + std::string(c.aviso));
+  EXPECT_EQ(avisos.join('\n').toStdString(), std::string(c.aviso));
   EXPECT_TRUE(enElCampo);
 }
 
@@ -643,14 +643,13 @@ class ProgramaTeclaEjecutarCierre : public ::testing::TestWithParam<CasoCierre> 
 TEST_P(ProgramaTeclaEjecutarCierre, ElEjercicioTecleadoYF1GrabanLoMismoQueConTabulador) {
   const QString conTab = Ejecutar("EJ24", true);
   EXPECT_TRUE(conTab.startsWith(QStringLiteral("AU/1"))) << conTab.toStdString();
-  EXPECT_EQ(Ejecutar("EJ24", false), conTab);
+  EXPECT_EQ(Ejecutar("EJ24", false).toStdString(), conTab.toStdString());
 }
 
 TEST_P(ProgramaTeclaEjecutarCierre, ElEjercicioInexistenteNoGrabaYDejaElAvisoDelCampo) {
   bool enElCampo = false;
-  EXPECT_EQ(Ejecutar("EJ99", false, &enElCampo),
-            QStringLiteral("/0#Periodo contable inexistente|Puede crearlo en Plan de Cuentas > Ficheros > Periodos "
-                           "Contables"));
+  EXPECT_EQ(Ejecutar("EJ99", false, &enElCampo).toStdString(),
+            "/0#Periodo contable inexistente|Puede crearlo en Plan de Cuentas > Ficheros > Periodos Contables");
   EXPECT_TRUE(enElCampo);
 }
 
