@@ -554,6 +554,62 @@ TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoGeneraElAnoAnterior
   EXPECT_EQ(final, QStringLiteral("DEMO_202_2014_1P.202")) << Mensajes().Textos().join('\n').toStdString();
 }
 
+// Modelo 202 opened on 15/07/2027, a year the program makes no returns of:
+// 2014 typed over it and F6 pressed at once are not refused as 2027 is:
+// the year's exit starts the return of 2014, whose period the save asks
+// for; the period chosen by keys and F6 write the file of 2014.
+TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoSeRehusaComoElAnoQueHabia) {
+  for (int f : {12, 20, 140, 431}) tablas_catalogo::ColumnasInstaladas(f);
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString trasF6, final;
+  QStringList rehusado, avisos;
+  int propuesto = 0;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Modelo202();
+    FijarReloj(QDateTime(QDate(2027, 7, 15), QTime(10, 0)));
+    principal.Cinta()->ClickenOpcion(155);
+    auto* f = qobject_cast<TFModelo202_2014*>(principal.Pantalla(155));
+    if (!f) {
+      ADD_FAILURE() << "screen 155 did not open";
+      principal.close();
+      return;
+    }
+    propuesto = f->Ejercicio->Valor().toInt();
+    // The year held is refused by F6.
+    Mensajes().Limpiar();
+    f->Ejercicio->Foco();
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    rehusado = Mensajes().Textos();
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    f->Ejercicio->Foco();
+    Teclado::Teclear(QStringLiteral("2014"));
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    trasF6 = FicherosAgencia();
+    avisos = Mensajes().Textos();
+    for (TEntrada* e : {f->Periodo, f->TipoDeclaracion}) {
+      e->Foco();
+      for (int i = 0; i < 3 && e->Valor().toInt() != 1; ++i) Teclado::Pulsar(Qt::Key_Down);
+      Teclado::Salir();
+      QCoreApplication::processEvents();
+    }
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    final = FicherosAgencia();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  FijarReloj(MomentoPrueba());
+  QDir(CarpetaAgencia()).removeRecursively();
+  EXPECT_EQ(propuesto, 2027);
+  EXPECT_EQ(rehusado.join('\n').toStdString(), "El programa no permite generar modelos de ese ejercicio|");
+  EXPECT_EQ(trasF6, QString());
+  EXPECT_EQ(avisos.join('\n').toStdString(), "Faltan datos para grabar registro|");
+  EXPECT_EQ(final, QStringLiteral("DEMO_202_2014_1P.202")) << Mensajes().Textos().join('\n').toStdString();
+}
+
 // The closing screens, whose run key saves: the year typed and F1 pressed
 // at once post the same entry, with the same questions and messages, as the
 // year typed, Tab and F1; a year not in the company posts nothing and
