@@ -687,7 +687,8 @@ class ProgramaTeclaEjecutarCierre : public ::testing::TestWithParam<CasoCierre> 
       QCoreApplication::processEvents();
       r = ColumnaPeriodo(c.serie) + QLatin1Char('/') + ColumnaPeriodo(c.documento);
       for (const QString& m : Mensajes().Textos()) r += QStringLiteral("#") + m;
-      if (EnElCampo && principal.Pantalla(c.pantalla)) *EnElCampo = f->Periodo->isAncestorOf(QApplication::focusWidget());
+      if (EnElCampo && principal.Pantalla(c.pantalla))
+        *EnElCampo = f->Periodo->isAncestorOf(QApplication::focusWidget());
       ParametrosActual().SerieAutomatica.clear();
       principal.close();
     };
