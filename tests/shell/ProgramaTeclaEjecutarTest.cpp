@@ -39,6 +39,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "tax/informative/FormularioModelo347.h"
 #include "tax/corporate/FormularioModelo202_2014.h"
+#include "tax/vat/P270.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/VisorPDF.h"
@@ -608,6 +609,99 @@ TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoSeRehusaComoElAnoQu
   EXPECT_EQ(trasF6, QString());
   EXPECT_EQ(avisos.join('\n').toStdString(), "Faltan datos para grabar registro|");
   EXPECT_EQ(final, QStringLiteral("DEMO_202_2014_1P.202")) << Mensajes().Textos().join('\n').toStdString();
+}
+
+// "Liquidación de I.V.A." (303) opened on 15/07/2016 on 2016 2T: 2015
+// typed over the year and F1 pressed at once save the same return of 2015
+// 2T, with the same lines and messages, as 2015 typed, Tab and F1.
+QString Modelo303(bool ConTab) {
+  for (int f : {6, 20, 76, 401, 409, 440, 441, 451}) tablas_catalogo::ColumnasInstaladas(f);
+  FijarReloj(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString r;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    for (const char* a : {"2015", "2016"})
+      InsertarEnPrograma(20, {{"COD", a}, {"NOM", QStringLiteral("Año %1").arg(a)},
+                              {"INI", QString::fromLatin1(a).toInt() * 10000 + 101},
+                              {"FIN", QString::fromLatin1(a).toInt() * 10000 + 1231}, {"MON", 2}});
+    for (const auto& [ser, cod, fec, asitip, base, cuo] :
+         {std::tuple{"FE", 1, 20150410, 1, 1000.0, 210.0}, std::tuple{"FR", 1, 20150415, 2, 400.0, 84.0}})
+      InsertarEnPrograma(6, {{"EJE", "2015"}, {"SER", ser}, {"COD", cod}, {"ASI", cod}, {"FEC", fec},
+                             {"DES", "Factura"}, {"ASITIP", asitip}, {"DOB", ""}, {"TIPFAC", 1}, {"IMP2", 0},
+                             {"BIVA1", base}, {"PIVA1", 21.0}, {"CIVA1", cuo}, {"BREC1", 0}, {"PREC1", 0},
+                             {"CREC1", 0}});
+    TParametrosActual& p = ParametrosActual();
+    p.ModelosMensuales = p.DevolucionMensual = false;
+    p.EsSociedad = true;
+    p.SerieAutomatica = QStringLiteral("AUT");
+    p.CuentaIVAAcreedor = QStringLiteral("47500000");
+    p.CuentaIVADeudor = QStringLiteral("47000000");
+    DatosEmpresaActual().ModalidadPagoAEAT = 1;
+    DatosEmpresaActual().IBANHacienda = QStringLiteral("ES9121000418450200051332");
+    BorrarRegistros(401, TCadenaFiltro());
+    InsertarEnPrograma(401, {{"COD", 1}, {"NUM", 1}, {"TIP", 3}, {"POR", 21.0}, {"IVASOP", "47200021"},
+                             {"IVAREP", "47700021"}});
+    Mensajes().Responder(true);  // calculate the quarter proposed
+    principal.Cinta()->ClickenOpcion(270);
+    auto* f = qobject_cast<TF270*>(principal.Pantalla(270));
+    if (!f) {
+      ADD_FAILURE() << "screen 270 did not open";
+      principal.close();
+      return;
+    }
+    r = QString::number(f->Ejercicio->Valor().toInt());
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);  // calculate the quarter typed
+    f->Ejercicio->Foco();
+    Teclado::Teclear(QStringLiteral("2015"));
+    if (ConTab) Teclado::Salir();
+    const auto estado = [&] {
+      QString e = QStringLiteral(" %1/%2/%3:")
+                      .arg(f->Ejercicio->Valor().toInt())
+                      .arg(f->Periodo->Valor().toInt())
+                      .arg(f->TipoDeclaracion->Valor().toInt());
+      const TConsultaAbierta c(AbrirConsulta(440, QStringLiteral("ANO,PER,TIPDEC"), QStringLiteral("ANO,PER,TIPDEC"),
+                                             0, TCadenaFiltro{}));
+      if (c)
+        for (c->First(); !c->Eof(); c->Next())
+          e += QStringLiteral(" %1/%2/%3")
+                   .arg(c->FieldByName(QStringLiteral("ANO"))->AsInteger())
+                   .arg(c->FieldByName(QStringLiteral("PER"))->AsInteger())
+                   .arg(c->FieldByName(QStringLiteral("TIPDEC"))->AsInteger());
+      e += QStringLiteral(" lineas=%1 71=%2")
+               .arg(f->Barra1->FicheroDetalle(1)->RecordCount())
+               .arg(f->Casilla[71]->Valor().toDouble(), 0, 'f', 2);
+      for (const QString& m : Mensajes().Textos()) e += QStringLiteral("#") + m;
+      Mensajes().Limpiar();
+      return e;
+    };
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    r += estado();
+    // The quarter and the kind of return, chosen by keys, and F1.
+    Mensajes().Responder(true);  // calculate it
+    for (const auto& [e, valor] : {std::pair{static_cast<TEntrada*>(f->Periodo), 2},
+                                   std::pair{static_cast<TEntrada*>(f->TipoDeclaracion), 1}}) {
+      e->Foco();
+      for (int i = 0; i < 5 && e->Valor().toInt() != valor; ++i) Teclado::Pulsar(Qt::Key_Down);
+      Teclado::Salir();
+      QCoreApplication::processEvents();
+    }
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    r += estado();
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  FijarReloj(MomentoPrueba());
+  return r;
+}
+
+TEST(ProgramaTeclaEjecutarModelo303, ElEjercicioTecleadoYF1GrabanLoMismoQueConTabulador) {
+  const QString conTab = Modelo303(true);
+  EXPECT_TRUE(conTab.contains(QStringLiteral("2015/2/1: 2015/2/1"))) << conTab.toStdString();
+  EXPECT_EQ(Modelo303(false).toStdString(), conTab.toStdString());
 }
 
 // The closing screens, whose run key saves: the year typed and F1 pressed
