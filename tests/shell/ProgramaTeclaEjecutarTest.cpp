@@ -612,8 +612,10 @@ TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoSeRehusaComoElAnoQu
 }
 
 // "Liquidación de I.V.A." (303) opened on 15/07/2016 on 2016 2T: 2015
-// typed over the year and F1 pressed at once save the same return of 2015
-// 2T, with the same lines and messages, as 2015 typed, Tab and F1.
+// typed over the year and F1 pressed at once do as 2015 typed, Tab and F1:
+// the return of 2016 is not saved, the quarter of 2015 is still to be
+// given and nothing is said; the quarter and the kind chosen by keys and
+// F1 then save the same return of 2015 2T, lines and amounts.
 QString Modelo303(bool ConTab) {
   for (int f : {6, 20, 76, 401, 409, 440, 441, 451}) tablas_catalogo::ColumnasInstaladas(f);
   FijarReloj(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));
