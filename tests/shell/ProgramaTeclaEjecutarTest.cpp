@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <tuple>
+#include <utility>
+
 #include "accounting/ParametrosEmpresa.h"
 #include "controls/CampoTitulado.h"
 #include "controls/Entrada.h"
@@ -36,7 +39,19 @@
 #include "platform/db/ClientDataSet.h"
 #include "tax/informative/FormularioModelo347.h"
 #include "tax/corporate/FormularioModelo202_2014.h"
+#include "tax/vat/P270.h"
 #include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/VisorPDF.h"
+#include "accounting/RegistrosContables.h"
+#include "data/BorrarRegistros.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "ledger/closing/PantallaCierre.h"
+#include "filing/P159.h"
+#include "support/EjemploEstados.h"
+#include "support/PdfPrueba.h"
+#include "support/programa/ProgramaPrueba.h"
 #include "support/Entorno.h"
 #include <QApplication>
 #include <QToolButton>
@@ -139,6 +154,66 @@ QString FicherosAgencia() {
   return r.join('|');
 }
 
+// The text of the PDF files the viewer was given, forgotten once read.
+QString& TextoVisor() {
+  static QString t;
+  return t;
+}
+
+void CapturarVisor() {
+  if (TAplicacion* a = ObtenerAplicacion()) a->PDFReader = false;
+  EstablecerVisorPDF([](const TDatosVisorPDF& d) { TextoVisor() += TextoPdf(d.FicheroPDF); });
+}
+
+QString LeerVisor() { return std::exchange(TextoVisor(), QString()); }
+
+// "Libros Electrónicos" of 2015 on the tiny ledger, on paper.
+void LibrosMinimo() {
+  LibroMinimo();
+  TParametrosActual& p = ParametrosActual();
+  p.PeriodoAnterior = QStringLiteral("2015");
+  p.Deposito = true;
+  p.Poblacion = QStringLiteral("Logroño");
+  DatosPrincipal().AnoLibros = 2015;
+  if (TF00* principal = F00()) CambiarFormatoLibros(*principal, 1);
+  CapturarVisor();
+}
+
+// The general cover alone: the one page that carries the issue date.
+void SoloPortadaGeneral(QWidget* Pantalla) {
+  auto* f = qobject_cast<TF159*>(Pantalla);
+  if (!f) return;
+  for (TEntrada* e : {f->Renumerar, f->PortadaDiario, f->ResumenDiario, f->DiarioDetallado, f->DiarioResumido,
+                      f->PortadaInventario, f->BalanceSumasySaldos, f->BalancesTrimestrales, f->BalanceSituacion,
+                      f->PerdidasyGanancias, f->CambiosPatrimonio, f->FlujosEfectivo, f->ResumenInventario})
+    e->setValor(QString());
+  f->PortadaGeneral->setValor(QStringLiteral("*"));
+}
+
+// The statements' worked example posted and closed in EJ15 (bank 4.500,05
+// at 31/05, 3.049,80 at 31/12), an empty EJ16 beside it, the official
+// forms printed to PDF.
+void BalancePyme() {
+  ParametrosActual().DigitosPlan = 8;
+  ParametrosActual().SerieAutomatica = QStringLiteral("ZZ");
+  InsertarRegistroConCampos(20, {QStringLiteral("EJ15")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Ejercicio 2015"), 20150101, 20151231, 2});
+  InsertarRegistroConCampos(20, {QStringLiteral("EJ16")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Ejercicio 2016"), 20160101, 20161231, 2});
+  InsertarRegistroConCampos(4, {QStringLiteral("ZZ")}, {"NOM"}, {QStringLiteral("Cierre")});
+  AsientosEjemploEstados(QStringLiteral("EJ15"));
+  QString error;
+  if (!GenerarCierreEjemploEstados(QStringLiteral("EJ15"), error)) ADD_FAILURE() << error.toStdString();
+  ParametrosActual().SerieAutomatica.clear();
+  BorrarRegistros(9, TCadenaFiltro{Igual(QStringLiteral("TIP"), 14)});
+  for (const TDefinicionEjemplo& d : DefinicionesEjemploEstados())
+    if (d.Tipo == 14)
+      InsertarRegistroConCampos(9, {QString::number(d.Tipo), QString::number(d.Numero)}, {"CTAS"},
+                                {QString::fromLatin1(d.Cuentas)});
+  ParametrosActual().PeriodoDefecto = QStringLiteral("EJ15");
+  CapturarVisor();
+}
+
 struct CasoEjecutar {
   const char* nombre;
   int pantalla;
@@ -184,6 +259,8 @@ class ProgramaTeclaEjecutar : public ::testing::TestWithParam<CasoEjecutar> {
     };
     EXPECT_EQ(entorno.Ejecutar(), 0);
     EstablecerPreviewListado({});
+    EstablecerVisorPDF(nullptr);
+    TextoVisor().clear();
     FijarReloj(MomentoPrueba());
   }
 
@@ -209,6 +286,7 @@ class ProgramaTeclaEjecutar : public ::testing::TestWithParam<CasoEjecutar> {
 
 TEST_P(ProgramaTeclaEjecutar, ElValorTecleadoYLaTeclaDanLoMismoQueConTabulador) {
   const CasoEjecutar& c = GetParam();
+  if (c.leer == LeerVisor && !HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   QString conTab, anterior, deGolpe;
   Ejecutar([&](QWidget*, TCampoTitulado* campo) {
     conTab = Teclear(campo, c.tecleado, true);
@@ -217,7 +295,7 @@ TEST_P(ProgramaTeclaEjecutar, ElValorTecleadoYLaTeclaDanLoMismoQueConTabulador) 
   });
   EXPECT_TRUE(conTab.contains(QString::fromUtf8(c.marca))) << conTab.toStdString();
   EXPECT_NE(anterior, conTab);
-  EXPECT_EQ(deGolpe, conTab) << "the value held before:\n" << anterior.toStdString();
+  EXPECT_EQ(deGolpe.toStdString(), conTab.toStdString()) << "the value held before:\n" << anterior.toStdString();
 }
 
 TEST_P(ProgramaTeclaEjecutar, ElValorRehusadoNoEjecutaYDejaElAvisoDelCampo) {
@@ -231,8 +309,8 @@ TEST_P(ProgramaTeclaEjecutar, ElValorRehusadoNoEjecutaYDejaElAvisoDelCampo) {
     avisos = Mensajes().Textos();
     enElCampo = campo->isAncestorOf(QApplication::focusWidget());
   });
-  EXPECT_EQ(salida, QStringLiteral("#") + QString::fromUtf8(c.aviso));
-  EXPECT_EQ(avisos, QStringList{QString::fromUtf8(c.aviso)});
+  EXPECT_EQ(salida.toStdString(), "#" + std::string(c.aviso));
+  EXPECT_EQ(avisos.join('\n').toStdString(), std::string(c.aviso));
   EXPECT_TRUE(enElCampo);
 }
 
@@ -253,7 +331,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEjecutar{"ExtractoDeCuenta", 21, "Fechafinal", "28022015", "31122015", Qt::Key_F1, "30022015", kFebrero,
                      "28/02/2015", LibroMinimo, ExtractoCaja},
         CasoEjecutar{"LibroIVA", 22, "Fechafinal", "11012024", "31122024", Qt::Key_F1, "30022024",
-                     "El mes de Febrero tiene 29 días |", "F-1", FacturasExpedidas2024, nullptr}),
+                     "El mes de Febrero tiene 29 días |", "F-1", FacturasExpedidas2024, nullptr},
+        CasoEjecutar{"LibrosElectronicos", 159, "FechaEmision", "15032015", "01042015", Qt::Key_F1, "30022015",
+                     kFebrero, "Logroño, 15 de Marzo de 2015", LibrosMinimo, SoloPortadaGeneral, LeerVisor},
+        CasoEjecutar{"BalancePymeFecha", 80, "FechaFinal", "31052015", "31122015", Qt::Key_F6, "30022015", kFebrero,
+                     "4.500,05", BalancePyme, nullptr, LeerVisor},
+        CasoEjecutar{"BalancePymeEjercicio", 80, "Periodo", "EJ15", "EJ16", Qt::Key_F6, "2099",
+                     "Ejercicio inexistente|", "3.049,80", BalancePyme, nullptr, LeerVisor}),
     [](const ::testing::TestParamInfo<CasoEjecutar>& i) { return std::string(i.param.nombre); });
 
 // "Libro de I.V.A.": "Tipo de Facturas" moved to "Recibidas" by Down and F1
@@ -470,5 +554,261 @@ TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoGeneraElAnoAnterior
   EXPECT_EQ(foco, QStringLiteral("Periodo"));
   EXPECT_EQ(final, QStringLiteral("DEMO_202_2014_1P.202")) << Mensajes().Textos().join('\n').toStdString();
 }
+
+// Modelo 202 opened on 15/07/2027, a year the program makes no returns of:
+// 2014 typed over it and F6 pressed at once are not refused as 2027 is:
+// the year's exit starts the return of 2014, whose period the save asks
+// for; the period chosen by keys and F6 write the file of 2014.
+TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoSeRehusaComoElAnoQueHabia) {
+  for (int f : {12, 20, 140, 431}) tablas_catalogo::ColumnasInstaladas(f);
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString trasF6, final;
+  QStringList rehusado, avisos;
+  int propuesto = 0;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Modelo202();
+    FijarReloj(QDateTime(QDate(2027, 7, 15), QTime(10, 0)));
+    principal.Cinta()->ClickenOpcion(155);
+    auto* f = qobject_cast<TFModelo202_2014*>(principal.Pantalla(155));
+    if (!f) {
+      ADD_FAILURE() << "screen 155 did not open";
+      principal.close();
+      return;
+    }
+    propuesto = f->Ejercicio->Valor().toInt();
+    // The year held is refused by F6.
+    Mensajes().Limpiar();
+    f->Ejercicio->Foco();
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    rehusado = Mensajes().Textos();
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    f->Ejercicio->Foco();
+    Teclado::Teclear(QStringLiteral("2014"));
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    trasF6 = FicherosAgencia();
+    avisos = Mensajes().Textos();
+    for (TEntrada* e : {f->Periodo, f->TipoDeclaracion}) {
+      e->Foco();
+      for (int i = 0; i < 3 && e->Valor().toInt() != 1; ++i) Teclado::Pulsar(Qt::Key_Down);
+      Teclado::Salir();
+      QCoreApplication::processEvents();
+    }
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    final = FicherosAgencia();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  FijarReloj(MomentoPrueba());
+  QDir(CarpetaAgencia()).removeRecursively();
+  EXPECT_EQ(propuesto, 2027);
+  EXPECT_EQ(rehusado.join('\n').toStdString(), "El programa no permite generar modelos de ese ejercicio|");
+  EXPECT_EQ(trasF6, QString());
+  EXPECT_EQ(avisos.join('\n').toStdString(), "Faltan datos para grabar registro|");
+  EXPECT_EQ(final, QStringLiteral("DEMO_202_2014_1P.202")) << Mensajes().Textos().join('\n').toStdString();
+}
+
+// "Liquidación de I.V.A." (303) opened on 15/07/2016 on 2016 2T: 2015
+// typed over the year and F1 pressed at once do as 2015 typed, Tab and F1:
+// the return of 2016 is not saved, the quarter of 2015 is still to be
+// given and nothing is said; the quarter and the kind chosen by keys and
+// F1 then save the same return of 2015 2T, lines and amounts.
+QString Modelo303(bool ConTab) {
+  for (int f : {6, 20, 76, 401, 409, 440, 441, 451}) tablas_catalogo::ColumnasInstaladas(f);
+  FijarReloj(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString r;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    for (const char* a : {"2015", "2016"})
+      InsertarEnPrograma(20, {{"COD", a}, {"NOM", QStringLiteral("Año %1").arg(a)},
+                              {"INI", QString::fromLatin1(a).toInt() * 10000 + 101},
+                              {"FIN", QString::fromLatin1(a).toInt() * 10000 + 1231}, {"MON", 2}});
+    for (const auto& [ser, cod, fec, asitip, base, cuo] :
+         {std::tuple{"FE", 1, 20150410, 1, 1000.0, 210.0}, std::tuple{"FR", 1, 20150415, 2, 400.0, 84.0}})
+      InsertarEnPrograma(6, {{"EJE", "2015"}, {"SER", ser}, {"COD", cod}, {"ASI", cod}, {"FEC", fec},
+                             {"DES", "Factura"}, {"ASITIP", asitip}, {"DOB", ""}, {"TIPFAC", 1}, {"IMP2", 0},
+                             {"BIVA1", base}, {"PIVA1", 21.0}, {"CIVA1", cuo}, {"BREC1", 0}, {"PREC1", 0},
+                             {"CREC1", 0}});
+    TParametrosActual& p = ParametrosActual();
+    p.ModelosMensuales = p.DevolucionMensual = false;
+    p.EsSociedad = true;
+    p.SerieAutomatica = QStringLiteral("AUT");
+    p.CuentaIVAAcreedor = QStringLiteral("47500000");
+    p.CuentaIVADeudor = QStringLiteral("47000000");
+    DatosEmpresaActual().ModalidadPagoAEAT = 1;
+    DatosEmpresaActual().IBANHacienda = QStringLiteral("ES9121000418450200051332");
+    BorrarRegistros(401, TCadenaFiltro());
+    InsertarEnPrograma(401, {{"COD", 1}, {"NUM", 1}, {"TIP", 3}, {"POR", 21.0}, {"IVASOP", "47200021"},
+                             {"IVAREP", "47700021"}});
+    Mensajes().Responder(true);  // calculate the quarter proposed
+    principal.Cinta()->ClickenOpcion(270);
+    auto* f = qobject_cast<TF270*>(principal.Pantalla(270));
+    if (!f) {
+      ADD_FAILURE() << "screen 270 did not open";
+      principal.close();
+      return;
+    }
+    r = QString::number(f->Ejercicio->Valor().toInt());
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);  // calculate the quarter typed
+    f->Ejercicio->Foco();
+    Teclado::Teclear(QStringLiteral("2015"));
+    if (ConTab) Teclado::Salir();
+    const auto estado = [&] {
+      QString e = QStringLiteral(" %1/%2/%3:")
+                      .arg(f->Ejercicio->Valor().toInt())
+                      .arg(f->Periodo->Valor().toInt())
+                      .arg(f->TipoDeclaracion->Valor().toInt());
+      const TConsultaAbierta c(AbrirConsulta(440, QStringLiteral("ANO,PER,TIPDEC"), QStringLiteral("ANO,PER,TIPDEC"),
+                                             0, TCadenaFiltro{}));
+      if (c)
+        for (c->First(); !c->Eof(); c->Next())
+          e += QStringLiteral(" %1/%2/%3")
+                   .arg(c->FieldByName(QStringLiteral("ANO"))->AsInteger())
+                   .arg(c->FieldByName(QStringLiteral("PER"))->AsInteger())
+                   .arg(c->FieldByName(QStringLiteral("TIPDEC"))->AsInteger());
+      e += QStringLiteral(" lineas=%1 71=%2")
+               .arg(f->Barra1->FicheroDetalle(1)->RecordCount())
+               .arg(f->Casilla[71]->Valor().toDouble(), 0, 'f', 2);
+      for (const QString& m : Mensajes().Textos()) e += QStringLiteral("#") + m;
+      Mensajes().Limpiar();
+      return e;
+    };
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    r += estado();
+    // The quarter and the kind of return, chosen by keys, and F1.
+    Mensajes().Responder(true);  // calculate it
+    for (const auto& [e, valor] : {std::pair{static_cast<TEntrada*>(f->Periodo), 2},
+                                   std::pair{static_cast<TEntrada*>(f->TipoDeclaracion), 1}}) {
+      e->Foco();
+      for (int i = 0; i < 5 && e->Valor().toInt() != valor; ++i) Teclado::Pulsar(Qt::Key_Down);
+      Teclado::Salir();
+      QCoreApplication::processEvents();
+    }
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    r += estado();
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  FijarReloj(MomentoPrueba());
+  return r;
+}
+
+TEST(ProgramaTeclaEjecutarModelo303, ElEjercicioTecleadoYF1GrabanLoMismoQueConTabulador) {
+  const QString conTab = Modelo303(true);
+  EXPECT_TRUE(conTab.contains(QStringLiteral("2015/2/1: 2015/2/1"))) << conTab.toStdString();
+  EXPECT_EQ(Modelo303(false).toStdString(), conTab.toStdString());
+}
+
+// The closing screens, whose run key saves: the year typed and F1 pressed
+// at once post the same entry, with the same questions and messages, as the
+// year typed, Tab and F1; a year not in the company posts nothing and
+// leaves the field's message. One run of the program for each way.
+struct CasoCierre {
+  const char* nombre;
+  int pantalla;
+  const char* serie;      // the period's columns naming the entry posted
+  const char* documento;
+};
+
+// The year to close: EJ24 with capital, a purchase, a sale and the stock
+// at its end, the automatic series "AU".
+void PrepararCierre() {
+  const int digitos = ParametrosActual().DigitosPlan;
+  const auto c = [digitos](const char* s) { return ExpandirCuenta(QString::fromLatin1(s), digitos); };
+  ParametrosActual().SerieAutomatica = QStringLiteral("AU");
+  InsertarRegistroConCampos(12, {QStringLiteral("1")}, {"PERGAN"}, {c("1291")});
+  InsertarRegistroConCampos(20, {QStringLiteral("EJ24")}, {"NOM", "INI", "FIN", "MON", "MES", "CER"},
+                            {QStringLiteral("Cierre 2024"), 20240101, 20241231, 2, QStringLiteral("P"), QString()});
+  for (const auto& [cod, nom, tip] :
+       {std::tuple{"1001", "Capital", 0}, std::tuple{"1291", "Resultado", 0}, std::tuple{"3001", "Mercaderías", 5},
+        std::tuple{"4301", "Cliente", 1}, std::tuple{"5721", "Banco", 4}, std::tuple{"6001", "Compras", 0},
+        std::tuple{"6101", "Variación", 0}, std::tuple{"7001", "Ventas", 0}}) {
+    const QString k = c(cod);
+    InsertarRegistroConCampos(415, {k}, {"NOM", "GRU", "SUB", "CTA", "TIP", "EXINEG", "EXIPOS"},
+                              {QString::fromUtf8(nom), k.left(1).toInt(), k.left(2).toInt(), k.left(3).toInt(), tip,
+                               tip == 5 ? c("6101") : QString(), tip == 5 ? c("6101") : QString()});
+  }
+  int cod = 0;
+  for (const auto& [fec, deb, hab, imp] :
+       {std::tuple{20240101, "5721", "1001", 10000.0}, std::tuple{20240315, "6001", "5721", 3000.0},
+        std::tuple{20240520, "4301", "7001", 5000.0}}) {
+    const QStringList clave{QStringLiteral("EJ24"), QStringLiteral("A"), QString::number(++cod)};
+    InsertarRegistroConCampos(7, clave + QStringList{QStringLiteral("1")}, {"FEC", "CTA", "DEB", "HAB"},
+                              {fec, c(deb), imp, 0.0});
+    InsertarRegistroConCampos(7, clave + QStringList{QStringLiteral("2")}, {"FEC", "CTA", "DEB", "HAB"},
+                              {fec, c(hab), 0.0, imp});
+  }
+  InsertarRegistroConCampos(16, {c("3001"), QStringLiteral("EJ24")}, {"EXI0", "EXI13"}, {0.0, 800.0});
+}
+
+QString ColumnaPeriodo(const char* Columna) {
+  QVariant v;
+  if (!LocalizarRegistro(20, QStringLiteral("EJ24"))) return {};
+  LeerCampo(20, QString::fromLatin1(Columna), v);
+  return v.toString().trimmed();
+}
+
+class ProgramaTeclaEjecutarCierre : public ::testing::TestWithParam<CasoCierre> {
+ protected:
+  // Types Tecleado into the period, with Tab after it or not, and presses
+  // F1, every question answered yes but going on to the next screen; the
+  // entry named in EJ24 and the messages shown, "#" before each.
+  QString Ejecutar(const char* Tecleado, bool ConTab, bool* EnElCampo = nullptr) {
+    const CasoCierre& c = GetParam();
+    TEntornoPrograma entorno(mbLocal, 1280, 1024);
+    QString r;
+    entorno.Opciones.AlEntrar = [&](TF00& principal) {
+      PrepararCierre();
+      principal.Cinta()->ClickenOpcion(c.pantalla);
+      auto* f = qobject_cast<TPantallaCierre*>(principal.Pantalla(c.pantalla));
+      if (!f) {
+        ADD_FAILURE() << "screen " << c.pantalla << " did not open";
+        principal.close();
+        return;
+      }
+      Mensajes().Limpiar();
+      Mensajes().Responder(true);   // calculate the entry
+      Mensajes().Responder(false);  // not on to the next screen
+      f->Periodo->Foco();
+      Teclado::Teclear(QString::fromLatin1(Tecleado));
+      if (ConTab) Teclado::Salir();
+      Teclado::Pulsar(Qt::Key_F1);
+      QCoreApplication::processEvents();
+      r = ColumnaPeriodo(c.serie) + QLatin1Char('/') + ColumnaPeriodo(c.documento);
+      for (const QString& m : Mensajes().Textos()) r += QStringLiteral("#") + m;
+      if (EnElCampo && principal.Pantalla(c.pantalla))
+        *EnElCampo = f->Periodo->isAncestorOf(QApplication::focusWidget());
+      ParametrosActual().SerieAutomatica.clear();
+      principal.close();
+    };
+    EXPECT_EQ(entorno.Ejecutar(), 0);
+    return r;
+  }
+};
+
+TEST_P(ProgramaTeclaEjecutarCierre, ElEjercicioTecleadoYF1GrabanLoMismoQueConTabulador) {
+  const QString conTab = Ejecutar("EJ24", true);
+  EXPECT_TRUE(conTab.startsWith(QStringLiteral("AU/1"))) << conTab.toStdString();
+  EXPECT_EQ(Ejecutar("EJ24", false).toStdString(), conTab.toStdString());
+}
+
+TEST_P(ProgramaTeclaEjecutarCierre, ElEjercicioInexistenteNoGrabaYDejaElAvisoDelCampo) {
+  bool enElCampo = false;
+  EXPECT_EQ(Ejecutar("EJ99", false, &enElCampo).toStdString(),
+            "/0#Periodo contable inexistente|Puede crearlo en Plan de Cuentas > Ficheros > Periodos Contables");
+  EXPECT_TRUE(enElCampo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, ProgramaTeclaEjecutarCierre,
+                         ::testing::Values(CasoCierre{"Existencias", 77, "SEREXI", "DOCEXI"},
+                                           CasoCierre{"PerdidasYGanancias", 29, "SERPER", "DOCPER"}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
