@@ -407,15 +407,21 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
   }
   // The statements prepared in the transaction go before it ends.
   c->FijarTransaccion(false);
-  if (leida && c->TerminarTransaccion(Confirmando, error)) return;
+  // A connection that a statement found gone is asked nothing more: a
+  // server that ended the attachment was seen never to answer its
+  // rollback, and it discards the transaction with the attachment.
+  const bool perdida = c->Perdida();
+  if (perdida && !Confirmando) error = QStringLiteral("The database is not connected");
+  if (leida && !(perdida && !Confirmando) && c->TerminarTransaccion(Confirmando, error)) return;
   const bool enviado = leida && Confirmando && !enviada.isEmpty();
   // An entry not read before its commit was never sent.
   const bool sinEnviar = Confirmando && !leida;
-  {
+  if (!perdida) {
     QString deshecha;
     c->TerminarTransaccion(false, deshecha);
   }
-  c->AnotarError(error);
+  // Made again at once (the attachment that still answers is ended from
+  // a new one); while it cannot be, it stays gone.
   QString reconexion;
   bool reconectada = false;
   try {
@@ -423,6 +429,7 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
     reconectada = true;
   } catch (const EDatabaseError& e) {
     reconexion = e.Mensaje;
+    c->AnotarError(error);
   }
   QString texto;
   if (EsConexionPerdida(error)) {

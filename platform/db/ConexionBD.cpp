@@ -1075,7 +1075,9 @@ void TIBDatabase::RecordarSesion() {
 
 void TIBDatabase::Reconectar() {
   QVariant propia;
-  if (Connected()) {
+  // An attachment already found gone is asked nothing (a server that ended
+  // it may never answer), only dropped.
+  if (Connected() && !Perdida()) {
     // Asked of the driver itself: a statement of the connection would
     // start making it again. An attachment that answers nothing more is
     // dropped as it is.

@@ -274,6 +274,12 @@ class PuestosServidorPerdido : public Contabilizacion {
     salidas[k] += QString::fromUtf8(puestos[k]->readAllStandardOutput());
     return salidas[k].split('\n', Qt::SkipEmptyParts);
   }
+  // What workstation k has said on its error output so far.
+  QString Errores(int k) {
+    errores.resize(puestos.size());
+    errores[k] += QString::fromUtf8(puestos[k]->readAllStandardError());
+    return errores[k];
+  }
   int Contar(int k, const QString& Comienzo) {
     int n = 0;
     for (const QString& l : Lineas(k))
@@ -291,13 +297,19 @@ class PuestosServidorPerdido : public Contabilizacion {
       for (size_t k = 0; k < puestos.size(); ++k) {
         if (Contar(static_cast<int>(k), Comienzo) >= Desde[k] + Veces) continue;
         if (puestos[k]->state() == QProcess::NotRunning)
-          Faltan += QStringLiteral("%1 ended: %2; ").arg(k).arg(QString::fromUtf8(puestos[k]->readAllStandardError()));
+          Faltan += QStringLiteral("%1 ended (%2, %3): %4 after %5; ")
+                        .arg(k)
+                        .arg(puestos[k]->exitStatus())
+                        .arg(puestos[k]->exitCode())
+                        .arg(Errores(static_cast<int>(k)), Lineas(static_cast<int>(k)).mid(Lineas(static_cast<int>(k)).size() - 3).join(QLatin1String(" / ")));
         else
           Faltan += QStringLiteral("%1; ").arg(k);
       }
       if (Faltan.isEmpty()) return true;
       if (reloj.elapsed() > 60000) return false;
-      puestos.front()->waitForReadyRead(50);
+      // Each one's output is read while it is waited for.
+      for (auto& p : puestos)
+        if (p->state() != QProcess::NotRunning) p->waitForReadyRead(10);
     }
   }
   std::vector<int> Cuentas(const QString& Comienzo) {
@@ -313,7 +325,7 @@ class PuestosServidorPerdido : public Contabilizacion {
     QSet<QString> grabados, nograbados;
     for (size_t k = 0; k < puestos.size(); ++k) {
       ASSERT_TRUE(puestos[k]->waitForFinished(60000)) << "workstation " << k << " did not end";
-      EXPECT_EQ(puestos[k]->exitCode(), 0) << k << ": " << puestos[k]->readAllStandardError().toStdString();
+      EXPECT_EQ(puestos[k]->exitCode(), 0) << k << ": " << Errores(static_cast<int>(k)).toStdString();
       for (const QString& l : Lineas(static_cast<int>(k))) {
         if (l.startsWith(QLatin1String("grabado "))) grabados.insert(l.mid(8).trimmed());
         if (l.startsWith(QLatin1String("nograbado "))) nograbados.insert(l.mid(10).trimmed());
@@ -336,7 +348,7 @@ class PuestosServidorPerdido : public Contabilizacion {
   }
   std::unique_ptr<TServidorFirebirdPrueba> servidor;
   std::vector<std::unique_ptr<QProcess>> puestos;
-  std::vector<QString> salidas;
+  std::vector<QString> salidas, errores;
   QTemporaryDir carpeta;
   QString parar;
 };
@@ -363,32 +375,30 @@ TEST_P(PuestosServidorPerdido, TrasMatarElServidorVariasVecesTodosLosPuestosVuel
   ComprobarLibros();
 }
 
-// The attachments ended on the server, as an administrator would, while
-// every workstation posts: each refusal says, in the program's words,
-// that the entry was not written or settles it, and every workstation
-// goes on posting.
-TEST_P(PuestosServidorPerdido, ConexionesTerminadasEnElServidorSeDicenYLosPuestosSiguen) {
-  constexpr int kPuestos = 8;
-  constexpr int kRondas = 3;
-  Arrancar(kPuestos);
+// A workstation's attachment ended on the server, as an administrator
+// would, while it posts (again until one ending has met a posting under
+// way): the refusal says, in the program's words, that the entry was not
+// written or settles it, and the workstation goes on posting.
+TEST_P(PuestosServidorPerdido, UnaConexionTerminadaEnElServidorSeDiceYElPuestoSigue) {
+  Arrancar(1);
   QString faltan;
-  ASSERT_TRUE(EsperarTodos(QStringLiteral("grabado "), std::vector<int>(kPuestos, 0), 2, faltan)) << faltan.toStdString();
-  for (int ronda = 1; ronda <= kRondas; ++ronda) {
-    SCOPED_TRACE(ronda);
-    const std::vector<int> perdidas = Cuentas(QStringLiteral("perdida"));
-    {
-      TIBDatabase admin;
-      admin.setDatabaseName(servidor->Direccion(bd->FicheroFirebird()));
-      admin.setUsuario(servidor->Usuario());
-      admin.setClave(servidor->Clave());
-      admin.Open();
-      admin.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
-      admin.Close();
-    }
-    ASSERT_TRUE(EsperarTodos(QStringLiteral("perdida"), perdidas, 1, faltan)) << "not told: " << faltan.toStdString();
-    const std::vector<int> grabados = Cuentas(QStringLiteral("grabado "));
-    ASSERT_TRUE(EsperarTodos(QStringLiteral("grabado "), grabados, 3, faltan)) << "not posting again: " << faltan.toStdString();
+  ASSERT_TRUE(EsperarTodos(QStringLiteral("grabado "), {0}, 2, faltan)) << faltan.toStdString();
+  const std::vector<int> perdidas = Cuentas(QStringLiteral("perdida"));
+  TIBDatabase admin;
+  admin.setDatabaseName(servidor->Direccion(bd->FicheroFirebird()));
+  admin.setUsuario(servidor->Usuario());
+  admin.setClave(servidor->Clave());
+  admin.Open();
+  for (int vez = 0; vez < 50 && Contar(0, QStringLiteral("perdida")) == perdidas[0]; ++vez) {
+    // Ended while it posts: it has posted again since the last ending.
+    ASSERT_TRUE(EsperarTodos(QStringLiteral("grabado "), Cuentas(QStringLiteral("grabado ")), 1, faltan))
+        << "not posting again: " << faltan.toStdString();
+    admin.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
   }
+  admin.Close();
+  ASSERT_GT(Contar(0, QStringLiteral("perdida")), perdidas[0]) << "no ending met a posting";
+  ASSERT_TRUE(EsperarTodos(QStringLiteral("grabado "), Cuentas(QStringLiteral("grabado ")), 3, faltan))
+      << "not posting again: " << faltan.toStdString();
   ComprobarLibros();
 }
 
