@@ -38,6 +38,11 @@ class EmpresaNuevaDiscoLleno : public ::testing::Test {
     bd->AbrirEn(*a);
     SituarEnRaiz(*a, raiz);
     a->DiscoLocal = a->DiscoPrograma;
+    // Defaults of many rows, so that their commit needs new pages of the
+    // database (a room that takes the statements but not the commit).
+    QStringList valores;
+    for (int i = 1; i <= 600; ++i) valores << QStringLiteral("19,%1,Documento de la empresa número %1").arg(i);
+    raiz.Escribir(QStringLiteral("VZKUTIL/FICHEROS/CONN001.TXT"), valores);
     // The company's database moves onto a disk of its own.
     CerrarConexionLocal(bd->Carpeta());
     disco = std::make_unique<TDiscoLleno>(bd->Carpeta(), QStringLiteral("16m"));

@@ -402,6 +402,31 @@ TEST_P(PuestosServidorPerdido, UnaConexionTerminadaEnElServidorSeDiceYElPuestoSi
   ComprobarLibros();
 }
 
+// The attachments of every workstation ended on the server while they
+// all post (several rounds): none is left waiting on the server for good,
+// every one posts again on its own connection, and the books hold what
+// each was told.
+TEST_P(PuestosServidorPerdido, ConexionesTerminadasEnElServidorNoDejanParadoANingunPuesto) {
+  constexpr int kPuestos = 8;
+  Arrancar(kPuestos);
+  QString faltan;
+  ASSERT_TRUE(EsperarTodos(QStringLiteral("grabado "), std::vector<int>(kPuestos, 0), 2, faltan)) << faltan.toStdString();
+  for (int ronda = 1; ronda <= 3; ++ronda) {
+    SCOPED_TRACE(ronda);
+    {
+      TIBDatabase admin;
+      admin.setDatabaseName(servidor->Direccion(bd->FicheroFirebird()));
+      admin.setUsuario(servidor->Usuario());
+      admin.setClave(servidor->Clave());
+      admin.Open();
+      admin.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+      admin.Close();
+    }
+    ASSERT_TRUE(EsperarTodos(QStringLiteral("grabado "), Cuentas(QStringLiteral("grabado ")), 3, faltan)) << "not posting again: " << faltan.toStdString();
+  }
+  ComprobarLibros();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, PuestosServidorPerdido, ::testing::Values(mbFirebird),
                          [](const auto&) { return std::string("Firebird"); });
 
