@@ -359,7 +359,7 @@ class PuestosServidorPerdido : public Contabilizacion {
 // again, on its own connection, in every round.
 TEST_P(PuestosServidorPerdido, TrasMatarElServidorVariasVecesTodosLosPuestosVuelvenAGrabar) {
   constexpr int kPuestos = 8;
-  constexpr int kRondas = 3;
+  constexpr int kRondas = 5;
   Arrancar(kPuestos);
   QString faltan;
   ASSERT_TRUE(EsperarTodos(QStringLiteral("grabado "), std::vector<int>(kPuestos, 0), 2, faltan)) << faltan.toStdString();
