@@ -32,8 +32,7 @@ namespace {
 // Said when an entry is refused: nothing of it stays written.
 constexpr char kAsientoNoGrabado[] = "El asiento no se ha grabado: se ha deshecho toda la grabación";
 // Said of an entry whose commit lost its answer, found written once the
-// connection is made again, and of one whose state cannot be known yet
-// (the entry's year, series and number in %1).
+// connection is made again (the entry's year, series and number in %1).
 constexpr char kAsientoGrabado[] = "El asiento Nº %1 se ha grabado: no lo vuelva a introducir";
 // An entry whose state cannot be known yet is told by what the user typed
 // (its date, concept and amount in %1), never by a number that another
@@ -680,9 +679,12 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
     // back (or never begun), says that it is not posted, the engine's
     // reason beneath (under the lost connection's heading when that was
     // the cause).
+    // A refusal of the commit itself says already what became of the
+    // entry (a write kept for after it fails with the entry written).
     bool propia = true;
+    bool confirmando = false;
     const auto rechazado = [&](const QString& Mensaje) {
-      return ClavesRepetidas && propia && !DiceEstadoAsiento(Mensaje);
+      return ClavesRepetidas && propia && !confirmando && !DiceEstadoAsiento(Mensaje);
     };
     const auto soltar = [&] {
       if (nombre.isEmpty()) return;
@@ -706,6 +708,7 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
       const bool hecho = Grabacion();
       soltar();
       if (!hecho) return false;
+      confirmando = true;
       guarda->Confirmar();
       if (ClavesRepetidas) cola = std::max(turnos, cola - cola / 4);
       return true;

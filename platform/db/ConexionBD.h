@@ -331,7 +331,9 @@ class TIBDatabase : public TConexionBD {
   // After a refused commit the driver has lost the transaction, which stays
   // open in the old attachment with its locks (and keeps that attachment
   // from detaching): the old attachment is ended from a new one, which
-  // rolls the transaction back, and the connection is made again.
+  // rolls the transaction back, and the connection is made again. An
+  // attachment already found gone (Perdida) is asked nothing, only
+  // dropped: a server that ended it may never answer.
   void Reconectar() override;
   // The attachment replaced by the last Reconectar is no longer on the
   // server's list of attachments.
