@@ -17,11 +17,33 @@
 #include "data/InsertarRegistros.h"
 #include "data/ModificarRegistros.h"
 #include "data/TransaccionAsiento.h"
+#include "platform/db/ConjuntoDatos.h"
 #include "platform/rtl/FormatoRegional.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 
 namespace {
+
+// Said when the commit of a new company's standard data or of its chart
+// is refused: none of it stays written.
+constexpr char kDatosNoGrabados[] = "Los datos estándar de la empresa no se han grabado: se ha deshecho toda la grabación";
+constexpr char kPlanNoGrabado[] = "El plan de cuentas de la empresa no se ha grabado: se ha deshecho toda la grabación";
+
+// The commit of the routine's guard: a refusal told under Cabecera, the
+// engine's reason beneath (a refused record is told by its own write).
+void Confirmar(TransaccionAsiento& Transaccion, const char* Cabecera) {
+  const auto texto = [Cabecera](const QString& Motivo) {
+    const QString cabecera = QString::fromUtf8(Cabecera);
+    return Motivo.trimmed().isEmpty() ? cabecera : cabecera + QLatin1Char('\n') + Motivo.trimmed();
+  };
+  try {
+    Transaccion.Confirmar();
+  } catch (const ErrorBaseDatos& e) {
+    throw ErrorBaseDatos(texto(e.Mensaje()));
+  } catch (const EDatabaseError& e) {
+    throw EDatabaseError(texto(e.Mensaje));
+  }
+}
 
 const QChar kSep(0x00FF);
 
@@ -224,7 +246,7 @@ void InicializarDatosEmpresa(bool Actual, bool SoloPeriodosAnteriores, int Digit
     GrabarPeriodo(base + 20, ano - 2, QString(), 0);
   }
   if (completa) GrabarLibrosOficiales(base);
-  transaccion.Confirmar();
+  Confirmar(transaccion, kDatosNoGrabados);
 }
 
 void CrearPlanContable(int Plan, int DigitosSubcuenta, int DigitosAuxiliar, bool Actual) {
@@ -259,5 +281,5 @@ void CrearPlanContable(int Plan, int DigitosSubcuenta, int DigitosAuxiliar, bool
     Grabar(base + 415, Relleno(codigo, DigitosSubcuenta), QStringLiteral("NOM,GRU,SUB,CTA,CTAAUX,TIP"),
            niveles + QStringList{codigo, auxiliar, QString::number(TipoSubcuentaPlan(static_cast<int>(cod)))});
   }
-  transaccion.Confirmar();
+  Confirmar(transaccion, kPlanNoGrabado);
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
@@ -15,9 +16,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <exception>
+#include <typeinfo>
 
 #include "common/Errores.h"
 #include "common/FuncionesComunes.h"
+#include "common/FuncionesFechas.h"
+#include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "data/AccesoRegistros.h"
 #include "platform/db/ConexionBD.h"
@@ -28,11 +32,17 @@ namespace {
 // Said when an entry is refused: nothing of it stays written.
 constexpr char kAsientoNoGrabado[] = "El asiento no se ha grabado: se ha deshecho toda la grabación";
 // Said of an entry whose commit lost its answer, found written once the
-// connection is made again, and of one whose state cannot be known yet
-// (the entry's year, series and number in %1).
+// connection is made again (the entry's year, series and number in %1).
 constexpr char kAsientoGrabado[] = "El asiento Nº %1 se ha grabado: no lo vuelva a introducir";
+// An entry whose state cannot be known yet is told by what the user typed
+// (its date, concept and amount in %1), never by a number that another
+// entry may take; once the connection is back it is looked up and the
+// user told whether it was written (with its number in %2) or not.
 constexpr char kAsientoDesconocido[] =
-    "No se sabe si el asiento Nº %1 se ha grabado: compruébelo antes de volver a introducirlo";
+    "No se sabe si el asiento %1 se ha grabado: se le dirá en cuanto vuelva la conexión; no lo vuelva a "
+    "introducir antes";
+constexpr char kAsientoResueltoGrabado[] = "El asiento %1 se ha grabado con el Nº %2: no lo vuelva a introducir";
+constexpr char kAsientoResueltoNoGrabado[] = "El asiento %1 no se ha grabado: vuelva a introducirlo";
 
 // The text of an entry refused: kAsientoNoGrabado, the reason beneath.
 QString NoGrabado(const QString& Motivo) {
@@ -226,12 +236,27 @@ struct TAsientoAnotado {
 
 // The entry's header row as the connection reads it now (none when its
 // file cannot be reached).
-QList<QVariantList> FilaAsiento(TConexionBD* c, const TAsientoAnotado& a) {
+TResultadoSQL LecturaAsiento(TConexionBD* c, const TAsientoAnotado& a) {
   TAccesoFichero acceso;
   if (!AccesoFichero(a.Fichero, acceso)) return {};
   return c->Ejecutar(QStringLiteral("SELECT * FROM %1 WHERE EJE = ? AND SER = ? AND COD = ?").arg(acceso.NombreSQL()),
-                     a.Clave)
-      .Filas;
+                     a.Clave);
+}
+
+QList<QVariantList> FilaAsiento(TConexionBD* c, const TAsientoAnotado& a) { return LecturaAsiento(c, a).Filas; }
+
+// "de fecha 01/06/2015, concepto "Cobro" e importe 121,00": the entry as
+// its header was sent (its date, concept and debit total).
+QString DescripcionAsiento(const TResultadoSQL& Cabecera) {
+  const QVariantList fila = Cabecera.Filas.value(0);
+  const auto valor = [&](const char* Columna) {
+    for (int i = 0; i < Cabecera.Columnas.size(); ++i)
+      if (Cabecera.Columnas.at(i).compare(QLatin1String(Columna), Qt::CaseInsensitive) == 0) return fila.value(i);
+    return QVariant();
+  };
+  return QStringLiteral("de fecha %1, concepto \"%2\" e importe %3")
+      .arg(FechaATexto(valor("FEC").toDouble()), valor("DES").toString().trimmed(),
+           FormatearNumeroDecimales(2, valor("DEB").toDouble()));
 }
 
 // "2015.TR.75": the entry's year, series and number.
@@ -244,19 +269,68 @@ QString NumeroAsiento(const TAsientoAnotado& a) {
 enum class TEstadoAsiento { Grabado, NoGrabado, Desconocido };
 
 // Whether an entry whose commit lost its answer was written, on the
-// connection made again: its header as it was sent, found, is the commit
-// done; none there, once the attachment that sent it is known ended (no
-// commit of it can come later), is the commit not done; anything else
-// cannot be known.
-TEstadoAsiento EstadoAsiento(TConexionBD* c, const TAsientoAnotado& a, const QList<QVariantList>& Enviada) {
+// connection made again (Relevo: by the opening that replaced the
+// attachment that sent it, so that its end can be asked): its header as
+// it was sent, found, is the commit done; another header at its number is
+// another entry's, and the commit not done; none there, once the
+// attachment that sent it is known ended (no commit of it can come later),
+// is the commit not done; anything else cannot be known.
+TEstadoAsiento EstadoAsiento(TConexionBD* c, const TAsientoAnotado& a, const QList<QVariantList>& Enviada,
+                             bool Relevo = true) {
   try {
     const bool terminada = c->AnteriorTerminada();
     const QList<QVariantList> ahora = FilaAsiento(c, a);
     if (ahora == Enviada) return TEstadoAsiento::Grabado;
-    return ahora.isEmpty() && terminada ? TEstadoAsiento::NoGrabado : TEstadoAsiento::Desconocido;
+    if (!ahora.isEmpty()) return TEstadoAsiento::NoGrabado;
+    return Relevo && terminada ? TEstadoAsiento::NoGrabado : TEstadoAsiento::Desconocido;
   } catch (const std::exception&) {
     return TEstadoAsiento::Desconocido;
   }
+}
+
+// An entry whose commit lost its answer and whose state could not be
+// known then: looked up again once its connection is back.
+struct TAsientoPendiente {
+  QPointer<TConexionBD> Conexion;
+  TAsientoAnotado Asiento;
+  QList<QVariantList> Enviada;
+  QString Descripcion;
+  // The opening of the connection that replaced the attachment that sent
+  // it (TConexionBD::Aperturas).
+  int Relevo = 0;
+};
+
+QList<TAsientoPendiente>& Pendientes() {
+  static QList<TAsientoPendiente> pendientes;
+  return pendientes;
+}
+
+// The entries of Conexion whose state is still unknown, looked up on it
+// (open, with no transaction of a guard): the user is told of each one
+// settled, written with its number or not written; the others wait.
+void ResolverPendientes(TConexionBD* Conexion) {
+  if (Pendientes().isEmpty() || !Conexion->Connected()) return;
+  QStringList avisos;
+  for (auto it = Pendientes().begin(); it != Pendientes().end();) {
+    if (!it->Conexion) {
+      it = Pendientes().erase(it);
+      continue;
+    }
+    if (it->Conexion != Conexion) {
+      ++it;
+      continue;
+    }
+    const TEstadoAsiento estado = EstadoAsiento(Conexion, it->Asiento, it->Enviada, Conexion->Aperturas() == it->Relevo);
+    if (estado == TEstadoAsiento::Desconocido) {
+      ++it;
+      continue;
+    }
+    avisos << (estado == TEstadoAsiento::Grabado
+                   ? QString::fromUtf8(kAsientoResueltoGrabado).arg(it->Descripcion, NumeroAsiento(it->Asiento))
+                   : QString::fromUtf8(kAsientoResueltoNoGrabado).arg(it->Descripcion));
+    it = Pendientes().erase(it);
+  }
+  for (const QString& aviso : std::as_const(avisos)) MensajeAviso(aviso);
 }
 
 // The connection's lost text with the entry's state beneath the heading.
@@ -265,6 +339,22 @@ QString SinConexion(const QString& Estado, const QString& Motivo) {
   if (Estado.isEmpty()) return texto;
   const QString cabecera = QString::fromUtf8(kTextoSinConexionBD);
   return cabecera + QLatin1Char('\n') + Estado + texto.mid(cabecera.size());
+}
+
+// Whether a refusal says already what became of the entry.
+bool DiceEstadoAsiento(const QString& Texto) {
+  return Texto.contains(QString::fromUtf8(kAsientoNoGrabado)) ||
+         Texto.contains(QString::fromUtf8(kAsientoDesconocido).section(QLatin1Char('%'), 0, 0));
+}
+
+// The refusal of an entry whose run was rolled back before any commit:
+// it was not written, told under the lost connection's heading when the
+// connection went, otherwise above the engine's reason.
+QString RechazoAsiento(const QString& Texto) {
+  if (DiceEstadoAsiento(Texto)) return Texto;
+  if (Texto.startsWith(QString::fromUtf8(kTextoSinConexionBD)) || EsConexionPerdida(Texto))
+    return SinConexion(QString::fromUtf8(kAsientoNoGrabado), Texto);
+  return NoGrabado(Texto);
 }
 
 // A commit that fails is rolled back before the error goes on, so the
@@ -288,7 +378,9 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
         c->Ejecutar(QStringLiteral("ROLLBACK"));
       } catch (...) {
       }
-      throw ErrorBaseDatos(NoGrabado(e.Mensaje));
+      // The entry's heading is for an entry; any other write is told by
+      // its caller, the engine's reason as it is.
+      throw ErrorBaseDatos(Asiento.Fichero != 0 ? NoGrabado(e.Mensaje) : e.Mensaje);
     }
     CederTurno(c);
     return;
@@ -296,11 +388,14 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
   // The entry's header as the commit sends it: what the entry is known by
   // should the answer be lost. A read that fails sends no commit.
   QList<QVariantList> enviada;
+  QString descripcion;
   QString error;
   bool leida = !Confirmando || Asiento.Fichero == 0;
   if (!leida) {
     try {
-      enviada = FilaAsiento(c, Asiento);
+      const TResultadoSQL cabecera = LecturaAsiento(c, Asiento);
+      enviada = cabecera.Filas;
+      descripcion = DescripcionAsiento(cabecera);
       c->RecordarSesion();
       leida = true;
     } catch (const ErrorPrograma& e) {
@@ -311,15 +406,21 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
   }
   // The statements prepared in the transaction go before it ends.
   c->FijarTransaccion(false);
-  if (leida && c->TerminarTransaccion(Confirmando, error)) return;
+  // A connection that a statement found gone is asked nothing more: a
+  // server that ended the attachment was seen never to answer its
+  // rollback, and it discards the transaction with the attachment.
+  const bool perdida = c->Perdida();
+  if (perdida && !Confirmando) error = QStringLiteral("The database is not connected");
+  if (leida && !(perdida && !Confirmando) && c->TerminarTransaccion(Confirmando, error)) return;
   const bool enviado = leida && Confirmando && !enviada.isEmpty();
   // An entry not read before its commit was never sent.
   const bool sinEnviar = Confirmando && !leida;
-  {
+  if (!perdida) {
     QString deshecha;
     c->TerminarTransaccion(false, deshecha);
   }
-  c->AnotarError(error);
+  // Made again at once (the attachment that still answers is ended from
+  // a new one); while it cannot be, it stays gone.
   QString reconexion;
   bool reconectada = false;
   try {
@@ -327,6 +428,7 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
     reconectada = true;
   } catch (const EDatabaseError& e) {
     reconexion = e.Mensaje;
+    c->AnotarError(error);
   }
   QString texto;
   if (EsConexionPerdida(error)) {
@@ -341,7 +443,10 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
           return;
         }
         case TEstadoAsiento::NoGrabado: estado = QString::fromUtf8(kAsientoNoGrabado); break;
-        case TEstadoAsiento::Desconocido: estado = QString::fromUtf8(kAsientoDesconocido).arg(numero); break;
+        case TEstadoAsiento::Desconocido:
+          estado = QString::fromUtf8(kAsientoDesconocido).arg(descripcion);
+          Pendientes().append({c, Asiento, enviada, descripcion, c->Aperturas() + (reconectada ? 0 : 1)});
+          break;
       }
     }
     texto = SinConexion(estado, error);
@@ -349,7 +454,7 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
     const QString cabecera = QString::fromUtf8(kTextoSinConexionBD);
     if (reconexion.startsWith(cabecera)) reconexion = reconexion.mid(cabecera.size());
   } else {
-    texto = NoGrabado(error);
+    texto = Asiento.Fichero != 0 ? NoGrabado(error) : error;
   }
   if (!reconexion.trimmed().isEmpty()) texto += QLatin1Char('\n') + reconexion.trimmed();
   throw ErrorBaseDatos(texto);
@@ -391,6 +496,9 @@ void TransaccionAsiento::Iniciar(TConexionBD* Conexion) {
       conexion = nullptr;
       return;
     }
+    // Entries whose state was left unknown on this connection are told
+    // before another posting begins.
+    ResolverPendientes(conexion);
     try {
       Comenzar(conexion);
     } catch (const EDatabaseError& err) {
@@ -567,9 +675,17 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
       turno = false;
       return intento < IntentosAsiento();
     };
-    // An entry refused for a clash at its last run says that it is not
-    // posted, the engine's reason beneath.
-    const auto rechazado = [&](const QString& Mensaje) { return ClavesRepetidas && choque(Mensaje); };
+    // An entry refused by the engine, its own guard's transaction rolled
+    // back (or never begun), says that it is not posted, the engine's
+    // reason beneath (under the lost connection's heading when that was
+    // the cause).
+    // A refusal of the commit itself says already what became of the
+    // entry (a write kept for after it fails with the entry written).
+    bool propia = true;
+    bool confirmando = false;
+    const auto rechazado = [&](const QString& Mensaje) {
+      return ClavesRepetidas && propia && !confirmando && !DiceEstadoAsiento(Mensaje);
+    };
     const auto soltar = [&] {
       if (nombre.isEmpty()) return;
       turno = TurnosOcupados().remove(nombre);
@@ -578,6 +694,7 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
     };
     try {
       const std::unique_ptr<TransaccionAsiento> guarda = Abrir();
+      propia = guarda->Principal();
       TConexionBD* c = guarda->Conexion();
       reintentable = guarda->Principal() && c && c->Motor() != mbLocal;
       // Every run, the last too, ends at the first clash with another
@@ -591,20 +708,21 @@ bool GrabarConReintentos(const std::function<std::unique_ptr<TransaccionAsiento>
       const bool hecho = Grabacion();
       soltar();
       if (!hecho) return false;
+      confirmando = true;
       guarda->Confirmar();
       if (ClavesRepetidas) cola = std::max(turnos, cola - cola / 4);
       return true;
     } catch (const ErrorPrograma& e) {
       soltar();
       if (!repetir(e.Mensaje())) {
-        if (rechazado(e.Mensaje()) && dynamic_cast<const ErrorBaseDatos*>(&e))
-          throw ErrorBaseDatos(NoGrabado(e.Mensaje()));
+        if (rechazado(e.Mensaje()) && typeid(e) == typeid(ErrorBaseDatos))
+          throw ErrorBaseDatos(RechazoAsiento(e.Mensaje()));
         throw;
       }
     } catch (const EDatabaseError& e) {
       soltar();
       if (!repetir(e.Mensaje)) {
-        if (rechazado(e.Mensaje)) throw EDatabaseError(NoGrabado(e.Mensaje));
+        if (rechazado(e.Mensaje)) throw EDatabaseError(RechazoAsiento(e.Mensaje));
         throw;
       }
     } catch (...) {
@@ -674,6 +792,20 @@ qint64 TransaccionDeConexion(const TConexionBD* Conexion) {
   if (!Conexion || Estados().isEmpty()) return 0;
   const auto it = Estados().constFind(Conexion->NombreConexion());
   return it != Estados().constEnd() && it->Profundidad > 0 ? it->Numero : 0;
+}
+
+bool ComprobarAsientosSinRespuesta(bool Actual) {
+  TConexionBD* c = nullptr;
+  try {
+    c = ConexionLibro(Actual);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (!c || TransaccionDeConexion(c) != 0) return false;
+  c->Recuperar();
+  if (!c->Connected()) return false;
+  ResolverPendientes(c);
+  return true;
 }
 
 void AnotarAsientoTransaccion(int Fichero, const QVariantList& Clave) {

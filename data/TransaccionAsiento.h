@@ -124,8 +124,16 @@ int IntentosUltimoAsiento();
 // sent, the commit counts as done and the user is told that the entry is
 // written; otherwise the refusal says, beneath "No hay conexión con la
 // base de datos", that the entry was not written or that this cannot be
-// known yet.
+// known yet. An entry not known yet is told by its date, concept and
+// amount, and looked up again when the next posting guard on that
+// connection begins (or ComprobarAsientosSinRespuesta is called): the
+// user is then told whether it was written, with its number, or not.
 void AnotarAsientoTransaccion(int Fichero, const QVariantList& Clave);
+// Looks up, on the ledger's connection of Actual (made again when found
+// gone), the entries whose state was left unknown and tells the user of
+// each one settled. False while the connection cannot be made, or a
+// guard holds a transaction on it.
+bool ComprobarAsientosSinRespuesta(bool Actual);
 
 // A write that follows a record of file Fichero on another database (the
 // web outbox). While a posting guard holds a transaction on that file's

@@ -198,21 +198,29 @@ void TConexionBD::AbrirQt(const QString& driver, const QString& baseDatos, const
       db = QSqlDatabase();
       QSqlDatabase::removeDatabase(nombre);
       motivoCierre = texto;
+      // A server connection that was open and could not be made again is
+      // gone: the next statement or posting tries again.
+      if (motor != mbLocal && abierta) perdida = true;
       throw EDatabaseError(texto);
     }
   }
   motivoCierre.clear();
   perdida = false;
+  abierta = true;
+  ++aperturas;
   nombreQt = nombre;
 }
 
 void TConexionBD::Close() {
   perdida = false;
+  abierta = false;
   CerrarQt();
 }
 
 void TConexionBD::AnotarError(const QString& Texto) {
-  if (motor != mbLocal && EsConexionPerdida(Texto)) perdida = true;
+  // Whatever failed, a server connection that was open and is no longer
+  // is gone too.
+  if (motor != mbLocal && (EsConexionPerdida(Texto) || (abierta && !Connected()))) perdida = true;
 }
 
 void TConexionBD::Recuperar() {
@@ -1067,7 +1075,9 @@ void TIBDatabase::RecordarSesion() {
 
 void TIBDatabase::Reconectar() {
   QVariant propia;
-  if (Connected()) {
+  // An attachment already found gone is asked nothing (a server that ended
+  // it may never answer), only dropped.
+  if (Connected() && !Perdida()) {
     // Asked of the driver itself: a statement of the connection would
     // start making it again. An attachment that answers nothing more is
     // dropped as it is.

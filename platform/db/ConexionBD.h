@@ -104,12 +104,17 @@ class TConexionBD : public QObject {
   virtual void Reconectar() {}
 
   // True on a server engine once a statement, a transaction's start or
-  // its end met the connection gone (AnotarError), until it is made again;
-  // a connection whose making again was refused stays so.
+  // its end met the connection gone (AnotarError), or an opening of a
+  // connection that was open failed, until it is made again; a connection
+  // whose making again was refused stays so.
   bool Perdida() const { return perdida; }
-  // Marks the connection gone when an engine's error text says so (a
-  // server engine only).
+  // Marks the connection gone when an engine's error text says so, or when
+  // it was open and is now closed, whatever the error (a server engine
+  // only).
   void AnotarError(const QString& Texto);
+  // The connection's successful openings since the object was made: a
+  // change tells that it was made again.
+  int Aperturas() const { return aperturas; }
   // A connection gone, with no transaction open on it, is made again
   // (Reconectar); nothing otherwise. A refusal leaves it gone, its
   // statements telling the engine's reason (MotivoCierre) once closed.
@@ -184,6 +189,9 @@ class TConexionBD : public QObject {
   // Reconectar itself do not start another.
   bool reconectando = false;
   bool perdida = false;
+  // Opened, and not closed by its caller since.
+  bool abierta = false;
+  int aperturas = 0;
   bool transaccionPropia = false;
   TMotorBD motor;
   // A prepared statement and whether it writes rows.
@@ -323,7 +331,9 @@ class TIBDatabase : public TConexionBD {
   // After a refused commit the driver has lost the transaction, which stays
   // open in the old attachment with its locks (and keeps that attachment
   // from detaching): the old attachment is ended from a new one, which
-  // rolls the transaction back, and the connection is made again.
+  // rolls the transaction back, and the connection is made again. An
+  // attachment already found gone (Perdida) is asked nothing, only
+  // dropped: a server that ended it may never answer.
   void Reconectar() override;
   // The attachment replaced by the last Reconectar is no longer on the
   // server's list of attachments.

@@ -66,7 +66,8 @@ TEST_P(AsientoRechazado, ElUltimoIntentoRechazadoDiceQueNoSeHaGrabadoYLaRazon) {
 // A refusal that says both that the connection is gone and that it clashed
 // (a deadlock whose connection made again was refused) is never run again
 // as a clash against a server that is gone: the entry runs once, and the
-// refusal goes on as it was raised, headed by the lost connection.
+// refusal goes on headed by the lost connection, saying that the entry
+// was not written.
 TEST_P(AsientoRechazado, UnaConexionPerdidaQueTambienChocaNoSeRepite) {
   const QString rechazo = QStringLiteral(
       "No hay conexión con la base de datos\ndeadlock\nupdate conflicts with concurrent update\n"
@@ -87,7 +88,13 @@ TEST_P(AsientoRechazado, UnaConexionPerdidaQueTambienChocaNoSeRepite) {
       mensaje = e.Mensaje;
     }
     EXPECT_EQ(pasadas, 1);
-    EXPECT_EQ(mensaje.toStdString(), rechazo.toStdString());
+    // The refusal of an entry now says, beneath the heading, that the
+    // entry was not written; the engine's reason follows as it was raised.
+    EXPECT_EQ(mensaje.toStdString(),
+              QString(rechazo)
+                  .replace(QStringLiteral("datos\n"),
+                           QStringLiteral("datos\nEl asiento no se ha grabado: se ha deshecho toda la grabación\n"))
+                  .toStdString());
   }
 }
 

@@ -745,9 +745,10 @@ TEST_P(RespuestaPerdida, ElAsientoSeDiceGrabadoNoGrabadoODesconocidoYElSiguiente
        QStringLiteral("No hay conexión con la base de datos|El asiento Nº 2015.TR.%1 se ha grabado: no lo vuelva a "
                       "introducir\n") + perdida,
        {}},
+      // Told by what was typed, not by a number another entry may take.
       {"respuesta perdida y servidor ausente", false, true, true, {},
-       QStringLiteral("No se sabe si el asiento Nº 2015.TR.%1 se ha grabado: compruébelo antes de volver a "
-                      "introducirlo")},
+       QStringLiteral("No se sabe si el asiento de fecha 01/06/2015, concepto \"A3\" e importe 100,00 se ha grabado: "
+                      "se le dirá en cuanto vuelva la conexión; no lo vuelva a introducir antes")},
   };
   const QString fichero = bd->FicheroFirebird();
   int numero = 0;

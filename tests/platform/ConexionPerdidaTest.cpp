@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSqlDatabase>
 #include <functional>
 
 #include "platform/db/ConexionBD.h"
@@ -45,6 +46,7 @@ class ConexionPerdida : public ::testing::Test {
   int Filas() { return c->Ejecutar("SELECT COUNT(*) FROM EMP1006").Filas.value(0).value(0).toInt(); }
   std::unique_ptr<TBaseDatosPrueba> bd;
   TIBDatabase* c = nullptr;
+  std::unique_ptr<TTransaccionBD> propia;
 };
 
 // A connection whose opening again the engine refused (its database gone
@@ -135,6 +137,52 @@ TEST_F(ConexionPerdida, UnaConfirmacionDeTransaccionBDSinConexionLoDice) {
   ASSERT_GE(lineas.size(), 2) << t.Error().toStdString();
   EXPECT_EQ(lineas[0], kSinConexion);
   EXPECT_TRUE(EsConexionPerdida(lineas.mid(1).join('\n'))) << t.Error().toStdString();
+}
+
+// A transaction open on the connection (a posting's, told by
+// FijarTransaccion, or a structure change's, by TTransaccionBD) when the
+// connection goes: its later statements are refused, never run on a
+// connection made again, where each would commit by itself; once it has
+// ended, the next statement makes the connection again, and nothing of
+// the transaction is there.
+TEST_F(ConexionPerdida, DentroDeUnaTransaccionNoSeVuelveAConectar) {
+  struct TCaso {
+    const char* nombre;
+    std::function<void(ConexionPerdida&)> Abrir, Cerrar;
+  } casos[] = {
+      {"transacción de asiento",
+       [](ConexionPerdida& t) {
+         ASSERT_TRUE(QSqlDatabase::database(t.c->NombreConexion(), false).transaction());
+         t.c->FijarTransaccion(true);
+       },
+       [](ConexionPerdida& t) {
+         t.c->FijarTransaccion(false);
+         QString error;
+         t.c->TerminarTransaccion(false, error);
+       }},
+      {"transacción propia",
+       [](ConexionPerdida& t) {
+         t.propia = std::make_unique<TTransaccionBD>(t.c);
+         ASSERT_TRUE(t.propia->Activa()) << t.propia->Error().toStdString();
+       },
+       [](ConexionPerdida& t) { t.propia.reset(); }},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const int antes = Filas();
+    caso.Abrir(*this);
+    if (HasFatalFailure()) return;
+    c->Ejecutar("INSERT INTO EMP1006 (COD) VALUES (?)", {2000 + antes});
+    Cortar();
+    for (int i = 1; i <= 2; ++i) {
+      const QStringList lineas = Rechazo([&] { c->Ejecutar("INSERT INTO EMP1006 (COD) VALUES (?)", {2000 + antes + i}); });
+      ASSERT_GE(lineas.size(), 2);
+      EXPECT_EQ(lineas[0], kSinConexion);
+    }
+    caso.Cerrar(*this);
+    EXPECT_EQ(Filas(), antes);
+    EXPECT_TRUE(c->Connected());
+  }
 }
 
 }  // namespace

@@ -33,7 +33,17 @@
 // once the server answers again): a run of refusals for the lost
 // connection, or a look-up that cannot be read, gives up 60 s after the
 // later of that moment and its own start (240 s at most while the file is
-// missing), instead of after a count of tries. Exit code 0 when every
+// missing), instead of after a count of tries.
+// --diario (with --seguir) gives each run of an entry a concept of its own
+// (<tag><i>, then <tag><i>/<run>), goes on after any refusal that says
+// that the entry was not written (under "No hay conexión con la base de
+// datos" or "El asiento no se ha grabado"), and for one whose fate is
+// unknown asks the program to settle it once the server answers
+// (ComprobarAsientosSinRespuesta), going by what it is told; it says
+// "grabado <concept>" for each run told as written, "nograbado <concept>"
+// for each told as not written, and "perdida" for each refusal. A refusal
+// that says neither ends it (exit code 1). --parar=<file> ends it before
+// the next entry once the file exists. Exit code 0 when every
 // entry was written; 1 with the reason on the error output otherwise. The
 // standard output says "grabado 1" once the first entry is written, and
 // ends with "espera <ms>", the longest one entry took from its first run to
@@ -42,6 +52,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFile>
 #include <QTextStream>
 #include <QThread>
 #include <algorithm>
@@ -82,6 +93,8 @@ int main(int argc, char** argv) {
   bool seguir = false;
   int trasPerdida = -1;
   QString ficheroVuelta;
+  bool diario = false;
+  QString parar;
   while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
     const QString opcion = args.takeFirst();
     if (opcion.startsWith(QLatin1String("--fecha=")))
@@ -94,6 +107,10 @@ int main(int argc, char** argv) {
       trasPerdida = opcion.mid(15).toInt();
     else if (opcion.startsWith(QLatin1String("--vuelta=")))
       ficheroVuelta = opcion.mid(9);
+    else if (opcion == QLatin1String("--diario"))
+      diario = true;
+    else if (opcion.startsWith(QLatin1String("--parar=")))
+      parar = opcion.mid(8);
     else
       return Fallo(QStringLiteral("opción desconocida: ") + opcion);
   }
@@ -180,12 +197,15 @@ int main(int argc, char** argv) {
   int posteados = 0;
   for (int i = 1; i <= asientos; ++i) {
     if (trasPerdida >= 0 && perdidas > 0 && posteriores >= trasPerdida) break;
+    if (!parar.isEmpty() && QFile::exists(parar)) break;
     QElapsedTimer reloj;
     reloj.start();
-    const QString concepto = marca + QString::number(i);
+    const QString base = marca + QString::number(i);
+    QString concepto = base;
     const QString caja = cuentasNuevas ? QStringLiteral("572%1").arg(i, 6, 10, QLatin1Char('0')) : QStringLiteral("570000000");
     qint64 inicioRacha = -1;
     for (int vez = 1;; ++vez) {
+      if (diario && vez > 1) concepto = base + QLatin1Char('/') + QString::number(vez);
       QString rechazo;
       try {
         GrabarAsientoEntero(true, [&] {
@@ -216,6 +236,48 @@ int main(int argc, char** argv) {
       if (seguir) {
         for (const QString& t : Mensajes().Textos()) QTextStream(stdout) << "aviso " << t << Qt::endl;
         Mensajes().Limpiar();
+      }
+      if (diario) {
+        const auto decir = [](const char* Palabra, const QString& Concepto) {
+          QTextStream(stdout) << Palabra << ' ' << Concepto << Qt::endl;
+        };
+        if (rechazo.isEmpty()) {
+          decir("grabado", concepto);
+          break;
+        }
+        QTextStream(stdout) << "perdida" << Qt::endl;
+        ++perdidas;
+        const bool encabezado = rechazo.startsWith(QStringLiteral("No hay conexión con la base de datos")) ||
+                                rechazo.startsWith(QStringLiteral("El asiento no se ha grabado"));
+        if (encabezado && rechazo.contains(QStringLiteral("El asiento no se ha grabado"))) {
+          decir("nograbado", concepto);
+        } else if (encabezado && rechazo.contains(QStringLiteral("No se sabe si el asiento"))) {
+          // Settled by the program once the server answers, and told.
+          QString dicho;
+          for (int k = 0; dicho.isEmpty() && k < kVeces; ++k) {
+            if (!ComprobarAsientosSinRespuesta(true)) {
+              QThread::msleep(20);
+              continue;
+            }
+            for (const QString& t : Mensajes().Textos()) {
+              QTextStream(stdout) << "aviso " << t << Qt::endl;
+              if (t.contains(QStringLiteral("concepto \"") + concepto + QLatin1Char('"'))) dicho = t;
+            }
+            Mensajes().Limpiar();
+            if (dicho.isEmpty()) QThread::msleep(20);
+          }
+          if (dicho.contains(QStringLiteral(" se ha grabado con el Nº "))) {
+            decir("grabado", concepto);
+            break;
+          }
+          if (!dicho.contains(QStringLiteral(" no se ha grabado"))) return Fallo(concepto + QStringLiteral(": no se sabe"));
+          decir("nograbado", concepto);
+        } else {
+          return Fallo(concepto + QStringLiteral(": ") + rechazo);
+        }
+        if (vez >= kVeces) return Fallo(concepto + QStringLiteral(": ") + rechazo);
+        QThread::msleep(20);
+        continue;
       }
       if (rechazo.isEmpty()) break;
       if (inicioRacha < 0) inicioRacha = reloj0.elapsed();

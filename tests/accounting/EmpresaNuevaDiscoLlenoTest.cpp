@@ -1,0 +1,144 @@
+// A new company's standard data or chart whose commit the disk refuses,
+// full, on the local engine: the refusal names what was being written, not
+// an entry, with the engine's reason beneath, and nothing of it stays.
+
+#include <gtest/gtest.h>
+
+#include <QStorageInfo>
+#include <functional>
+#include <memory>
+
+#include "accounting/EmpresaNueva.h"
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/rtl/Reloj.h"
+#include "support/AplicacionPrueba.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/DiscoLleno.h"
+#include "support/RaizTemporal.h"
+#include "support/TablasCatalogo.h"
+
+namespace {
+
+const QList<int> kFicheros = {4, 5, 6, 7, 9, 12, 19, 20, 25, 27, 59, 67, 76, 78, 80, 94, 401, 411, 412, 413, 415, 428, 449, 451};
+
+QString Tabla(int f) { return QStringLiteral("EMP1%1").arg(f, 3, 10, QLatin1Char('0')); }
+
+class EmpresaNuevaDiscoLleno : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FijarReloj(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+    raiz.CopiarInstalacion();
+    bd = std::make_unique<TBaseDatosPrueba>(mbLocal, "EMP1");
+    tablas_catalogo::CrearTablas(*bd, "EMP1", kFicheros);
+    a = std::make_unique<TAplicacion>();
+    a->Aplicacion = QStringLiteral("DUVURO");
+    a->BDatos = QStringLiteral("EMP1");
+    bd->AbrirEn(*a);
+    SituarEnRaiz(*a, raiz);
+    a->DiscoLocal = a->DiscoPrograma;
+    // Defaults of many rows, so that their commit needs new pages of the
+    // database (a room that takes the statements but not the commit).
+    QStringList valores;
+    for (int i = 1; i <= 600; ++i) valores << QStringLiteral("19,%1,Documento de la empresa número %1").arg(i);
+    raiz.Escribir(QStringLiteral("VZKUTIL/FICHEROS/CONN001.TXT"), valores);
+    // The company's database moves onto a disk of its own.
+    CerrarConexionLocal(bd->Carpeta());
+    disco = std::make_unique<TDiscoLleno>(bd->Carpeta(), QStringLiteral("16m"));
+  }
+  void TearDown() override {
+    // The company's connection goes before its disk.
+    CerrarConexionesLocales();
+    disco.reset();
+    a.reset();
+    bd.reset();
+  }
+  TConexionBD* Conexion() { return ConexionLocal(bd->Carpeta()); }
+  int Filas(int f) {
+    return Conexion()->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Tabla(f))).Filas.value(0).value(0).toInt();
+  }
+  // The disk filled but for Libres bytes.
+  void Dejar(qint64 Libres) {
+    QFile::remove(disco->Ruta(QStringLiteral("ocupado")));
+    const qint64 disponibles = QStorageInfo(disco->Carpeta()).bytesAvailable();
+    if (disponibles > Libres) disco->Crear(QStringLiteral("ocupado"), QByteArray(disponibles - Libres, 'x'));
+  }
+  TRaizTemporal raiz;
+  std::unique_ptr<TBaseDatosPrueba> bd;
+  std::unique_ptr<TAplicacion> a;
+  std::unique_ptr<TDiscoLleno> disco;
+};
+
+// Each write is run with room left for its statements but not for its
+// commit (found by trying: a statement refused is told by its own
+// record's heading): the refusal is headed by what it writes.
+TEST_F(EmpresaNuevaDiscoLleno, LaConfirmacionRechazadaNombraLoQueSeGraba) {
+  if (disco->Inyectado()) GTEST_SKIP() << "no disk of the test's own (mounting needs root)";
+  struct TCaso {
+    const char* nombre;
+    std::function<void()> Grabar;
+    QList<int> ficheros;  // what it writes
+    const char* cabecera;
+  } casos[] = {
+      {"plan de cuentas", [] { CrearPlanContable(1, 9, 4, true); }, {411, 412, 413, 415, 449},
+       "El plan de cuentas de la empresa no se ha grabado: se ha deshecho toda la grabación"},
+      {"datos estándar", [] { InicializarDatosEmpresa(true, false, 9, 0); }, {4, 9, 12, 19, 20, 67, 401, 428},
+       "Los datos estándar de la empresa no se han grabado: se ha deshecho toda la grabación"},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    // What the write says with Libres bytes free: empty when written (and
+    // then taken away again).
+    const auto probar = [&](qint64 Libres) {
+      Dejar(Libres);
+      QString mensaje;
+      try {
+        caso.Grabar();
+      } catch (const ErrorBaseDatos& e) {
+        mensaje = e.Mensaje();
+      }
+      if (mensaje.isEmpty()) {
+        QFile::remove(disco->Ruta(QStringLiteral("ocupado")));
+        for (int f : caso.ficheros) Conexion()->Ejecutar(QStringLiteral("DELETE FROM %1").arg(Tabla(f)));
+      }
+      return mensaje;
+    };
+    const auto enSentencia = [](const QString& m) {
+      return m.startsWith(QStringLiteral("No se ha podido grabar el registro"));
+    };
+    // The room doubles until the statements go through; then, between the
+    // last room too small for them and the first that takes the whole
+    // write, the room that takes the statements and not the commit.
+    qint64 menos = 0, mas = 0;
+    QString mensaje;
+    for (qint64 libres = 4096; libres <= 8 * 1024 * 1024; libres *= 2) {
+      mensaje = probar(libres);
+      if (!enSentencia(mensaje)) {
+        mas = libres;
+        break;
+      }
+      menos = libres;
+    }
+    ASSERT_GT(mas, 0) << mensaje.toStdString();
+    while (mensaje.isEmpty() && mas - menos > 512) {
+      const qint64 medio = (menos + mas) / 2;
+      mensaje = probar(medio);
+      if (enSentencia(mensaje)) {
+        menos = medio;
+        mensaje.clear();
+      } else if (mensaje.isEmpty()) {
+        mas = medio;
+      }
+    }
+    QFile::remove(disco->Ruta(QStringLiteral("ocupado")));
+    ASSERT_FALSE(mensaje.isEmpty()) << "no room takes the statements and not the commit";
+    const QStringList lineas = mensaje.split('\n');
+    ASSERT_GE(lineas.size(), 2) << mensaje.toStdString();
+    EXPECT_EQ(lineas[0].toStdString(), caso.cabecera);
+    EXPECT_TRUE(lineas[1].contains("database or disk is full")) << mensaje.toStdString();
+    for (int f : caso.ficheros) EXPECT_EQ(Filas(f), 0) << f;
+  }
+}
+
+}  // namespace
