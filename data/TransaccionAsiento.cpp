@@ -274,15 +274,17 @@ enum class TEstadoAsiento { Grabado, NoGrabado, Desconocido };
 // it was sent, found, is the commit done; another header at its number is
 // another entry's, and the commit not done; none there, once the
 // attachment that sent it is known ended (no commit of it can come later),
-// is the commit not done; anything else cannot be known.
+// is the commit not done; anything else cannot be known. A connection
+// made again more than once since (not the Relevo) asks for the attachment
+// that sent it by its number (Sesion).
 TEstadoAsiento EstadoAsiento(TConexionBD* c, const TAsientoAnotado& a, const QList<QVariantList>& Enviada,
-                             bool Relevo = true) {
+                             bool Relevo = true, const QVariant& Sesion = QVariant()) {
   try {
-    const bool terminada = c->AnteriorTerminada();
+    const bool terminada = Relevo ? c->AnteriorTerminada() : c->SesionTerminada(Sesion);
     const QList<QVariantList> ahora = FilaAsiento(c, a);
     if (ahora == Enviada) return TEstadoAsiento::Grabado;
     if (!ahora.isEmpty()) return TEstadoAsiento::NoGrabado;
-    return Relevo && terminada ? TEstadoAsiento::NoGrabado : TEstadoAsiento::Desconocido;
+    return terminada ? TEstadoAsiento::NoGrabado : TEstadoAsiento::Desconocido;
   } catch (const std::exception&) {
     return TEstadoAsiento::Desconocido;
   }
@@ -298,6 +300,8 @@ struct TAsientoPendiente {
   // The opening of the connection that replaced the attachment that sent
   // it (TConexionBD::Aperturas).
   int Relevo = 0;
+  // The server's number of the attachment that sent it.
+  QVariant Sesion;
 };
 
 QList<TAsientoPendiente>& Pendientes() {
@@ -320,7 +324,7 @@ void ResolverPendientes(TConexionBD* Conexion) {
       ++it;
       continue;
     }
-    const TEstadoAsiento estado = EstadoAsiento(Conexion, it->Asiento, it->Enviada, Conexion->Aperturas() == it->Relevo);
+    const TEstadoAsiento estado = EstadoAsiento(Conexion, it->Asiento, it->Enviada, Conexion->Aperturas() == it->Relevo, it->Sesion);
     if (estado == TEstadoAsiento::Desconocido) {
       ++it;
       continue;
@@ -413,6 +417,8 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
   if (perdida && !Confirmando) error = QStringLiteral("The database is not connected");
   if (leida && !(perdida && !Confirmando) && c->TerminarTransaccion(Confirmando, error)) return;
   const bool enviado = leida && Confirmando && !enviada.isEmpty();
+  // The attachment that sent it, before any making again replaces it.
+  const QVariant sesion = c->Sesion();
   // An entry not read before its commit was never sent.
   const bool sinEnviar = Confirmando && !leida;
   if (!perdida) {
@@ -445,7 +451,7 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
         case TEstadoAsiento::NoGrabado: estado = QString::fromUtf8(kAsientoNoGrabado); break;
         case TEstadoAsiento::Desconocido:
           estado = QString::fromUtf8(kAsientoDesconocido).arg(descripcion);
-          Pendientes().append({c, Asiento, enviada, descripcion, c->Aperturas() + (reconectada ? 0 : 1)});
+          Pendientes().append({c, Asiento, enviada, descripcion, c->Aperturas() + (reconectada ? 0 : 1), sesion});
           break;
       }
     }

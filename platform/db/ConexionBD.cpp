@@ -1098,10 +1098,12 @@ void TIBDatabase::Reconectar() {
   anterior = reemplazada;
 }
 
-bool TIBDatabase::AnteriorTerminada() {
-  if (!anterior.isValid() || !Connected()) return false;
+bool TIBDatabase::AnteriorTerminada() { return SesionTerminada(anterior); }
+
+bool TIBDatabase::SesionTerminada(const QVariant& Numero) {
+  if (!Numero.isValid() || !Connected()) return false;
   try {
-    return Ejecutar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {anterior})
+    return Ejecutar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {Numero})
                .Filas.value(0)
                .value(0)
                .toInt() == 0;

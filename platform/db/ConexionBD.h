@@ -127,6 +127,12 @@ class TConexionBD : public QObject {
   // commit whose answer was lost either is seen or never happened); false
   // when that cannot be known.
   virtual bool AnteriorTerminada() { return false; }
+  // The server's number of the attachment, as RecordarSesion read it;
+  // invalid when it is not known (or the engine has none).
+  virtual QVariant Sesion() const { return QVariant(); }
+  // Whether the attachment of that number (one Sesion gave) is known to
+  // have ended on the server; false when that cannot be known.
+  virtual bool SesionTerminada(const QVariant&) { return false; }
   // Reads, inside the transaction about to be committed, what
   // AnteriorTerminada needs to know of the attachment (once per one).
   virtual void RecordarSesion() {}
@@ -338,6 +344,8 @@ class TIBDatabase : public TConexionBD {
   // The attachment replaced by the last Reconectar is no longer on the
   // server's list of attachments.
   bool AnteriorTerminada() override;
+  QVariant Sesion() const override { return sesion; }
+  bool SesionTerminada(const QVariant& Numero) override;
   void RecordarSesion() override;
 
   QList<TFieldDef> Definiciones(const QString& tabla) override;

@@ -166,6 +166,29 @@ TEST_P(AsientoSinRespuesta, SeDiceSinNumeroYSeResuelveAlVolverLaConexion) {
   }
 }
 
+// The connection made again more than once before the entry could be
+// looked up (the server lost again and back): the attachment that sent
+// it is asked for by its own number, so the entry not on the server is
+// still told as not written, not left unknown for good.
+TEST_P(AsientoSinRespuesta, TrasVariasReconexionesSeResuelveIgual) {
+  const QString fichero = bd->FicheroFirebird();
+  FijarPruebaRespuestaConfirmacion([&](TConexionBD*) {
+    FijarPruebaRespuestaConfirmacion(nullptr);
+    Dejar(TServidor::Nada, 1);
+    Cortar(fichero);
+    bd->BaseFirebird()->setDatabaseName(fichero + ".fuera");
+    return QStringLiteral("Error reading data from the connection");
+  });
+  ASSERT_TRUE(Grabar(QStringLiteral("A1")).contains(QStringLiteral("No se sabe si el asiento")));
+  bd->BaseFirebird()->setDatabaseName(fichero);
+  for (int vez = 0; vez < 2; ++vez) bd->BaseFirebird()->Reconectar();
+  EXPECT_EQ(Grabar(QStringLiteral("A2")).toStdString(), "");
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{QStringLiteral("El asiento de fecha 01/06/2015, concepto \"A1\" e importe 100,00 no se ha "
+                                       "grabado: vuelva a introducirlo|")});
+  EXPECT_EQ(Conceptos(), QStringList{QStringLiteral("1 A2")});
+}
+
 // The connection made again at once, the entry not on the server: told
 // as not written when the attachment that sent the commit is known ended
 // (no commit of it can come later), and as unknown, by what was typed,
