@@ -238,6 +238,12 @@ void TPantallaFacturas::Barra1AntesdeGrabar(bool& NoGrabar) {
     if (!c.Periodo) continue;
     cobrado = RedondearImporte(cobrado + c.Importe->V());
     const QString periodoPago = TextoCampo(c.Periodo);
+    // A line typed without its period is not dropped: the period is asked
+    // for, and nothing is written.
+    if (periodoPago.isEmpty() && PagoTecleado(k)) {
+      rechazar(TextoFaltaPeriodoPago(), QString(), c.Periodo);
+      return;
+    }
     if (periodoPago.isEmpty()) continue;
     if (TextoCampo(c.Subcuenta).isEmpty()) {
       rechazar(QStringLiteral("No se ha indicado la Subcuenta de ") + cobro, QString(), c.Subcuenta);

@@ -616,15 +616,22 @@ void TPantallaFacturas::PeriodoPagoExit(QObject* Sender) {
   const int k = LineaDeControl(Sender);
   const TCamposPago c = CamposPago(k);
   if (!c.Periodo || c.Periodo->Cambiado() || HaciaLaClave() || !ValorTexto(c.Periodo).isEmpty()) return;
-  const TLineaPago l = LineaPago(k);
-  if (l.Serie.isEmpty() && l.Documento == 0 && l.Subcuenta.isEmpty() && l.Fecha == 0 &&
-      l.Concepto.trimmed().isEmpty() && l.Importe == 0.0)
-    return;
+  if (!PagoTecleado(k)) return;
   QPointer<TPantallaFacturas> yo(this);
   EnfocarCampo(c.Periodo);
   if (!yo) return;
-  MensajeAviso(lado.Recibida ? QStringLiteral("Debe indicar el periodo contable del pago")
-                             : QStringLiteral("Debe indicar el periodo contable del cobro"));
+  MensajeAviso(TextoFaltaPeriodoPago());
+}
+
+bool TPantallaFacturas::PagoTecleado(int k) const {
+  const TLineaPago l = LineaPago(k);
+  return !l.Serie.isEmpty() || l.Documento != 0 || !l.Subcuenta.isEmpty() || l.Fecha != 0 ||
+         !l.Concepto.trimmed().isEmpty() || l.Importe != 0.0;
+}
+
+QString TPantallaFacturas::TextoFaltaPeriodoPago() const {
+  return lado.Recibida ? QStringLiteral("Debe indicar el periodo contable del pago")
+                       : QStringLiteral("Debe indicar el periodo contable del cobro");
 }
 
 void TPantallaFacturas::SeriePagoSalidaconCambio(QObject* Sender) {

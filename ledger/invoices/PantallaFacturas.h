@@ -584,6 +584,10 @@ class TPantallaFacturas : public TFormulario {
   TCamposPago CamposPago(int k) const;
   // Line k's values, and every line's, fixed line first, for the save.
   TLineaPago LineaPago(int k) const;
+  // Whether collection or payment line k holds something typed.
+  bool PagoTecleado(int k) const;
+  // "Debe indicar el periodo contable del pago" (or "del cobro").
+  QString TextoFaltaPeriodoPago() const;
   QList<TLineaPago> LineasPago() const;
   void PeriodoPagoSalidaconCambio(QObject* Sender);
   void PeriodoPagoExit(QObject* Sender);

@@ -607,6 +607,82 @@ INSTANTIATE_TEST_SUITE_P(Casos, ProgramaLineaPagoPorTeclas,
                                   (i.param.PeriodoVacioPrimero ? "PeriodoVacioPrimero" : "PeriodoASuTurno");
                          });
 
+// F1 pressed on the collection or payment line before its period was
+// reached: the invoice is not saved without the payment typed on it; the
+// period is asked for, with the focus on it, and everything typed stays.
+// The period typed then, F1 saves the invoice with its payment entry.
+class ProgramaPagoSinPeriodo : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramaPagoSinPeriodo, LaFacturaNoSeGrabaSinElPagoTecleado) {
+  const int pantalla = GetParam();
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString foco, serie, subcuenta;
+  QStringList avisos, despues;
+  int asientosAntes = -1, pagosDespues = -1;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("Caja")});
+    const QString cuenta = ExpandirCuenta(QStringLiteral("5701"), ParametrosActual().DigitosPlan);
+    InsertarRegistroConCampos(5, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
+    InsertarRegistroConCampos(415, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
+    InsertarRegistroConCampos(71, {QStringLiteral("T1")}, {"NOM"}, {QStringLiteral("Tercero uno")});
+    const TTerceroFactura t = TerceroSinTablas(pantalla);
+    TPantallaFacturas* f = AbrirFacturas(principal, pantalla, 1);
+    if (!f) return;
+    CabeceraPorTeclas(f, t);
+    f->Tercero->setText(QStringLiteral("T1"));
+    Teclado::Teclear(QStringLiteral("100"));
+    Teclado::Salir();
+    Teclado::Teclear(QStringLiteral("21"));
+    Teclado::Salir();
+    Teclado::Teclear(t.Contrapartida);
+    Teclado::Salir();
+    f->SubcuentaPago->Foco();
+    Teclado::Teclear(cuenta);
+    Teclado::Salir();
+    Teclado::Teclear(QStringLiteral("15/03/2024"));
+    Teclado::Salir();
+    Teclado::Salir();
+    Teclado::Teclear(QStringLiteral("A"));
+    Mensajes().Limpiar();
+    Teclado::Pulsar(Qt::Key_F1);
+    avisos = Mensajes().Textos();
+    foco = NombreCampo(QApplication::focusWidget());
+    serie = f->SeriePago->Text().trimmed();
+    subcuenta = f->SubcuentaPago->Text().trimmed();
+    TConexionBD* c = ObtenerAplicacion()->BasedeDatos->Conexion();
+    const QString asientos = ObtenerAplicacion()->BDatos + QStringLiteral("006");
+    asientosAntes = c->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(asientos)).Filas.value(0).value(0).toInt();
+    Teclado::Teclear(QStringLiteral("2024"));
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    Teclado::Pulsar(Qt::Key_F1);
+    despues = Mensajes().Textos();
+    despues << NombreCampo(QApplication::focusWidget()) << f->PeriodoPago->Text() << QString::number(f->ImportePago->V());
+    pagosDespues = c->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE SER = 'A'").arg(asientos))
+                       .Filas.value(0)
+                       .value(0)
+                       .toInt();
+    if (subcuenta != cuenta) subcuenta = QStringLiteral("lost: ") + subcuenta;
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  const QString mensaje = pantalla == 8 ? QStringLiteral("Debe indicar el periodo contable del pago|")
+                                        : QStringLiteral("Debe indicar el periodo contable del cobro|");
+  EXPECT_EQ(avisos, QStringList{mensaje}) << avisos.join('\n').toStdString();
+  EXPECT_EQ(foco, QStringLiteral("PeriodoPago"));
+  EXPECT_EQ(serie, QStringLiteral("A"));
+  EXPECT_FALSE(subcuenta.startsWith(QStringLiteral("lost")));
+  EXPECT_EQ(asientosAntes, 0);
+  EXPECT_EQ(pagosDespues, 1) << despues.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, ProgramaPagoSinPeriodo, ::testing::Values(7, 8),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return std::string(i.param == 7 ? "Expedidas" : "Recibidas");
+                         });
+
 // ---- The third party's message ----
 
 // Where F1 is pressed: in the first base just typed over, or in its rate

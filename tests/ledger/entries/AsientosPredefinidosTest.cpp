@@ -259,7 +259,11 @@ TEST_P(RechazosGeneracion, UnErrorAlGrabarUnaLineaNoDejaNadaEscrito) {
   };
   TAsientoGenerado a = Asiento();
   EXPECT_EQ(GenerarAsientoPredefinido(a, {L(1, "600000001", 10.0, 1), L(2, "400000001", 10.0, 2)}, r), rgRechazado);
-  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("No se ha podido grabar el registro del fichero 7|")});
+  // A refused entry says first what became of it, the line's reason
+  // beneath.
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación\n"
+                                       "No se ha podido grabar el registro del fichero 7|")});
   EXPECT_TRUE(De(6).isEmpty());
   EXPECT_TRUE(De(7).isEmpty());
   EXPECT_EQ(Mensajes().ProcesosVisibles(), 0);

@@ -517,7 +517,14 @@ TEST_F(GrabacionFacturas, RecibidaPagoSinSubcuentaYRetencionSinCuenta) {
   EXPECT_FALSE(Grabar());
   EXPECT_EQ(T(Mensajes().Textos()), T({"No se ha indicado la Subcuenta de pago|"}));
 
+  // The payment taken off as emptying its period does on the screen: the
+  // whole line emptied (a line typed without its period is refused).
   p->PeriodoPago->setText(QString());
+  p->SeriePago->setText(QString());
+  p->DocumentoPago->setVe(0);
+  p->FechaPago->setVf(0);
+  p->ConceptoPago->setText(QString());
+  p->ImportePago->setV(0.0);
   p->TipoRetencion->setVe(1);
   p->BaseRetencion->setV(1000.0);
   p->PorcentajeRetencion->setV(15.0);
