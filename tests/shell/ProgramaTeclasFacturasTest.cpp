@@ -522,6 +522,16 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, ProgramaTresTiposPorTeclas, ::testing::Value
 
 // ---- The payment line, typed field by field ----
 
+// The series "A" and a cash subaccount for the collection or payment
+// line; the subaccount's code.
+QString CajaConSerieA() {
+  InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("Caja")});
+  const QString cuenta = ExpandirCuenta(QStringLiteral("5701"), ParametrosActual().DigitosPlan);
+  InsertarRegistroConCampos(5, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
+  InsertarRegistroConCampos(415, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
+  return cuenta;
+}
+
 // Whether the period is typed at its turn, or first passed empty.
 struct TCasoPago {
   int Pantalla;
@@ -543,10 +553,7 @@ TEST_P(ProgramaLineaPagoPorTeclas, NadaDeLoTecleadoSePierdeYElPeriodoSePideSoloS
   QStringList avisosAntes, avisos;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     PeriodoYSerie();
-    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("Caja")});
-    cuenta = ExpandirCuenta(QStringLiteral("5701"), ParametrosActual().DigitosPlan);
-    InsertarRegistroConCampos(5, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
-    InsertarRegistroConCampos(415, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
+    cuenta = CajaConSerieA();
     TPantallaFacturas* f = AbrirFacturas(principal, caso.Pantalla, 1);
     if (!f) return;
     Mensajes().Limpiar();
@@ -621,10 +628,7 @@ TEST_P(ProgramaPagoSinPeriodo, LaFacturaNoSeGrabaSinElPagoTecleado) {
   int asientosAntes = -1, pagosDespues = -1;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     PeriodoYSerie();
-    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("Caja")});
-    const QString cuenta = ExpandirCuenta(QStringLiteral("5701"), ParametrosActual().DigitosPlan);
-    InsertarRegistroConCampos(5, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
-    InsertarRegistroConCampos(415, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
+    const QString cuenta = CajaConSerieA();
     InsertarRegistroConCampos(71, {QStringLiteral("T1")}, {"NOM"}, {QStringLiteral("Tercero uno")});
     const TTerceroFactura t = TerceroSinTablas(pantalla);
     TPantallaFacturas* f = AbrirFacturas(principal, pantalla, 1);
