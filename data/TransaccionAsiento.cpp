@@ -324,7 +324,8 @@ void ResolverPendientes(TConexionBD* Conexion) {
       ++it;
       continue;
     }
-    const TEstadoAsiento estado = EstadoAsiento(Conexion, it->Asiento, it->Enviada, Conexion->Aperturas() == it->Relevo, it->Sesion);
+    const TEstadoAsiento estado =
+        EstadoAsiento(Conexion, it->Asiento, it->Enviada, Conexion->Aperturas() == it->Relevo, it->Sesion);
     if (estado == TEstadoAsiento::Desconocido) {
       ++it;
       continue;
