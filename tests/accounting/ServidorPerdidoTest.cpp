@@ -379,12 +379,11 @@ class PuestosServidorPerdido : public Contabilizacion {
 // The server killed while every workstation posts (several on one series,
 // so that runs clash and are rolled back), left down until every one has
 // been refused a few times, and started again: every workstation posts
-// again, on its own connection, in every round.
-// Disabled: in about one whole run in three, one workstation's entry whose
-// commit lost its answer is still unsettled ("no se sabe") after its 30 s
-// of look-ups, the attachment that sent it not seen as ended. Run it with
-// --gtest_also_run_disabled_tests while that is mended.
-TEST_P(PuestosServidorPerdido, DISABLED_TrasMatarElServidorVariasVecesTodosLosPuestosVuelvenAGrabar) {
+// again, on its own connection, in every round. A workstation waiting to
+// be told of an entry whose commit lost its answer counts each look-up the
+// server does not answer as a refusal ("perdida consulta"), so the server
+// is started again for it too.
+TEST_P(PuestosServidorPerdido, TrasMatarElServidorVariasVecesTodosLosPuestosVuelvenAGrabar) {
   constexpr int kPuestos = 8;
   constexpr int kRondas = 5;
   Arrancar(kPuestos);

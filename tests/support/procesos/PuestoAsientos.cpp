@@ -41,9 +41,10 @@
 // unknown asks the program to settle it once the server answers
 // (ComprobarAsientosSinRespuesta), going by what it is told; it says
 // "grabado <concept>" for each run told as written, "nograbado <concept>"
-// for each told as not written, and "perdida" for each refusal. A refusal
-// that says neither ends it (exit code 1). --parar=<file> ends it before
-// the next entry once the file exists. Exit code 0 when every
+// for each told as not written, "perdida" for each refusal, and "perdida
+// consulta" for each look-up of an unknown entry the server did not
+// answer. A refusal that says neither ends it (exit code 1).
+// --parar=<file> ends it before the next entry once the file exists. Exit code 0 when every
 // entry was written; 1 with the reason on the error output otherwise. The
 // standard output says "grabado 1" once the first entry is written, and
 // ends with "espera <ms>", the longest one entry took from its first run to
@@ -256,6 +257,9 @@ int main(int argc, char** argv) {
           QString dicho;
           for (int k = 0; dicho.isEmpty() && k < kVeces; ++k) {
             if (!ComprobarAsientosSinRespuesta(true)) {
+              // Not answered: told as a refusal, so that a test waiting for
+              // every workstation to meet the loss does not wait on this one.
+              QTextStream(stdout) << "perdida consulta" << Qt::endl;
               QThread::msleep(20);
               continue;
             }
