@@ -43,6 +43,9 @@ constexpr char kAsientoDesconocido[] =
     "introducir antes";
 constexpr char kAsientoResueltoGrabado[] = "El asiento %1 se ha grabado con el Nº %2: no lo vuelva a introducir";
 constexpr char kAsientoResueltoNoGrabado[] = "El asiento %1 no se ha grabado: vuelva a introducirlo";
+// The same entry sent again once it was found written (a save pressed
+// again on the form that still holds it): not written twice.
+constexpr char kAsientoYaGrabado[] = "El asiento %1 ya se ha grabado con el Nº %2: no se ha vuelto a grabar";
 
 // The text of an entry refused: kAsientoNoGrabado, the reason beneath.
 QString NoGrabado(const QString& Motivo) {
@@ -309,6 +312,32 @@ QList<TAsientoPendiente>& Pendientes() {
   return pendientes;
 }
 
+// An entry found written once its connection was back, by its
+// description, until the next commit done on that connection: the same
+// entry sent again meanwhile is refused, not written twice.
+struct TAsientoResuelto {
+  QPointer<TConexionBD> Conexion;
+  QString Descripcion;
+  QString Numero;
+};
+
+QList<TAsientoResuelto>& Resueltos() {
+  static QList<TAsientoResuelto> resueltos;
+  return resueltos;
+}
+
+// The number of the entry described so, found written on Conexion since
+// its last commit; empty when there is none.
+QString NumeroYaGrabado(const TConexionBD* Conexion, const QString& Descripcion) {
+  for (const TAsientoResuelto& r : std::as_const(Resueltos()))
+    if (r.Conexion == Conexion && r.Descripcion == Descripcion) return r.Numero;
+  return {};
+}
+
+void OlvidarResueltos(const TConexionBD* Conexion) {
+  Resueltos().removeIf([&](const TAsientoResuelto& r) { return !r.Conexion || r.Conexion == Conexion; });
+}
+
 // The entries of Conexion whose state is still unknown, looked up on it
 // (open, with no transaction of a guard): the user is told of each one
 // settled, written with its number or not written; the others wait.
@@ -330,6 +359,7 @@ void ResolverPendientes(TConexionBD* Conexion) {
       ++it;
       continue;
     }
+    if (estado == TEstadoAsiento::Grabado) Resueltos().append({Conexion, it->Descripcion, NumeroAsiento(it->Asiento)});
     avisos << (estado == TEstadoAsiento::Grabado
                    ? QString::fromUtf8(kAsientoResueltoGrabado).arg(it->Descripcion, NumeroAsiento(it->Asiento))
                    : QString::fromUtf8(kAsientoResueltoNoGrabado).arg(it->Descripcion));
@@ -411,12 +441,21 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
   }
   // The statements prepared in the transaction go before it ends.
   c->FijarTransaccion(false);
+  if (const QString numero = leida && Confirmando && !enviada.isEmpty() ? NumeroYaGrabado(c, descripcion) : QString();
+      !numero.isEmpty()) {
+    QString deshecha;
+    if (!c->Perdida()) c->TerminarTransaccion(false, deshecha);
+    throw ErrorBaseDatos(QString::fromUtf8(kAsientoYaGrabado).arg(descripcion, numero));
+  }
   // A connection that a statement found gone is asked nothing more: a
   // server that ended the attachment was seen never to answer its
   // rollback, and it discards the transaction with the attachment.
   const bool perdida = c->Perdida();
   if (perdida && !Confirmando) error = QStringLiteral("The database is not connected");
-  if (leida && !(perdida && !Confirmando) && c->TerminarTransaccion(Confirmando, error)) return;
+  if (leida && !(perdida && !Confirmando) && c->TerminarTransaccion(Confirmando, error)) {
+    if (Confirmando) OlvidarResueltos(c);
+    return;
+  }
   const bool enviado = leida && Confirmando && !enviada.isEmpty();
   // The attachment that sent it, before any making again replaces it.
   const QVariant sesion = c->Sesion();

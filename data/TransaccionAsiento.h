@@ -127,7 +127,9 @@ int IntentosUltimoAsiento();
 // known yet. An entry not known yet is told by its date, concept and
 // amount, and looked up again when the next posting guard on that
 // connection begins (or ComprobarAsientosSinRespuesta is called): the
-// user is then told whether it was written, with its number, or not.
+// user is then told whether it was written, with its number, or not. One
+// found written and sent again before the next commit on its connection
+// (the same date, concept and amount) is refused, not written twice.
 void AnotarAsientoTransaccion(int Fichero, const QVariantList& Clave);
 // Looks up, on the ledger's connection of Actual (made again when found
 // gone), the entries whose state was left unknown and tells the user of

@@ -166,6 +166,49 @@ TEST_P(AsientoSinRespuesta, SeDiceSinNumeroYSeResuelveAlVolverLaConexion) {
   }
 }
 
+// The same entry saved again once the connection is back (the form still
+// holds it): found written, it is told so and not written twice; found
+// not written, it is written now. Once another commit is done, an entry
+// like it is written as any other.
+TEST_P(AsientoSinRespuesta, ElMismoAsientoGrabadoOtraVezNoSeDuplica) {
+  const QString descripcion = QStringLiteral("de fecha 01/06/2015, concepto \"A1\" e importe 100,00");
+  struct TCaso {
+    const char* nombre;
+    TServidor servidor;
+    QString rechazo;  // of A1 saved again
+    QString aviso;
+    QStringList libros;
+  } casos[] = {
+      {"grabado", TServidor::ComoSeEnvio,
+       QStringLiteral("El asiento %1 ya se ha grabado con el Nº 2015.TR.1: no se ha vuelto a grabar").arg(descripcion),
+       QStringLiteral("El asiento %1 se ha grabado con el Nº 2015.TR.1: no lo vuelva a introducir").arg(descripcion),
+       {"1 A1"}},
+      {"no grabado", TServidor::Nada, QString(),
+       QStringLiteral("El asiento %1 no se ha grabado: vuelva a introducirlo").arg(descripcion), {"1 A1"}},
+  };
+  const QString fichero = bd->FicheroFirebird();
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    for (int f : {7, 6}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(f)));
+    Mensajes().Limpiar();
+    FijarPruebaRespuestaConfirmacion([&](TConexionBD*) {
+      FijarPruebaRespuestaConfirmacion(nullptr);
+      Dejar(caso.servidor, 1);
+      Cortar(fichero);
+      bd->BaseFirebird()->setDatabaseName(fichero + ".fuera");
+      return QStringLiteral("Error reading data from the connection");
+    });
+    ASSERT_TRUE(Grabar(QStringLiteral("A1")).contains(QStringLiteral("No se sabe si el asiento")));
+    bd->BaseFirebird()->setDatabaseName(fichero);
+    EXPECT_EQ(Grabar(QStringLiteral("A1")).toStdString(), caso.rechazo.toStdString());
+    EXPECT_EQ(Mensajes().Textos(), QStringList{caso.aviso + QLatin1Char('|')});
+    EXPECT_EQ(Conceptos(), caso.libros);
+    EXPECT_EQ(Grabar(QStringLiteral("A2")).toStdString(), "");
+    EXPECT_EQ(Grabar(QStringLiteral("A1")).toStdString(), "");
+    EXPECT_EQ(Conceptos(), (caso.libros + QStringList{"2 A2", "3 A1"}));
+  }
+}
+
 // The connection made again more than once before the entry could be
 // looked up (the server lost again and back): the attachment that sent
 // it is asked for by its own number, so the entry not on the server is
