@@ -89,6 +89,22 @@ class AsientoSinRespuesta : public Contabilizacion {
                      {Numero});
     otra.Close();
   }
+  // The next commit's answer lost, what the server keeps of entry 1 set up
+  // as Servidor says, and the database away, so that the connection cannot
+  // be made again at once; the books and the messages emptied first.
+  void PerderRespuestaSinServidor(TServidor Servidor) {
+    for (int f : {7, 6}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(f)));
+    Mensajes().Limpiar();
+    const QString fichero = bd->FicheroFirebird();
+    FijarPruebaRespuestaConfirmacion([this, Servidor, fichero](TConexionBD*) {
+      FijarPruebaRespuestaConfirmacion(nullptr);
+      Dejar(Servidor, 1);
+      Cortar(fichero);
+      // The server away: the connection is made again where nothing is.
+      bd->BaseFirebird()->setDatabaseName(fichero + ".fuera");
+      return QStringLiteral("Error reading data from the connection");
+    });
+  }
   // The company's connection replaced by one whose server still lists the
   // attachment that sent the commit.
   void AnteriorViva() {
@@ -130,16 +146,7 @@ TEST_P(AsientoSinRespuesta, SeDiceSinNumeroYSeResuelveAlVolverLaConexion) {
   const QString fichero = bd->FicheroFirebird();
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
-    for (int f : {7, 6}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(f)));
-    Mensajes().Limpiar();
-    FijarPruebaRespuestaConfirmacion([&](TConexionBD*) {
-      FijarPruebaRespuestaConfirmacion(nullptr);
-      Dejar(caso.servidor, 1);
-      Cortar(fichero);
-      // The server away: the connection is made again where nothing is.
-      bd->BaseFirebird()->setDatabaseName(fichero + ".fuera");
-      return QStringLiteral("Error reading data from the connection");
-    });
+    PerderRespuestaSinServidor(caso.servidor);
     const QStringList lineas = Grabar(QStringLiteral("A1")).split('\n');
     ASSERT_GE(lineas.size(), 3);
     EXPECT_EQ(lineas[0], kSinConexion);
@@ -189,15 +196,7 @@ TEST_P(AsientoSinRespuesta, ElMismoAsientoGrabadoOtraVezNoSeDuplica) {
   const QString fichero = bd->FicheroFirebird();
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
-    for (int f : {7, 6}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(f)));
-    Mensajes().Limpiar();
-    FijarPruebaRespuestaConfirmacion([&](TConexionBD*) {
-      FijarPruebaRespuestaConfirmacion(nullptr);
-      Dejar(caso.servidor, 1);
-      Cortar(fichero);
-      bd->BaseFirebird()->setDatabaseName(fichero + ".fuera");
-      return QStringLiteral("Error reading data from the connection");
-    });
+    PerderRespuestaSinServidor(caso.servidor);
     ASSERT_TRUE(Grabar(QStringLiteral("A1")).contains(QStringLiteral("No se sabe si el asiento")));
     bd->BaseFirebird()->setDatabaseName(fichero);
     EXPECT_EQ(Grabar(QStringLiteral("A1")).toStdString(), caso.rechazo.toStdString());
@@ -215,13 +214,7 @@ TEST_P(AsientoSinRespuesta, ElMismoAsientoGrabadoOtraVezNoSeDuplica) {
 // still told as not written, not left unknown for good.
 TEST_P(AsientoSinRespuesta, TrasVariasReconexionesSeResuelveIgual) {
   const QString fichero = bd->FicheroFirebird();
-  FijarPruebaRespuestaConfirmacion([&](TConexionBD*) {
-    FijarPruebaRespuestaConfirmacion(nullptr);
-    Dejar(TServidor::Nada, 1);
-    Cortar(fichero);
-    bd->BaseFirebird()->setDatabaseName(fichero + ".fuera");
-    return QStringLiteral("Error reading data from the connection");
-  });
+  PerderRespuestaSinServidor(TServidor::Nada);
   ASSERT_TRUE(Grabar(QStringLiteral("A1")).contains(QStringLiteral("No se sabe si el asiento")));
   bd->BaseFirebird()->setDatabaseName(fichero);
   for (int vez = 0; vez < 2; ++vez) bd->BaseFirebird()->Reconectar();
