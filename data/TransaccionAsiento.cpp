@@ -272,18 +272,15 @@ QString NumeroAsiento(const TAsientoAnotado& a) {
 enum class TEstadoAsiento { Grabado, NoGrabado, Desconocido };
 
 // Whether an entry whose commit lost its answer was written, on the
-// connection made again (Relevo: by the opening that replaced the
-// attachment that sent it, so that its end can be asked): its header as
-// it was sent, found, is the commit done; another header at its number is
-// another entry's, and the commit not done; none there, once the
-// attachment that sent it is known ended (no commit of it can come later),
-// is the commit not done; anything else cannot be known. A connection
-// made again more than once since (not the Relevo) asks for the attachment
-// that sent it by its number (Sesion).
+// connection made again, however many times: its header as it was sent,
+// found, is the commit done; another header at its number is another
+// entry's, and the commit not done; none there, once the attachment that
+// sent it (Sesion, its server number) is known ended (no commit of it can
+// come later), is the commit not done; anything else cannot be known.
 TEstadoAsiento EstadoAsiento(TConexionBD* c, const TAsientoAnotado& a, const QList<QVariantList>& Enviada,
-                             bool Relevo = true, const QVariant& Sesion = QVariant()) {
+                             const QVariant& Sesion) {
   try {
-    const bool terminada = Relevo ? c->AnteriorTerminada() : c->SesionTerminada(Sesion);
+    const bool terminada = c->SesionTerminada(Sesion);
     const QList<QVariantList> ahora = FilaAsiento(c, a);
     if (ahora == Enviada) return TEstadoAsiento::Grabado;
     if (!ahora.isEmpty()) return TEstadoAsiento::NoGrabado;
@@ -300,9 +297,6 @@ struct TAsientoPendiente {
   TAsientoAnotado Asiento;
   QList<QVariantList> Enviada;
   QString Descripcion;
-  // The opening of the connection that replaced the attachment that sent
-  // it (TConexionBD::Aperturas).
-  int Relevo = 0;
   // The server's number of the attachment that sent it.
   QVariant Sesion;
 };
@@ -353,8 +347,7 @@ void ResolverPendientes(TConexionBD* Conexion) {
       ++it;
       continue;
     }
-    const TEstadoAsiento estado =
-        EstadoAsiento(Conexion, it->Asiento, it->Enviada, Conexion->Aperturas() == it->Relevo, it->Sesion);
+    const TEstadoAsiento estado = EstadoAsiento(Conexion, it->Asiento, it->Enviada, it->Sesion);
     if (estado == TEstadoAsiento::Desconocido) {
       ++it;
       continue;
@@ -420,8 +413,10 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
     CederTurno(c);
     return;
   }
-  // The entry's header as the commit sends it: what the entry is known by
-  // should the answer be lost. A read that fails sends no commit.
+  // The entry's header as the commit sends it, and the attachment that
+  // sends it: what the entry is known by should the answer be lost. A read
+  // of either that fails sends no commit (without them the entry could
+  // never be settled).
   QList<QVariantList> enviada;
   QString descripcion;
   QString error;
@@ -481,7 +476,7 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
     QString estado = sinEnviar ? QString::fromUtf8(kAsientoNoGrabado) : QString();
     if (enviado) {
       const QString numero = NumeroAsiento(Asiento);
-      switch (reconectada ? EstadoAsiento(c, Asiento, enviada) : TEstadoAsiento::Desconocido) {
+      switch (reconectada ? EstadoAsiento(c, Asiento, enviada, sesion) : TEstadoAsiento::Desconocido) {
         case TEstadoAsiento::Grabado:
         {
           const QString aviso = SinConexion(QString::fromUtf8(kAsientoGrabado).arg(numero), error);
@@ -491,7 +486,7 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
         case TEstadoAsiento::NoGrabado: estado = QString::fromUtf8(kAsientoNoGrabado); break;
         case TEstadoAsiento::Desconocido:
           estado = QString::fromUtf8(kAsientoDesconocido).arg(descripcion);
-          Pendientes().append({c, Asiento, enviada, descripcion, c->Aperturas() + (reconectada ? 0 : 1), sesion});
+          Pendientes().append({c, Asiento, enviada, descripcion, sesion});
           break;
       }
     }

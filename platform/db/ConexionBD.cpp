@@ -207,7 +207,6 @@ void TConexionBD::AbrirQt(const QString& driver, const QString& baseDatos, const
   motivoCierre.clear();
   perdida = false;
   abierta = true;
-  ++aperturas;
   nombreQt = nombre;
 }
 
@@ -1065,12 +1064,7 @@ void TIBDatabase::Open() {
 
 void TIBDatabase::RecordarSesion() {
   if (sesion.isValid() || !Connected()) return;
-  try {
-    sesion = Ejecutar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).Filas.value(0).value(0);
-  } catch (const EDatabaseError&) {
-    // Not known: a commit whose answer is lost then cannot be told as not
-    // written.
-  }
+  sesion = Ejecutar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).Filas.value(0).value(0);
 }
 
 void TIBDatabase::Reconectar() {
@@ -1093,12 +1087,8 @@ void TIBDatabase::Reconectar() {
     otra.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {propia});
     otra.Close();
   }
-  const QVariant reemplazada = propia.isValid() ? propia : sesion;
   Open();
-  anterior = reemplazada;
 }
-
-bool TIBDatabase::AnteriorTerminada() { return SesionTerminada(anterior); }
 
 bool TIBDatabase::SesionTerminada(const QVariant& Numero) {
   if (!Numero.isValid() || !Connected()) return false;

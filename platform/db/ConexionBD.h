@@ -112,9 +112,6 @@ class TConexionBD : public QObject {
   // it was open and is now closed, whatever the error (a server engine
   // only).
   void AnotarError(const QString& Texto);
-  // The connection's successful openings since the object was made: a
-  // change tells that it was made again.
-  int Aperturas() const { return aperturas; }
   // A connection gone, with no transaction open on it, is made again
   // (Reconectar); nothing otherwise. A refusal leaves it gone, its
   // statements telling the engine's reason (MotivoCierre) once closed.
@@ -122,19 +119,16 @@ class TConexionBD : public QObject {
   // The engine's refusal of the last opening, while the connection is
   // closed by it; empty otherwise.
   QString MotivoCierre() const { return motivoCierre; }
-  // Whether the attachment that the last making again replaced is known to
-  // have ended on the server, every transaction of it with it (so a
-  // commit whose answer was lost either is seen or never happened); false
-  // when that cannot be known.
-  virtual bool AnteriorTerminada() { return false; }
   // The server's number of the attachment, as RecordarSesion read it;
   // invalid when it is not known (or the engine has none).
   virtual QVariant Sesion() const { return QVariant(); }
   // Whether the attachment of that number (one Sesion gave) is known to
-  // have ended on the server; false when that cannot be known.
+  // have ended on the server, every transaction of it with it (so a
+  // commit of it whose answer was lost either is seen or never happened);
+  // false when that cannot be known.
   virtual bool SesionTerminada(const QVariant&) { return false; }
-  // Reads, inside the transaction about to be committed, what
-  // AnteriorTerminada needs to know of the attachment (once per one).
+  // Reads, inside the transaction about to be committed, the attachment's
+  // number (once per opening); the engine's refusal when it cannot.
   virtual void RecordarSesion() {}
   // Commits (Confirmando) or rolls back the transaction open on the QtSql
   // connection; false, with the engine's words in Error, when it refuses.
@@ -197,7 +191,6 @@ class TConexionBD : public QObject {
   bool perdida = false;
   // Opened, and not closed by its caller since.
   bool abierta = false;
-  int aperturas = 0;
   bool transaccionPropia = false;
   TMotorBD motor;
   // A prepared statement and whether it writes rows.
@@ -341,9 +334,6 @@ class TIBDatabase : public TConexionBD {
   // attachment already found gone (Perdida) is asked nothing, only
   // dropped: a server that ended it may never answer.
   void Reconectar() override;
-  // The attachment replaced by the last Reconectar is no longer on the
-  // server's list of attachments.
-  bool AnteriorTerminada() override;
   QVariant Sesion() const override { return sesion; }
   bool SesionTerminada(const QVariant& Numero) override;
   void RecordarSesion() override;
@@ -352,9 +342,8 @@ class TIBDatabase : public TConexionBD {
   QStringList ClavePrimaria(const QString& tabla) override;
 
  private:
-  // The server's number of the attachment (CURRENT_CONNECTION), and of the
-  // one that the last Reconectar replaced.
-  QVariant sesion, anterior;
+  // The server's number of the attachment (CURRENT_CONNECTION).
+  QVariant sesion;
   QString baseDatos;
   QString usuario = QStringLiteral("SYSDBA");
   QString clave;

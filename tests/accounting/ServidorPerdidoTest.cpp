@@ -37,7 +37,14 @@ void Cortar(const QString& Fichero) {
 // not seen, so a commit of it may still come.
 class TAnteriorViva : public TIBDatabase {
  public:
-  bool AnteriorTerminada() override { return false; }
+  bool SesionTerminada(const QVariant&) override { return false; }
+};
+
+// A connection lost as the attachment's number is read, just before the
+// commit.
+class TSesionIlegible : public TIBDatabase {
+ public:
+  void RecordarSesion() override { throw EDatabaseError(QStringLiteral("Error reading data from the connection")); }
 };
 
 // A commit whose answer is lost on its way back, on the embedded engine:
@@ -105,10 +112,11 @@ class AsientoSinRespuesta : public Contabilizacion {
       return QStringLiteral("Error reading data from the connection");
     });
   }
-  // The company's connection replaced by one whose server still lists the
-  // attachment that sent the commit.
-  void AnteriorViva() {
-    viva = std::make_unique<TAnteriorViva>();
+  // The company's connection replaced by one of class T (TAnteriorViva:
+  // its server still lists the attachment that sent the commit).
+  template <class T>
+  void Sustituir() {
+    viva = std::make_unique<T>();
     viva->setDatabaseName(bd->FicheroFirebird());
     viva->Open();
     a->BasedeDatosIB = viva.get();
@@ -118,7 +126,7 @@ class AsientoSinRespuesta : public Contabilizacion {
     for (const QVariantList& f : Filas(6, "COD,DES", "COD")) r << QStringLiteral("%1 %2").arg(f[0].toInt()).arg(f[1].toString().trimmed());
     return r;
   }
-  std::unique_ptr<TAnteriorViva> viva;
+  std::unique_ptr<TIBDatabase> viva;
 };
 
 // The connection cannot be made again at once (the database away): the
@@ -243,7 +251,7 @@ TEST_P(AsientoSinRespuesta, UnAsientoAusenteSeDiceNoGrabadoSoloSiLaConexionAnter
   };
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
-    if (caso.viva) AnteriorViva();
+    if (caso.viva) Sustituir<TAnteriorViva>();
     Mensajes().Limpiar();
     FijarPruebaRespuestaConfirmacion([&](TConexionBD*) {
       FijarPruebaRespuestaConfirmacion(nullptr);
@@ -259,6 +267,19 @@ TEST_P(AsientoSinRespuesta, UnAsientoAusenteSeDiceNoGrabadoSoloSiLaConexionAnter
     EXPECT_EQ(Conceptos(), QStringList{"1 A2"});
     for (int f : {7, 6}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(f)));
   }
+}
+
+// The connection lost as the attachment's number is read, before the
+// commit: no commit is sent (the entry could never be settled), and the
+// entry is told as not written.
+TEST_P(AsientoSinRespuesta, SinElNumeroDeLaConexionNoSeEnviaLaGrabacion) {
+  Sustituir<TSesionIlegible>();
+  const QStringList lineas = Grabar(QStringLiteral("A1")).split('\n');
+  ASSERT_GE(lineas.size(), 2);
+  EXPECT_EQ(lineas[0], kSinConexion);
+  EXPECT_EQ(lineas[1].toStdString(), "El asiento no se ha grabado: se ha deshecho toda la grabación");
+  EXPECT_EQ(Conceptos(), QStringList());
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
 }
 
 // A commit with no entry header noted (a save of other rows) whose answer
