@@ -572,8 +572,7 @@ void TPantallaFacturas::PeriodoPagoSalidaconCambio(QObject* Sender) {
   // The fields typed on the line before its period are kept; the period
   // proposes the others.
   const TLineaPago antes = LineaPago(k);
-  const bool tecleada = !antes.Serie.isEmpty() || antes.Documento != 0 || !antes.Subcuenta.isEmpty() ||
-                        antes.Fecha != 0 || !antes.Concepto.trimmed().isEmpty() || antes.Importe != 0.0;
+  const bool tecleada = PagoTecleado(k);
   // 2: a document typed is checked now that the line has its period.
   if (antes.Serie.isEmpty()) c.Serie->setText(SerieCaja);
   if (ValorTexto(c.Serie).isEmpty()) {

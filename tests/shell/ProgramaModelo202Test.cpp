@@ -28,6 +28,7 @@
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
+#include "support/programa/Modelo202Programa.h"
 #include "support/widgets/DialogoModal.h"
 #include "tax/FormularioDocumentos.h"
 #include "tax/corporate/FormularioModelo202_2014.h"
@@ -53,17 +54,7 @@ TEST(ProgramaModelo202, SeAbreDesdeElMenuPreparaGrabaGeneraElFicheroEImprimeElBo
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     principal.Aplicacion1->VersionPrograma = 15300;
     principal.Aplicacion1->PDFReader = false;
-    InsertarEnPrograma(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
-    InsertarEnPrograma(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
-    InsertarEnPrograma(140, {{"ANO", "2014"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
-    InsertarEnPrograma(140, {{"ANO", "2013"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "99.999,00"}});
-    TParametrosActual& p = ParametrosActual();
-    p.CIF = QStringLiteral("B12345674");
-    p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
-    p.CCC = QStringLiteral("ES9121000418450200051332");
-    p.ModalidadPagoAEAT = 2;  // proposes "Adeudo en cuenta"
-    p.CaracteristicasSociedades.clear();
-    p.RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
+    EmpresaModelo202(carpeta.path());
     EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdfs << d.FicheroPDF; });
 
     Mensajes().Responder(true);  // calculate

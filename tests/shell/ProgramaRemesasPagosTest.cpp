@@ -128,18 +128,11 @@ TEST(ProgramaRemesasPagosTotal, ElTotalDeLaRemesaMuestraSusDecimales) {
   QString total;
   int recibos = -1;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Preparar({2420.0, 550.0});
-    principal.Cinta()->ClickenOpcion(146);
-    if (auto* f = qobject_cast<TF146*>(principal.Pantalla(146))) {
-      Escribir(f->Remesa, QStringLiteral("7"));
-      Cabecera146(f);
-      Tecla(f, Qt::Key_F5);
-      recibos = f->TotalRecibos->Ve();
-      total = f->Total->Text();
-      f->Barra1->setHayModificacion(false);
-      f->close();
-      QCoreApplication::processEvents();
-    }
+    TF146* f = RemesaDeDosPagos(principal);
+    if (!f) return;
+    recibos = f->TotalRecibos->Ve();
+    total = f->Total->Text();
+    CerrarSinGrabar(f);
     principal.close();
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
@@ -168,17 +161,10 @@ TEST_P(ProgramaRemesasPagosListado, ElListadoDeLaRemesaLlevaSuTotal) {
     return true;
   });
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Preparar({2420.0, 550.0});
-    principal.Cinta()->ClickenOpcion(146);
-    if (auto* f = qobject_cast<TF146*>(principal.Pantalla(146))) {
-      Escribir(f->Remesa, QStringLiteral("7"));
-      Cabecera146(f);
-      Tecla(f, Qt::Key_F5);
-      Tecla(f, GetParam() == 6 ? Qt::Key_F6 : Qt::Key_F7);
-      f->Barra1->setHayModificacion(false);
-      f->close();
-      QCoreApplication::processEvents();
-    }
+    TF146* f = RemesaDeDosPagos(principal);
+    if (!f) return;
+    Tecla(f, GetParam() == 6 ? Qt::Key_F6 : Qt::Key_F7);
+    CerrarSinGrabar(f);
     principal.close();
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
@@ -220,12 +206,8 @@ TEST(ProgramaRemesasPagosListadoFallido, UnListadoQueNoSeHaceDejaLaRemesaEnPanta
   int remesa = 0, recibos = 0, siguiente = 0;
   QString total, cabecera;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Preparar({2420.0, 550.0});
-    TF146* f = AbrirRemesas(principal);
+    TF146* f = RemesaDeDosPagos(principal);
     if (!f) return;
-    Escribir(f->Remesa, QStringLiteral("7"));
-    Cabecera146(f);
-    Tecla(f, Qt::Key_F5);
     Tecla(f, Qt::Key_F7);
     remesa = f->Remesa->Ve();
     recibos = f->TotalRecibos->Ve();
@@ -234,9 +216,7 @@ TEST(ProgramaRemesasPagosListadoFallido, UnListadoQueNoSeHaceDejaLaRemesaEnPanta
     imprime = true;
     Tecla(f, Qt::Key_F7);
     siguiente = f->Remesa->Ve();
-    f->Barra1->setHayModificacion(false);
-    f->close();
-    QCoreApplication::processEvents();
+    CerrarSinGrabar(f);
     principal.close();
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);

@@ -26,10 +26,12 @@
 #include "shell/P00.h"
 #include "shell/Pantallas.h"
 #include "shell/RibbonVZK.h"
+#include "support/EjercicioCierre.h"
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
+#include "support/programa/Modelo202Programa.h"
 #include "support/widgets/Teclado.h"
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoLocalPrueba.h"
@@ -121,19 +123,9 @@ QString CarpetaAgencia() { return QDir::temp().filePath(QStringLiteral("duvuro_t
 
 void Modelo202() {
   FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
-  InsertarEnPrograma(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
-  InsertarEnPrograma(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
-  InsertarEnPrograma(140, {{"ANO", "2014"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
-  InsertarEnPrograma(140, {{"ANO", "2013"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "99.999,00"}});
-  TParametrosActual& p = ParametrosActual();
-  p.CIF = QStringLiteral("B12345674");
-  p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
-  p.CCC = QStringLiteral("ES9121000418450200051332");
-  p.ModalidadPagoAEAT = 2;
-  p.CaracteristicasSociedades.clear();
   QDir(CarpetaAgencia()).removeRecursively();
   QDir().mkpath(CarpetaAgencia());
-  p.RutaFicherosAEAT = CarpetaAgencia() + QLatin1Char('/');
+  EmpresaModelo202(CarpetaAgencia());
   if (TAplicacion* a = ObtenerAplicacion()) {
     a->VersionPrograma = 15300;
     a->PDFReader = false;
@@ -506,18 +498,27 @@ TEST(ProgramaTeclaEjecutarModelo347, ElEjercicioTecleadoYF1EmpiezaEseAnoYLaPanta
   EXPECT_TRUE(cerrada);
 }
 
-// Modelo 202 with the return of 2015 2P read: 2014 typed over its year and
-// F6 pressed at once writes no file of 2015: the year's exit starts the
-// return of 2014, whose period is still to be given, which the save says
-// with the focus on "Periodo"; the period chosen by keys and F6 write the
-// file of 2014.
-TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoGeneraElAnoAnterior) {
+// Modelo 202 run by keys: 2014 typed over the year held and F6 pressed
+// at once, then the period and the kind chosen by keys and F6. With
+// AnoSinModelos, it is opened on 15/07/2027, a year the program makes no
+// returns of, and F6 is first pressed on that year; otherwise it shows the
+// return of 2015 2P.
+struct TTecleo202 {
+  int propuesto = 0;      // the year held when it opened
+  QStringList rehusado;   // F6 on that year (with AnoSinModelos)
+  QString trasF6;         // the agency's folder after 2014 and F6
+  QStringList avisos;     // what that F6 said
+  QString foco;           // the field it left the focus in
+  QString final;          // the agency's folder after the period and F6
+};
+
+TTecleo202 Teclear202(bool AnoSinModelos) {
   for (int f : {12, 20, 140, 431}) tablas_catalogo::ColumnasInstaladas(f);
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
-  QString trasF6, foco, final;
-  QStringList avisos;
+  TTecleo202 r;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Modelo202();
+    if (AnoSinModelos) FijarReloj(QDateTime(QDate(2027, 7, 15), QTime(10, 0)));
     principal.Cinta()->ClickenOpcion(155);
     auto* f = qobject_cast<TFModelo202_2014*>(principal.Pantalla(155));
     if (!f) {
@@ -525,16 +526,26 @@ TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoGeneraElAnoAnterior
       principal.close();
       return;
     }
-    Modelo202Version(f);
-    Mensajes().Limpiar();
+    r.propuesto = f->Ejercicio->Valor().toInt();
+    if (AnoSinModelos) {
+      Mensajes().Limpiar();
+      f->Ejercicio->Foco();
+      Teclado::Pulsar(Qt::Key_F6);
+      QCoreApplication::processEvents();
+      r.rehusado = Mensajes().Textos();
+      Mensajes().Limpiar();
+      Mensajes().Responder(true);
+    } else {
+      Modelo202Version(f);
+      Mensajes().Limpiar();
+    }
     f->Ejercicio->Foco();
     Teclado::Teclear(QStringLiteral("2014"));
     Teclado::Pulsar(Qt::Key_F6);
     QCoreApplication::processEvents();
-    trasF6 = FicherosAgencia();
-    avisos = Mensajes().Textos();
-    if (f->Periodo->isAncestorOf(QApplication::focusWidget())) foco = f->Periodo->objectName();
-    // The period and the kind of return, chosen by keys.
+    r.trasF6 = FicherosAgencia();
+    r.avisos = Mensajes().Textos();
+    if (f->Periodo->isAncestorOf(QApplication::focusWidget())) r.foco = f->Periodo->objectName();
     for (TEntrada* e : {f->Periodo, f->TipoDeclaracion}) {
       e->Foco();
       for (int i = 0; i < 3 && e->Valor().toInt() != 1; ++i) Teclado::Pulsar(Qt::Key_Down);
@@ -543,72 +554,36 @@ TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoGeneraElAnoAnterior
     }
     Teclado::Pulsar(Qt::Key_F6);
     QCoreApplication::processEvents();
-    final = FicherosAgencia();
+    r.final = FicherosAgencia();
     principal.close();
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
   FijarReloj(MomentoPrueba());
   QDir(CarpetaAgencia()).removeRecursively();
-  EXPECT_EQ(trasF6, QString());
-  EXPECT_EQ(avisos, QStringList{QStringLiteral("Faltan datos para grabar registro|")});
-  EXPECT_EQ(foco, QStringLiteral("Periodo"));
-  EXPECT_EQ(final, QStringLiteral("DEMO_202_2014_1P.202")) << Mensajes().Textos().join('\n').toStdString();
+  return r;
 }
 
-// Modelo 202 opened on 15/07/2027, a year the program makes no returns of:
-// 2014 typed over it and F6 pressed at once are not refused as 2027 is:
-// the year's exit starts the return of 2014, whose period the save asks
-// for; the period chosen by keys and F6 write the file of 2014.
+// With the return of 2015 2P read, 2014 typed and F6 write no file of
+// 2015: the year's exit starts the return of 2014, whose period is still
+// to be given, which the save says with the focus on "Periodo"; the period
+// chosen by keys and F6 write the file of 2014.
+TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoGeneraElAnoAnterior) {
+  const TTecleo202 r = Teclear202(false);
+  EXPECT_EQ(r.trasF6, QString());
+  EXPECT_EQ(r.avisos, QStringList{QStringLiteral("Faltan datos para grabar registro|")});
+  EXPECT_EQ(r.foco, QStringLiteral("Periodo"));
+  EXPECT_EQ(r.final, QStringLiteral("DEMO_202_2014_1P.202")) << Mensajes().Textos().join('\n').toStdString();
+}
+
+// Opened in 2027, whose year F6 refuses: 2014 typed over it and F6 at once
+// are not refused as 2027 is, and go on as above.
 TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoSeRehusaComoElAnoQueHabia) {
-  for (int f : {12, 20, 140, 431}) tablas_catalogo::ColumnasInstaladas(f);
-  TEntornoPrograma entorno(mbLocal, 1280, 1024);
-  QString trasF6, final;
-  QStringList rehusado, avisos;
-  int propuesto = 0;
-  entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Modelo202();
-    FijarReloj(QDateTime(QDate(2027, 7, 15), QTime(10, 0)));
-    principal.Cinta()->ClickenOpcion(155);
-    auto* f = qobject_cast<TFModelo202_2014*>(principal.Pantalla(155));
-    if (!f) {
-      ADD_FAILURE() << "screen 155 did not open";
-      principal.close();
-      return;
-    }
-    propuesto = f->Ejercicio->Valor().toInt();
-    // The year held is refused by F6.
-    Mensajes().Limpiar();
-    f->Ejercicio->Foco();
-    Teclado::Pulsar(Qt::Key_F6);
-    QCoreApplication::processEvents();
-    rehusado = Mensajes().Textos();
-    Mensajes().Limpiar();
-    Mensajes().Responder(true);
-    f->Ejercicio->Foco();
-    Teclado::Teclear(QStringLiteral("2014"));
-    Teclado::Pulsar(Qt::Key_F6);
-    QCoreApplication::processEvents();
-    trasF6 = FicherosAgencia();
-    avisos = Mensajes().Textos();
-    for (TEntrada* e : {f->Periodo, f->TipoDeclaracion}) {
-      e->Foco();
-      for (int i = 0; i < 3 && e->Valor().toInt() != 1; ++i) Teclado::Pulsar(Qt::Key_Down);
-      Teclado::Salir();
-      QCoreApplication::processEvents();
-    }
-    Teclado::Pulsar(Qt::Key_F6);
-    QCoreApplication::processEvents();
-    final = FicherosAgencia();
-    principal.close();
-  };
-  EXPECT_EQ(entorno.Ejecutar(), 0);
-  FijarReloj(MomentoPrueba());
-  QDir(CarpetaAgencia()).removeRecursively();
-  EXPECT_EQ(propuesto, 2027);
-  EXPECT_EQ(rehusado.join('\n').toStdString(), "El programa no permite generar modelos de ese ejercicio|");
-  EXPECT_EQ(trasF6, QString());
-  EXPECT_EQ(avisos.join('\n').toStdString(), "Faltan datos para grabar registro|");
-  EXPECT_EQ(final, QStringLiteral("DEMO_202_2014_1P.202")) << Mensajes().Textos().join('\n').toStdString();
+  const TTecleo202 r = Teclear202(true);
+  EXPECT_EQ(r.propuesto, 2027);
+  EXPECT_EQ(r.rehusado.join('\n').toStdString(), "El programa no permite generar modelos de ese ejercicio|");
+  EXPECT_EQ(r.trasF6, QString());
+  EXPECT_EQ(r.avisos.join('\n').toStdString(), "Faltan datos para grabar registro|");
+  EXPECT_EQ(r.final, QStringLiteral("DEMO_202_2014_1P.202")) << Mensajes().Textos().join('\n').toStdString();
 }
 
 // "Liquidación de I.V.A." (303) opened on 15/07/2016 on 2016 2T: 2015
@@ -717,37 +692,6 @@ struct CasoCierre {
   const char* documento;
 };
 
-// The year to close: EJ24 with capital, a purchase, a sale and the stock
-// at its end, the automatic series "AU".
-void PrepararCierre() {
-  const int digitos = ParametrosActual().DigitosPlan;
-  const auto c = [digitos](const char* s) { return ExpandirCuenta(QString::fromLatin1(s), digitos); };
-  ParametrosActual().SerieAutomatica = QStringLiteral("AU");
-  InsertarRegistroConCampos(12, {QStringLiteral("1")}, {"PERGAN"}, {c("1291")});
-  InsertarRegistroConCampos(20, {QStringLiteral("EJ24")}, {"NOM", "INI", "FIN", "MON", "MES", "CER"},
-                            {QStringLiteral("Cierre 2024"), 20240101, 20241231, 2, QStringLiteral("P"), QString()});
-  for (const auto& [cod, nom, tip] :
-       {std::tuple{"1001", "Capital", 0}, std::tuple{"1291", "Resultado", 0}, std::tuple{"3001", "Mercaderías", 5},
-        std::tuple{"4301", "Cliente", 1}, std::tuple{"5721", "Banco", 4}, std::tuple{"6001", "Compras", 0},
-        std::tuple{"6101", "Variación", 0}, std::tuple{"7001", "Ventas", 0}}) {
-    const QString k = c(cod);
-    InsertarRegistroConCampos(415, {k}, {"NOM", "GRU", "SUB", "CTA", "TIP", "EXINEG", "EXIPOS"},
-                              {QString::fromUtf8(nom), k.left(1).toInt(), k.left(2).toInt(), k.left(3).toInt(), tip,
-                               tip == 5 ? c("6101") : QString(), tip == 5 ? c("6101") : QString()});
-  }
-  int cod = 0;
-  for (const auto& [fec, deb, hab, imp] :
-       {std::tuple{20240101, "5721", "1001", 10000.0}, std::tuple{20240315, "6001", "5721", 3000.0},
-        std::tuple{20240520, "4301", "7001", 5000.0}}) {
-    const QStringList clave{QStringLiteral("EJ24"), QStringLiteral("A"), QString::number(++cod)};
-    InsertarRegistroConCampos(7, clave + QStringList{QStringLiteral("1")}, {"FEC", "CTA", "DEB", "HAB"},
-                              {fec, c(deb), imp, 0.0});
-    InsertarRegistroConCampos(7, clave + QStringList{QStringLiteral("2")}, {"FEC", "CTA", "DEB", "HAB"},
-                              {fec, c(hab), 0.0, imp});
-  }
-  InsertarRegistroConCampos(16, {c("3001"), QStringLiteral("EJ24")}, {"EXI0", "EXI13"}, {0.0, 800.0});
-}
-
 QString ColumnaPeriodo(const char* Columna) {
   QVariant v;
   if (!LocalizarRegistro(20, QStringLiteral("EJ24"))) return {};
@@ -765,7 +709,7 @@ class ProgramaTeclaEjecutarCierre : public ::testing::TestWithParam<CasoCierre> 
     TEntornoPrograma entorno(mbLocal, 1280, 1024);
     QString r;
     entorno.Opciones.AlEntrar = [&](TF00& principal) {
-      PrepararCierre();
+      PrepararEjercicioCierre();
       principal.Cinta()->ClickenOpcion(c.pantalla);
       auto* f = qobject_cast<TPantallaCierre*>(principal.Pantalla(c.pantalla));
       if (!f) {

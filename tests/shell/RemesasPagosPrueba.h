@@ -105,4 +105,24 @@ inline TF146* AbrirRemesas(TF00& Principal) {
   return f;
 }
 
+// Remittance 7 of the payments of 2.420,00 and 550,00, its header typed
+// and its payments loaded with F5, on screen 146 opened from the ribbon;
+// nullptr, as AbrirRemesas, when the screen does not open.
+inline TF146* RemesaDeDosPagos(TF00& Principal) {
+  Preparar({2420.0, 550.0});
+  TF146* f = AbrirRemesas(Principal);
+  if (!f) return nullptr;
+  Escribir(f->Remesa, QStringLiteral("7"));
+  Cabecera146(f);
+  Tecla(f, Qt::Key_F5);
+  return f;
+}
+
+// The screen closed with nothing more saved.
+inline void CerrarSinGrabar(TF146* f) {
+  f->Barra1->setHayModificacion(false);
+  f->close();
+  QCoreApplication::processEvents();
+}
+
 }  // namespace remesas_pagos

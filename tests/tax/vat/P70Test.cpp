@@ -123,10 +123,21 @@ class F70Liquidacion : public ::testing::Test {
     e->Insertar(409, {{"ANO", 2012}, {"PER", 4}, {"TIPDEC", 1}, {"IMPCOM", 150.0}});
   }
   void TearDown() override {
+    EstablecerObservadorBorradores({});
+    EstablecerVisorPDF({});
     f.reset();
     trabajo.reset();
     e.reset();
     Reiniciar();
+  }
+  // The drafts written and the PDFs shown, kept in operaciones and visor;
+  // the temporary files in the test's root.
+  void ObservarBorradores() {
+    e->App().PDFReader = false;
+    e->App().DiscoLocal = e->App().DiscoPrograma;
+    e->App().RutaTemporalesC = raiz.Ruta("TEMP") + "/";
+    EstablecerObservadorBorradores([this](const TOperacionBorrador& o) { operaciones << o; });
+    EstablecerVisorPDF([this](const TDatosVisorPDF& d) { visor << d; });
   }
   void Abrir() {
     f = std::make_unique<TF70>();
@@ -149,6 +160,8 @@ class F70Liquidacion : public ::testing::Test {
 
   TRaizTemporal raiz;
   std::unique_ptr<TEmpresaPantalla> e;
+  QList<TOperacionBorrador> operaciones;
+  QList<TDatosVisorPDF> visor;
   std::unique_ptr<registros_prueba::TTemporalesPrueba> trabajo;
   std::unique_ptr<TF70> f;
 };
@@ -547,13 +560,7 @@ TEST_F(F70Liquidacion, ElBoton7GrabaYSacaElBorradorDondeSeElige) {
   Trimestre();
   TParametrosActual& p = ParametrosActual();
   p.CCC = QStringLiteral("ES9121000418450200051332");
-  e->App().PDFReader = false;
-  e->App().DiscoLocal = e->App().DiscoPrograma;
-  e->App().RutaTemporalesC = raiz.Ruta("TEMP") + "/";
-  QList<TOperacionBorrador> operaciones;
-  QList<TDatosVisorPDF> visor;
-  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
-  EstablecerVisorPDF([&](const TDatosVisorPDF& d) { visor << d; });
+  ObservarBorradores();
   Abrir();
   LeerPeriodo(1);
   f->FormaPago->setValor(2);
@@ -589,8 +596,6 @@ TEST_F(F70Liquidacion, ElBoton7GrabaYSacaElBorradorDondeSeElige) {
   EXPECT_TRUE(mostrada) << Mensajes().Textos().join('|').toStdString();
   EXPECT_TRUE(operaciones.isEmpty());
   EXPECT_TRUE(visor.isEmpty());
-  EstablecerObservadorBorradores({});
-  EstablecerVisorPDF({});
 }
 
 // F7 and Enter on "Pantalla", reached by Tab in the output window: the
@@ -598,13 +603,7 @@ TEST_F(F70Liquidacion, ElBoton7GrabaYSacaElBorradorDondeSeElige) {
 // rather than Enter moving on to "Impresora".
 TEST_F(F70Liquidacion, IntroEnPantallaAbreElBorradorEnPantalla) {
   Trimestre();
-  e->App().PDFReader = false;
-  e->App().DiscoLocal = e->App().DiscoPrograma;
-  e->App().RutaTemporalesC = raiz.Ruta("TEMP") + "/";
-  QList<TOperacionBorrador> operaciones;
-  QList<TDatosVisorPDF> visor;
-  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
-  EstablecerVisorPDF([&](const TDatosVisorPDF& d) { visor << d; });
+  ObservarBorradores();
   Abrir();
   LeerPeriodo(1);
   Mensajes().Limpiar();
@@ -621,8 +620,6 @@ TEST_F(F70Liquidacion, IntroEnPantallaAbreElBorradorEnPantalla) {
   });
   f->Periodo->Foco();
   Teclado::Pulsar(Qt::Key_F7);
-  EstablecerObservadorBorradores({});
-  EstablecerVisorPDF({});
   EXPECT_EQ(enfocado, "ImagenPantalla");
   EXPECT_FALSE(abiertaTrasIntro);
   EXPECT_EQ(f->Formato, 1);
