@@ -495,6 +495,8 @@ TEST_P(ProgramaTresTiposPorTeclas, LasCifrasSonLasDeLaCuentaAMano) {
     cifras["Total"] = centimos(f->Total->V());
     cifras["ImporteDetalle"] = centimos(f->ImporteDetalle->V());
     cifras["ConTipoRetencion"] = f->TipoRetencion->Ve() != 0 ? 1 : 0;
+    QCoreApplication::processEvents();
+    CapturarArtefacto(f, QStringLiteral("FacturaTresTiposPorTeclas%1.png").arg(GetParam()));
     Mensajes().Responder(true);
     principal.close();
   };
