@@ -758,10 +758,11 @@ TEST_P(RespuestaPerdida, ElAsientoSeDiceGrabadoNoGrabadoODesconocidoYElSiguiente
     Mensajes().Limpiar();
     const QString concepto = QStringLiteral("A%1").arg(escritos.size());
     const QString siguiente = QStringLiteral("B%1").arg(escritos.size());
+    // The database away: the connection is made again where nothing is
+    // (a file renamed under the engine may still be found open by its
+    // old name for a while).
     const auto apartar = [&] {
-      if (caso.ausente) {
-        ASSERT_TRUE(QFile::rename(fichero, fichero + ".fuera"));
-      }
+      if (caso.ausente) bd->BaseFirebird()->setDatabaseName(fichero + ".fuera");
     };
     QString mensaje;
     if (caso.antes) {
@@ -791,9 +792,7 @@ TEST_P(RespuestaPerdida, ElAsientoSeDiceGrabadoNoGrabadoODesconocidoYElSiguiente
       EXPECT_TRUE(EsConexionPerdida(lineas.mid(2).join('\n'))) << mensaje.toStdString();
       EXPECT_TRUE(Mensajes().Textos().isEmpty());
     }
-    if (caso.ausente) {
-      ASSERT_TRUE(QFile::rename(fichero + ".fuera", fichero));
-    }
+    if (caso.ausente) bd->BaseFirebird()->setDatabaseName(fichero);
     // The next entry on the same connection, made again by itself.
     EXPECT_EQ(Grabar(siguiente).toStdString(), "");
     ++numero;
