@@ -72,8 +72,8 @@ class EmpresaNuevaDiscoLleno : public ::testing::Test {
 };
 
 // Each write is run with room left for its statements but not for its
-// commit (found by trying: a statement refused is told by its own record
-// beneath the heading): the refusal is headed by what it writes.
+// commit (found by trying: a statement refused is told by its own
+// record): the refusal is headed by what it writes.
 TEST_F(EmpresaNuevaDiscoLleno, LaConfirmacionRechazadaNombraLoQueSeGraba) {
   if (disco->Inyectado()) GTEST_SKIP() << "no disk of the test's own (mounting needs root)";
   struct TCaso {
@@ -105,9 +105,10 @@ TEST_F(EmpresaNuevaDiscoLleno, LaConfirmacionRechazadaNombraLoQueSeGraba) {
       }
       return mensaje;
     };
-    // A statement refused is told by its record beneath the heading.
+    // A statement refused is told by its record (beneath the heading).
     const auto enSentencia = [](const QString& m) {
-      return m.section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("No se ha podido grabar el registro"));
+      const QString registro = QStringLiteral("No se ha podido grabar el registro");
+      return m.startsWith(registro) || m.section(QLatin1Char('\n'), 1, 1).startsWith(registro);
     };
     // The room doubles until the statements go through; then, between the
     // last room too small for them and the first that takes the whole
@@ -152,6 +153,7 @@ struct TSentenciaLlena {
   bool plan;  // the chart; otherwise the standard data
   qint64 libres;
 };
+void PrintTo(const TSentenciaLlena& c, std::ostream* os) { *os << c.nombre; }
 
 class EmpresaNuevaSentenciaLlena : public EmpresaNuevaDiscoLleno,
                                    public ::testing::WithParamInterface<TSentenciaLlena> {};

@@ -505,7 +505,7 @@ TEST_P(CopiasServidor, ConOtroPuestoEnElServidorNoSeRestaura) {
   struct TCaso {
     const char* nombre;
     int puestos;
-    bool marcas;  // each with its mark in its own data folder
+    bool marcas;  // each with its mark in its own data folder, or none
   } casos[] = {{"uno con su marca en su carpeta", 1, true}, {"cuatro", 4, true}, {"sin marca", 1, false}};
   int fila = 1000;
   for (const TCaso& caso : casos) {
@@ -540,15 +540,23 @@ TEST_P(CopiasServidor, ConOtroPuestoEnElServidorNoSeRestaura) {
                            "de datos"}));
     nadaMovido();
     escribir();
+    // Every attachment ended, so that the server reads the file at its
+    // place afresh (it goes on serving a database still attached under
+    // the name it was opened by, wherever the file has gone).
+    otros.clear();
+    marcas.clear();
+    TCopiaSeguridad(*a).CerrarConexiones();
+    {
+      TIBDatabase nueva;
+      Servir(nueva);
+      EXPECT_EQ(nueva.Ejecutar("SELECT COUNT(*) FROM EMP1006 WHERE CTA = 'OTRO'").Filas.value(0).value(0).toInt(),
+                fila - 1000);
+    }
+    TCopiaSeguridad(*a).ReabrirConexiones();
     std::sort(vivo.begin(), vivo.end());
     QStringList leido = Contenido();
     std::sort(leido.begin(), leido.end());
     EXPECT_EQ(leido, vivo);
-    // Read afresh from the file at its place, through the server.
-    TIBDatabase nueva;
-    Servir(nueva);
-    EXPECT_EQ(nueva.Ejecutar("SELECT COUNT(*) FROM EMP1006 WHERE CTA = 'OTRO'").Filas.value(0).value(0).toInt(),
-              fila - 1000);
   }
 
   // The server away: nobody can say who is inside.
