@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <functional>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
@@ -24,20 +25,22 @@
 
 namespace {
 
-// Said when the commit of a new company's standard data or of its chart
-// is refused: none of it stays written.
+// Said when a write of a new company's standard data or of its chart is
+// refused, by a record's statement or by the commit: none of it stays
+// written.
 constexpr char kDatosNoGrabados[] = "Los datos estándar de la empresa no se han grabado: se ha deshecho toda la grabación";
 constexpr char kPlanNoGrabado[] = "El plan de cuentas de la empresa no se ha grabado: se ha deshecho toda la grabación";
 
-// The commit of the routine's guard: a refusal told under Cabecera, the
-// engine's reason beneath (a refused record is told by its own write).
-void Confirmar(TransaccionAsiento& Transaccion, const char* Cabecera) {
+// Runs Grabacion, a routine's writes and their commit under its own guard
+// (rolled back by the time a refusal leaves it): the refusal is told under
+// Cabecera, with the record's and the engine's reason beneath.
+void GrabarConCabecera(const char* Cabecera, const std::function<void()>& Grabacion) {
   const auto texto = [Cabecera](const QString& Motivo) {
     const QString cabecera = QString::fromUtf8(Cabecera);
     return Motivo.trimmed().isEmpty() ? cabecera : cabecera + QLatin1Char('\n') + Motivo.trimmed();
   };
   try {
-    Transaccion.Confirmar();
+    Grabacion();
   } catch (const ErrorBaseDatos& e) {
     throw ErrorBaseDatos(texto(e.Mensaje()));
   } catch (const EDatabaseError& e) {
@@ -237,49 +240,53 @@ void InicializarDatosEmpresa(bool Actual, bool SoloPeriodosAnteriores, int Digit
   const bool completa = !SoloPeriodosAnteriores && TipoInstalacion == 0;
   const int ano = FechaHoy() / 10000;
 
-  TransaccionAsiento transaccion(Actual);
-  if (completa && !valores.isEmpty()) GrabarValoresIniciales(base, valores, Digitos);
-  if (completa) {
-    GrabarPeriodo(base + 20, ano, QStringLiteral("*"), 0);
-  } else {
-    GrabarPeriodo(base + 20, ano - 1, QStringLiteral("*"), ano - 2);
-    GrabarPeriodo(base + 20, ano - 2, QString(), 0);
-  }
-  if (completa) GrabarLibrosOficiales(base);
-  Confirmar(transaccion, kDatosNoGrabados);
+  GrabarConCabecera(kDatosNoGrabados, [&] {
+    TransaccionAsiento transaccion(Actual);
+    if (completa && !valores.isEmpty()) GrabarValoresIniciales(base, valores, Digitos);
+    if (completa) {
+      GrabarPeriodo(base + 20, ano, QStringLiteral("*"), 0);
+    } else {
+      GrabarPeriodo(base + 20, ano - 1, QStringLiteral("*"), ano - 2);
+      GrabarPeriodo(base + 20, ano - 2, QString(), 0);
+    }
+    if (completa) GrabarLibrosOficiales(base);
+    transaccion.Confirmar();
+  });
 }
 
 void CrearPlanContable(int Plan, int DigitosSubcuenta, int DigitosAuxiliar, bool Actual) {
   const int base = Actual ? 0 : 8000;
   const TColumnasPlan columnas = ColumnasPlan(Plan);
-  TransaccionAsiento transaccion(Actual);
+  GrabarConCabecera(kPlanNoGrabado, [&] {
+    TransaccionAsiento transaccion(Actual);
 
-  for (const TFilaDatos& f : FilasNivel(11, columnas)) {
-    const QString cod = QString::number(f.value(QStringLiteral("COD")).toLongLong());
-    Grabar(base + 411, cod, QStringLiteral("NOM"), {NombrePlan(f, columnas)});
-  }
-  for (const TFilaDatos& f : FilasNivel(12, columnas)) {
-    const qint64 cod = f.value(QStringLiteral("COD")).toLongLong();
-    Grabar(base + 412, QString::number(cod), QStringLiteral("NOM,GRU"),
-           {NombrePlan(f, columnas), QString::number(cod / 10)});
-  }
-  for (const TFilaDatos& f : FilasNivel(13, columnas)) {
-    const qint64 cod = f.value(QStringLiteral("COD")).toLongLong();
-    const qint64 grupo = cod > 9999 ? cod / 10000 : cod > 999 ? cod / 1000 : cod / 100;
-    const qint64 subgrupo = cod > 9999 ? cod / 1000 : cod > 999 ? cod / 100 : cod / 10;
-    const QString codigo = QString::number(cod);
-    const QString nombre = NombrePlan(f, columnas);
-    const QStringList niveles = {nombre, QString::number(grupo), QString::number(subgrupo)};
-    Grabar(base + 413, codigo, QStringLiteral("NOM,GRU,SUB"), niveles);
-    if (cod >= 999) continue;
-
-    QString auxiliar = QStringLiteral("0");
-    if (DigitosAuxiliar != 0 && codigo.size() <= DigitosAuxiliar) {
-      auxiliar = Relleno(codigo, DigitosAuxiliar);
-      Grabar(base + 449, auxiliar, QStringLiteral("NOM,GRU,SUB,CTA"), niveles + QStringList{codigo});
+    for (const TFilaDatos& f : FilasNivel(11, columnas)) {
+      const QString cod = QString::number(f.value(QStringLiteral("COD")).toLongLong());
+      Grabar(base + 411, cod, QStringLiteral("NOM"), {NombrePlan(f, columnas)});
     }
-    Grabar(base + 415, Relleno(codigo, DigitosSubcuenta), QStringLiteral("NOM,GRU,SUB,CTA,CTAAUX,TIP"),
-           niveles + QStringList{codigo, auxiliar, QString::number(TipoSubcuentaPlan(static_cast<int>(cod)))});
-  }
-  Confirmar(transaccion, kPlanNoGrabado);
+    for (const TFilaDatos& f : FilasNivel(12, columnas)) {
+      const qint64 cod = f.value(QStringLiteral("COD")).toLongLong();
+      Grabar(base + 412, QString::number(cod), QStringLiteral("NOM,GRU"),
+             {NombrePlan(f, columnas), QString::number(cod / 10)});
+    }
+    for (const TFilaDatos& f : FilasNivel(13, columnas)) {
+      const qint64 cod = f.value(QStringLiteral("COD")).toLongLong();
+      const qint64 grupo = cod > 9999 ? cod / 10000 : cod > 999 ? cod / 1000 : cod / 100;
+      const qint64 subgrupo = cod > 9999 ? cod / 1000 : cod > 999 ? cod / 100 : cod / 10;
+      const QString codigo = QString::number(cod);
+      const QString nombre = NombrePlan(f, columnas);
+      const QStringList niveles = {nombre, QString::number(grupo), QString::number(subgrupo)};
+      Grabar(base + 413, codigo, QStringLiteral("NOM,GRU,SUB"), niveles);
+      if (cod >= 999) continue;
+
+      QString auxiliar = QStringLiteral("0");
+      if (DigitosAuxiliar != 0 && codigo.size() <= DigitosAuxiliar) {
+        auxiliar = Relleno(codigo, DigitosAuxiliar);
+        Grabar(base + 449, auxiliar, QStringLiteral("NOM,GRU,SUB,CTA"), niveles + QStringList{codigo});
+      }
+      Grabar(base + 415, Relleno(codigo, DigitosSubcuenta), QStringLiteral("NOM,GRU,SUB,CTA,CTAAUX,TIP"),
+             niveles + QStringList{codigo, auxiliar, QString::number(TipoSubcuentaPlan(static_cast<int>(cod)))});
+    }
+    transaccion.Confirmar();
+  });
 }

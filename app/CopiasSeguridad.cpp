@@ -139,6 +139,34 @@ QStringList OtrosPuestos(const TAplicacion& a) {
   return marcas;
 }
 
+// Whether this workstation is alone in the company, so that its files may
+// be copied or replaced: no live mark of another workstation in the data
+// folder and, on Firebird, no other attachment the server knows of (a
+// workstation whose mark is in another data folder, or could not be
+// written, is seen only there). When another is inside, or the server
+// cannot say, the window says so under Negativa and the answer is false.
+bool PuestoSolo(TAplicacion& a, const QString& Negativa) {
+  if (EsMotorBD(a.TipoBD, mbFirebird)) {
+    QString motivo;
+    const bool otras = OtrasConexionesFirebird(a.BasedeDatosIB, motivo);
+    if (!motivo.isEmpty()) {
+      MensajeAviso(Negativa + QStringLiteral(": no se ha podido comprobar si existe otro puesto de trabajo dentro "
+                                             "de la aplicación"),
+                   motivo);
+      return false;
+    }
+    if (otras) {
+      MensajeAviso(QStringLiteral("Existe otro puesto de trabajo dentro de la aplicación"), Negativa);
+      return false;
+    }
+  }
+  if (!OtrosPuestos(a).isEmpty()) {
+    MensajeAviso(QStringLiteral("Existe otro puesto de trabajo dentro de la aplicación"), Negativa);
+    return false;
+  }
+  return true;
+}
+
 void CerrarConexionesEmpresa(TAplicacion& a) {
   if (a.BasedeDatos) a.BasedeDatos->Close();
   if (EsMotorBD(a.TipoBD, mbLocal) && !a.RutaDatos.isEmpty()) CerrarConexionLocal(a.RutaDatos);
@@ -334,22 +362,10 @@ void TCopiaSeguridad::ReabrirConexiones() { ReabrirConexionesEmpresa(a); }
 
 bool TCopiaSeguridad::Realizar(const QString& RutaCopias) {
   // A Firebird database another program has open would be copied torn;
-  // so would one of which the server cannot say it.
-  if (EsMotorBD(a.TipoBD, mbFirebird)) {
-    QString motivo;
-    const bool otras = OtrasConexionesFirebird(a.BasedeDatosIB, motivo);
-    if (!motivo.isEmpty()) {
-      MensajeAviso(QStringLiteral("No se puede realizar la copia de seguridad: no se ha podido comprobar si existe "
-                                  "otro puesto de trabajo dentro de la aplicación"),
-                   motivo);
-      return false;
-    }
-    if (otras || !OtrosPuestos(a).isEmpty()) {
-      MensajeAviso(QStringLiteral("Existe otro puesto de trabajo dentro de la aplicación"),
-                   QStringLiteral("No se puede realizar la copia de seguridad"));
-      return false;
-    }
-  }
+  // so would one of which the server cannot say it. The local engine's
+  // copy is a snapshot.
+  if (EsMotorBD(a.TipoBD, mbFirebird) && !PuestoSolo(a, QStringLiteral("No se puede realizar la copia de seguridad")))
+    return false;
   CerrarConexiones();
   TReabrirAlSalir reabrir{a};
   return EsMotorBD(a.TipoBD, mbSQLServer) ? RealizarCopiaSQL(RutaCopias) : RealizarCopia(RutaCopias);
@@ -577,15 +593,14 @@ bool TRestauracionCopia::Restaurar(const QString& Fichero) {
     return false;
   }
   if (!Confirmar(QStringLiteral("Confirme que desea recuperar la copia de seguridad"), QString(), false)) return false;
+  // Asked on the company's open connection, before it is closed: a file
+  // another workstation has open would go on taking its entries after it
+  // is moved aside.
+  if (!PuestoSolo(a, QStringLiteral("No se puede realizar la recuperación de datos"))) return false;
   CerrarConexionesEmpresa(a);
   TReabrirAlSalir reabrir{a};
   const QString BD = a.BDatos;
   const QString carpeta = a.RutaDatos;
-  if (!OtrosPuestos(a).isEmpty()) {
-    MensajeAviso(QStringLiteral("Existe otro puesto de trabajo dentro de la aplicación"),
-                 QStringLiteral("No se puede realizar la recuperación de datos"));
-    return false;
-  }
   AbrirMensajeProceso(QStringLiteral("Recuperando copia de seguridad"), false);
   auto fallo = [](const QString& Mensaje) {
     CerrarMensajeProceso();

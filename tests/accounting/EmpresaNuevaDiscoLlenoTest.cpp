@@ -1,6 +1,7 @@
-// A new company's standard data or chart whose commit the disk refuses,
-// full, on the local engine: the refusal names what was being written, not
-// an entry, with the engine's reason beneath, and nothing of it stays.
+// A new company's standard data or chart that the disk refuses, full, on
+// the local engine, in a record's statement or in the commit: the refusal
+// names what was being written, not an entry, with the engine's reason
+// beneath, and nothing of it stays.
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ class EmpresaNuevaDiscoLleno : public ::testing::Test {
 
 // Each write is run with room left for its statements but not for its
 // commit (found by trying: a statement refused is told by its own
-// record's heading): the refusal is headed by what it writes.
+// record): the refusal is headed by what it writes.
 TEST_F(EmpresaNuevaDiscoLleno, LaConfirmacionRechazadaNombraLoQueSeGraba) {
   if (disco->Inyectado()) GTEST_SKIP() << "no disk of the test's own (mounting needs root)";
   struct TCaso {
@@ -104,8 +105,10 @@ TEST_F(EmpresaNuevaDiscoLleno, LaConfirmacionRechazadaNombraLoQueSeGraba) {
       }
       return mensaje;
     };
+    // A statement refused is told by its record (beneath the heading).
     const auto enSentencia = [](const QString& m) {
-      return m.startsWith(QStringLiteral("No se ha podido grabar el registro"));
+      const QString registro = QStringLiteral("No se ha podido grabar el registro");
+      return m.startsWith(registro) || m.section(QLatin1Char('\n'), 1, 1).startsWith(registro);
     };
     // The room doubles until the statements go through; then, between the
     // last room too small for them and the first that takes the whole
@@ -140,5 +143,54 @@ TEST_F(EmpresaNuevaDiscoLleno, LaConfirmacionRechazadaNombraLoQueSeGraba) {
     for (int f : caso.ficheros) EXPECT_EQ(Filas(f), 0) << f;
   }
 }
+
+// A write run with little room left, none or 4 KB: a record's statement
+// is refused before the commit is reached. The refusal is headed by what
+// it writes, the record and the engine's reason beneath, and nothing of it
+// stays.
+struct TSentenciaLlena {
+  const char* nombre;
+  bool plan;  // the chart; otherwise the standard data
+  qint64 libres;
+};
+void PrintTo(const TSentenciaLlena& c, std::ostream* os) { *os << c.nombre; }
+
+class EmpresaNuevaSentenciaLlena : public EmpresaNuevaDiscoLleno,
+                                   public ::testing::WithParamInterface<TSentenciaLlena> {};
+
+TEST_P(EmpresaNuevaSentenciaLlena, LaSentenciaRechazadaNombraLoQueSeGraba) {
+  if (disco->Inyectado()) GTEST_SKIP() << "no disk of the test's own (mounting needs root)";
+  const TSentenciaLlena& caso = GetParam();
+  Dejar(caso.libres);
+  QString mensaje;
+  try {
+    if (caso.plan)
+      CrearPlanContable(1, 9, 4, true);
+    else
+      InicializarDatosEmpresa(true, false, 9, 0);
+  } catch (const ErrorBaseDatos& e) {
+    mensaje = e.Mensaje();
+  } catch (const EDatabaseError& e) {
+    mensaje = e.Mensaje;
+  }
+  QFile::remove(disco->Ruta(QStringLiteral("ocupado")));
+  const QStringList lineas = mensaje.split('\n');
+  ASSERT_GE(lineas.size(), 3) << mensaje.toStdString();
+  EXPECT_EQ(lineas[0].toStdString(),
+            caso.plan ? "El plan de cuentas de la empresa no se ha grabado: se ha deshecho toda la grabación"
+                      : "Los datos estándar de la empresa no se han grabado: se ha deshecho toda la grabación");
+  EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("No se ha podido grabar el registro del fichero ")))
+      << mensaje.toStdString();
+  EXPECT_TRUE(lineas.mid(2).join('\n').contains("database or disk is full")) << mensaje.toStdString();
+  const QList<int> ficheros = caso.plan ? QList<int>{411, 412, 413, 415, 449} : QList<int>{4, 9, 12, 19, 20, 67, 401, 428};
+  for (int f : ficheros) EXPECT_EQ(Filas(f), 0) << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EmpresaNuevaSentenciaLlena,
+                         ::testing::Values(TSentenciaLlena{"PlanSinSitio", true, 0},
+                                           TSentenciaLlena{"Plan4KB", true, 4096},
+                                           TSentenciaLlena{"DatosSinSitio", false, 0},
+                                           TSentenciaLlena{"Datos4KB", false, 4096}),
+                         [](const ::testing::TestParamInfo<TSentenciaLlena>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

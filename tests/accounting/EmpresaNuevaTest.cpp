@@ -459,8 +459,8 @@ TEST_P(EmpresaNueva, UnErrorNoDejaMedioPlan) {
 }
 
 // A record of the new company's chart or defaults that the engine refuses
-// to add or to complete: the refusal names its file and gives the engine's
-// own reason on its second line.
+// to add or to complete: the refusal is headed by what was not written,
+// then names the record's file and gives the engine's own reason.
 TEST_P(EmpresaNueva, UnRegistroRechazadoDiceElMotivoDelMotor) {
   struct TCaso {
     int fichero;
@@ -487,7 +487,11 @@ TEST_P(EmpresaNueva, UnRegistroRechazadoDiceElMotivoDelMotor) {
     } catch (const ErrorBaseDatos& e) {
       mensaje = e.Mensaje();
     }
-    ComprobarRechazoConMotivo(mensaje, c.fichero, GetParam() == mbLocal);
+    const QString cabecera =
+        QString::fromUtf8(c.plan ? "El plan de cuentas de la empresa no se ha grabado: se ha deshecho toda la grabación"
+                                 : "Los datos estándar de la empresa no se han grabado: se ha deshecho toda la grabación");
+    ASSERT_TRUE(mensaje.startsWith(cabecera + QLatin1Char('\n'))) << mensaje.toStdString();
+    ComprobarRechazoConMotivo(mensaje.mid(cabecera.size() + 1), c.fichero, GetParam() == mbLocal);
     bd->Conexion()->Ejecutar(QStringLiteral("DROP TRIGGER FALLO%1%2").arg(nombre, QLatin1String(c.accion)));
   }
 }

@@ -15,7 +15,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/Aplicacion.h"
 #include "app/CopiasSeguridad.h"
@@ -125,12 +127,18 @@ class Copias : public ::testing::TestWithParam<TMotorBD> {
     Ejecutar("INSERT INTO EMP1012 VALUES (2, 'Otra')");
   }
   // A file's bytes; of a Firebird database, those after its header page,
-  // which the engine rewrites at every connection.
+  // which the engine rewrites at every connection, with its transaction
+  // inventory pages (type 3) blanked, which it rewrites at every
+  // transaction: a restore asks the engine first whether another
+  // workstation is attached.
   static QByteArray BytesDatos(const QString& Ruta) {
-    const QByteArray b = Bytes(Ruta);
+    QByteArray b = Bytes(Ruta);
     if (!Ruta.endsWith(".GDB") || b.size() < 18) return b;
     const int pagina = static_cast<unsigned char>(b[16]) | static_cast<unsigned char>(b[17]) << 8;
-    return b.mid(pagina);
+    b = b.mid(pagina);
+    for (qsizetype p = 0; pagina > 0 && p < b.size(); p += pagina)
+      if (b[p] == 3) b.replace(p, std::min<qsizetype>(pagina, b.size() - p), QByteArray(pagina, '\0'));
+    return b;
   }
   // The company's files with their bytes (closed first, so that the
   // engine has written everything).
@@ -471,6 +479,116 @@ TEST_P(CopiasServidor, ConLaConexionMuertaNoSeCopiaMientrasOtroPuestoPuedaEstarD
   Copiar();
   EXPECT_TRUE(QFileInfo(zip).isFile());
   EXPECT_TRUE(a->BasedeDatosIB->Connected());
+}
+
+// Other workstations attached to the company through the server, each
+// with its mark in a data folder of its own (the restorer's holds none of
+// theirs), or with no mark at all: the restore is refused and nothing is
+// moved, so that every row they write, before and after, is in the live
+// database. With the server away it is refused with the reason. Alone, it
+// is made, and the restored database is the one every workstation writes.
+TEST_P(CopiasServidor, ConOtroPuestoEnElServidorNoSeRestaura) {
+  Registrar("");
+  const QStringList copiado = Contenido();
+  const QString zip = Copiar();
+  Cambiar();
+  QStringList vivo = Contenido();
+  const QStringList nombres = FicherosCopiaEmpresa(a->RutaDatos, "EMP1");
+  const QString seguridad = QDir(a->RutaDatos).filePath("EMP10503");
+  const QStringList propia = MarcasPuestoVivas(a->RutaDatos, "EMP1");
+  // What the restore may not have done: move the company's files.
+  const auto nadaMovido = [&] {
+    EXPECT_TRUE(ultimaSeguridad.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(seguridad));
+    EXPECT_EQ(FicherosCopiaEmpresa(a->RutaDatos, "EMP1"), nombres);
+  };
+  struct TCaso {
+    const char* nombre;
+    int puestos;
+    bool marcas;  // each with its mark in its own data folder, or none
+  } casos[] = {{"uno con su marca en su carpeta", 1, true}, {"cuatro", 4, true}, {"sin marca", 1, false}};
+  int fila = 1000;
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    std::vector<std::unique_ptr<TIBDatabase>> otros;
+    std::vector<std::unique_ptr<TMarcaPuesto>> marcas;
+    // Each other workstation writes one row, committed.
+    const auto escribir = [&] {
+      for (auto& o : otros) {
+        o->Ejecutar(QStringLiteral("INSERT INTO EMP1006 VALUES (?, 'OTRO', 1)"), {++fila});
+        vivo << QStringLiteral("EMP1006:%1|OTRO|1").arg(fila);
+      }
+    };
+    for (int k = 0; k < caso.puestos; ++k) {
+      otros.push_back(std::make_unique<TIBDatabase>());
+      Servir(*otros.back());
+      if (caso.marcas) {
+        const QString carpeta = raiz.Ruta(QStringLiteral("PUESTO%1/DATOS/EMP1").arg(k));
+        QDir().mkpath(carpeta);
+        marcas.push_back(std::make_unique<TMarcaPuesto>(carpeta, "EMP1", "DUVURO", 2));
+        ASSERT_FALSE(marcas.back()->Fichero().isEmpty());
+      }
+    }
+    escribir();
+    // The restorer's folder holds its own mark alone.
+    ASSERT_EQ(MarcasPuestoVivas(a->RutaDatos, "EMP1"), propia);
+    Mensajes().Limpiar();
+    EXPECT_FALSE(Restaurar(zip));
+    EXPECT_EQ(Mensajes().Textos(),
+              (QStringList{"Confirme que desea recuperar la copia de seguridad|",
+                           "Existe otro puesto de trabajo dentro de la aplicación|No se puede realizar la recuperación "
+                           "de datos"}));
+    nadaMovido();
+    escribir();
+    // Every attachment ended, so that the server reads the file at its
+    // place afresh (it goes on serving a database still attached under
+    // the name it was opened by, wherever the file has gone).
+    otros.clear();
+    marcas.clear();
+    TCopiaSeguridad(*a).CerrarConexiones();
+    {
+      TIBDatabase nueva;
+      Servir(nueva);
+      EXPECT_EQ(nueva.Ejecutar("SELECT COUNT(*) FROM EMP1006 WHERE CTA = 'OTRO'").Filas.value(0).value(0).toInt(),
+                fila - 1000);
+    }
+    TCopiaSeguridad(*a).ReabrirConexiones();
+    std::sort(vivo.begin(), vivo.end());
+    QStringList leido = Contenido();
+    std::sort(leido.begin(), leido.end());
+    EXPECT_EQ(leido, vivo);
+  }
+
+  // The server away: nobody can say who is inside.
+  ASSERT_TRUE(servidor->Parar()) << servidor->Error().toStdString();
+  Mensajes().Limpiar();
+  EXPECT_FALSE(Restaurar(zip));
+  const QStringList textos = Mensajes().Textos();
+  ASSERT_EQ(textos.size(), 2) << textos.join('\n').toStdString();
+  EXPECT_EQ(textos[1].section('|', 0, 0).toStdString(),
+            "No se puede realizar la recuperación de datos: no se ha podido comprobar si existe otro puesto de "
+            "trabajo dentro de la aplicación");
+  const QStringList motivo = textos[1].section('|', 1).split('\n');
+  ASSERT_GE(motivo.size(), 2) << textos[1].toStdString();
+  EXPECT_EQ(motivo[0], "No hay conexión con la base de datos");
+  EXPECT_FALSE(motivo.mid(1).join('\n').trimmed().isEmpty()) << textos[1].toStdString();
+  nadaMovido();
+
+  // Back, and alone: restored; what is written next goes into the
+  // restored database, which every workstation reaches.
+  ASSERT_TRUE(servidor->Reanudar()) << servidor->Error().toStdString();
+  Mensajes().Limpiar();
+  ASSERT_TRUE(Restaurar(zip));
+  EXPECT_EQ(Mensajes().Textos(), (QStringList{"Confirme que desea recuperar la copia de seguridad|",
+                                              "El fichero de copia de seguridad se ha restaurado correctamente|"}));
+  EXPECT_EQ(ultimaSeguridad, seguridad);
+  EXPECT_EQ(Contenido(), copiado);
+  Ejecutar("INSERT INTO EMP1006 VALUES (900, 'PROPIO', 1)");
+  TIBDatabase otro;
+  Servir(otro);
+  otro.Ejecutar("INSERT INTO EMP1006 VALUES (901, 'OTRO', 1)");
+  EXPECT_EQ(otro.Ejecutar("SELECT COUNT(*) FROM EMP1006").Filas.value(0).value(0).toInt(), 22);
+  EXPECT_EQ(Empresa()->Ejecutar("SELECT COUNT(*) FROM EMP1006").Filas.value(0).value(0).toInt(), 22);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, CopiasServidor, ::testing::Values(mbFirebird),
