@@ -284,9 +284,10 @@ TEST_P(AsientoSinRespuesta, UnAsientoAusenteSeDiceNoGrabadoSoloSiLaConexionAnter
 }
 
 // The connection made again at once while the server still lists the
-// attachment that sent the commit: the entry, not on the server, is kept
-// by the number of that attachment, read before the commit, and told as
-// not written at the first posting once that attachment is seen ended.
+// attachment that sent the commit: the entry, not on the server (nor any
+// other at its number), is kept by the number of that attachment, read
+// before the commit, and told as not written at the first look-up once
+// that attachment is seen ended.
 TEST_P(AsientoSinRespuesta, UnAsientoDesconocidoSeResuelveAlTerminarLaConexionQueLoEnvio) {
   Sustituir<TAnteriorViva>();
   FijarPruebaRespuestaConfirmacion([&](TConexionBD*) {
@@ -295,14 +296,18 @@ TEST_P(AsientoSinRespuesta, UnAsientoDesconocidoSeResuelveAlTerminarLaConexionQu
     return QStringLiteral("Error reading data from the connection");
   });
   ASSERT_TRUE(Grabar(QStringLiteral("A1")).contains(QStringLiteral("No se sabe si el asiento")));
-  EXPECT_EQ(Grabar(QStringLiteral("A2")).toStdString(), "");
+  EXPECT_TRUE(ComprobarAsientosSinRespuesta(true));
   EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
   static_cast<TAnteriorViva*>(viva.get())->Vista = true;
-  EXPECT_EQ(Grabar(QStringLiteral("A3")).toStdString(), "");
+  EXPECT_TRUE(ComprobarAsientosSinRespuesta(true));
   EXPECT_EQ(Mensajes().Textos(),
             QStringList{QStringLiteral("El asiento de fecha 01/06/2015, concepto \"A1\" e importe 100,00 no se ha "
                                        "grabado: vuelva a introducirlo|")});
-  EXPECT_EQ(Conceptos(), (QStringList{"1 A2", "2 A3"}));
+  // Told once.
+  Mensajes().Limpiar();
+  EXPECT_EQ(Grabar(QStringLiteral("A2")).toStdString(), "");
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(Conceptos(), QStringList{"1 A2"});
 }
 
 // The same entry saved again while its first send is unknown (its server
