@@ -694,7 +694,7 @@ TEST_P(AsientoSinRespuestaTrasCerrar, SeResuelveAlAbrirDeNuevoLaEmpresaEnElPuest
                     .arg(descripcion)
                     .toStdString());
     }
-    ASSERT_TRUE(QFileInfo::exists(fichero));
+    EXPECT_TRUE(QFileInfo::exists(fichero));
 
     // The company opened again on the workstation, the server up.
     ASSERT_TRUE(SinOtrosPuestos());
