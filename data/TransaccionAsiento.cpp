@@ -352,6 +352,13 @@ QString& FicheroPendientes() {
   return fichero;
 }
 
+// The lines of that file that are not entries this program reads: written
+// back as they were.
+QStringList& LineasAjenas() {
+  static QStringList lineas;
+  return lineas;
+}
+
 // One line per entry: "ASIENTO=" and, each percent-encoded and followed by
 // ";", its header's file, the attachment's number, the header's firma,
 // the description and the key's values.
@@ -393,7 +400,7 @@ bool LeerLineaPendiente(const QString& Linea, TAsientoPendiente& p) {
 QString GuardarPendientes() {
   const QString fichero = FicheroPendientes();
   if (fichero.isEmpty()) return {};
-  QStringList lineas;
+  QStringList lineas = LineasAjenas();
   for (const TAsientoPendiente& p : std::as_const(Pendientes())) lineas << LineaPendiente(p);
   try {
     if (lineas.isEmpty()) {
@@ -988,18 +995,25 @@ bool ComprobarAsientosSinRespuesta(bool Actual) {
 
 void AbrirAsientosSinRespuesta(const QString& Fichero) {
   Pendientes().clear();
-  FicheroPendientes() = Fichero;
+  LineasAjenas().clear();
+  FicheroPendientes().clear();
   if (Fichero.isEmpty()) return;
   QStringList lineas;
   try {
     lineas = LeerLineasFichero(Fichero);
   } catch (const ErrorPrograma& e) {
+    // A file that cannot be read is not written over: this session keeps
+    // its entries in memory only.
     MensajeAviso(e.Mensaje());
     return;
   }
+  FicheroPendientes() = Fichero;
   for (const QString& linea : std::as_const(lineas)) {
     TAsientoPendiente p;
-    if (!LeerLineaPendiente(linea, p)) continue;
+    if (!LeerLineaPendiente(linea, p)) {
+      if (!linea.trimmed().isEmpty()) LineasAjenas() << linea;
+      continue;
+    }
     try {
       p.Conexion = ConexionFichero(p.Asiento.Fichero);
     } catch (const std::exception&) {
