@@ -23,8 +23,9 @@
 // opened again), until the server is back (a few hundred tries, 20 ms
 // apart); one told as written is not, and one whose fate is unknown is
 // looked for by its concept once the server answers, and posted again only
-// when missing. The standard output then says "perdidas <n>", the refusals
-// met, and "aviso <text>" for each window shown. --tras-perdida=<n> (with
+// when missing (held while that send is unknown, it is posted again, as
+// after a refusal). The standard output then says "perdidas <n>", the
+// refusals met, and "aviso <text>" for each window shown. --tras-perdida=<n> (with
 // --seguir) ends once n entries are posted after the first loss met, the
 // entries being the most it posts (exit code 1 when it met none); the
 // standard output then says "asientos <n>", the entries posted.
@@ -360,7 +361,10 @@ int main(int argc, char** argv) {
       }
       if (rechazo.isEmpty()) break;
       if (inicioRacha < 0) inicioRacha = reloj0.elapsed();
-      if (!seguir || !rechazo.startsWith(QStringLiteral("No hay conexión con la base de datos")) ||
+      // An entry held while its last send is unknown is posted again, as
+      // one refused for the lost connection, once that send is settled.
+      const bool retenido = rechazo.contains(QStringLiteral("todavía no se sabe si se grabó la vez anterior"));
+      if (!seguir || !(retenido || rechazo.startsWith(QStringLiteral("No hay conexión con la base de datos"))) ||
           Agotado(vez, inicioRacha))
         return Fallo(concepto + QStringLiteral(": ") + rechazo);
       ++perdidas;
