@@ -6,7 +6,11 @@
 
 #include "app/Fichero.h"
 #include "app/VentanaPrincipal.h"
+#include "app/CodigoEmpresa.h"
+#include "app/MarcaPuesto.h"
 #include "common/Errores.h"
+#include "common/Mensajes.h"
+#include "data/TransaccionAsiento.h"
 #include "platform/win/Rutas.h"
 
 namespace {
@@ -124,6 +128,16 @@ bool TAplicacion::InstalarBDE() { return true; }
 bool TAplicacion::ConfigurarBDE() { return false; }
 
 void TAplicacion::RegistrarSalida() { RegistrarOperacion(3, QString(), QString()); }
+
+QString TAplicacion::FicheroAsientosSinRespuesta() const {
+  if (BDatos.isEmpty() || Aplicacion.isEmpty() || !CodigoEmpresaValido(BDatos)) return {};
+  return RutaPlataforma(DiscoLocal + RutaRaizLocal + QLatin1Char('\\') + Aplicacion + QLatin1Char('\\') + BDatos +
+                        QLatin1Char('_') + NombrePuestoMarca() + QStringLiteral("_ASIENTOS.VZK"));
+}
+
+void TAplicacion::AvisarAsientosSinRespuesta() {
+  if (const QString aviso = AvisoAsientosSinRespuesta(); !aviso.isEmpty()) MensajeAviso(aviso);
+}
 
 TAplicacion* ObtenerAplicacion() { return aplicacionRegistrada.data(); }
 

@@ -509,6 +509,14 @@ class TAplicacion : public QObject {
 
   // Close handler of the main window: writes the exit to the access log.
   void RegistrarSalida();
+  // The file of this workstation where the company open keeps its entries
+  // whose state is unknown (see AbrirAsientosSinRespuesta): in the
+  // workstation's folder of the program, named after the company and the
+  // workstation; empty with no company.
+  QString FicheroAsientosSinRespuesta() const;
+  // On closing the company or the program: the entries still unknown are
+  // named, to be told at the next opening.
+  void AvisarAsientosSinRespuesta();
 
   // ---- Table structure check (opening of a company) ----
   // Creates the tables the catalogues list and the engine lacks: the

@@ -18,6 +18,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/Tablas.h"
+#include "data/TransaccionAsiento.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/DialectoBD.h"
@@ -127,6 +128,9 @@ bool TAplicacion::Abrir(bool SoloAbrir) {
     throw;
   }
   AbrirRegistroAcceso(bd, SoloAbrir);
+  // The entries left unknown by this workstation's last session on the
+  // company are settled now, or kept for the next posting.
+  AbrirAsientosSinRespuesta(FicheroAsientosSinRespuesta());
   // 25. Hosted: the program's files opened in advance.
   if (VersionRemota) AbrirCalentamiento();
   return false;
@@ -178,8 +182,11 @@ void TAplicacion::AbrirMarcaYMenu() {
 
 // What the previous company left open.
 void TAplicacion::AbrirCerrarAnterior() {
-  // 5. The previous company's connections and files.
+  // 5. The previous company's connections and files; its entries still
+  // unknown named, kept in its own file for its next opening.
   if (YaAbierta) {
+    AvisarAsientosSinRespuesta();
+    AbrirAsientosSinRespuesta(QString());
     if (BasedeDatos) BasedeDatos->Close();
     if (EsMotorBD(TipoBD, mbFirebird)) {
       if (BasedeDatosIB) BasedeDatosIB->Close();

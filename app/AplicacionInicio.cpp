@@ -72,7 +72,11 @@ void TAplicacion::InicioModoYCarpetas() {
   BarraConfigurableAbierta = false;
   BarraConfigurableEjecucion = false;
   NombreBarraPanelPropietario.clear();
-  if (VentanaPrincipal) VentanaPrincipal->InstalarCierre([this] { RegistrarSalida(); });
+  if (VentanaPrincipal)
+    VentanaPrincipal->InstalarCierre([this] {
+      AvisarAsientosSinRespuesta();
+      RegistrarSalida();
+    });
 
   // 2. Remote desktop.
   EsTerminalServer = InformacionSistema && InformacionSistema->EsTerminalServer();

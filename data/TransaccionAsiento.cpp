@@ -1,6 +1,8 @@
 #include "data/TransaccionAsiento.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "data/AccesoRegistros.h"
+#include "data/Configuracion.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
 
@@ -46,6 +49,19 @@ constexpr char kAsientoResueltoNoGrabado[] = "El asiento %1 no se ha grabado: vu
 // The same entry sent again once it was found written (a save pressed
 // again on the form that still holds it): not written twice.
 constexpr char kAsientoYaGrabado[] = "El asiento %1 ya se ha grabado con el Nº %2: no se ha vuelto a grabar";
+// The same entry sent again while its last send is still unknown: held,
+// so that each entry has one answer (two sends in flight could be told
+// one not written and the other written).
+constexpr char kAsientoRetenido[] =
+    "El asiento %1 no se ha vuelto a grabar: todavía no se sabe si se grabó la vez anterior, y se le dirá en cuanto "
+    "se sepa; no lo vuelva a introducir antes";
+// Said on closing the company of the entries still unknown.
+constexpr char kAsientoPendienteAlCerrar[] =
+    "No se sabe todavía si el asiento %1 se ha grabado: se le dirá la próxima vez que abra la empresa en este "
+    "puesto; no lo vuelva a introducir antes";
+constexpr char kAsientosPendientesAlCerrar[] =
+    "No se sabe todavía si se han grabado estos asientos: se le dirá la próxima vez que abra la empresa en este "
+    "puesto; no los vuelva a introducir antes";
 
 // The text of an entry refused: kAsientoNoGrabado, the reason beneath.
 QString NoGrabado(const QString& Motivo) {
@@ -271,18 +287,41 @@ QString NumeroAsiento(const TAsientoAnotado& a) {
 
 enum class TEstadoAsiento { Grabado, NoGrabado, Desconocido };
 
+// The header as it was read, in a short text that a later session can
+// compare: each value's type and its full text, hashed.
+QByteArray FirmaAsiento(const QList<QVariantList>& Filas) {
+  QCryptographicHash h(QCryptographicHash::Sha1);
+  for (const QVariantList& fila : Filas) {
+    h.addData(QByteArrayView("\n"));
+    for (const QVariant& v : fila) {
+      QByteArray t = "~";
+      if (!v.isNull()) {
+        const int tipo = v.typeId();
+        t = QByteArray::number(tipo) + ':' +
+            (tipo == QMetaType::Double || tipo == QMetaType::Float ? QByteArray::number(v.toDouble(), 'g', 17)
+             : tipo == QMetaType::QByteArray                       ? v.toByteArray().toHex()
+                                                                   : v.toString().toUtf8());
+      }
+      h.addData(t.toPercentEncoding());
+      h.addData(QByteArrayView(";"));
+    }
+  }
+  return h.result().toHex();
+}
+
 // Whether an entry whose commit lost its answer was written, on the
-// connection made again, however many times: its header as it was sent,
-// found, is the commit done; another header at its number is another
-// entry's, and the commit not done; none there, once the attachment that
-// sent it (Sesion, its server number) is known ended (no commit of it can
-// come later), is the commit not done; anything else cannot be known.
-TEstadoAsiento EstadoAsiento(TConexionBD* c, const TAsientoAnotado& a, const QList<QVariantList>& Enviada,
+// connection made again, however many times, or in a later session: its
+// header as it was sent (Firma), found, is the commit done; another header
+// at its number is another entry's, and the commit not done; none there,
+// once the attachment that sent it (Sesion, its server number) is known
+// ended (no commit of it can come later), is the commit not done; anything
+// else cannot be known.
+TEstadoAsiento EstadoAsiento(TConexionBD* c, const TAsientoAnotado& a, const QByteArray& Firma,
                              const QVariant& Sesion) {
   try {
     const bool terminada = c->SesionTerminada(Sesion);
     const QList<QVariantList> ahora = FilaAsiento(c, a);
-    if (ahora == Enviada) return TEstadoAsiento::Grabado;
+    if (!ahora.isEmpty() && FirmaAsiento(ahora) == Firma) return TEstadoAsiento::Grabado;
     if (!ahora.isEmpty()) return TEstadoAsiento::NoGrabado;
     return terminada ? TEstadoAsiento::NoGrabado : TEstadoAsiento::Desconocido;
   } catch (const std::exception&) {
@@ -295,7 +334,7 @@ TEstadoAsiento EstadoAsiento(TConexionBD* c, const TAsientoAnotado& a, const QLi
 struct TAsientoPendiente {
   QPointer<TConexionBD> Conexion;
   TAsientoAnotado Asiento;
-  QList<QVariantList> Enviada;
+  QByteArray Firma;
   QString Descripcion;
   // The server's number of the attachment that sent it.
   QVariant Sesion;
@@ -304,6 +343,75 @@ struct TAsientoPendiente {
 QList<TAsientoPendiente>& Pendientes() {
   static QList<TAsientoPendiente> pendientes;
   return pendientes;
+}
+
+// The file of this workstation where the unknown entries of the company
+// open are kept; empty: they are kept only while the program runs.
+QString& FicheroPendientes() {
+  static QString fichero;
+  return fichero;
+}
+
+// The lines of that file that are not entries this program reads: written
+// back as they were.
+QStringList& LineasAjenas() {
+  static QStringList lineas;
+  return lineas;
+}
+
+// One line per entry: "ASIENTO=" and, each percent-encoded and followed by
+// ";", its header's file, the attachment's number, the header's firma,
+// the description and the key's values.
+constexpr char kClavePendiente[] = "ASIENTO";
+
+QString LineaPendiente(const TAsientoPendiente& p) {
+  QStringList partes{QString::number(p.Asiento.Fichero), p.Sesion.isValid() ? p.Sesion.toString() : QString(),
+                     QString::fromLatin1(p.Firma), p.Descripcion};
+  for (const QVariant& v : p.Asiento.Clave) partes << v.toString();
+  QString linea = QString::fromLatin1(kClavePendiente) + QLatin1Char('=');
+  for (const QString& parte : std::as_const(partes))
+    linea += QString::fromLatin1(QUrl::toPercentEncoding(parte)) + QLatin1Char(';');
+  return linea;
+}
+
+bool LeerLineaPendiente(const QString& Linea, TAsientoPendiente& p) {
+  if (ClaveLinea(Linea) != QLatin1String(kClavePendiente)) return false;
+  QStringList partes = ValorLinea(Linea).split(QLatin1Char(';'));
+  if (partes.size() < 5 || !partes.last().isEmpty()) return false;
+  partes.removeLast();
+  for (QString& parte : partes) parte = QUrl::fromPercentEncoding(parte.toLatin1());
+  bool numero = false;
+  p.Asiento.Fichero = partes.at(0).toInt(&numero);
+  if (!numero || p.Asiento.Fichero == 0) return false;
+  // The attachment's number as the server gives it (a whole number).
+  if (!partes.at(1).isEmpty()) {
+    const qlonglong sesion = partes.at(1).toLongLong(&numero);
+    if (!numero) return false;
+    p.Sesion = sesion;
+  }
+  p.Firma = partes.at(2).toLatin1();
+  p.Descripcion = partes.at(3);
+  for (int i = 4; i < partes.size(); ++i) p.Asiento.Clave << partes.at(i);
+  return true;
+}
+
+// Rewrites the file with the entries still unknown (removed when none
+// is); the reason when it cannot be written, empty otherwise.
+QString GuardarPendientes() {
+  const QString fichero = FicheroPendientes();
+  if (fichero.isEmpty()) return {};
+  QStringList lineas = LineasAjenas();
+  for (const TAsientoPendiente& p : std::as_const(Pendientes())) lineas << LineaPendiente(p);
+  try {
+    if (lineas.isEmpty()) {
+      if (QFile::exists(fichero) && !QFile::remove(fichero)) return TextoFalloGrabacion(fichero);
+      return {};
+    }
+    EscribirLineasFichero(fichero, lineas, false);
+  } catch (const ErrorPrograma& e) {
+    return e.Mensaje();
+  }
+  return {};
 }
 
 // An entry found written once its connection was back, by its
@@ -335,19 +443,33 @@ void OlvidarResueltos(const TConexionBD* Conexion) {
 // The entries of Conexion whose state is still unknown, looked up on it
 // (open, with no transaction of a guard): the user is told of each one
 // settled, written with its number or not written; the others wait.
+// Entries read from the file before their connection could be named take
+// the connection that holds their header's file now.
 void ResolverPendientes(TConexionBD* Conexion) {
   if (Pendientes().isEmpty() || !Conexion->Connected()) return;
   QStringList avisos;
+  bool resuelto = false;
   for (auto it = Pendientes().begin(); it != Pendientes().end();) {
+    if (!it->Conexion && !FicheroPendientes().isEmpty()) {
+      try {
+        it->Conexion = ConexionFichero(it->Asiento.Fichero);
+      } catch (const std::exception&) {
+      }
+    }
     if (!it->Conexion) {
-      it = Pendientes().erase(it);
+      // Without a file it went with its connection; with one, it waits
+      // there for the connection that holds it.
+      if (FicheroPendientes().isEmpty())
+        it = Pendientes().erase(it);
+      else
+        ++it;
       continue;
     }
     if (it->Conexion != Conexion) {
       ++it;
       continue;
     }
-    const TEstadoAsiento estado = EstadoAsiento(Conexion, it->Asiento, it->Enviada, it->Sesion);
+    const TEstadoAsiento estado = EstadoAsiento(Conexion, it->Asiento, it->Firma, it->Sesion);
     if (estado == TEstadoAsiento::Desconocido) {
       ++it;
       continue;
@@ -357,8 +479,20 @@ void ResolverPendientes(TConexionBD* Conexion) {
                    ? QString::fromUtf8(kAsientoResueltoGrabado).arg(it->Descripcion, NumeroAsiento(it->Asiento))
                    : QString::fromUtf8(kAsientoResueltoNoGrabado).arg(it->Descripcion));
     it = Pendientes().erase(it);
+    resuelto = true;
   }
   for (const QString& aviso : std::as_const(avisos)) MensajeAviso(aviso);
+  // Rewritten once told: a crash between the two tells it again rather
+  // than never.
+  if (resuelto)
+    if (const QString error = GuardarPendientes(); !error.isEmpty()) MensajeAviso(error);
+}
+
+// Whether an entry so described is still unknown on Conexion.
+bool SinRespuesta(const TConexionBD* Conexion, const QString& Descripcion) {
+  for (const TAsientoPendiente& p : std::as_const(Pendientes()))
+    if (p.Conexion == Conexion && p.Descripcion == Descripcion) return true;
+  return false;
 }
 
 // The connection's lost text with the entry's state beneath the heading.
@@ -442,6 +576,11 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
     if (!c->Perdida()) c->TerminarTransaccion(false, deshecha);
     throw ErrorBaseDatos(QString::fromUtf8(kAsientoYaGrabado).arg(descripcion, numero));
   }
+  if (leida && Confirmando && !enviada.isEmpty() && SinRespuesta(c, descripcion)) {
+    QString deshecha;
+    if (!c->Perdida()) c->TerminarTransaccion(false, deshecha);
+    throw ErrorBaseDatos(QString::fromUtf8(kAsientoRetenido).arg(descripcion));
+  }
   // A connection that a statement found gone is asked nothing more: a
   // server that ended the attachment was seen never to answer its
   // rollback, and it discards the transaction with the attachment.
@@ -472,11 +611,13 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
     c->AnotarError(error);
   }
   QString texto;
+  QString guardado;
   if (EsConexionPerdida(error)) {
     QString estado = sinEnviar ? QString::fromUtf8(kAsientoNoGrabado) : QString();
     if (enviado) {
       const QString numero = NumeroAsiento(Asiento);
-      switch (reconectada ? EstadoAsiento(c, Asiento, enviada, sesion) : TEstadoAsiento::Desconocido) {
+      const QByteArray firma = FirmaAsiento(enviada);
+      switch (reconectada ? EstadoAsiento(c, Asiento, firma, sesion) : TEstadoAsiento::Desconocido) {
         case TEstadoAsiento::Grabado:
         {
           const QString aviso = SinConexion(QString::fromUtf8(kAsientoGrabado).arg(numero), error);
@@ -486,7 +627,9 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
         case TEstadoAsiento::NoGrabado: estado = QString::fromUtf8(kAsientoNoGrabado); break;
         case TEstadoAsiento::Desconocido:
           estado = QString::fromUtf8(kAsientoDesconocido).arg(descripcion);
-          Pendientes().append({c, Asiento, enviada, descripcion, sesion});
+          // Kept on the workstation before the user is told of it.
+          Pendientes().append({c, Asiento, firma, descripcion, sesion});
+          guardado = GuardarPendientes();
           break;
       }
     }
@@ -498,6 +641,7 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
     texto = Asiento.Fichero != 0 ? NoGrabado(error) : error;
   }
   if (!reconexion.trimmed().isEmpty()) texto += QLatin1Char('\n') + reconexion.trimmed();
+  if (!guardado.isEmpty()) texto += QLatin1Char('\n') + guardado;
   throw ErrorBaseDatos(texto);
 }
 
@@ -847,6 +991,59 @@ bool ComprobarAsientosSinRespuesta(bool Actual) {
   if (!c->Connected()) return false;
   ResolverPendientes(c);
   return true;
+}
+
+void AbrirAsientosSinRespuesta(const QString& Fichero) {
+  Pendientes().clear();
+  LineasAjenas().clear();
+  FicheroPendientes().clear();
+  if (Fichero.isEmpty()) return;
+  QStringList lineas;
+  try {
+    lineas = LeerLineasFichero(Fichero);
+  } catch (const ErrorPrograma& e) {
+    // A file that cannot be read is not written over: this session keeps
+    // its entries in memory only.
+    MensajeAviso(e.Mensaje());
+    return;
+  }
+  FicheroPendientes() = Fichero;
+  for (const QString& linea : std::as_const(lineas)) {
+    TAsientoPendiente p;
+    if (!LeerLineaPendiente(linea, p)) {
+      if (!linea.trimmed().isEmpty()) LineasAjenas() << linea;
+      continue;
+    }
+    try {
+      p.Conexion = ConexionFichero(p.Asiento.Fichero);
+    } catch (const std::exception&) {
+    }
+    Pendientes().append(p);
+  }
+  // Each connection looked up once, as the next posting would.
+  QList<TConexionBD*> conexiones;
+  for (const TAsientoPendiente& p : std::as_const(Pendientes()))
+    if (p.Conexion && !conexiones.contains(p.Conexion.data())) conexiones << p.Conexion.data();
+  for (TConexionBD* c : std::as_const(conexiones)) {
+    if (TransaccionDeConexion(c) != 0) continue;
+    c->Recuperar();
+    if (c->Connected()) ResolverPendientes(c);
+  }
+}
+
+QStringList AsientosSinRespuesta() {
+  QStringList r;
+  for (const TAsientoPendiente& p : std::as_const(Pendientes())) r << p.Descripcion;
+  return r;
+}
+
+QString AvisoAsientosSinRespuesta() {
+  const QStringList asientos = AsientosSinRespuesta();
+  if (asientos.isEmpty()) return {};
+  if (asientos.size() == 1) return QString::fromUtf8(kAsientoPendienteAlCerrar).arg(asientos.first());
+  QString texto = QString::fromUtf8(kAsientosPendientesAlCerrar);
+  for (const QString& a : asientos) texto += QStringLiteral("\nEl asiento ") + a;
+  return texto;
 }
 
 void AnotarAsientoTransaccion(int Fichero, const QVariantList& Clave) {

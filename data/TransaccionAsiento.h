@@ -137,6 +137,26 @@ void AnotarAsientoTransaccion(int Fichero, const QVariantList& Clave);
 // guard holds a transaction on it.
 bool ComprobarAsientosSinRespuesta(bool Actual);
 
+// The file of this workstation where the company open keeps its entries
+// whose state is unknown (empty: kept only while the program runs), set
+// when the company is opened. Each such entry is written there before the
+// user is told of it, and taken out once settled, so that a close or a
+// crash loses none: the entries the file holds are looked up at once, on
+// their connection when it answers, the user told of each one settled as
+// the next posting would; the others wait for the next posting or the
+// next opening. The entries of the company open before are dropped from
+// the program (their own file keeps them). An entry still unknown, saved
+// again (the same date, concept and amount) is held, not sent, until the
+// first send is settled: one entry is never told both not written and
+// written.
+void AbrirAsientosSinRespuesta(const QString& Fichero);
+// The entries still unknown ("de fecha 01/06/2015, concepto "Cobro" e
+// importe 121,00"), in the order they were told.
+QStringList AsientosSinRespuesta();
+// What the user is told on closing the company while entries are still
+// unknown (which ones, told at the next opening); empty when none is.
+QString AvisoAsientosSinRespuesta();
+
 // A write that follows a record of file Fichero on another database (the
 // web outbox). While a posting guard holds a transaction on that file's
 // connection, it is kept aside and run, in the order kept, once the

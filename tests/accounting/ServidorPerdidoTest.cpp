@@ -5,12 +5,15 @@
 // posting; and every entry told as posted is in the books once, none told
 // as not written is there.
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -34,10 +37,12 @@ void Cortar(const QString& Fichero) {
 }
 
 // A server that still lists the attachment that sent a commit: its end is
-// not seen, so a commit of it may still come.
+// not seen, so a commit of it may still come; once Vista, the server is
+// asked as it is.
 class TAnteriorViva : public TIBDatabase {
  public:
-  bool SesionTerminada(const QVariant&) override { return false; }
+  bool SesionTerminada(const QVariant& Numero) override { return Vista && TIBDatabase::SesionTerminada(Numero); }
+  bool Vista = false;
 };
 
 // A connection lost as the attachment's number is read, just before the
@@ -54,6 +59,8 @@ class AsientoSinRespuesta : public Contabilizacion {
  protected:
   void TearDown() override {
     FijarPruebaRespuestaConfirmacion(nullptr);
+    // What a test left unknown goes with it.
+    AbrirAsientosSinRespuesta(QString());
     if (viva) {
       a->BasedeDatosIB = bd->BaseFirebird();
       viva->Close();
@@ -237,25 +244,32 @@ TEST_P(AsientoSinRespuesta, TrasVariasReconexionesSeResuelveIgual) {
 // as not written when the attachment that sent the commit is known ended
 // (no commit of it can come later), and as unknown, by what was typed,
 // while the server still lists it; that one is not told as settled at the
-// next posting either, while its end is not seen.
+// next posting either, while its end is not seen. Another entry at its
+// number is told as not written at once, the sender listed or not.
 TEST_P(AsientoSinRespuesta, UnAsientoAusenteSeDiceNoGrabadoSoloSiLaConexionAnteriorHaTerminado) {
   struct TCaso {
     const char* nombre;
     bool viva;
+    TServidor servidor;
     QString estado;
+    QStringList libros;
   } casos[] = {
-      {"terminada", false, QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación")},
-      {"viva", true,
+      {"terminada", false, TServidor::Nada, QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación"),
+       {"1 A2"}},
+      {"viva, su número en otro asiento", true, TServidor::OtroAsiento,
+       QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación"), {"1 B5 257", "2 A2"}},
+      {"viva", true, TServidor::Nada,
        QStringLiteral("No se sabe si el asiento de fecha 01/06/2015, concepto \"A1\" e importe 100,00 se ha grabado: "
-                      "se le dirá en cuanto vuelva la conexión; no lo vuelva a introducir antes")},
+                      "se le dirá en cuanto vuelva la conexión; no lo vuelva a introducir antes"),
+       {"1 A2"}},
   };
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
-    if (caso.viva) Sustituir<TAnteriorViva>();
+    if (caso.viva && !viva) Sustituir<TAnteriorViva>();
     Mensajes().Limpiar();
     FijarPruebaRespuestaConfirmacion([&](TConexionBD*) {
       FijarPruebaRespuestaConfirmacion(nullptr);
-      Dejar(TServidor::Nada, 1);
+      Dejar(caso.servidor, 1);
       return QStringLiteral("Error reading data from the connection");
     });
     const QStringList lineas = Grabar(QStringLiteral("A1")).split('\n');
@@ -264,9 +278,80 @@ TEST_P(AsientoSinRespuesta, UnAsientoAusenteSeDiceNoGrabadoSoloSiLaConexionAnter
     EXPECT_EQ(lineas[1].toStdString(), caso.estado.toStdString());
     EXPECT_EQ(Grabar(QStringLiteral("A2")).toStdString(), "");
     EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
-    EXPECT_EQ(Conceptos(), QStringList{"1 A2"});
+    EXPECT_EQ(Conceptos(), caso.libros);
     for (int f : {7, 6}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(f)));
   }
+}
+
+// The connection made again at once while the server still lists the
+// attachment that sent the commit: the entry, not on the server (nor any
+// other at its number), is kept by the number of that attachment, read
+// before the commit, and told as not written at the first look-up once
+// that attachment is seen ended.
+TEST_P(AsientoSinRespuesta, UnAsientoDesconocidoSeResuelveAlTerminarLaConexionQueLoEnvio) {
+  Sustituir<TAnteriorViva>();
+  FijarPruebaRespuestaConfirmacion([&](TConexionBD*) {
+    FijarPruebaRespuestaConfirmacion(nullptr);
+    Dejar(TServidor::Nada, 1);
+    return QStringLiteral("Error reading data from the connection");
+  });
+  ASSERT_TRUE(Grabar(QStringLiteral("A1")).contains(QStringLiteral("No se sabe si el asiento")));
+  EXPECT_TRUE(ComprobarAsientosSinRespuesta(true));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  static_cast<TAnteriorViva*>(viva.get())->Vista = true;
+  EXPECT_TRUE(ComprobarAsientosSinRespuesta(true));
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{QStringLiteral("El asiento de fecha 01/06/2015, concepto \"A1\" e importe 100,00 no se ha "
+                                       "grabado: vuelva a introducirlo|")});
+  // Told once.
+  Mensajes().Limpiar();
+  EXPECT_EQ(Grabar(QStringLiteral("A2")).toStdString(), "");
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(Conceptos(), QStringList{"1 A2"});
+}
+
+// The same entry saved again while its first send is unknown (its server
+// still lists the attachment that sent it), the second send's answer lost
+// too: the second is held, so that the entry is never told as not written
+// while a send of it is written; once the first is settled the entry is
+// told as not written, is not in the books, and typed again is written
+// once.
+TEST_P(AsientoSinRespuesta, ElMismoAsientoDesconocidoGrabadoOtraVezSeRetieneHastaSaberlo) {
+  const QString descripcion = QStringLiteral("de fecha 01/06/2015, concepto \"A1\" e importe 100,00");
+  Sustituir<TAnteriorViva>();
+  const auto perder = [&](TServidor Servidor) {
+    FijarPruebaRespuestaConfirmacion([this, Servidor](TConexionBD*) {
+      FijarPruebaRespuestaConfirmacion(nullptr);
+      Dejar(Servidor, 1);
+      return QStringLiteral("Error reading data from the connection");
+    });
+  };
+  perder(TServidor::Nada);
+  ASSERT_TRUE(Grabar(QStringLiteral("A1")).contains(QStringLiteral("No se sabe si el asiento")));
+  perder(TServidor::ComoSeEnvio);
+  EXPECT_EQ(Grabar(QStringLiteral("A1")).toStdString(),
+            QStringLiteral("El asiento %1 no se ha vuelto a grabar: todavía no se sabe si se grabó la vez anterior, y "
+                           "se le dirá en cuanto se sepa; no lo vuelva a introducir antes")
+                .arg(descripcion)
+                .toStdString());
+  FijarPruebaRespuestaConfirmacion(nullptr);
+  QStringList avisos = Mensajes().Textos();
+  static_cast<TAnteriorViva*>(viva.get())->Vista = true;
+  Mensajes().Limpiar();
+  EXPECT_EQ(Grabar(QStringLiteral("A2")).toStdString(), "");
+  avisos += Mensajes().Textos();
+  const QStringList libros = Conceptos();
+  // Never told as not written while it is in the books.
+  for (const QString& aviso : std::as_const(avisos)) {
+    if (aviso.contains(QStringLiteral("El asiento %1 no se ha grabado").arg(descripcion))) {
+      EXPECT_FALSE(libros.join(' ').contains(QStringLiteral("A1"))) << aviso.toStdString();
+    }
+  }
+  EXPECT_LE(libros.filter(QStringLiteral(" A1")).size(), 1);
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("El asiento %1 no se ha grabado: vuelva a introducirlo|").arg(descripcion)});
+  EXPECT_EQ(libros, QStringList{"1 A2"});
+  EXPECT_EQ(Grabar(QStringLiteral("A1")).toStdString(), "");
+  EXPECT_EQ(Conceptos(), (QStringList{"1 A2", "2 A1"}));
 }
 
 // The connection lost as the attachment's number is read, before the
@@ -511,6 +596,133 @@ TEST_P(PuestosServidorPerdido, ConexionesTerminadasEnElServidorNoDejanParadoANin
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PuestosServidorPerdido, ::testing::Values(mbFirebird),
+                         [](const auto&) { return std::string("Firebird"); });
+
+// A commit whose answer is lost, the server then out of reach, and the
+// workstation closed before it is back, or its process killed: the entry,
+// kept in the workstation's file from the moment the user was told, is
+// settled when the company is next opened there with the server up (the
+// attachment that sent it gone with its process), the user told whether it
+// was written, with its number, or not, and the books agree; on closing,
+// the user is told which entry will be told then.
+class AsientoSinRespuestaTrasCerrar : public PuestosServidorPerdido {
+ protected:
+  void TearDown() override {
+    AbrirAsientosSinRespuesta(QString());
+    PuestosServidorPerdido::TearDown();
+  }
+  // Waits (30 s at most) until no workstation but this one is attached.
+  bool SinOtrosPuestos() {
+    const QDeadlineTimer plazo(30000);
+    do {
+      if (bd->Conexion()
+              ->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND "
+                                        "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))
+              .Filas.value(0)
+              .value(0)
+              .toInt() == 0)
+        return true;
+    } while (!plazo.hasExpired());
+    return false;
+  }
+};
+
+TEST_P(AsientoSinRespuestaTrasCerrar, SeResuelveAlAbrirDeNuevoLaEmpresaEnElPuesto) {
+  struct TCaso {
+    const char* nombre;
+    bool grabado;  // the server has the entry
+    bool matar;    // the workstation's process killed rather than closed
+  } casos[] = {
+      {"grabado, cerrado", true, false},
+      {"no grabado, cerrado", false, false},
+      {"grabado, proceso matado", true, true},
+      {"no grabado, proceso matado", false, true},
+  };
+  const QString direccion = servidor->Direccion(bd->FicheroFirebird());
+  TIBDatabase* c = bd->BaseFirebird();
+  c->setDatabaseName(direccion);
+  c->setUsuario(servidor->Usuario());
+  c->setClave(servidor->Clave());
+  c->Open();
+  int k = 0;
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const QString marca = QStringLiteral("C%1-").arg(k++);
+    const QString concepto = marca + QStringLiteral("1");
+    const QString fichero = carpeta.filePath(marca + QStringLiteral("ASIENTOS.VZK"));
+    const QString descripcion = QStringLiteral("de fecha 01/06/2015, concepto \"%1\" e importe 10,01").arg(concepto);
+    QProcess p;
+    p.setProgram(QStringLiteral(PUESTO_ASIENTOS));
+    QStringList argumentos{QStringLiteral("--pendientes=") + fichero,
+                           QStringLiteral("--sin-respuesta=") +
+                               (caso.grabado ? QStringLiteral("grabado") : QStringLiteral("nograbado"))};
+    if (!caso.matar) argumentos << QStringLiteral("--cerrar");
+    argumentos << QStringLiteral("firebird") << direccion << servidor->Usuario() << QStringLiteral("1") << marca;
+    p.setArguments(argumentos);
+    p.start();
+    ASSERT_TRUE(p.waitForStarted(30000));
+    p.write((servidor->Clave() + QLatin1Char('\n')).toUtf8());
+    p.waitForBytesWritten(30000);
+    if (!caso.matar) p.closeWriteChannel();
+    const QByteArray ultima = caso.matar ? "desconocido " : "cierre ";
+    QByteArray salida;
+    const QDeadlineTimer plazo(60000);
+    while (!salida.contains(ultima) && !plazo.hasExpired() && p.state() == QProcess::Running) {
+      p.waitForReadyRead(std::clamp<qint64>(plazo.remainingTime(), 1, 1000));
+      salida += p.readAllStandardOutput();
+    }
+    if (caso.matar) {
+      p.kill();
+    }
+    ASSERT_TRUE(p.waitForFinished(30000));
+    salida += p.readAllStandardOutput();
+    QString desconocido, cierre;
+    for (const QString& l : QString::fromUtf8(salida).split('\n', Qt::SkipEmptyParts)) {
+      if (l.startsWith(QLatin1String("desconocido "))) desconocido = l.mid(12).trimmed();
+      if (l.startsWith(QLatin1String("cierre "))) cierre = l.mid(7).trimmed();
+    }
+    ASSERT_TRUE(desconocido.startsWith(
+        QStringLiteral("%1 / No se sabe si el asiento %2 se ha grabado: se le dirá en cuanto vuelva la conexión; no lo "
+                       "vuelva a introducir antes / ")
+            .arg(QString::fromUtf8(kSinConexion), descripcion)))
+        << salida.toStdString() << p.readAllStandardError().toStdString();
+    if (!caso.matar) {
+      EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+      EXPECT_EQ(cierre.toStdString(),
+                QStringLiteral("No se sabe todavía si el asiento %1 se ha grabado: se le dirá la próxima vez que abra "
+                               "la empresa en este puesto; no lo vuelva a introducir antes")
+                    .arg(descripcion)
+                    .toStdString());
+    }
+    EXPECT_TRUE(QFileInfo::exists(fichero));
+
+    // The company opened again on the workstation, the server up.
+    ASSERT_TRUE(SinOtrosPuestos());
+    Mensajes().Limpiar();
+    AbrirAsientosSinRespuesta(fichero);
+    QString numero;
+    for (const QVariantList& f : Filas(6, "COD,DES", "COD"))
+      if (f[1].toString().trimmed() == concepto) numero = QStringLiteral("2015.TR.%1").arg(f[0].toInt());
+    EXPECT_EQ(!numero.isEmpty(), caso.grabado);
+    EXPECT_EQ(Mensajes().Textos(),
+              QStringList{(caso.grabado ? QStringLiteral("El asiento %1 se ha grabado con el Nº %2: no lo vuelva a "
+                                                         "introducir")
+                                              .arg(descripcion, numero)
+                                        : QStringLiteral("El asiento %1 no se ha grabado: vuelva a introducirlo")
+                                              .arg(descripcion)) +
+                          QLatin1Char('|')});
+    EXPECT_TRUE(AsientosSinRespuesta().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(fichero));
+    // Told once.
+    Mensajes().Limpiar();
+    AbrirAsientosSinRespuesta(fichero);
+    EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  }
+  EXPECT_EQ(Cuenta(7), 2 * Cuenta(6));
+  ComprobarCuadre();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, AsientoSinRespuestaTrasCerrar, ::testing::Values(mbFirebird),
                          [](const auto&) { return std::string("Firebird"); });
 
 }  // namespace

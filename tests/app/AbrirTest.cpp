@@ -8,12 +8,14 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QUrl>
 #include <memory>
 
 #include "app/Aplicacion.h"
 #include "app/MenuAcceso.h"
 #include "data/ClaveEmpresa.h"
 #include "data/ClavesUsuario.h"
+#include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/DialogosGuionados.h"
@@ -190,6 +192,59 @@ TEST_F(Abrir, DosAperturasSeguidasDejanUnaSolaParteEntreCorchetes) {
   EXPECT_EQ(ventana.titulo, QStringLiteral("Contabilidad. 2.5.1 [XYZ] Empresa X ") + a->TextoVersion);
   EXPECT_TRUE(a->RutaDatos.endsWith(QStringLiteral("XYZ")));
   EXPECT_TRUE(QFileInfo::exists(raiz.Ruta(QStringLiteral("DUVURO/DATOS/XYZ/XYZENT.TXT"))));
+}
+
+// An entry left unknown by this workstation's last session on a company
+// (kept in its file: the header's file, the attachment's number, the
+// header's firma, the description and the key, each percent-encoded): the
+// opening of that company takes it up, still unknown here, and the user
+// is told which entry will be told at the next opening when the company
+// is changed and when the program closes; the file keeps it, and another
+// company names none.
+TEST_F(Abrir, UnAsientoDesconocidoDelPuestoSeRecuerdaAlCambiarDeEmpresaYAlCerrar) {
+  Arrancar({Entrada("ABC", "Empresa A"), Entrada("XYZ", "Empresa X")});
+  const QString descripcion = QStringLiteral("de fecha 01/06/2015, concepto \"Cobro = 1; 2\" e importe 121,00");
+  const QString aviso = QStringLiteral("No se sabe todavía si el asiento %1 se ha grabado: se le dirá la próxima vez "
+                                       "que abra la empresa en este puesto; no lo vuelva a introducir antes|")
+                            .arg(descripcion);
+  ASSERT_TRUE(a->SalidaBasedeDatos(QStringLiteral("ABC")));
+  const QString fichero = a->FicheroAsientosSinRespuesta();
+  ASSERT_FALSE(fichero.isEmpty());
+  EXPECT_TRUE(fichero.contains(QStringLiteral("ABC")));
+  QStringList linea;
+  for (const QString& parte : {QStringLiteral("6"), QStringLiteral("77"), QStringLiteral("0"), descripcion,
+                               QStringLiteral("2015"), QStringLiteral("TR"), QStringLiteral("1")})
+    linea << QString::fromLatin1(QUrl::toPercentEncoding(parte));
+  const QStringList lineas{QStringLiteral("ASIENTO=") + linea.join(';') + ';'};
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(fichero).absolutePath()));
+  {
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((lineas.first() + QStringLiteral("\r\n")).toUtf8());
+  }
+  Mensajes().Limpiar();
+  ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(AsientosSinRespuesta(), QStringList{descripcion});
+
+  ASSERT_TRUE(a->SalidaBasedeDatos(QStringLiteral("XYZ")));
+  ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{aviso});
+  EXPECT_TRUE(AsientosSinRespuesta().isEmpty());
+  Mensajes().Limpiar();
+  ASSERT_TRUE(ventana.alCerrar);
+  ventana.alCerrar();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+
+  ASSERT_TRUE(a->SalidaBasedeDatos(QStringLiteral("ABC")));
+  ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+  Mensajes().Limpiar();
+  ventana.alCerrar();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{aviso});
+  QFile f(fichero);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()), lineas.first() + QStringLiteral("\r\n"));
+  AbrirAsientosSinRespuesta(QString());
 }
 
 struct CasoEmpresa {

@@ -23,8 +23,9 @@
 // opened again), until the server is back (a few hundred tries, 20 ms
 // apart); one told as written is not, and one whose fate is unknown is
 // looked for by its concept once the server answers, and posted again only
-// when missing. The standard output then says "perdidas <n>", the refusals
-// met, and "aviso <text>" for each window shown. --tras-perdida=<n> (with
+// when missing (held while that send is unknown, it is posted again, as
+// after a refusal). The standard output then says "perdidas <n>", the
+// refusals met, and "aviso <text>" for each window shown. --tras-perdida=<n> (with
 // --seguir) ends once n entries are posted after the first loss met, the
 // entries being the most it posts (exit code 1 when it met none); the
 // standard output then says "asientos <n>", the entries posted.
@@ -44,6 +45,16 @@
 // for each told as not written, "perdida" for each refusal, and "perdida
 // consulta" for each look-up of an unknown entry the server did not
 // answer. A refusal that says neither ends it (exit code 1).
+// --pendientes=<file> keeps the entries whose state is unknown in that
+// file, as the program's opening of a company does on a workstation (the
+// entries it holds settled first). --sin-respuesta=<grabado|nograbado>
+// (firebird, with --pendientes) posts entry 1 alone, its commit's answer
+// lost and the server then out of reach (the connection pointed where
+// nothing is), the server keeping the entry or not: it says "desconocido "
+// and the refusal's text on one line, then, with --cerrar, "cierre " and
+// what the user is told on closing the company, and ends (exit code 0);
+// without it, it waits for the end of its standard input (the test kills
+// it).
 // --parar=<file> ends it before the next entry once the file exists. Exit code 0 when every
 // entry was written; 1 with the reason on the error output otherwise. The
 // standard output says "grabado 1" once the first entry is written, and
@@ -96,6 +107,9 @@ int main(int argc, char** argv) {
   QString ficheroVuelta;
   bool diario = false;
   QString parar;
+  QString pendientes;
+  QString sinRespuesta;
+  bool cerrar = false;
   while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
     const QString opcion = args.takeFirst();
     if (opcion.startsWith(QLatin1String("--fecha=")))
@@ -112,6 +126,12 @@ int main(int argc, char** argv) {
       diario = true;
     else if (opcion.startsWith(QLatin1String("--parar=")))
       parar = opcion.mid(8);
+    else if (opcion.startsWith(QLatin1String("--pendientes=")))
+      pendientes = opcion.mid(13);
+    else if (opcion.startsWith(QLatin1String("--sin-respuesta=")))
+      sinRespuesta = opcion.mid(16);
+    else if (opcion == QLatin1String("--cerrar"))
+      cerrar = true;
     else
       return Fallo(QStringLiteral("opción desconocida: ") + opcion);
   }
@@ -145,6 +165,7 @@ int main(int argc, char** argv) {
     a.Fichero900[n] = t;
   };
   std::unique_ptr<TIBDatabase> firebird;
+  QString clave;
   try {
     if (local) {
       a.TipoBD = 11;
@@ -156,13 +177,68 @@ int main(int argc, char** argv) {
       firebird = std::make_unique<TIBDatabase>();
       firebird->setDatabaseName(args.value(1));
       firebird->setUsuario(args.value(2));
-      firebird->setClave(QTextStream(stdin).readLine());
+      clave = QTextStream(stdin).readLine();
+      firebird->setClave(clave);
       firebird->Open();
       a.TipoBD = 12;
       a.BasedeDatosIB = firebird.get();
     }
   } catch (const EDatabaseError& e) {
     return Fallo(QStringLiteral("No se puede conectar: ") + e.Mensaje);
+  }
+
+  AbrirAsientosSinRespuesta(pendientes);
+  for (const QString& t : Mensajes().Textos()) QTextStream(stdout) << "aviso " << t << Qt::endl;
+  Mensajes().Limpiar();
+
+  if (!sinRespuesta.isEmpty()) {
+    if (!firebird || pendientes.isEmpty()) return Fallo(QStringLiteral("--sin-respuesta: firebird y --pendientes"));
+    const QString concepto = marca + QStringLiteral("1");
+    const QString base = args.value(1);
+    FijarPruebaRespuestaConfirmacion([&](TConexionBD*) {
+      FijarPruebaRespuestaConfirmacion(nullptr);
+      if (sinRespuesta == QLatin1String("nograbado")) {
+        // The commit undone on the server, as one that never came.
+        TIBDatabase otra;
+        otra.setDatabaseName(base);
+        otra.setUsuario(args.value(2));
+        otra.setClave(clave);
+        otra.Open();
+        otra.Ejecutar(QStringLiteral("DELETE FROM \"EMP1007\" WHERE COD IN (SELECT COD FROM \"EMP1006\" WHERE DES = ?)"),
+                      {concepto});
+        otra.Ejecutar(QStringLiteral("DELETE FROM \"EMP1006\" WHERE DES = ?"), {concepto});
+        otra.Close();
+      }
+      firebird->setDatabaseName(base + QStringLiteral(".fuera"));
+      return QStringLiteral("Error reading data from the connection");
+    });
+    QString rechazo;
+    try {
+      GrabarAsientoEntero(true, [&] {
+        RegistroMaestro m;
+        InicializarRegistroMaestro(m);
+        m.Fecha = fecha;
+        m.Serie = QStringLiteral("TR");
+        m.Concepto = concepto;
+        m.Importe = 10.01;
+        if (GrabarAsiento(true, m) != 0) throw ErrorBaseDatos(m.TextoIncidencias);
+        GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), m.Importe, 0));
+        GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, m.Importe));
+      });
+    } catch (const ErrorPrograma& e) {
+      rechazo = e.Mensaje();
+    }
+    FijarPruebaRespuestaConfirmacion(nullptr);
+    QTextStream(stdout) << "desconocido " << QString(rechazo).replace(QLatin1Char('\n'), QLatin1String(" / "))
+                        << Qt::endl;
+    if (!cerrar) {
+      QTextStream(stdin).readLine();
+      return 0;
+    }
+    QTextStream(stdout) << "cierre " << QString(AvisoAsientosSinRespuesta()).replace(QLatin1Char('\n'), QLatin1String(" / "))
+                        << Qt::endl;
+    firebird->Close();
+    return 0;
   }
 
   int intentos = 0;
@@ -285,7 +361,10 @@ int main(int argc, char** argv) {
       }
       if (rechazo.isEmpty()) break;
       if (inicioRacha < 0) inicioRacha = reloj0.elapsed();
-      if (!seguir || !rechazo.startsWith(QStringLiteral("No hay conexión con la base de datos")) ||
+      // An entry held while its last send is unknown is posted again, as
+      // one refused for the lost connection, once that send is settled.
+      const bool retenido = rechazo.contains(QStringLiteral("todavía no se sabe si se grabó la vez anterior"));
+      if (!seguir || !(retenido || rechazo.startsWith(QStringLiteral("No hay conexión con la base de datos"))) ||
           Agotado(vez, inicioRacha))
         return Fallo(concepto + QStringLiteral(": ") + rechazo);
       ++perdidas;
