@@ -411,7 +411,9 @@ TEST(PanelBarra, ColocarElementos) {
   p->setTitulo(QStringLiteral("Más páginas"));
   p->setTitulo2Lineas(true);
   EXPECT_EQ(p->Etiqueta()->y(), 4);
-  EXPECT_EQ(p->Etiqueta()->text(), QStringLiteral("Más\npáginas"));
+  // The caption marks its access letter, the first of its own: "M",
+  // drawn underlined.
+  EXPECT_EQ(p->Etiqueta()->text(), QStringLiteral("&Más\npáginas"));
   EXPECT_EQ(p->Imagen()->x(), 5 + p->Etiqueta()->width() + 5);
 }
 
