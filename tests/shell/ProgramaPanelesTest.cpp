@@ -16,9 +16,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -119,7 +122,15 @@ void EmpresaDeclaraciones(TF00& Principal, const QString& Carpeta) {
   InsertarEnPrograma(6, {{"EJE", "2014"}, {"SER", "M347"}, {"COD", 1}, {"ASI", 1}, {"FEC", 20140310},
                          {"DES", "Factura"}, {"ASITIP", 1}, {"DOB", " "}, {"CLIPRO", "43099991"},
                          {"TOTFAC", 5000.0}, {"NO347", ""}, {"TIPFAC", 1}, {"TIPRET", 0}});
+  // The 390 of 2014: an issued invoice with VAT, the main activity.
+  InsertarEnPrograma(6, {{"EJE", "2014"}, {"SER", "E390"}, {"COD", 1}, {"ASI", 1}, {"FEC", 20140310},
+                         {"DES", "Factura"}, {"ASITIP", 1}, {"DOB", " "}, {"TIPFAC", 1}, {"BIVA1", 1000.0},
+                         {"PIVA1", 21.0}, {"CIVA1", 210.0}});
+  InsertarEnPrograma(49, {{"COD", 1}, {"NOM", "Comercio al por menor"}, {"TIP", 1}, {"EPI", "651.1"}});
   TParametrosActual& p = ParametrosActual();
+  p.TipoEmpresa = 1;
+  p.Telefono = QStringLiteral("915551234");
+  p.PersonaContacto = QStringLiteral("ANA PEREZ");
   p.CIF = QStringLiteral("B12345674");
   p.EsSociedad = true;
   p.ModelosMensuales = p.DevolucionMensual = false;
@@ -176,10 +187,9 @@ struct TSalidas {
   }
 };
 
-// Runs the program on the company, opens screen Pantalla from the ribbon
-// and runs Trabajar on it.
-void EnPantalla(int Pantalla, TSalidas& Salidas, const std::function<void(TF00&, TFormulario*)>& Trabajar) {
-  for (int f : {6, 7, 12, 20, 190, 191, 199, 401, 406, 409, 415, 425, 426, 427, 440, 441, 451, 162})
+// Runs the program on the company, and Trabajar in it.
+void EnPrograma(TSalidas& Salidas, const std::function<void(TF00&)>& Trabajar) {
+  for (int f : {6, 7, 12, 20, 33, 49, 76, 481, 482, 190, 191, 199, 401, 406, 409, 415, 425, 426, 427, 440, 441, 451, 162})
     tablas_catalogo::ColumnasInstaladas(f);
   FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
   QTemporaryDir carpeta;
@@ -202,23 +212,40 @@ void EnPantalla(int Pantalla, TSalidas& Salidas, const std::function<void(TF00&,
   });
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     EmpresaDeclaraciones(principal, carpeta.path());
-    principal.Cinta()->ClickenOpcion(Pantalla);
-    auto* f = principal.Pantalla(Pantalla);
-    if (!f) {
-      ADD_FAILURE() << "screen " << Pantalla << " did not open\n" << Mensajes().Textos().join('\n').toStdString();
-    } else {
-      Salidas.Tomar();
-      Trabajar(principal, f);
-    }
+    Trabajar(principal);
     ParametrosActual().SerieAutomatica.clear();
     Mensajes().Responder(true);  // closed unsaved
     principal.close();
+    // A screen that keeps the program open ends the run, never hangs it.
+    if (principal.isVisible()) {
+      ADD_FAILURE() << "the program stayed open\n" << Mensajes().Textos().join('\n').toStdString();
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+    }
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
   EstablecerPreviewListado({});
   EstablecerVisorPDF(nullptr);
   EstablecerObservadorBorradores({});
   FijarReloj(MomentoPrueba());
+}
+
+// Screen Pantalla opened from the ribbon; null (and the test failed) when
+// it did not open.
+TFormulario* Abrir(TF00& Principal, int Pantalla) {
+  Principal.Cinta()->ClickenOpcion(Pantalla);
+  TFormulario* f = Principal.Pantalla(Pantalla);
+  if (!f) ADD_FAILURE() << "screen " << Pantalla << " did not open\n" << Mensajes().Textos().join('\n').toStdString();
+  return f;
+}
+
+// Opens screen Pantalla from the ribbon and runs Trabajar on it.
+void EnPantalla(int Pantalla, TSalidas& Salidas, const std::function<void(TF00&, TFormulario*)>& Trabajar) {
+  EnPrograma(Salidas, [&](TF00& principal) {
+    if (TFormulario* f = Abrir(principal, Pantalla)) {
+      Salidas.Tomar();
+      Trabajar(principal, f);
+    }
+  });
 }
 
 // A click on the panel, and on the row Opcion of the pop-up it opens.
@@ -375,5 +402,146 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"PanelBarra1", 0}, {"PanelBarra2", 1}, {"PanelBarra3", 0}}, "Fecha", "30022015", kFebrero, 190,
                   "ANO,TIP", "Debe indicar el ejercicio y la empresa para generar certificados"}),
     [](const ::testing::TestParamInfo<CasoPanel>& i) { return std::string(i.param.nombre); });
+
+// ---- Every panel by keys ----
+
+// A screen, and the end of the name of the file its "Fichero" panel
+// writes.
+struct TPantallaTeclado {
+  const char* nombre;
+  int pantalla;
+  const char* fichero;
+  // What the presses reached, in order: "caption:function" for an action,
+  // "caption?" for a check that stopped it (and said why).
+  std::string alcanzados;
+  // The key typed before each press (a save may leave the screen on a new
+  // record): the year and the kind of return, or none.
+  const char* ejercicio = nullptr;
+  // The file's errors not listed, and the file written all the same.
+  bool aPesarDeErrores = false;
+};
+
+// What Alt and each panel's letter do, the panels taken left to right and
+// "Fichero" last; each option of a pop-up chosen by Down and Return. The
+// function each press reached ("caption:function"), or its messages when
+// the panel's check stopped it.
+QStringList PulsarPanelesConTeclas(TFormulario* Pantalla, TSalidas& Salidas, const TPantallaTeclado& Caso) {
+  const char* Ejercicio = Caso.ejercicio;
+  auto* ejercicio = Pantalla->findChild<TCampoTitulado*>(QStringLiteral("Ejercicio"));
+  auto* tipo = Pantalla->findChild<TCampoTitulado*>(QStringLiteral("TipoDeclaracion"));
+  const auto clave = [&] {
+    if (Ejercicio && ejercicio && tipo) {
+      Poner(ejercicio, {Ejercicio});
+      Teclado::Salir();
+      Poner(tipo, {nullptr, 1});
+      Teclado::Salir();
+      QCoreApplication::processEvents();
+      Salidas.Tomar();
+    }
+    if (ejercicio) ejercicio->Foco();
+  };
+  QList<TPanelBarra*> paneles;
+  for (TPanelBarra* p : Pantalla->findChildren<TPanelBarra*>())
+    if (p->isVisible() && p->isEnabled()) paneles << p;
+  std::sort(paneles.begin(), paneles.end(), [](const TPanelBarra* a, const TPanelBarra* b) {
+    const bool fa = a->Titulo() == QLatin1String("Fichero"), fb = b->Titulo() == QLatin1String("Fichero");
+    return fa != fb ? fb : a->x() < b->x();
+  });
+  QStringList r, letras;
+  for (TPanelBarra* p : paneles) {
+    // The letter the caption shows, one of its own on the screen.
+    const QChar letra = p->LetraAcceso();
+    EXPECT_FALSE(letra.isNull()) << p->Titulo().toStdString();
+    EXPECT_TRUE(p->Etiqueta()->text().contains(QLatin1Char('&') + letra, Qt::CaseInsensitive))
+        << p->Etiqueta()->text().toStdString();
+    EXPECT_FALSE(letras.contains(letra)) << p->Titulo().toStdString();
+    letras << letra;
+    if (const auto chequear = p->OnChequear)
+      p->OnChequear = [&r, p, chequear](QObject* Sender, bool& NoSeguir) {
+        r << p->Titulo() + QStringLiteral("?");
+        chequear(Sender, NoSeguir);
+      };
+    const auto pulsado = p->OnBotonPulsado;
+    p->OnBotonPulsado = [&r, p, pulsado](QObject* Sender, int Funcion) {
+      r << QStringLiteral("%1:%2").arg(p->Titulo()).arg(Funcion);
+      if (pulsado) pulsado(Sender, Funcion);
+    };
+  }
+  const auto pulsar = [&](TPanelBarra* p, int Bajadas) {
+    clave();
+    const int antes = static_cast<int>(r.size());
+    if (!p->LetraAcceso().isNull())
+      Teclado::Pulsar(static_cast<Qt::Key>(p->LetraAcceso().unicode()), Qt::AltModifier);
+    for (int i = 0; i < Bajadas; ++i) Teclado::Pulsar(Qt::Key_Down);
+    if (Bajadas >= 0) Teclado::Pulsar(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const QString hecho = Salidas.Tomar(false);
+    // What the press reached: the check, the action with its function.
+    QString alcanzado = r.mid(antes).join(QLatin1Char(' '));
+    r.erase(r.begin() + antes, r.end());
+    r << (alcanzado.isEmpty() ? p->Titulo() + QStringLiteral(" nada") : alcanzado) + QStringLiteral(" => ") + hecho;
+  };
+  for (TPanelBarra* p : paneles) {
+    if (p->TipoBarra() == tbSinBarra) {
+      if (Caso.aPesarDeErrores && p->Titulo() == QLatin1String("Fichero")) {
+        Mensajes().Responder(false);
+        Mensajes().Responder(true);
+      }
+      pulsar(p, -1);
+      continue;
+    }
+    // The rows its pop-up shows.
+    int filas = 0;
+    for (int n = 1; n <= 5; ++n)
+      filas += p->TipoBarra() == tbListados
+                   ? !(n == 1 ? p->NoPantalla : n == 2 ? p->NoImpresora : n == 3 ? p->NoPDF : n == 4 ? p->NoExcel : p->NoMail)
+                   : p->OpcionesConfigurables[static_cast<std::size_t>(n)].Visible &&
+                         (!p->TextoOpcion(n).isEmpty() || p->IconoOpcion(n) != 0);
+    for (int k = 0; k < filas; ++k) pulsar(p, k);
+  }
+  return r;
+}
+
+TEST(ProgramaPanelesTeclado, CadaPanelSeAlcanzaYPulsaConTeclasYEscribeSuFichero) {
+  constexpr const char* kListados = "Listados:21 Listados:22 Listados:23 Fichero:0";
+  const std::string kSalidas = "Listado:21 Listado:22 Listado:23 Listado:25 Listado:24 Fichero:0";
+  const TPantallaTeclado pantallas[] = {
+      {"Modelo111", 148, "_111_2015_2T.111", kListados},
+      {"Modelo115", 116, "_115_2015_2T.115", kListados},
+      {"Modelo303", 270, "_303_2015_2T.303", "Listados:21 Listados:23 Fichero:0"},
+      {"Modelo347", 52, "347_2014_DEMO.347", "Cartas? " + kSalidas, "2014"},
+      {"Modelo390", 140, "390_2014_DEMO.XML", "Borrador:21 Borrador:22 Borrador:23 Borrador:24 Fichero:0", nullptr,
+       true},
+      {"Modelo190", 263, "190_2014_DEMO.190", "Certificados? " + kSalidas, "2014"}};
+  TSalidas s;
+  QMap<QString, QStringList> pulsados;
+  EnPrograma(s, [&](TF00& principal) {
+    for (const TPantallaTeclado& c : pantallas) {
+      TFormulario* f = Abrir(principal, c.pantalla);
+      if (!f) continue;
+      // The 190 opens with its kind to be given: the ordinary one, by keys.
+      if (auto* tipo = c.pantalla == 263 ? f->findChild<TCampoTitulado*>(QStringLiteral("TipoDeclaracion")) : nullptr) {
+        Poner(tipo, {nullptr, 1});
+        Teclado::Salir();
+      }
+      s.Tomar();
+      if (auto* ejercicio = f->findChild<TCampoTitulado*>(QStringLiteral("Ejercicio"))) ejercicio->Foco();
+      pulsados[QString::fromLatin1(c.nombre)] = PulsarPanelesConTeclas(f, s, c);
+      Mensajes().Responder(true);  // closed unsaved
+      f->close();
+      QCoreApplication::processEvents();
+      s.Tomar();
+    }
+  });
+  for (const TPantallaTeclado& c : pantallas) {
+    const QStringList& r = pulsados[QString::fromLatin1(c.nombre)];
+    QStringList alcanzados;
+    for (const QString& x : r) alcanzados << x.section(QStringLiteral(" => "), 0, 0).section(QLatin1Char(' '), -1);
+    EXPECT_EQ(alcanzados.join(QLatin1Char(' ')).toStdString(), c.alcanzados) << c.nombre << "\n"
+                                                                            << r.join('\n').toStdString();
+    EXPECT_TRUE(!r.isEmpty() && r.last().contains(QString::fromLatin1(c.fichero) + QLatin1Char('(')))
+        << c.nombre << "\n" << r.join('\n').toStdString();
+  }
+}
 
 }  // namespace
