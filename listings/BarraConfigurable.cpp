@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -159,6 +160,8 @@ bool TBarraConfigurable::CrearOpcionListado(int NumOpcion) {
 }
 
 void TBarraConfigurable::EntradaRatonOpcion(int Opcion) {
+  // One row marked: the one the keys marked gives way.
+  if (OpcionActiva != Opcion) SalidaRatonOpcion(OpcionActiva);
   OpcionActiva = Opcion;
   if (QLabel* e = Etiqueta(Opcion)) ColorEtiqueta(e, kColorOpcionActiva);
 }
@@ -173,7 +176,56 @@ void TBarraConfigurable::Pulsada(int Opcion) {
   if (PanelBarra) PanelBarra->ClickenOpcionBarra();
 }
 
+void TBarraConfigurable::TomarTeclado() {
+  porTeclado = true;
+  OpcionActiva = 0;
+  MoverOpcion(1);
+}
+
+void TBarraConfigurable::MoverOpcion(int Paso) {
+  const int paso = Paso < 0 ? -1 : 1;
+  for (int n = OpcionActiva + paso; n >= 1 && n <= 5; n += paso) {
+    if (const QFrame* p = Panel(n); p && !p->isHidden()) {
+      EntradaRatonOpcion(n);
+      return;
+    }
+  }
+}
+
+bool TBarraConfigurable::Tecla(const QKeyEvent* Evento) {
+  const TAplicacion* app = ObtenerAplicacion();
+  if (!porTeclado || !app || app->BarraConfigurable != this || app->BarraConfigurableEjecucion) return false;
+  switch (Evento->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return false;
+    case Qt::Key_Up:
+      MoverOpcion(-1);
+      return true;
+    case Qt::Key_Down:
+      MoverOpcion(1);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (OpcionActiva != 0) Pulsada(OpcionActiva);
+      return true;
+    case Qt::Key_Escape:
+      Liberar();
+      return true;
+    default:
+      // Any other key closes the pop-up and goes on.
+      Liberar();
+      return false;
+  }
+}
+
 void TBarraConfigurable::SeguirRaton(const QPoint& Global) {
+  // Driven by keys, the pointer does not close it.
+  if (porTeclado) return;
   TAplicacion* app = ObtenerAplicacion();
   if (!app || app->BarraConfigurable != this || !app->BarraConfigurableAbierta || app->BarraConfigurableEjecucion)
     return;
@@ -196,6 +248,11 @@ bool TBarraConfigurable::Propio(const QObject* Objeto) const {
   return false;
 }
 
+bool TBarraConfigurable::DeSuVentana(const QObject* Objeto) const {
+  // A message shown meanwhile is another window: its keys are its own.
+  return Objeto->isWidgetType() && formulario && static_cast<const QWidget*>(Objeto)->window() == formulario->window();
+}
+
 void TBarraConfigurable::CerrarFuera() {
   const TAplicacion* app = ObtenerAplicacion();
   if (app && app->BarraConfigurable == this && app->BarraConfigurableAbierta && !app->BarraConfigurableEjecucion)
@@ -215,7 +272,7 @@ bool TBarraConfigurable::eventFilter(QObject* Objeto, QEvent* Evento) {
     case QEvent::Leave:
       if (n != 0)
         SalidaRatonOpcion(n);
-      else if (Objeto == formulario)
+      else if (Objeto == formulario && !porTeclado)
         CerrarFuera();
       break;
     case QEvent::MouseMove:
@@ -226,6 +283,11 @@ bool TBarraConfigurable::eventFilter(QObject* Objeto, QEvent* Evento) {
         Pulsada(n);
         return true;
       }
+      // Opened by keys, a click elsewhere closes it.
+      if (n == 0 && porTeclado && DeSuVentana(Objeto) && !Propio(Objeto)) CerrarFuera();
+      break;
+    case QEvent::KeyPress:
+      if (DeSuVentana(Objeto) && Tecla(static_cast<QKeyEvent*>(Evento))) return true;
       break;
     default:
       break;

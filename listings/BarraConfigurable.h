@@ -4,7 +4,9 @@
 // printer, PDF file, spreadsheet file, e-mail) or the options a screen
 // defines. One exists at a time in the whole program; the application
 // object keeps it. It closes itself when the pointer leaves the panel and
-// the pop-up.
+// the pop-up. Opened by the panel's access key, it takes the keys instead:
+// Up and Down mark a row, Return or Space choose it, Escape closes; any
+// other key, or a click elsewhere, closes it and goes on.
 
 #include <QFrame>
 #include <QPointer>
@@ -12,6 +14,7 @@
 
 #include "recordbar/BarraListados.h"
 
+class QKeyEvent;
 class QLabel;
 class TPanelBarra;
 
@@ -51,6 +54,9 @@ class TBarraConfigurable : public QFrame, public TFilasOpcion<QLabel> {
   // Closes the program's open pop-up, whatever owns it: it is freed once
   // the event under way is over, and the application's marks are cleared.
   static void Liberar();
+  // Opened by keys: the first row shown is marked and the keys drive it.
+  void TomarTeclado();
+  bool PorTeclado() const { return porTeclado; }
   // Applies the pointer position (screen coordinates): outside the panel
   // and the pop-up, and with no action running, the pop-up closes.
   void SeguirRaton(const QPoint& Global);
@@ -62,13 +68,22 @@ class TBarraConfigurable : public QFrame, public TFilasOpcion<QLabel> {
   void EntradaRatonOpcion(int Opcion);
   void SalidaRatonOpcion(int Opcion);
   void Pulsada(int Opcion);
+  // Marks the row shown Paso rows away from the marked one (none past the
+  // ends).
+  void MoverOpcion(int Paso);
+  // A key while the pop-up has the keys; true when it is taken.
+  bool Tecla(const QKeyEvent* Evento);
   void Disponer();
   // The row (1 to 5) an object belongs to; 0 for none.
   int OpcionDe(const QObject* Objeto) const;
   // The object is the pop-up, the owning panel or a part of either.
   bool Propio(const QObject* Objeto) const;
-  // The pointer left the program's windows: closed unless an action runs.
+  // The pointer left the program's windows (or, opened by keys, a click
+  // fell elsewhere): closed unless an action runs.
   void CerrarFuera();
+  // The object is a widget in the form's window.
+  bool DeSuVentana(const QObject* Objeto) const;
   QWidget* formulario = nullptr;
   bool seguimientoFormulario = false;
+  bool porTeclado = false;
 };

@@ -1,6 +1,8 @@
 #include "listings/PanelBarra.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -10,7 +12,9 @@
 #include "app/Aplicacion.h"
 #include "controls/Alinear.h"
 #include "controls/EjecutarManejador.h"
+#include "controls/Formulario.h"
 #include "controls/IconosRibbon.h"
+#include "controls/Teclas.h"
 #include "listings/BarraConfigurable.h"
 #include "listings/data/Informe.h"
 #include "recordbar/BarraListados.h"
@@ -22,6 +26,36 @@ constexpr quint32 kMarino = 0x800000;
 constexpr quint32 kPlata = 0xC0C0C0;
 
 bool Valida(int n) { return n >= 1 && n <= 5; }
+
+// The letter after a single '&' of a mnemonic text (upper case); null for
+// none.
+QChar LetraMnemonica(const QString& Texto) {
+  for (qsizetype i = 0; i + 1 < Texto.size(); ++i) {
+    if (Texto.at(i) != QLatin1Char('&')) continue;
+    if (Texto.at(i + 1) != QLatin1Char('&')) return Texto.at(i + 1).toUpper();
+    ++i;
+  }
+  return {};
+}
+
+// Texto as a mnemonic text: its '&' doubled, and Letra's first occurrence
+// marked.
+QString ConAcceso(const QString& Texto, QChar Letra) {
+  QString r;
+  bool marcada = Letra.isNull();
+  for (QChar c : Texto) {
+    if (c == QLatin1Char('&')) {
+      r += QStringLiteral("&&");
+      continue;
+    }
+    if (!marcada && c.toUpper() == Letra) {
+      r += QLatin1Char('&');
+      marcada = true;
+    }
+    r += c;
+  }
+  return r;
+}
 }  // namespace
 
 TPanelBarra::TPanelBarra(QWidget* Owner, QWidget* Parent)
@@ -34,6 +68,9 @@ TPanelBarra::TPanelBarra(QWidget* Owner, QWidget* Parent)
   etiqueta->setAttribute(Qt::WA_TranslucentBackground);
   etiqueta->setWordWrap(false);
   etiqueta->move(5, 12);
+  // The caption's mnemonic is drawn underlined; its shortcut is taken
+  // here (eventFilter), the focus never goes to the panel.
+  etiqueta->setBuddy(this);
   ColorEtiqueta(etiqueta, kMarino);
   imagen = new QLabel(this);
   imagen->setObjectName(QStringLiteral("Imagen"));
@@ -151,18 +188,32 @@ void TPanelBarra::MostrarIcono(const QString& Prefijo) {
   if (!p.isNull()) imagen->setPixmap(p);
 }
 
+QWidget* TPanelBarra::FormularioPanel() const { return propietario ? propietario.data() : window(); }
+
+QChar TPanelBarra::ElegirAcceso(const QString& Texto) const {
+  QList<QChar> tomadas;
+  if (QWidget* f = FormularioPanel()) {
+    for (const TPanelBarra* p : f->findChildren<TPanelBarra*>())
+      if (p != this && !p->FAcceso.isNull()) tomadas << p->FAcceso;
+    for (const QAbstractButton* b : f->findChildren<QAbstractButton*>()) tomadas << LetraMnemonica(b->text());
+    for (const QGroupBox* g : f->findChildren<QGroupBox*>()) tomadas << LetraMnemonica(g->title());
+    for (const QLabel* l : f->findChildren<QLabel*>())
+      if (l->buddy() && !qobject_cast<const TPanelBarra*>(l->parentWidget())) tomadas << LetraMnemonica(l->text());
+  }
+  for (QChar c : Texto)
+    if (c.isLetterOrNumber() && !tomadas.contains(c.toUpper())) return c.toUpper();
+  return {};
+}
+
 void TPanelBarra::ColocarElementos() {
   if (FNumIcono != 0) MostrarIcono(QStringLiteral("PNG"));
-  if (FTitulo2Lineas) {
-    // One word a line: the label as narrow as its longest word.
-    etiqueta->setWordWrap(true);
-    etiqueta->setText(FTitulo.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char('\n')));
-    etiqueta->move(etiqueta->x(), 4);
-  } else {
-    etiqueta->setWordWrap(false);
-    etiqueta->setText(FTitulo);
-    etiqueta->move(etiqueta->x(), 12);
-  }
+  // One word a line: the label as narrow as its longest word.
+  const QString texto =
+      FTitulo2Lineas ? FTitulo.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char('\n')) : FTitulo;
+  FAcceso = ElegirAcceso(texto);
+  etiqueta->setWordWrap(FTitulo2Lineas);
+  etiqueta->setText(ConAcceso(texto, FAcceso));
+  etiqueta->move(etiqueta->x(), FTitulo2Lineas ? 4 : 12);
   etiqueta->adjustSize();
   const bool conTitulo = !FTitulo.trimmed().isEmpty();
   const int anchoIcono = imagen->width();
@@ -226,6 +277,9 @@ void TPanelBarra::ClickenPanel() {
     AbrirBarra();
     return;
   }
+  // The click acts on what the screen shows, as a function key does.
+  QPointer<TPanelBarra> yo(this);
+  if (!CompletarCampoEnfocado(TFormulario::FormularioDe(this)) || !yo) return;
   bool noSeguir = false;
   if (OnChequear) {
     const auto chequear = OnChequear;
@@ -265,20 +319,38 @@ void TPanelBarra::AbrirBarra() {
   app->BarraConfigurableEjecucion = false;
 }
 
+void TPanelBarra::PulsarPorTeclado() {
+  if (!isEnabled() || !isVisible()) return;
+  if (FTipoBarra == tbSinBarra) {
+    ClickenPanel();
+    return;
+  }
+  TAplicacion* app = ObtenerAplicacion();
+  if (!app || app->BarraConfigurableEjecucion) return;
+  if (app->BarraConfigurableAbierta || app->BarraConfigurable) TBarraConfigurable::Liberar();
+  AbrirBarra();
+  if (TBarraConfigurable* barra = app->BarraConfigurable; barra && barra->PanelBarra == this) barra->TomarTeclado();
+}
+
 void TPanelBarra::ClickenOpcionBarra() {
   TAplicacion* app = ObtenerAplicacion();
-  if (!app) return;
-  bool noSeguir = false;
+  if (!app || app->BarraConfigurableEjecucion) return;
+  TBarraConfigurable* barra = app->BarraConfigurable;
+  if (!barra || barra->PanelBarra != this) return;
+  // The row chosen is kept: a question of the field's exit or of the check
+  // may take the pointer away and close the pop-up.
+  const int opcion = barra->OpcionActiva;
+  if (opcion == 0) return;
   QPointer<TPanelBarra> yo(this);
+  // The option acts on what the screen shows, as a function key does: the
+  // field being typed is completed first; a value it refuses stops it.
+  if (!CompletarCampoEnfocado(TFormulario::FormularioDe(this)) || !yo) return;
+  bool noSeguir = false;
   if (OnChequear) {
     const auto chequear = OnChequear;
     if (!EjecutarManejador([&] { chequear(this, noSeguir); })) return;
   }
-  if (noSeguir || app->BarraConfigurableEjecucion) return;
-  TBarraConfigurable* barra = app->BarraConfigurable;
-  if (!yo || !barra || barra->PanelBarra != this) return;
-  const int opcion = barra->OpcionActiva;
-  if (opcion == 0) return;
+  if (!yo || noSeguir || app->BarraConfigurableEjecucion) return;
   const int funcion = FTipoBarra == tbListados ? CodigoSalidaListado(opcion) : 20 + opcion;
   app->BarraConfigurableEjecucion = true;
   // Closed after the action, an error included.
@@ -293,6 +365,11 @@ void TPanelBarra::ClickenOpcionBarra() {
 }
 
 bool TPanelBarra::eventFilter(QObject* Objeto, QEvent* Evento) {
+  // The caption's access key: the label never takes the focus to its buddy.
+  if (Evento->type() == QEvent::Shortcut && Objeto == etiqueta) {
+    EjecutarManejador([this] { PulsarPorTeclado(); });
+    return true;
+  }
   if (isEnabled()) {
     switch (Evento->type()) {
       case QEvent::Enter:

@@ -7,6 +7,12 @@
 // choice through OnBotonPulsado: 0 for a plain click, 21 screen, 22
 // printer, 23 PDF, 25 spreadsheet, 24 e-mail (the numbers TInforme::Listar
 // takes), and 20 + the position of one of the screen's options.
+// A click acts on what the screen shows: the field being typed is completed
+// first, as leaving it would, and a value it refuses stops the click.
+// By keys: the caption shows an access letter (underlined), one of its own
+// that no other panel or mnemonic of the form takes; Alt and the letter
+// act as the click, and a pop-up so opened takes the arrows, Return or
+// Space (the row marked) and Escape.
 
 #include <QFrame>
 #include <QPointer>
@@ -121,6 +127,12 @@ class TPanelBarra : public QFrame {
   void ClickenOpcionBarra();
   // Lays out the caption and the icon and sizes the panel.
   void ColocarElementos();
+  // Alt and the access letter: a plain panel acts, one with a pop-up
+  // opens it for the keys.
+  void PulsarPorTeclado();
+  // The caption's access letter (upper case); null when every letter of
+  // the caption is taken on the form.
+  QChar LetraAcceso() const { return FAcceso; }
 
   QLabel* Etiqueta() const { return etiqueta; }
   QLabel* Imagen() const { return imagen; }
@@ -130,6 +142,11 @@ class TPanelBarra : public QFrame {
 
  private:
   void MostrarIcono(const QString& Prefijo);
+  // The first letter of Texto that no other panel or mnemonic of the form
+  // takes.
+  QChar ElegirAcceso(const QString& Texto) const;
+  QWidget* FormularioPanel() const;
+  QChar FAcceso;
   QString FTitulo = QStringLiteral("Opción de barra");
   TTituloPos FTituloPos = Izquierda;
   bool FTitulo2Lineas = false;

@@ -403,6 +403,9 @@ bool TRibbonVZK::TeclaEnCinta(int Tecla) {
 
 bool TRibbonVZK::eventFilter(QObject* Objeto, QEvent* Evento) {
   const QEvent::Type tipo = Evento->type();
+  // A key that a shortcut takes (Alt and an access letter) is never
+  // delivered as a press: its override tells that Alt was not alone.
+  if (tipo == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(Evento)->key() != Qt::Key_Alt) altSolo = false;
   if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::MouseButtonPress &&
       tipo != QEvent::WindowDeactivate)
     return QWidget::eventFilter(Objeto, Evento);

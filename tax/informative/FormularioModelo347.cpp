@@ -209,6 +209,7 @@ void TFModelo347::Barra1AntesdeGrabar(bool& NoGrabar) {
   CompactarDeclarados(l, TOrdenDeclarados347{.Ejercicio = Ejercicio->Valor().toInt(),
                                              .ComPropietarios = ComPropietarios()});
   CargarDeclarados(l);
+  if (QueGenerar != 0) PeticionGrabacion = PeticionFichero347(QueGenerar);
 }
 
 void TFModelo347::ActualizarPestanas() {
@@ -287,17 +288,23 @@ void TFModelo347::ImprimirCartasContabilidad(int Linea) {
 
 bool TFModelo347::GrabarYGenerar(int Salida) {
   // The bar may start a new record once it has written the return: the
-  // output takes the key and data as they go to the save.
-  const TPeticionFichero347 p = PeticionFichero347(Salida);
+  // output takes the key and data as they go to the save, once it has left
+  // the field being typed (Barra1AntesdeGrabar). A save that never came
+  // there takes them as the screen shows them now.
+  const TPeticionFichero347 antes = PeticionFichero347(Salida);
+  PeticionGrabacion.reset();
   QueGenerar = Salida;
   bool grabado = false;
   try {
     grabado = Barra1->Grabacion();
   } catch (...) {
     QueGenerar = 0;
+    PeticionGrabacion.reset();
     throw;
   }
   QueGenerar = 0;
+  const TPeticionFichero347 p = PeticionGrabacion.value_or(antes);
+  PeticionGrabacion.reset();
   if (grabado) GenerarFichero347(p);
   return grabado;
 }

@@ -16,6 +16,7 @@
 // as committed, stamping the day of its output in the stored header.
 
 #include <QList>
+#include <optional>
 
 #include "controls/RegistroPantallas.h"
 #include "tax/informative/P52.h"
@@ -73,8 +74,9 @@ class TFModelo347 : public TF52, public TPantallaConAnos {
   void PanelListadoChequear(bool& NoSeguir);
   void PanelFicheroChequear(bool& NoSeguir);
   // QueGenerar := Salida (1 printer form, 2 PDF form, 3 agency file) around
-  // the save; once committed, GenerarFichero347. False when the save did
-  // not happen.
+  // the save; once committed, GenerarFichero347 with the request taken
+  // inside the save, once it has left the field being typed. False when
+  // the save did not happen.
   bool GrabarYGenerar(int Salida);
   // The output's request from the screen's key and header.
   TPeticionFichero347 PeticionFichero347(int Salida) const;
@@ -91,6 +93,8 @@ class TFModelo347 : public TF52, public TPantallaConAnos {
   void PrimeraVez() override;
 
  private:
+  // The output's request as the save found the screen (Barra1AntesdeGrabar).
+  std::optional<TPeticionFichero347> PeticionGrabacion;
   // The quarters hide for the years before 2011 and a community of owners;
   // ConCaja adds the line's cash-criterion mark.
   bool TrimestresOcultos(bool ConCaja) const;

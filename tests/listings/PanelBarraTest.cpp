@@ -4,6 +4,7 @@
 // placement at the form's right edge, and the panel's own layout and
 // states.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEnterEvent>
@@ -21,6 +22,7 @@
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
+#include "support/widgets/Teclado.h"
 
 namespace {
 
@@ -411,7 +413,9 @@ TEST(PanelBarra, ColocarElementos) {
   p->setTitulo(QStringLiteral("Más páginas"));
   p->setTitulo2Lineas(true);
   EXPECT_EQ(p->Etiqueta()->y(), 4);
-  EXPECT_EQ(p->Etiqueta()->text(), QStringLiteral("Más\npáginas"));
+  // The caption marks its access letter, the first of its own: "M",
+  // drawn underlined.
+  EXPECT_EQ(p->Etiqueta()->text(), QStringLiteral("&Más\npáginas"));
   EXPECT_EQ(p->Imagen()->x(), 5 + p->Etiqueta()->width() + 5);
 }
 
@@ -515,3 +519,67 @@ INSTANTIATE_TEST_SUITE_P(Casos, ListadoDelPanel,
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
+
+// ---- By keys ----
+
+namespace {
+void AltYLetra(QWidget* Ventana, QChar Letra) {
+  QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : Ventana;
+  QTest::keyClick(w, static_cast<Qt::Key>(Letra.unicode()), Qt::AltModifier);
+}
+}  // namespace
+
+// Each panel of a form takes the first letter of its caption that no other
+// takes, and shows it as its mnemonic; a caption whose letters are all
+// taken shows none.
+TEST(PanelBarra, CadaPanelTomaUnaLetraPropiaDeSuTitulo) {
+  Pantalla s;
+  TPanelBarra* a = s.Panel(QStringLiteral("PanelA"), 10);
+  TPanelBarra* b = s.Panel(QStringLiteral("PanelB"), 150);
+  TPanelBarra* c = s.Panel(QStringLiteral("PanelC"), 300);
+  TPanelBarra* d = s.Panel(QStringLiteral("PanelD"), 450);
+  a->setTitulo(QStringLiteral("Fichero"));
+  b->setTitulo(QStringLiteral("Fiscal & más"));
+  c->setTitulo(QStringLiteral("Listados"));
+  d->setTitulo(QStringLiteral("IF"));
+  EXPECT_EQ(QString(a->LetraAcceso()) + b->LetraAcceso() + c->LetraAcceso(), QStringLiteral("FIL"));
+  EXPECT_EQ(a->Etiqueta()->text(), QStringLiteral("&Fichero"));
+  EXPECT_EQ(b->Etiqueta()->text(), QStringLiteral("F&iscal && más"));
+  EXPECT_TRUE(d->LetraAcceso().isNull());
+  EXPECT_EQ(d->Etiqueta()->text(), QStringLiteral("IF"));
+}
+
+// Alt and the letter act as the click on a plain panel, and open the
+// pop-up of the others for the keys: the first row marked, Down to the
+// next row shown, Return chooses it; Escape closes with nothing done.
+TEST(PanelBarra, AltYSuLetraPulsanElPanelYLasFlechasEligenLaOpcion) {
+  Pantalla s;
+  ASSERT_TRUE(MostrarActiva(s.f.get()));
+  TPanelBarra* plano = s.Panel(QStringLiteral("PanelFicha"), 10);
+  plano->setTitulo(QStringLiteral("Fichero"));
+  TPanelBarra* p = s.Panel(QStringLiteral("PanelImpresion"), 200);
+  p->setTitulo(QStringLiteral("Listado"));
+  p->setTipoBarra(tbListados);
+  p->NoPantalla = p->NoPDF = p->NoMail = false;
+  AltYLetra(s.f.get(), QLatin1Char('F'));
+  EXPECT_EQ(s.funciones, QList<int>{0});
+  EXPECT_EQ(s.Barra(), nullptr);
+  AltYLetra(s.f.get(), QLatin1Char('L'));
+  ASSERT_NE(s.Barra(), nullptr);
+  EXPECT_TRUE(s.Barra()->PorTeclado());
+  EXPECT_EQ(s.Barra()->OpcionActiva, 1);
+  QTest::keyClick(s.f.get(), Qt::Key_Down);
+  EXPECT_EQ(s.Barra()->OpcionActiva, 3);
+  QTest::keyClick(s.f.get(), Qt::Key_Down);
+  QTest::keyClick(s.f.get(), Qt::Key_Down);
+  EXPECT_EQ(s.Barra()->OpcionActiva, 5);
+  QTest::keyClick(s.f.get(), Qt::Key_Up);
+  QTest::keyClick(s.f.get(), Qt::Key_Return);
+  EXPECT_EQ(s.funciones, (QList<int>{0, 23}));
+  s.EsperarCerrada();
+  AltYLetra(s.f.get(), QLatin1Char('L'));
+  ASSERT_NE(s.Barra(), nullptr);
+  QTest::keyClick(s.f.get(), Qt::Key_Escape);
+  EXPECT_EQ(s.funciones, (QList<int>{0, 23}));
+  s.EsperarCerrada();
+}

@@ -216,7 +216,10 @@ void RevisarTexto(const QWidget* h, const QString& Ruta, QList<TFalta>& Faltas) 
         (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
       return;
     texto = l->text();
-    for (const QString& linea : texto.split('\n')) ancho = std::max(ancho, l->fontMetrics().horizontalAdvance(linea));
+    // With a buddy, a mnemonic's '&' is not drawn (its letter is underlined).
+    for (const QString& linea : texto.split('\n'))
+      ancho = std::max(ancho, l->buddy() ? l->fontMetrics().size(Qt::TextShowMnemonic, linea).width()
+                                         : l->fontMetrics().horizontalAdvance(linea));
     disponible = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
   } else if (qobject_cast<const QCheckBox*>(h) || qobject_cast<const QRadioButton*>(h)) {
     const auto* b = static_cast<const QAbstractButton*>(h);
