@@ -148,7 +148,8 @@ TEST_F(ConexionPerdida, UnaConexionQueQuedaCerradaSeDaPorPerdida) {
        true},
       {"reapertura rechazada con la base fuera",
        [](ConexionPerdida& t) {
-         t.Cortar();
+         // The driver closed under it, so that only the opening is asked.
+         QSqlDatabase::database(t.c->NombreConexion(), false).close();
          const QString fichero = t.bd->FicheroFirebird();
          ASSERT_TRUE(QFile::rename(fichero, fichero + ".fuera"));
          EXPECT_THROW(t.c->Reconectar(), EDatabaseError);
