@@ -518,7 +518,8 @@ TEST_P(DosPuestosServidor, UnPuestoQueNoHabiaGrabadoVuelveAGrabarCuandoVuelveElS
   ASSERT_TRUE(servidor->Reanudar()) << servidor->Error().toStdString();
   EXPECT_EQ(grabar(QStringLiteral("A3")).toStdString(), "");
   QStringList libros;
-  for (const QVariantList& f : Filas(6, "COD,DES", "COD")) libros << QStringLiteral("%1 %2").arg(f[0].toInt()).arg(f[1].toString().trimmed());
+  for (const QVariantList& f : Filas(6, "COD,DES", "COD"))
+    libros << QStringLiteral("%1 %2").arg(f[0].toInt()).arg(f[1].toString().trimmed());
   EXPECT_EQ(libros, QStringList{QStringLiteral("1 A3")});
   EXPECT_EQ(Cuenta(7), 2);
 }
