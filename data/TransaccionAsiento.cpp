@@ -645,14 +645,26 @@ void Acabar(TConexionBD* c, bool Confirmando, const TAsientoAnotado& Asiento) {
   throw ErrorBaseDatos(texto);
 }
 
+// The guard's file that could not be opened because the connection is
+// gone (a workstation that had not opened it before the loss): the posting
+// is refused as on a connection found gone, never run without its
+// transaction. Any other failure leaves the guard without a connection.
+void RechazarSinConexion(const std::exception& Error) {
+  const auto* p = dynamic_cast<const ErrorPrograma*>(&Error);
+  const auto* d = dynamic_cast<const EDatabaseError*>(&Error);
+  const QString texto = p ? p->Mensaje() : d ? d->Mensaje : QString::fromUtf8(Error.what());
+  if (texto.startsWith(QString::fromUtf8(kTextoSinConexionBD)) || EsConexionPerdida(texto))
+    throw ErrorBaseDatos(TextoSinConexionBD(texto));
+}
+
 }  // namespace
 
 TransaccionAsiento::TransaccionAsiento(bool Actual) {
   TConexionBD* c = nullptr;
   try {
     c = ConexionLibro(Actual);
-  } catch (const std::exception&) {
-    c = nullptr;
+  } catch (const std::exception& e) {
+    RechazarSinConexion(e);
   }
   Iniciar(c);
 }
@@ -661,8 +673,8 @@ TransaccionAsiento::TransaccionAsiento(TFicheroTransaccion Fichero) {
   TConexionBD* c = nullptr;
   try {
     c = Fichero.Numero != 0 ? ConexionFichero(Fichero.Numero) : nullptr;
-  } catch (const std::exception&) {
-    c = nullptr;
+  } catch (const std::exception& e) {
+    RechazarSinConexion(e);
   }
   Iniciar(c);
 }

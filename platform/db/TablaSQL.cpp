@@ -244,14 +244,26 @@ TConexionBD* TTable::Conexion() {
   return ConexionLocal(CarpetaDeAlias(baseDatos));
 }
 
+namespace {
+// A server table's connection. One found gone is made again first, as its
+// statements do, whatever it had run before (a workstation that had not
+// opened the table when the server went opens it once the server is
+// back); while it stays closed so, the refusal says that the connection
+// is gone, with the engine's reason.
+TConexionBD* ConexionServidor(TConexionBD* c, const QString& SinConexion) {
+  if (c) c->Recuperar();
+  if (c && c->Connected()) return c;
+  if (c && c->Perdida()) throw EDatabaseError(TextoSinConexionBD(c->MotivoCierre()));
+  throw EDatabaseError(SinConexion);
+}
+}  // namespace
+
 TConexionBD* TIBTable::Conexion() {
-  if (!bd || !bd->Connected()) throw EDatabaseError(QStringLiteral("Database not assigned or not connected"));
-  return bd;
+  return ConexionServidor(bd, QStringLiteral("Database not assigned or not connected"));
 }
 
 TConexionBD* TMSTable::Conexion() {
-  if (!con || !con->Connected()) throw EDatabaseError(QStringLiteral("Connection not assigned or not connected"));
-  return con;
+  return ConexionServidor(con, QStringLiteral("Connection not assigned or not connected"));
 }
 
 void TMSTable::UpdateIndexDefs() {

@@ -16,6 +16,9 @@
 namespace {
 
 constexpr char kSinConexion[] = "No hay conexión con la base de datos";
+// An engine's refusal of a statement for its own text, not for the
+// connection.
+constexpr char kTextoCorriente[] = "Dynamic SQL Error\nSQL error code = -206\nColumn unknown\nNOCOLUMNA";
 
 class ConexionPerdida : public ::testing::Test {
  public:
@@ -122,6 +125,53 @@ TEST_F(ConexionPerdida, LaSiguienteSentenciaTrasLaPerdidaVuelveAConectar) {
     }
     ASSERT_TRUE(QFile::rename(fichero + ".fuera", fichero));
     EXPECT_EQ(caso.Siguiente(*this), antes + caso.Escritas);
+  }
+}
+
+// A connection left closed by what failed on it is marked gone, whatever
+// the failure's words: a statement refused with an ordinary text while
+// the driver says the connection is closed, or an opening again of an
+// open connection refused with the database away. Once the database is
+// there, the next statement makes it again and reads the rows; a refusal
+// on a connection that stays open marks nothing.
+TEST_F(ConexionPerdida, UnaConexionQueQuedaCerradaSeDaPorPerdida) {
+  struct TCaso {
+    const char* nombre;
+    std::function<void(ConexionPerdida&)> Fallar;
+    bool perdida;
+  } casos[] = {
+      {"sentencia con texto corriente y el controlador cerrado",
+       [](ConexionPerdida& t) {
+         QSqlDatabase::database(t.c->NombreConexion(), false).close();
+         t.c->AnotarError(kTextoCorriente);
+       },
+       true},
+      {"reapertura rechazada con la base fuera",
+       [](ConexionPerdida& t) {
+         // The driver closed under it, so that only the opening is asked.
+         QSqlDatabase::database(t.c->NombreConexion(), false).close();
+         const QString fichero = t.bd->FicheroFirebird();
+         ASSERT_TRUE(QFile::rename(fichero, fichero + ".fuera"));
+         EXPECT_THROW(t.c->Reconectar(), EDatabaseError);
+         ASSERT_TRUE(QFile::rename(fichero + ".fuera", fichero));
+       },
+       true},
+      {"sentencia con texto corriente y la conexión abierta",
+       [](ConexionPerdida& t) { t.c->AnotarError(kTextoCorriente); }, false},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const int antes = Filas();
+    const QString nombre = c->NombreConexion();
+    caso.Fallar(*this);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(c->Perdida(), caso.perdida);
+    int filas = -1;
+    EXPECT_NO_THROW(filas = Filas());
+    EXPECT_EQ(filas, antes);
+    EXPECT_TRUE(c->Connected());
+    // Made again only when it was gone.
+    EXPECT_EQ(c->NombreConexion() != nombre, caso.perdida);
   }
 }
 
