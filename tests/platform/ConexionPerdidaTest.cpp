@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <functional>
@@ -28,12 +29,23 @@ class ConexionPerdida : public ::testing::Test {
     c = bd->BaseFirebird();
   }
   // The connection's attachment ended from another one, as a server that
-  // drops it; the connection itself is told nothing.
+  // drops it; the connection itself is told nothing. The engine ends an
+  // attachment after the delete has answered: it is waited for (10 s at
+  // most) until the engine lists it no more, so that the next statement
+  // surely meets it ended.
   void Cortar() {
     TIBDatabase otra;
     otra.setDatabaseName(bd->FicheroFirebird());
     otra.Open();
     otra.Ejecutar("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
+    const QDeadlineTimer plazo(10000);
+    while (otra.Ejecutar("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND "
+                         "MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
+                   .Filas.value(0)
+                   .value(0)
+                   .toInt() > 0 &&
+           !plazo.hasExpired()) {
+    }
     otra.Close();
   }
   // The message of a statement refused, split in lines.
