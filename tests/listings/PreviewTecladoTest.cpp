@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -56,6 +58,26 @@ class PreviewTeclado : public ::testing::Test {
   // Qt's dialogs are put in Spanish by one test.
   QLocale idioma;
 };
+
+// The colour of the page's edge, halfway down its left side.
+QColor BordePagina(QWidget* Pagina) { return Pagina->grab().toImage().pixelColor(0, Pagina->height() / 2); }
+
+// Opened, the focus is on the page, which shows it: its edge takes the
+// highlight colour, and Enter there turns the zoom; Tab on to the first
+// button of the bar takes the drawn focus with it, off the page.
+TEST_F(PreviewTeclado, ElFocoSeVeDondeEsta) {
+  ASSERT_NO_FATAL_FAILURE(Mostrar());
+  QWidget* pagina = QApplication::focusWidget();
+  ASSERT_TRUE(pagina && v->QRPreview->isAncestorOf(pagina));
+  const QColor resaltado = pagina->palette().color(QPalette::Highlight);
+  EXPECT_EQ(BordePagina(pagina).name().toStdString(), resaltado.name().toStdString());
+  const bool total = v->Total;
+  Teclado::Pulsar(Qt::Key_Return);
+  EXPECT_NE(v->Total, total);
+  Teclado::Salir();
+  EXPECT_EQ(QApplication::focusWidget(), v->BotonZoomMenos);
+  EXPECT_NE(BordePagina(pagina).name().toStdString(), resaltado.name().toStdString());
+}
 
 // Tab goes over every button shown and enabled, in the bar's order (on
 // page 1 there is no going back; the spreadsheet needs the listing's
@@ -178,3 +200,4 @@ TEST_F(PreviewTeclado, ImprimirAArchivoSoloConElTeclado) {
 }
 
 }  // namespace
+
