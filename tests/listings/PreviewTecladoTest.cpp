@@ -1,7 +1,8 @@
-// The listing previews by keyboard alone, offscreen: Tab reaches the
-// buttons of the bar, Enter presses the one reached, and Ctrl+P opens the
-// print with printer choice; printed to a file through Qt's own print
-// dialog, worked by keys, the file holds the listing's pages.
+// The listing previews by keyboard alone, offscreen: the focus shows where
+// it is, Tab reaches the buttons of the bar, Enter presses the one reached,
+// and Ctrl+P opens the print with printer choice; printed to a file
+// through Qt's own print dialog, worked by keys, the file holds the
+// listing's pages.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -100,7 +100,8 @@ TEST_F(PreviewTeclado, ElTabuladorRecorreLosBotonesDeLaBarra) {
 }
 
 // "Guardar informe en formato PDF" reached by Tab and pressed by Enter
-// writes the pages, and Enter there leaves the zoom as it was.
+// writes the pages, and Enter there leaves the zoom as it was; the button
+// holds the focus again once the save is done.
 TEST_F(PreviewTeclado, IntroPulsaElBotonAlcanzado) {
   OlvidarCarpetaGrabarPDF();
   ASSERT_NO_FATAL_FAILURE(Mostrar());
@@ -118,6 +119,7 @@ TEST_F(PreviewTeclado, IntroPulsaElBotonAlcanzado) {
   EXPECT_EQ(Mensajes().Textos(), QStringList({"Documento PDF guardado correctamente|"}));
   EXPECT_EQ(v->ZoomActual(), zoom);
   EXPECT_FALSE(v->Total);
+  EXPECT_EQ(QApplication::focusWidget(), v->BotonGrabar);
   OlvidarCarpetaGrabarPDF();
 }
 
@@ -200,4 +202,3 @@ TEST_F(PreviewTeclado, ImprimirAArchivoSoloConElTeclado) {
 }
 
 }  // namespace
-
