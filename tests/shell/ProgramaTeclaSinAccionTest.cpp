@@ -91,6 +91,7 @@ class TEntornoModelos {
         Avisos();
         Trabajar(principal, f);
       }
+      Mensajes().Responder(true);  // closed without saving what is left
       principal.close();
     };
     return entorno.Ejecutar();
