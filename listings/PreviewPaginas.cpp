@@ -27,7 +27,13 @@ TPreviewPaginas::TPreviewPaginas(const QString& TextoZoom, const QString& TextoI
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   QRPreview = new QPrintPreviewWidget(&impresora, this);
   QRPreview->setObjectName(QStringLiteral("QRPreview"));
-  QRPreview->setStyleSheet(QStringLiteral("background-color: silver;"));
+  // The page shows when it holds the focus, as a button reached by Tab
+  // does: Enter there turns the zoom, and nothing else on the window may
+  // seem to hold it meanwhile.
+  QRPreview->setStyleSheet(
+      QStringLiteral("* { background-color: silver; }"
+                     "QGraphicsView { border: 2px solid silver; }"
+                     "QGraphicsView:focus { border: 2px solid palette(highlight); }"));
   connect(QRPreview, &QPrintPreviewWidget::paintRequested, this,
           [this](QPrinter* p) { DibujarPaginasBandas(*p, paginas); });
   Estado = new QLabel(QStringLiteral("Estado"), this);

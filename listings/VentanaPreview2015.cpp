@@ -141,15 +141,20 @@ void TVentanaPreview_2015::ActualizarBotonesPagina() {
 void TVentanaPreview_2015::EnProcesoDe(const std::function<void()>& Accion) {
   struct TFin {
     TVentanaPreview_2015* v;
+    // The button pressed by keys: switched off meanwhile, it lost the focus.
+    QPointer<QWidget> foco;
     ~TFin() {
       v->EnProceso = false;
       v->Acciones(true);
       v->raise();
+      // It takes the focus back, so that the focus is where it was drawn.
+      if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus(Qt::OtherFocusReason);
     }
   };
+  QWidget* antes = focusWidget();
   EnProceso = true;
   Acciones(false);
-  TFin fin{this};
+  TFin fin{this, qobject_cast<QToolButton*>(antes)};
   Accion();
 }
 

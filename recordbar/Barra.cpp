@@ -637,6 +637,18 @@ void TBarra::SetOnTeclado(QObject* Sender, quint16& Key, TShiftState Shift) {
       EfectoTecla(tecla, Shift, BarraConsulta, FDesactivarEscape, [this](int n) { return BotonActivo(n); });
   if (e.Modificacion) FHayModificacion = true;
   if (!e.Manejada) return;
+  // A function key whose button is off: the save's says what the key
+  // lacks, the others are the screen's to explain.
+  if (e.Codigo == 0 && e.Accion == TEfectoTecla::Ninguna && !BarraConsulta && tecla >= VK::F1 &&
+      tecla <= VK::F1 + 10 && !(Shift & (ssShift | ssCtrl | ssAlt))) {
+    const int funcion = tecla - VK::F1 + 1;
+    if (EsMaestro() && BotonGrabar != 0 && funcion == BotonGrabar) {
+      AvisarClaveIncompleta();
+      return;
+    }
+    if (OnFuncionSinBoton) OnFuncionSinBoton(this, funcion);
+    return;
+  }
   if (e.CampoAtras) FCampoAtras = true;
   if (e.Descartar) Key = 0;
   int codigo = e.Codigo;

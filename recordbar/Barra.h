@@ -229,6 +229,11 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   TNotifyEvent OnNuevo;
   TNotifyEvent OnImprimir;
   std::function<void(QObject* Sender, bool& SiListar)> OnComprobarListado;
+  // A function key of F1 to F11 pressed whose button the bar does not
+  // show or has off (other than the save's, which says what the key
+  // lacks): the key's function number, for the screen to say why nothing
+  // runs.
+  std::function<void(QObject* Sender, int Funcion)> OnFuncionSinBoton;
 
   // ---- Public properties ----
   bool BarraConsulta = false;
@@ -309,6 +314,10 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   int NumeroDetalle() const;
 
   // ---- The record cycle ----
+  // A master bar's key with a field left empty: "Faltan datos para grabar
+  // registro" is shown, the first such field takes the focus, and true is
+  // returned; false, saying nothing, when every key field holds a value.
+  bool AvisarClaveIncompleta();
   // Saving and deleting refuse when the user's rights forbid them, whoever
   // calls them; the save reads the rights again first.
   bool Grabacion();

@@ -182,6 +182,10 @@ bool TBarra::GrabarRegistro() {
   if (Owner()) Owner()->SelectNext(true);
   if (!yo) return false;
 
+  // The key first: a record whose key has a field empty is never written,
+  // whichever fields are marked as required.
+  if (AvisarClaveIncompleta()) return false;
+  if (!yo) return false;
   if (Owner())
     for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag())) {
       const TClaseControlDatos k = c->ClaseControl();
@@ -223,6 +227,24 @@ bool TBarra::GrabarRegistro() {
     return true;
   });
   return true;
+}
+
+bool TBarra::AvisarClaveIncompleta() {
+  if (!EsMaestro()) return false;
+  QPointer<TBarra> yo(this);
+  for (int n = 1; n <= TotalClaves; ++n) {
+    TControlDatos* c = CampoClave(n);
+    if (!c) continue;
+    const TClaseControlDatos k = c->ClaseControl();
+    if (k != ccEntrada && k != ccRuta && k != ccIban && k != ccEntradaConsulta) continue;
+    // A key the screen keeps out of sight is its own to fill.
+    if (const auto* w = dynamic_cast<const QWidget*>(c); w && w->isHidden()) continue;
+    if (!c->Text().trimmed().isEmpty()) continue;
+    MensajeAviso(QStringLiteral("Faltan datos para grabar registro"), QString());
+    if (yo) c->Foco();
+    return true;
+  }
+  return false;
 }
 
 bool TBarra::RehusarTextosIlegibles() {

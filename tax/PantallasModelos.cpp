@@ -42,6 +42,14 @@ bool ConfirmarRecalculoModelo(const TBarra* Barra1) {
                    QStringLiteral("Se borrará el modelo grabado"), false);
 }
 
+void BorradorSoloEnListados(TBarra* Barra1) {
+  Barra1->OnFuncionSinBoton = [](QObject*, int Funcion) {
+    if (Funcion == 7)
+      MensajeAviso(QStringLiteral("El borrador del modelo se obtiene en Listados"),
+                   QStringLiteral("opción Borrador del modelo"));
+  };
+}
+
 QStringList CabeceraLineasRetencion() {
   return {QStringLiteral("{1}1{4}LIN{5}Línea{7}1{9}2"), QStringLiteral("{1}1{4}NIF{5}N.I.F.{7}100{9}1"),
           QStringLiteral("{1}1{4}NOM{5}Nombre{7}200{9}1"), QStringLiteral("{1}1{4}MOD{5}Modalidad{7}520{8}7{9}6"),

@@ -150,6 +150,11 @@ TClaveModelo ClaveModelo(const TEntrada* Ejercicio, const TEntrada* Periodo, con
 // return goes.
 bool ConfirmarRecalculoModelo(const TBarra* Barra1);
 
+// A return whose draft is an option of its "Listados" panel, with no
+// button of its own on the bar: F7, the draft's key on the other returns,
+// says where the draft is.
+void BorradorSoloEnListados(TBarra* Barra1);
+
 // The columns of the listing of a withholding summary's lines: line,
 // tax id, name, kind, base, rate, withholding and year of accrual.
 QStringList CabeceraLineasRetencion();

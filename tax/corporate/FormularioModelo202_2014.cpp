@@ -427,6 +427,8 @@ void TFModelo202_2014::Barra1Funcion(int Funcion) {
     const QScopedValueRollback<bool> internet(ProcesoInternet, true);
     Barra1->Grabacion();
   } else if (Funcion == 7) {
+    // A key still to be given is said, as the save says it.
+    if ((ano == 0 || per == 0) && Barra1->AvisarClaveIncompleta()) return;
     if (ano == 0 || per == 0) return;
     EjercicioTemporal = ano;
     PeriodoTemporal = per;

@@ -192,6 +192,7 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   FicheroBancos = AbrirBancosModelo(QStringLiteral("Bancos303"), Banco, NumFicheroBancos);
 
   ConectarPantallaLiquidacion(this, lineas);
+  BorradorSoloEnListados(Barra1);
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
   PanelDiario->OnBotonPulsado = [this](QObject*, int) { PanelDiarioBotonPulsado(); };
   PanelModelo->OnChequear = [this](QObject*, bool& NoSeguir) { PanelModeloChequear(NoSeguir); };

@@ -139,6 +139,7 @@ void TFRetenciones::Terminar() {
   AplicarBarraModelo(Barra1, Diferencias.Fichero, BotonesPeriodoModelo(), {Ejercicio, Periodo, TipoDeclaracion},
                      FormaPago);
   ConectarModeloPeriodico(this);
+  BorradorSoloEnListados(Barra1);
   Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
   Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };

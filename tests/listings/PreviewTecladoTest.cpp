@@ -1,12 +1,14 @@
-// The listing previews by keyboard alone, offscreen: Tab reaches the
-// buttons of the bar, Enter presses the one reached, and Ctrl+P opens the
-// print with printer choice; printed to a file through Qt's own print
-// dialog, worked by keys, the file holds the listing's pages.
+// The listing previews by keyboard alone, offscreen: the focus shows where
+// it is, Tab reaches the buttons of the bar, Enter presses the one reached,
+// and Ctrl+P opens the print with printer choice; printed to a file
+// through Qt's own print dialog, worked by keys, the file holds the
+// listing's pages.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLocale>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -57,6 +59,26 @@ class PreviewTeclado : public ::testing::Test {
   QLocale idioma;
 };
 
+// The colour of the page's edge, halfway down its left side.
+QColor BordePagina(QWidget* Pagina) { return Pagina->grab().toImage().pixelColor(0, Pagina->height() / 2); }
+
+// Opened, the focus is on the page, which shows it: its edge takes the
+// highlight colour, and Enter there turns the zoom; Tab on to the first
+// button of the bar takes the drawn focus with it, off the page.
+TEST_F(PreviewTeclado, ElFocoSeVeDondeEsta) {
+  ASSERT_NO_FATAL_FAILURE(Mostrar());
+  QWidget* pagina = QApplication::focusWidget();
+  ASSERT_TRUE(pagina && v->QRPreview->isAncestorOf(pagina));
+  const QColor resaltado = pagina->palette().color(QPalette::Highlight);
+  EXPECT_EQ(BordePagina(pagina).name().toStdString(), resaltado.name().toStdString());
+  const bool total = v->Total;
+  Teclado::Pulsar(Qt::Key_Return);
+  EXPECT_NE(v->Total, total);
+  Teclado::Salir();
+  EXPECT_EQ(QApplication::focusWidget(), v->BotonZoomMenos);
+  EXPECT_NE(BordePagina(pagina).name().toStdString(), resaltado.name().toStdString());
+}
+
 // Tab goes over every button shown and enabled, in the bar's order (on
 // page 1 there is no going back; the spreadsheet needs the listing's
 // screen), and comes back to where it started.
@@ -78,7 +100,8 @@ TEST_F(PreviewTeclado, ElTabuladorRecorreLosBotonesDeLaBarra) {
 }
 
 // "Guardar informe en formato PDF" reached by Tab and pressed by Enter
-// writes the pages, and Enter there leaves the zoom as it was.
+// writes the pages, and Enter there leaves the zoom as it was; the button
+// holds the focus again once the save is done.
 TEST_F(PreviewTeclado, IntroPulsaElBotonAlcanzado) {
   OlvidarCarpetaGrabarPDF();
   ASSERT_NO_FATAL_FAILURE(Mostrar());
@@ -96,6 +119,7 @@ TEST_F(PreviewTeclado, IntroPulsaElBotonAlcanzado) {
   EXPECT_EQ(Mensajes().Textos(), QStringList({"Documento PDF guardado correctamente|"}));
   EXPECT_EQ(v->ZoomActual(), zoom);
   EXPECT_FALSE(v->Total);
+  EXPECT_EQ(QApplication::focusWidget(), v->BotonGrabar);
   OlvidarCarpetaGrabarPDF();
 }
 

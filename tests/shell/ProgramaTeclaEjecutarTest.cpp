@@ -424,9 +424,9 @@ INSTANTIATE_TEST_SUITE_P(Normas, ProgramaTeclaEjecutarRemesa,
 
 // "Modelo 347": 2015 typed over the year read (2014) and F1 pressed at
 // once starts the return of 2015, as Tab does: its type is still to be
-// given, so nothing is saved and nothing is said; the screen goes on
-// taking keys: the type chosen by keys and F1 save the return of 2015, and
-// Escape closes the screen.
+// given, so nothing is saved, and the save key says what it lacks; the
+// screen goes on taking keys: the type chosen by keys and F1 save the
+// return of 2015, and Escape closes the screen.
 TEST(ProgramaTeclaEjecutarModelo347, ElEjercicioTecleadoYF1EmpiezaEseAnoYLaPantallaSigueConLasTeclas) {
   for (int f : {6, 415, 425, 426, 427}) tablas_catalogo::ColumnasInstaladas(f);
   TTrabajoLocalPrueba local;
@@ -491,7 +491,9 @@ TEST(ProgramaTeclaEjecutarModelo347, ElEjercicioTecleadoYF1EmpiezaEseAnoYLaPanta
     FijarReloj(QDateTime());
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
-  EXPECT_EQ(mensajes, QStringList());
+  // The key still to be given is said (it once went unsaid, F1 doing
+  // nothing at all).
+  EXPECT_EQ(mensajes, QStringList{QStringLiteral("Faltan datos para grabar registro|")});
   EXPECT_EQ(grabadasTrasF1, QStringList());
   EXPECT_EQ(ejercicio, 2015);
   EXPECT_EQ(grabadas, QStringList{"2015|1"}) << Mensajes().Textos().join('\n').toStdString();
@@ -588,9 +590,9 @@ TEST(ProgramaTeclaEjecutarModelo202, ElEjercicioTecleadoYF6NoSeRehusaComoElAnoQu
 
 // "Liquidación de I.V.A." (303) opened on 15/07/2016 on 2016 2T: 2015
 // typed over the year and F1 pressed at once do as 2015 typed, Tab and F1:
-// the return of 2016 is not saved, the quarter of 2015 is still to be
-// given and nothing is said; the quarter and the kind chosen by keys and
-// F1 then save the same return of 2015 2T, lines and amounts.
+// the return of 2016 is not saved, and the quarter of 2015 is still to be
+// given, which the save key says; the quarter and the kind chosen by keys
+// and F1 then save the same return of 2015 2T, lines and amounts.
 QString Modelo303(bool ConTab) {
   for (int f : {6, 20, 76, 401, 409, 440, 441, 451}) tablas_catalogo::ColumnasInstaladas(f);
   FijarReloj(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));

@@ -30,6 +30,7 @@
 #include "accounting/CuentasIVA.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
+#include "accounting/TiposIVA.h"
 #include "app/DatosPrincipal.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
@@ -318,13 +319,14 @@ TEST(ProgramaTeclasFacturas, ElConceptoConstruidoPasadoConMayusTabNoSeRepiteEnLa
 
 // A customer (screen 7) or a supplier (screen 8) with no VAT tables, an
 // entry concept built from its name (the number goes on to the first
-// base), and an income or expense subaccount.
+// base), and an income or expense subaccount; with TablaIVA, the series
+// proposes that VAT table's rate on every new invoice.
 struct TTerceroFactura {
   QString Cuenta;
   QString Contrapartida;
 };
 
-TTerceroFactura TerceroSinTablas(int Pantalla) {
+TTerceroFactura TerceroSinTablas(int Pantalla, int TablaIVA = 0) {
   const int tipo = Pantalla == 8 ? 2 : 1;
   const int digitos = ParametrosActual().DigitosPlan;
   const TTerceroFactura t{ExpandirCuenta(tipo == 1 ? QStringLiteral("4301") : QStringLiteral("4001"), digitos),
@@ -332,7 +334,11 @@ TTerceroFactura TerceroSinTablas(int Pantalla) {
   InsertarRegistroConCampos(415, {t.Cuenta}, {"NOM", "TIP"}, {QStringLiteral("PARTE UNO"), tipo});
   InsertarRegistroConCampos(415, {t.Contrapartida}, {"NOM", "GRU"},
                             {QStringLiteral("CONTRAPARTIDA"), tipo == 1 ? 7 : 6});
-  InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("R")}, {"TIP", "CONCP"}, {tipo, 1});
+  if (TablaIVA != 0)
+    InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("R")}, {"TIP", "CONCP", "TIVA"},
+                              {tipo, 1, TablaIVA});
+  else
+    InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("R")}, {"TIP", "CONCP"}, {tipo, 1});
   return t;
 }
 
@@ -415,6 +421,55 @@ INSTANTIATE_TEST_SUITE_P(Casos, ProgramaLinea1Tecleada,
                          [](const ::testing::TestParamInfo<TCasoLinea1>& i) {
                            return std::string(i.param.Pantalla == 7 ? "Expedidas" : "Recibidas") +
                                   (i.param.Camino == TCamino::AtrasYAdelante ? "AtrasYAdelante" : "Vuelta");
+                         });
+
+class ProgramaTipoPropuesto : public ::testing::TestWithParam<int> {};
+
+// The series proposes 21 % on every new invoice: line 1's base typed and
+// Tab, and the proposed rate passed by Tab untouched, the quick road of
+// the line just typed still goes to the income or expense entry, where the
+// account typed by habit lands; the quota is line 1's at 21 %.
+TEST_P(ProgramaTipoPropuesto, ElTipoPropuestoPasadoConTabVaALaCuentaDeIngresoOGasto) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString enTipo, trasTipo, cuenta, contrapartida;
+  double propuesto = 0, cuota = 0;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    PeriodoYSerie();
+    TFilaTipoIVA general;
+    general.TIP = 1;
+    general.COD = 9;
+    general.DES[0] = 20000101;
+    general.TIVA[0] = 21.0;
+    CargarTablasIVA({general});
+    const TTerceroFactura t = TerceroSinTablas(GetParam(), general.COD);
+    contrapartida = t.Contrapartida;
+    TPantallaFacturas* f = AbrirFacturas(principal, GetParam(), 1);
+    if (!f) return;
+    propuesto = f->PorcentajeIVA[0]->V();
+    CabeceraPorTeclas(f, t);
+    Teclado::Teclear(QStringLiteral("100"));
+    Teclado::Salir();
+    enTipo = NombreCampo(QApplication::focusWidget());
+    Teclado::Salir();
+    trasTipo = NombreCampo(QApplication::focusWidget());
+    Teclado::Teclear(t.Contrapartida);
+    Teclado::Salir();
+    cuenta = f->SubcuentaDetalle->Edicion->text().trimmed();
+    cuota = f->CuotaIVA[0]->V();
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(propuesto, 21.0);
+  EXPECT_EQ(enTipo.toStdString(), "PorcentajeIVA1");
+  EXPECT_EQ(trasTipo.toStdString(), "SubcuentaDetalle");
+  EXPECT_EQ(cuenta.toStdString(), contrapartida.toStdString());
+  EXPECT_EQ(std::llround(cuota * 100), 2100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, ProgramaTipoPropuesto, ::testing::Values(7, 8),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return std::string(i.param == 7 ? "Expedidas" : "Recibidas");
                          });
 
 class ProgramaTresTiposPorTeclas : public ::testing::TestWithParam<int> {};
