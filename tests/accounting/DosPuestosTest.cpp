@@ -701,11 +701,7 @@ TEST_P(ConfirmacionFallida, SeDeshaceSeReconectaYElSiguienteAsientoSeGraba) {
     TransaccionAsiento guarda(true);
     ASSERT_EQ(GrabarAsiento(true, m), 0);
     GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
-    TIBDatabase otra;
-    otra.setDatabaseName(bd->FicheroFirebird());
-    otra.Open();
-    otra.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
-    otra.Close();
+    CortarConexionesFirebird(bd->FicheroFirebird());
     guarda.Confirmar();
   } catch (const ErrorBaseDatos& e) {
     mensaje = e.Mensaje();
@@ -745,13 +741,7 @@ class RespuestaPerdida : public Contabilizacion {
     Contabilizacion::TearDown();
   }
   // The company's attachment ended from another one.
-  void Cortar() {
-    TIBDatabase otra;
-    otra.setDatabaseName(bd->FicheroFirebird());
-    otra.Open();
-    otra.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
-    otra.Close();
-  }
+  void Cortar() { CortarConexionesFirebird(bd->FicheroFirebird()); }
   // Entry Concepto of 1 June 2015 in series TR, two lines, under a guard;
   // Antes runs before its commit. The refusal's text, empty when none.
   QString Grabar(const QString& Concepto, const std::function<void()>& Antes = {}) {

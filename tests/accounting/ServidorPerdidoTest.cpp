@@ -28,13 +28,7 @@ namespace {
 constexpr char kSinConexion[] = "No hay conexión con la base de datos";
 
 // The company's attachment ended from another one.
-void Cortar(const QString& Fichero) {
-  TIBDatabase otra;
-  otra.setDatabaseName(Fichero);
-  otra.Open();
-  otra.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
-  otra.Close();
-}
+void Cortar(const QString& Fichero) { CortarConexionesFirebird(Fichero); }
 
 // A server that still lists the attachment that sent a commit: its end is
 // not seen, so a commit of it may still come; once Vista, the server is

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <functional>
@@ -29,25 +28,8 @@ class ConexionPerdida : public ::testing::Test {
     c = bd->BaseFirebird();
   }
   // The connection's attachment ended from another one, as a server that
-  // drops it; the connection itself is told nothing. The engine ends an
-  // attachment after the delete has answered: it is waited for (10 s at
-  // most) until the engine lists it no more, so that the next statement
-  // surely meets it ended.
-  void Cortar() {
-    TIBDatabase otra;
-    otra.setDatabaseName(bd->FicheroFirebird());
-    otra.Open();
-    otra.Ejecutar("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
-    const QDeadlineTimer plazo(10000);
-    while (otra.Ejecutar("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND "
-                         "MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
-                   .Filas.value(0)
-                   .value(0)
-                   .toInt() > 0 &&
-           !plazo.hasExpired()) {
-    }
-    otra.Close();
-  }
+  // drops it; the connection itself is told nothing.
+  void Cortar() { CortarConexionesFirebird(bd->FicheroFirebird()); }
   // The message of a statement refused, split in lines.
   QStringList Rechazo(const std::function<void()>& Sentencia) {
     try {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,4 +194,20 @@ void TBaseDatosPrueba::AbrirEn(TAplicacion& a) const {
     a.TipoBD = 12;
     a.BasedeDatosIB = bdFirebird.get();
   }
+}
+
+void CortarConexionesFirebird(const QString& fichero) {
+  TIBDatabase otra;
+  otra.setDatabaseName(fichero);
+  otra.Open();
+  otra.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+  const QDeadlineTimer plazo(10000);
+  while (otra.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND "
+                                      "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))
+                 .Filas.value(0)
+                 .value(0)
+                 .toInt() > 0 &&
+         !plazo.hasExpired()) {
+  }
+  otra.Close();
 }

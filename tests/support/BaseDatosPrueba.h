@@ -71,6 +71,13 @@ class TBaseDatosPrueba {
 // executable's template rather than created.
 void CrearBaseFirebirdPrueba(const QString& fichero);
 
+// Every other attachment of the Firebird database at that path ended from
+// a connection of its own, as a server that drops them; those connections
+// are told nothing. The engine ends an attachment after the delete has
+// answered, so it is waited for (10 s at most) until the engine lists it
+// no more, and the next statement of the connection surely meets it ended.
+void CortarConexionesFirebird(const QString& fichero);
+
 // A field definition in one line.
 TFieldDef Definicion(const QString& nombre, TFieldType tipo, int tamano = 0);
 
