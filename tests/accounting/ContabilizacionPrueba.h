@@ -250,4 +250,25 @@ inline RegistroMaestro Cabecera(int Fecha, const QString& Serie = QStringLiteral
   return m;
 }
 
+// The entry Concepto of 1 June 2015 in series TR, 100,00 on two lines
+// (570000000 and 430000000), posted whole under the guard; the refusal's
+// text, empty when it was written.
+inline QString GrabarAsientoCaja(const QString& Concepto) {
+  try {
+    GrabarAsientoEntero(true, [&] {
+      RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
+      m.Concepto = Concepto;
+      if (GrabarAsiento(true, m) != 0) throw ErrorBaseDatos(m.TextoIncidencias);
+      for (RegistroDetalle d : {LineaDeAsiento(m, 1, QStringLiteral("570000000"), 100, 0),
+                                LineaDeAsiento(m, 2, QStringLiteral("430000000"), 0, 100)}) {
+        d.CrearCuenta = true;
+        GrabarApunte(true, m, d);
+      }
+    });
+  } catch (const ErrorBaseDatos& e) {
+    return e.Mensaje();
+  }
+  return {};
+}
+
 }  // namespace contabilizacion_prueba

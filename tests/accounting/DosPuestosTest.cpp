@@ -489,26 +489,10 @@ TEST_P(DosPuestosServidor, UnaConfirmacionRechazadaNoImpideLaSiguientePorElServi
 // its next posting is written, on the connection made again.
 TEST_P(DosPuestosServidor, UnPuestoQueNoHabiaGrabadoVuelveAGrabarCuandoVuelveElServidor) {
   ConectarPorServidor();
-  // The entry Concepto of 1 June 2015 in series TR; the refusal's text,
-  // empty when it was written.
-  const auto grabar = [](const QString& Concepto) {
-    try {
-      GrabarAsientoEntero(true, [&] {
-        RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
-        m.Concepto = Concepto;
-        if (GrabarAsiento(true, m) != 0) throw ErrorBaseDatos(m.TextoIncidencias);
-        GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
-        GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, 100));
-      });
-    } catch (const ErrorBaseDatos& e) {
-      return e.Mensaje();
-    }
-    return QString();
-  };
   ASSERT_TRUE(servidor->Matar()) << servidor->Error().toStdString();
   for (const QString& concepto : {QStringLiteral("A1"), QStringLiteral("A2")}) {
     SCOPED_TRACE(concepto.toStdString());
-    const QString mensaje = grabar(concepto);
+    const QString mensaje = GrabarAsientoCaja(concepto);
     const QStringList lineas = mensaje.split('\n');
     EXPECT_EQ(lineas.value(0).toStdString(), "No hay conexión con la base de datos") << mensaje.toStdString();
     EXPECT_EQ(lineas.value(1).toStdString(), "El asiento no se ha grabado: se ha deshecho toda la grabación");
@@ -516,7 +500,7 @@ TEST_P(DosPuestosServidor, UnPuestoQueNoHabiaGrabadoVuelveAGrabarCuandoVuelveElS
     EXPECT_FALSE(lineas.value(2).trimmed().isEmpty()) << mensaje.toStdString();
   }
   ASSERT_TRUE(servidor->Reanudar()) << servidor->Error().toStdString();
-  EXPECT_EQ(grabar(QStringLiteral("A3")).toStdString(), "");
+  EXPECT_EQ(GrabarAsientoCaja(QStringLiteral("A3")).toStdString(), "");
   QStringList libros;
   for (const QVariantList& f : Filas(6, "COD,DES", "COD"))
     libros << QStringLiteral("%1 %2").arg(f[0].toInt()).arg(f[1].toString().trimmed());

@@ -61,22 +61,7 @@ class AsientoSinRespuesta : public Contabilizacion {
     }
     Contabilizacion::TearDown();
   }
-  // The entry Concepto of 1 June 2015 in series TR, 100,00 on two lines;
-  // the refusal's text, empty when none.
-  QString Grabar(const QString& Concepto) {
-    try {
-      GrabarAsientoEntero(true, [&] {
-        RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
-        m.Concepto = Concepto;
-        if (GrabarAsiento(true, m) != 0) throw ErrorBaseDatos(m.TextoIncidencias);
-        GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
-        GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, 100));
-      });
-    } catch (const ErrorBaseDatos& e) {
-      return e.Mensaje();
-    }
-    return {};
-  }
+  QString Grabar(const QString& Concepto) { return GrabarAsientoCaja(Concepto); }
   // What the server has of entry Numero once its commit is done: nothing
   // (the commit never happened), or another workstation's entry at its
   // number.
