@@ -440,6 +440,16 @@ void OlvidarResueltos(const TConexionBD* Conexion) {
   Resueltos().removeIf([&](const TAsientoResuelto& r) { return !r.Conexion || r.Conexion == Conexion; });
 }
 
+// The connection that holds a header's file now; none while it cannot be
+// opened (the entry waits for it).
+TConexionBD* ConexionAsiento(int Fichero) {
+  try {
+    return ConexionFichero(Fichero);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 // The entries of Conexion whose state is still unknown, looked up on it
 // (open, with no transaction of a guard): the user is told of each one
 // settled, written with its number or not written; the others wait.
@@ -450,12 +460,7 @@ void ResolverPendientes(TConexionBD* Conexion) {
   QStringList avisos;
   bool resuelto = false;
   for (auto it = Pendientes().begin(); it != Pendientes().end();) {
-    if (!it->Conexion && !FicheroPendientes().isEmpty()) {
-      try {
-        it->Conexion = ConexionFichero(it->Asiento.Fichero);
-      } catch (const std::exception&) {
-      }
-    }
+    if (!it->Conexion && !FicheroPendientes().isEmpty()) it->Conexion = ConexionAsiento(it->Asiento.Fichero);
     if (!it->Conexion) {
       // Without a file it went with its connection; with one, it waits
       // there for the connection that holds it.
@@ -991,6 +996,18 @@ qint64 TransaccionDeConexion(const TConexionBD* Conexion) {
   return it != Estados().constEnd() && it->Profundidad > 0 ? it->Numero : 0;
 }
 
+namespace {
+// The unknown entries of c looked up, when no guard holds it and it
+// answers (made again if it was gone); false otherwise.
+bool ResolverSiResponde(TConexionBD* c) {
+  if (!c || TransaccionDeConexion(c) != 0) return false;
+  c->Recuperar();
+  if (!c->Connected()) return false;
+  ResolverPendientes(c);
+  return true;
+}
+}  // namespace
+
 bool ComprobarAsientosSinRespuesta(bool Actual) {
   TConexionBD* c = nullptr;
   try {
@@ -998,11 +1015,7 @@ bool ComprobarAsientosSinRespuesta(bool Actual) {
   } catch (const std::exception&) {
     return false;
   }
-  if (!c || TransaccionDeConexion(c) != 0) return false;
-  c->Recuperar();
-  if (!c->Connected()) return false;
-  ResolverPendientes(c);
-  return true;
+  return ResolverSiResponde(c);
 }
 
 void AbrirAsientosSinRespuesta(const QString& Fichero) {
@@ -1026,21 +1039,14 @@ void AbrirAsientosSinRespuesta(const QString& Fichero) {
       if (!linea.trimmed().isEmpty()) LineasAjenas() << linea;
       continue;
     }
-    try {
-      p.Conexion = ConexionFichero(p.Asiento.Fichero);
-    } catch (const std::exception&) {
-    }
+    p.Conexion = ConexionAsiento(p.Asiento.Fichero);
     Pendientes().append(p);
   }
   // Each connection looked up once, as the next posting would.
   QList<TConexionBD*> conexiones;
   for (const TAsientoPendiente& p : std::as_const(Pendientes()))
     if (p.Conexion && !conexiones.contains(p.Conexion.data())) conexiones << p.Conexion.data();
-  for (TConexionBD* c : std::as_const(conexiones)) {
-    if (TransaccionDeConexion(c) != 0) continue;
-    c->Recuperar();
-    if (c->Connected()) ResolverPendientes(c);
-  }
+  for (TConexionBD* c : std::as_const(conexiones)) ResolverSiResponde(c);
 }
 
 QStringList AsientosSinRespuesta() {

@@ -108,6 +108,19 @@ QVariant ValorColumna(const QVariant& v, const TField* f) {
   const QString t = v.toString();
   return t.size() > f->Size() ? QVariant(t.left(f->Size())) : v;
 }
+
+// The bound controls whose typed text the save checks for data.
+bool CampoDeTexto(const TControlDatos* c) {
+  const TClaseControlDatos k = c->ClaseControl();
+  return k == ccEntrada || k == ccRuta || k == ccIban || k == ccEntradaConsulta;
+}
+
+// A field left empty stops the save: said, and the focus on it.
+void FaltanDatos(TControlDatos* c, const QPointer<TBarra>& Barra) {
+  MensajeAviso(QStringLiteral("Faltan datos para grabar registro"), QString());
+  if (Barra) c->Foco();
+}
+
 }  // namespace
 
 QString TextoClaveAnotada(const QVariant& v) {
@@ -185,14 +198,10 @@ bool TBarra::GrabarRegistro() {
   // The key first: a record whose key has a field empty is never written,
   // whichever fields are marked as required.
   if (AvisarClaveIncompleta()) return false;
-  if (!yo) return false;
   if (Owner())
     for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag())) {
-      const TClaseControlDatos k = c->ClaseControl();
-      if (k != ccEntrada && k != ccRuta && k != ccIban && k != ccEntradaConsulta) continue;
-      if (!c->Obligatorio() || !c->Text().isEmpty()) continue;
-      MensajeAviso(QStringLiteral("Faltan datos para grabar registro"), QString());
-      if (yo) c->Foco();
+      if (!CampoDeTexto(c) || !c->Obligatorio() || !c->Text().isEmpty()) continue;
+      FaltanDatos(c, yo);
       return false;
     }
   if (NoLeer) Insertar = false;
@@ -231,17 +240,13 @@ bool TBarra::GrabarRegistro() {
 
 bool TBarra::AvisarClaveIncompleta() {
   if (!EsMaestro()) return false;
-  QPointer<TBarra> yo(this);
   for (int n = 1; n <= TotalClaves; ++n) {
     TControlDatos* c = CampoClave(n);
-    if (!c) continue;
-    const TClaseControlDatos k = c->ClaseControl();
-    if (k != ccEntrada && k != ccRuta && k != ccIban && k != ccEntradaConsulta) continue;
+    if (!c || !CampoDeTexto(c)) continue;
     // A key the screen keeps out of sight is its own to fill.
     if (const auto* w = dynamic_cast<const QWidget*>(c); w && w->isHidden()) continue;
     if (!c->Text().trimmed().isEmpty()) continue;
-    MensajeAviso(QStringLiteral("Faltan datos para grabar registro"), QString());
-    if (yo) c->Foco();
+    FaltanDatos(c, this);
     return true;
   }
   return false;

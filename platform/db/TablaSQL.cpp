@@ -248,13 +248,13 @@ namespace {
 // A server table's connection. One found gone is made again first, as its
 // statements do, whatever it had run before (a workstation that had not
 // opened the table when the server went opens it once the server is
-// back); while it stays closed so, the refusal says that the connection
-// is gone, with the engine's reason.
+// back); while it stays gone, the refusal says so, with the engine's
+// reason.
 TConexionBD* ConexionServidor(TConexionBD* c, const QString& SinConexion) {
-  if (c) c->Recuperar();
-  if (c && c->Connected()) return c;
-  if (c && c->Perdida()) throw EDatabaseError(TextoSinConexionBD(c->MotivoCierre()));
-  throw EDatabaseError(SinConexion);
+  if (!c) throw EDatabaseError(SinConexion);
+  c->Recuperar();
+  if (c->Connected()) return c;
+  throw EDatabaseError(c->Perdida() ? TextoSinConexionBD(c->MotivoCierre()) : SinConexion);
 }
 }  // namespace
 

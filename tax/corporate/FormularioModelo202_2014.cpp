@@ -427,9 +427,11 @@ void TFModelo202_2014::Barra1Funcion(int Funcion) {
     const QScopedValueRollback<bool> internet(ProcesoInternet, true);
     Barra1->Grabacion();
   } else if (Funcion == 7) {
-    // A key still to be given is said, as the save says it.
-    if ((ano == 0 || per == 0) && Barra1->AvisarClaveIncompleta()) return;
-    if (ano == 0 || per == 0) return;
+    if (ano == 0 || per == 0) {
+      // The key still to be given is said, as the save says it.
+      Barra1->AvisarClaveIncompleta();
+      return;
+    }
     EjercicioTemporal = ano;
     PeriodoTemporal = per;
     TipoDecTemporal = tipo;

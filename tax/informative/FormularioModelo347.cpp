@@ -1,6 +1,7 @@
 #include "tax/informative/FormularioModelo347.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -289,24 +290,16 @@ void TFModelo347::ImprimirCartasContabilidad(int Linea) {
 bool TFModelo347::GrabarYGenerar(int Salida) {
   // The bar may start a new record once it has written the return: the
   // output takes the key and data as they go to the save, once it has left
-  // the field being typed (Barra1AntesdeGrabar). A save that never came
-  // there takes them as the screen shows them now.
-  const TPeticionFichero347 antes = PeticionFichero347(Salida);
+  // the field being typed (Barra1AntesdeGrabar, which every save passes).
   PeticionGrabacion.reset();
   QueGenerar = Salida;
-  bool grabado = false;
-  try {
-    grabado = Barra1->Grabacion();
-  } catch (...) {
+  const auto fin = qScopeGuard([this] {
     QueGenerar = 0;
     PeticionGrabacion.reset();
-    throw;
-  }
-  QueGenerar = 0;
-  const TPeticionFichero347 p = PeticionGrabacion.value_or(antes);
-  PeticionGrabacion.reset();
-  if (grabado) GenerarFichero347(p);
-  return grabado;
+  });
+  if (!Barra1->Grabacion()) return false;
+  if (PeticionGrabacion) GenerarFichero347(*PeticionGrabacion);
+  return true;
 }
 
 TPeticionFichero347 TFModelo347::PeticionFichero347(int Salida) const {

@@ -93,7 +93,8 @@ class TFModelo347 : public TF52, public TPantallaConAnos {
   void PrimeraVez() override;
 
  private:
-  // The output's request as the save found the screen (Barra1AntesdeGrabar).
+  // The output's request as the save found the screen (Barra1AntesdeGrabar),
+  // during GrabarYGenerar.
   std::optional<TPeticionFichero347> PeticionGrabacion;
   // The quarters hide for the years before 2011 and a community of owners;
   // ConCaja adds the line's cash-criterion mark.

@@ -332,9 +332,12 @@ void TF144::Barra1Funcion(int Funcion) {
 void TF144::GenerarFichero349() {
   const int ano = Ano->Valor().toInt();
   const int per = Periodo->Valor().toInt();
-  // A key still to be given is said, as the save says it.
-  if ((ano == 0 || per == 0) && Barra1->AvisarClaveIncompleta()) return;
-  if (ano == 0 || per == 0 || Separador(per)) return;
+  if (ano == 0 || per == 0) {
+    // The key still to be given is said, as the save says it.
+    Barra1->AvisarClaveIncompleta();
+    return;
+  }
+  if (Separador(per)) return;
   if (ano < 2007 || ano > DatosPrincipal().AnoVersion2) {
     MensajeAviso(QStringLiteral("No se puede generar el fichero del ejercicio indicado"));
     return;
