@@ -319,16 +319,9 @@ TEST_P(AsientoSinRespuesta, ElMismoAsientoDesconocidoGrabadoOtraVezSeRetieneHast
   Mensajes().Limpiar();
   EXPECT_EQ(Grabar(QStringLiteral("A2")).toStdString(), "");
   avisos += Mensajes().Textos();
-  const QStringList libros = Conceptos();
-  // Never told as not written while it is in the books.
-  for (const QString& aviso : std::as_const(avisos)) {
-    if (aviso.contains(QStringLiteral("El asiento %1 no se ha grabado").arg(descripcion))) {
-      EXPECT_FALSE(libros.join(' ').contains(QStringLiteral("A1"))) << aviso.toStdString();
-    }
-  }
-  EXPECT_LE(libros.filter(QStringLiteral(" A1")).size(), 1);
+  // Told once, not written, and not in the books.
   EXPECT_EQ(avisos, QStringList{QStringLiteral("El asiento %1 no se ha grabado: vuelva a introducirlo|").arg(descripcion)});
-  EXPECT_EQ(libros, QStringList{"1 A2"});
+  EXPECT_EQ(Conceptos(), QStringList{"1 A2"});
   EXPECT_EQ(Grabar(QStringLiteral("A1")).toStdString(), "");
   EXPECT_EQ(Conceptos(), (QStringList{"1 A2", "2 A1"}));
 }
@@ -594,13 +587,7 @@ class AsientoSinRespuestaTrasCerrar : public PuestosServidorPerdido {
   bool SinOtrosPuestos() {
     const QDeadlineTimer plazo(30000);
     do {
-      if (bd->Conexion()
-              ->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND "
-                                        "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))
-              .Filas.value(0)
-              .value(0)
-              .toInt() == 0)
-        return true;
+      if (ConexionesAjenas(*bd->Conexion()) == 0) return true;
     } while (!plazo.hasExpired());
     return false;
   }

@@ -196,18 +196,22 @@ void TBaseDatosPrueba::AbrirEn(TAplicacion& a) const {
   }
 }
 
+int ConexionesAjenas(TConexionBD& c) {
+  return c
+      .Ejecutar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND "
+                               "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))
+      .Filas.value(0)
+      .value(0)
+      .toInt();
+}
+
 void CortarConexionesFirebird(const QString& fichero) {
   TIBDatabase otra;
   otra.setDatabaseName(fichero);
   otra.Open();
   otra.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
   const QDeadlineTimer plazo(10000);
-  while (otra.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND "
-                                      "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))
-                 .Filas.value(0)
-                 .value(0)
-                 .toInt() > 0 &&
-         !plazo.hasExpired()) {
+  while (ConexionesAjenas(otra) > 0 && !plazo.hasExpired()) {
   }
   otra.Close();
 }

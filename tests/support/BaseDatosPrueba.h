@@ -71,6 +71,10 @@ class TBaseDatosPrueba {
 // executable's template rather than created.
 void CrearBaseFirebirdPrueba(const QString& fichero);
 
+// How many user attachments of its Firebird database the engine lists
+// besides the connection's own.
+int ConexionesAjenas(TConexionBD& c);
+
 // Every other attachment of the Firebird database at that path ended from
 // a connection of its own, as a server that drops them; those connections
 // are told nothing. The engine ends an attachment after the delete has
