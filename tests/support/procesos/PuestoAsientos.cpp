@@ -90,6 +90,29 @@ RegistroDetalle Linea(const RegistroMaestro& m, int linea, const QString& cuenta
   return d;
 }
 
+// Entry Concepto of Fecha in series TR, Importe from Caja (named
+// NombreCaja) to 430000000 "Clientes", posted whole under the guard; Crear
+// makes the subaccounts that are missing.
+void GrabarAsientoTR(int Fecha, const QString& Concepto, double Importe, const QString& Caja,
+                     const QString& NombreCaja, bool Crear) {
+  GrabarAsientoEntero(true, [&] {
+    RegistroMaestro m;
+    InicializarRegistroMaestro(m);
+    m.Fecha = Fecha;
+    m.Serie = QStringLiteral("TR");
+    m.Concepto = Concepto;
+    m.Importe = Importe;
+    if (GrabarAsiento(true, m) != 0) throw ErrorBaseDatos(m.TextoIncidencias);
+    RegistroDetalle debe = Linea(m, 1, Caja, m.Importe, 0);
+    RegistroDetalle haber = Linea(m, 2, QStringLiteral("430000000"), 0, m.Importe);
+    debe.CrearCuenta = haber.CrearCuenta = Crear;
+    debe.NombreCuenta = NombreCaja;
+    haber.NombreCuenta = QStringLiteral("Clientes");
+    GrabarApunte(true, m, debe);
+    GrabarApunte(true, m, haber);
+  });
+}
+
 int Fallo(const QString& texto) {
   QTextStream(stderr) << texto << Qt::endl;
   return 1;
@@ -214,17 +237,7 @@ int main(int argc, char** argv) {
     });
     QString rechazo;
     try {
-      GrabarAsientoEntero(true, [&] {
-        RegistroMaestro m;
-        InicializarRegistroMaestro(m);
-        m.Fecha = fecha;
-        m.Serie = QStringLiteral("TR");
-        m.Concepto = concepto;
-        m.Importe = 10.01;
-        if (GrabarAsiento(true, m) != 0) throw ErrorBaseDatos(m.TextoIncidencias);
-        GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), m.Importe, 0));
-        GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, m.Importe));
-      });
+      GrabarAsientoTR(fecha, concepto, 10.01, QStringLiteral("570000000"), QStringLiteral("Caja"), false);
     } catch (const ErrorPrograma& e) {
       rechazo = e.Mensaje();
     }
@@ -285,22 +298,8 @@ int main(int argc, char** argv) {
       if (diario && vez > 1) concepto = base + QLatin1Char('/') + QString::number(vez);
       QString rechazo;
       try {
-        GrabarAsientoEntero(true, [&] {
-          RegistroMaestro m;
-          InicializarRegistroMaestro(m);
-          m.Fecha = fecha;
-          m.Serie = QStringLiteral("TR");
-          m.Concepto = concepto;
-          m.Importe = 10.0 + i / 100.0;
-          if (GrabarAsiento(true, m) != 0) throw ErrorBaseDatos(m.TextoIncidencias);
-          RegistroDetalle debe = Linea(m, 1, caja, m.Importe, 0);
-          RegistroDetalle haber = Linea(m, 2, QStringLiteral("430000000"), 0, m.Importe);
-          debe.CrearCuenta = haber.CrearCuenta = cuentasNuevas;
-          debe.NombreCuenta = QStringLiteral("Caja ") + QString::number(i);
-          haber.NombreCuenta = QStringLiteral("Clientes");
-          GrabarApunte(true, m, debe);
-          GrabarApunte(true, m, haber);
-        });
+        GrabarAsientoTR(fecha, concepto, 10.0 + i / 100.0, caja, QStringLiteral("Caja ") + QString::number(i),
+                        cuentasNuevas);
         intentos = std::max(intentos, IntentosUltimoAsiento());
         espera = std::max(espera, reloj.elapsed());
         if (i == 1) QTextStream(stdout) << "grabado 1" << Qt::endl;
